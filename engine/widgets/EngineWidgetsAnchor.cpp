@@ -1,0 +1,1 @@
+// Library anchor: keeps the target valid while the folder fills.
