@@ -8,6 +8,8 @@
 // Reading fills the keys that are present and ignores unknown ones; a missing key or a
 // null keeps the default; a value of the wrong type fails the whole parse (no partial
 // record reaches a caller). Writing writes every field.
+// moc cannot parse the C++20 library headers below; it needs nothing from here.
+#ifndef Q_MOC_RUN
 #include "engine/core/Result.h"
 #include "records/ForEach.h"
 
@@ -226,3 +228,4 @@ template <class T>
 Result<T> FromJsonText(const QByteArray& text) { return FromJsonText<T>(text.toStdString()); }
 template <class T>
 Result<T> FromJsonText(const QString& text) { return FromJsonText<T>(text.toStdString()); }
+#endif  // Q_MOC_RUN

@@ -1,4 +1,6 @@
 // Every suite runs inside one offscreen QApplication, so widgets and the event loop work headless.
+#include "engine/core/Engine.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,5 +9,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    Engine::Shutdown();
+    return result;
 }

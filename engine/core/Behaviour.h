@@ -1,0 +1,52 @@
+#pragma once
+// A component attached to an object (a QWidget on screen, an EngineObject for managers).
+// The engine calls, in this order: Awake (once, when the object is first active),
+// OnEnable (each time it becomes active and enabled), Start (once, before its first
+// Update), Update and LateUpdate (each frame while active and enabled), OnDisable,
+// OnDestroy (once, if it was awake). Only overridden Update/LateUpdate cost a frame.
+
+#include <QObject>
+#include <QPointer>
+
+class Task;
+class TaskHandle;
+
+class Behaviour : public QObject {
+    Q_OBJECT
+public:
+    ~Behaviour() override;
+
+    QObject* Host() const { return _host; }
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+    bool IsDestroyed() const { return _destroyed; }
+
+    // Starts a task owned by this component; it ends when this component is disabled or destroyed.
+    TaskHandle StartTask(Task task);
+    void StopAllTasks();
+
+    // Engine notices.
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Behaviour();
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update();
+    virtual void LateUpdate();
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Lifecycle;
+    QObject* _host = nullptr;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _started = false;
+    bool _onEnabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool _destroyed = false;
+    bool _wantsUpdate = true;      // cleared the first time the base Update runs
+    bool _wantsLateUpdate = true;
+};

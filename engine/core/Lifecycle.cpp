@@ -1,0 +1,199 @@
+#include "engine/core/Lifecycle.h"
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/EngineObject.h"
+#include "engine/core/TaskScheduler.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+struct Registry {
+    std::vector<Behaviour*> all;           // every live component, in creation order
+    std::vector<QPointer<QObject>> destroyQueue;
+    int iterating = 0;
+    bool dirty = false;
+};
+Registry& R()
+{
+    static Registry r;
+    return r;
+}
+
+std::vector<Behaviour*> ComponentsBelow(QObject* object)
+{
+    std::vector<Behaviour*> out;
+    if (auto* b = qobject_cast<Behaviour*>(object)) {
+        out.push_back(b);
+        return out;
+    }
+    for (Behaviour* b : object->findChildren<Behaviour*>(Qt::FindChildrenRecursively)) out.push_back(b);
+    return out;
+}
+}
+
+void Lifecycle::Attach(QObject* host, Behaviour* b)
+{
+    b->_host = host;
+    b->setParent(host);
+    R().all.push_back(b);
+    Refresh(b);
+}
+
+void Lifecycle::Unregister(Behaviour* b)
+{
+    Registry& r = R();
+    auto it = std::find(r.all.begin(), r.all.end(), b);
+    if (it == r.all.end()) return;
+    if (r.iterating > 0) {
+        *it = nullptr;
+        r.dirty = true;
+    } else {
+        r.all.erase(it);
+    }
+}
+
+void Lifecycle::Refresh(Behaviour* b)
+{
+    if (b->_destroyed || !b->_host) return;
+    const bool active = Engine::ActiveInHierarchy(b->_host);
+    if (active && !b->_awake) {
+        b->_awake = true;
+        b->Awake();
+        if (b->_destroyed) return;
+    }
+    const bool shouldRun = active && b->_enabled && b->_awake;
+    if (shouldRun && !b->_onEnabledCalled) {
+        b->_onEnabledCalled = true;
+        b->OnEnable();
+    } else if (!shouldRun && b->_onEnabledCalled) {
+        b->_onEnabledCalled = false;
+        TaskScheduler::Get().StopTasksOf(b);
+        b->OnDisable();
+    }
+}
+
+void Lifecycle::Refresh(QObject* object)
+{
+    for (Behaviour* b : ComponentsBelow(object)) {
+        QPointer<Behaviour> guard(b);
+        if (guard) Refresh(b);
+    }
+}
+
+void Lifecycle::RunStarts()
+{
+    Registry& r = R();
+    ++r.iterating;
+    const std::size_t n = r.all.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = r.all[i];
+        if (b && !b->_started && b->_onEnabledCalled) {
+            b->_started = true;
+            b->Start();
+        }
+    }
+    --r.iterating;
+    Compact();
+}
+
+void Lifecycle::RunUpdates()
+{
+    Registry& r = R();
+    ++r.iterating;
+    const std::size_t n = r.all.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = r.all[i];
+        if (b && b->_wantsUpdate && b->_started && b->_onEnabledCalled) b->Update();
+    }
+    --r.iterating;
+    Compact();
+}
+
+void Lifecycle::RunLateUpdates()
+{
+    Registry& r = R();
+    ++r.iterating;
+    const std::size_t n = r.all.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = r.all[i];
+        if (b && b->_wantsLateUpdate && b->_started && b->_onEnabledCalled) b->LateUpdate();
+    }
+    --r.iterating;
+    Compact();
+}
+
+void Lifecycle::QueueDestroy(QObject* object)
+{
+    if (object) R().destroyQueue.emplace_back(object);
+}
+
+void Lifecycle::DisableAndDestroy(Behaviour* b)
+{
+    if (b->_destroyed) return;
+    if (b->_onEnabledCalled) {
+        b->_onEnabledCalled = false;
+        TaskScheduler::Get().StopTasksOf(b);
+        b->OnDisable();
+    }
+    TaskScheduler::Get().StopTasksOf(b);
+    b->_destroyed = true;
+    if (b->_awake) b->OnDestroy();
+}
+
+void Lifecycle::DestroyNow(QObject* object)
+{
+    if (!object) return;
+    QPointer<QObject> guard(object);
+    for (Behaviour* b : ComponentsBelow(object)) {
+        QPointer<Behaviour> alive(b);
+        if (alive) DisableAndDestroy(b);
+    }
+    if (guard) delete guard.data();
+}
+
+void Lifecycle::FlushDestroyQueue()
+{
+    // Destroying can queue more (OnDestroy destroying others): drain until empty.
+    Registry& r = R();
+    while (!r.destroyQueue.empty()) {
+        auto queue = std::move(r.destroyQueue);
+        r.destroyQueue.clear();
+        for (auto& p : queue)
+            if (p) DestroyNow(p.data());
+    }
+}
+
+void Lifecycle::NotifyQuit()
+{
+    ForEachLive([](Behaviour* b) { b->OnApplicationQuit(); });
+}
+
+void Lifecycle::ForEachLive(const std::function<void(Behaviour*)>& fn)
+{
+    Registry& r = R();
+    ++r.iterating;
+    const std::size_t n = r.all.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Behaviour* b = r.all[i]; b && !b->_destroyed) fn(b);
+    --r.iterating;
+    Compact();
+}
+
+std::size_t Lifecycle::LiveCount()
+{
+    return static_cast<std::size_t>(std::count_if(R().all.begin(), R().all.end(), [](Behaviour* b) { return b; }));
+}
+
+void Lifecycle::ResetForTests()
+{
+    R().destroyQueue.clear();
+}
+
+void Lifecycle::Compact()
+{
+    Registry& r = R();
+    if (r.iterating > 0 || !r.dirty) return;
+    r.all.erase(std::remove(r.all.begin(), r.all.end(), nullptr), r.all.end());
+    r.dirty = false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The engine's bookkeeping of live components: registration, the enable/disable
+// propagation, the per-frame Start/Update/LateUpdate passes and the destroy queue.
+// Internal to the engine; feature code uses Behaviour and the Engine:: functions.
+#include <QPointer>
+#include <functional>
+#include <vector>
+
+class Behaviour;
+class QObject;
+
+class Lifecycle {
+public:
+    static void Attach(QObject* host, Behaviour* b);
+    static void Unregister(Behaviour* b);
+    // Brings every component at or below object in step with its activity.
+    static void Refresh(QObject* object);
+    static void Refresh(Behaviour* b);
+
+    static void RunStarts();
+    static void RunUpdates();
+    static void RunLateUpdates();
+
+    static void QueueDestroy(QObject* object);
+    static void DestroyNow(QObject* object);
+    static void FlushDestroyQueue();
+
+    static void NotifyQuit();
+    static void ForEachLive(const std::function<void(Behaviour*)>& fn);
+    static std::size_t LiveCount();
+    static void ResetForTests();
+
+private:
+    static void Compact();
+    static void DisableAndDestroy(Behaviour* b);
+};

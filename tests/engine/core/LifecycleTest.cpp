@@ -1,0 +1,141 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/EngineObject.h"
+#include "tests/support/EngineFixture.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+QStringList calls;
+
+class Probe : public Behaviour {
+public:
+    explicit Probe(QString name, bool updates = true) : _name(std::move(name)), _updates(updates) {}
+    int updates = 0;
+
+protected:
+    void Awake() override { calls << _name + ".Awake"; }
+    void OnEnable() override { calls << _name + ".OnEnable"; }
+    void Start() override { calls << _name + ".Start"; }
+    void Update() override
+    {
+        if (!_updates) return Behaviour::Update();
+        ++updates;
+        calls << _name + ".Update";
+    }
+    void OnDisable() override { calls << _name + ".OnDisable"; }
+    void OnDestroy() override { calls << _name + ".OnDestroy"; }
+
+private:
+    QString _name;
+    bool _updates;
+};
+
+class LifecycleTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        calls.clear();
+    }
+};
+}
+
+TEST_F(LifecycleTest, CallsHooksInEngineOrder)
+{
+    auto* obj = new EngineObject("A", CurrentScene().Root());
+    Engine::AddComponent<Probe>(obj, "A");
+    Engine::AddComponent<Probe>(obj, "B");
+    EXPECT_EQ(calls, QStringList({"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable"}));
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, QStringList({"A.Start", "B.Start", "A.Update", "B.Update"}));
+    calls.clear();
+    Engine::Destroy(obj);
+    EXPECT_TRUE(calls.isEmpty()) << "destruction waits for the end of the frame";
+    Step();
+    EXPECT_EQ(calls, QStringList({"A.Update", "B.Update", "A.OnDisable", "A.OnDestroy", "B.OnDisable", "B.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ParentShownAndHiddenEnablesAndDisablesChildren)
+{
+    auto* parent = new QWidget(CurrentScene().View());
+    auto* child = new QWidget(parent);
+    auto* probe = Engine::AddComponent<Probe>(child, "C");
+    Step();
+    calls.clear();
+
+    Engine::SetActive(parent, false);
+    EXPECT_EQ(calls, QStringList({"C.OnDisable"}));
+    EXPECT_FALSE(Engine::ActiveInHierarchy(child));
+    EXPECT_TRUE(Engine::ActiveSelf(child));
+    Step();
+    EXPECT_EQ(probe->updates, 1) << "an inactive object gets no Update";
+
+    calls.clear();
+    Engine::SetActive(parent, true);
+    EXPECT_EQ(calls, QStringList({"C.OnEnable"}));
+    Step();
+    EXPECT_EQ(probe->updates, 2);
+}
+
+TEST_F(LifecycleTest, InactiveObjectDefersAwakeUntilActivated)
+{
+    auto* obj = new EngineObject("Hidden", CurrentScene().Root());
+    Engine::SetActive(obj, false);
+    Engine::AddComponent<Probe>(obj, "H");
+    Step();
+    EXPECT_TRUE(calls.isEmpty());
+    Engine::SetActive(obj, true);
+    Step();
+    EXPECT_EQ(calls, QStringList({"H.Awake", "H.OnEnable", "H.Start", "H.Update"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwakeButNotEnabled)
+{
+    auto* obj = new EngineObject("D", CurrentScene().Root());
+    auto* p = new Probe("D");
+    p->SetEnabled(false);
+    Engine::AttachComponent(obj, p);
+    Step();
+    EXPECT_EQ(calls, QStringList({"D.Awake"}));
+    p->SetEnabled(true);
+    Step();
+    EXPECT_EQ(calls, QStringList({"D.Awake", "D.OnEnable", "D.Start", "D.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyedObjectIsToldApartByItsHandle)
+{
+    auto* obj = new EngineObject("W", CurrentScene().Root());
+    QPointer<Probe> weak = Engine::AddComponent<Probe>(obj, "W");
+    Engine::Destroy(obj);
+    EXPECT_TRUE(weak);
+    Step();
+    EXPECT_FALSE(weak);
+}
+
+TEST_F(LifecycleTest, ComponentWithoutUpdateLeavesTheUpdatePass)
+{
+    auto* obj = new EngineObject("N", CurrentScene().Root());
+    Engine::AddComponent<Probe>(obj, "N", false);
+    StepFrames(3);
+    EXPECT_EQ(calls, QStringList({"N.Awake", "N.OnEnable", "N.Start"}));
+}
+
+TEST_F(LifecycleTest, DestroyingDuringUpdateIsSafe)
+{
+    class Killer : public Behaviour {
+    public:
+        QPointer<QObject> victim;
+    protected:
+        void Update() override { Engine::DestroyImmediate(victim); }
+    };
+    auto* a = new EngineObject("K", CurrentScene().Root());
+    auto* b = new EngineObject("V", CurrentScene().Root());
+    auto* killer = Engine::AddComponent<Killer>(a);
+    Engine::AddComponent<Probe>(b, "V");
+    killer->victim = b;
+    Step();
+    Step();
+    EXPECT_TRUE(calls.contains("V.OnDestroy"));
+}

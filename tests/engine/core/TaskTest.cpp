@@ -1,0 +1,172 @@
+#include "engine/core/Behaviour.h"
+#include "engine/core/EngineObject.h"
+#include "engine/core/TaskScheduler.h"
+#include "tests/support/EngineFixture.h"
+
+#include <QStringList>
+
+namespace {
+class Owner : public Behaviour {};
+
+class TaskTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        object = new EngineObject("Owner", CurrentScene().Root());
+        owner = Engine::AddComponent<Owner>(object);
+    }
+    EngineObject* object = nullptr;
+    Owner* owner = nullptr;
+    QStringList log;
+};
+
+Task Waits(QStringList& log, double game, double real)
+{
+    log << "start";
+    co_await WaitSeconds(game);
+    log << "game";
+    co_await WaitSecondsRealtime(real);
+    log << "real";
+}
+
+Task Child(QStringList& log)
+{
+    log << "child.start";
+    co_await NextFrame();
+    log << "child.end";
+}
+
+Task Parent(QStringList& log)
+{
+    log << "parent.start";
+    co_await Child(log);
+    log << "parent.after";
+    co_await Child(log);
+    log << "parent.end";
+}
+
+Task Forever(int& ticks)
+{
+    for (;;) {
+        ++ticks;
+        co_await NextFrame();
+    }
+}
+}
+
+TEST_F(TaskTest, RunsAtOnceUpToTheFirstWait)
+{
+    owner->StartTask(Waits(log, 0.5, 0.5));
+    EXPECT_EQ(log, QStringList({"start"}));
+}
+
+TEST_F(TaskTest, GameTimeWaitsFreezeAtTimeScaleZeroWhileRealTimeWaitsGoOn)
+{
+    owner->StartTask(Waits(log, 0.5, 0.5));
+    Time::SetTimeScale(0);
+    StepFrames(10, 0.25);
+    EXPECT_EQ(log, QStringList({"start"})) << "game time is frozen";
+    Time::SetTimeScale(1);
+    Step(0.25);
+    EXPECT_EQ(log.size(), 1);
+    Step(0.25);
+    EXPECT_EQ(log, QStringList({"start", "game"}));
+
+    log.clear();
+    Time::SetTimeScale(0);
+    Step(0.25);
+    EXPECT_TRUE(log.isEmpty());
+    Step(0.25);
+    EXPECT_EQ(log, QStringList({"real"})) << "unscaled waits ignore the time scale";
+}
+
+TEST_F(TaskTest, NestedTasksRunToTheirEndBeforeTheParentGoesOn)
+{
+    owner->StartTask(Parent(log));
+    EXPECT_EQ(log, QStringList({"parent.start", "child.start"}));
+    Step();
+    EXPECT_EQ(log, QStringList({"parent.start", "child.start", "child.end", "parent.after", "child.start"}));
+    Step();
+    EXPECT_EQ(log.last(), "parent.end");
+    EXPECT_EQ(TaskScheduler::Get().RunningCount(), 0u);
+}
+
+TEST_F(TaskTest, UntilConditionsAreCheckedOncePerFrame)
+{
+    bool ready = false;
+    int checks = 0;
+    auto task = [&]() -> Task {
+        co_await WaitUntil([&] { ++checks; return ready; });
+        log << "done";
+    };
+    owner->StartTask(task());
+    StepFrames(3);
+    EXPECT_EQ(checks, 3);
+    ready = true;
+    Step();
+    EXPECT_EQ(log, QStringList({"done"}));
+}
+
+TEST_F(TaskTest, EndsSilentlyWithItsOwnerAndByItsHandle)
+{
+    int ticks = 0;
+    TaskHandle handle = owner->StartTask(Forever(ticks));
+    Step();
+    EXPECT_EQ(ticks, 2);
+    owner->SetEnabled(false);
+    EXPECT_FALSE(handle.IsRunning());
+    Step();
+    EXPECT_EQ(ticks, 2);
+
+    owner->SetEnabled(true);
+    int other = 0;
+    TaskHandle h2 = owner->StartTask(Forever(other));
+    Engine::Destroy(object);
+    Step();
+    EXPECT_FALSE(h2.IsRunning());
+
+    auto* obj2 = new EngineObject("O2", CurrentScene().Root());
+    auto* owner2 = Engine::AddComponent<Owner>(obj2);
+    int third = 0;
+    TaskHandle h3 = owner2->StartTask(Forever(third));
+    h3.Stop();
+    Step();
+    EXPECT_EQ(third, 1);
+    EXPECT_FALSE(h3.IsRunning());
+}
+
+TEST_F(TaskTest, EndOfFrameResumesInTheSameFrame)
+{
+    auto task = [&]() -> Task {
+        co_await EndOfFrame();
+        log << QString::number(Time::FrameCount());
+    };
+    Step();
+    owner->StartTask(task());
+    Step();
+    EXPECT_EQ(log, QStringList({"2"}));
+}
+
+TEST_F(TaskTest, AnExceptionEndsOnlyThatTask)
+{
+    auto bad = []() -> Task {
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    };
+    int ticks = 0;
+    owner->StartTask(bad());
+    owner->StartTask(Forever(ticks));
+    StepFrames(2);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(TaskScheduler::Get().RunningCount(), 1u);
+}
+
+TEST_F(TaskTest, InactiveOwnerCannotStartATask)
+{
+    Engine::SetActive(object, false);
+    int ticks = 0;
+    TaskHandle h = owner->StartTask(Forever(ticks));
+    EXPECT_FALSE(h.IsRunning());
+    EXPECT_EQ(ticks, 0);
+}
