@@ -40,7 +40,7 @@ void SceneManager::SetViewHost(QWidget* host)
         _persistent->_view = host;
         _roots.insert(host, _persistent.get());
     }
-    if (old && old->objectName() == QLatin1String("SceneHost")) old->deleteLater();
+    if (old && old->objectName() == QLatin1String("OffscreenSceneHost")) old->deleteLater();
 }
 
 Scene& SceneManager::PersistentScene()
@@ -48,7 +48,7 @@ Scene& SceneManager::PersistentScene()
     if (!_persistent) {
         if (!_host) {
             auto* host = new QWidget;  // an unshown stand-in until the window provides one
-            host->setObjectName("SceneHost");
+            host->setObjectName("OffscreenSceneHost");
             host->resize(1280, 720);
             SetViewHost(host);
         }
@@ -211,7 +211,7 @@ void SceneManager::ResetForTests()
     }
     _pendingOp.reset();
     _roots.clear();
-    if (_host && _host->objectName() == QLatin1String("SceneHost")) {
+    if (_host && _host->objectName() == QLatin1String("OffscreenSceneHost")) {
         delete _host.data();
     }
     _host = nullptr;

@@ -1,0 +1,3 @@
+#pragma once
+// Registers every scene of the program with the scene manager.
+void RegisterScenes();
