@@ -1,0 +1,62 @@
+#include "engine/platform/SecretBox.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+namespace {
+constexpr int NonceSize = 12;
+constexpr int TagSize = 16;
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+const unsigned char* U(const QByteArray& b) { return reinterpret_cast<const unsigned char*>(b.constData()); }
+unsigned char* U(QByteArray& b) { return reinterpret_cast<unsigned char*>(b.data()); }
+}
+
+QByteArray SecretBox::NewKey()
+{
+    QByteArray key(KeySize, '\0');
+    if (RAND_bytes(U(key), KeySize) != 1) return {};
+    return key;
+}
+
+Result<QByteArray> SecretBox::Seal(const QByteArray& key, const QByteArray& plain)
+{
+    if (key.size() != KeySize) return Result<QByteArray>::Fail("wrong key size");
+    QByteArray nonce(NonceSize, '\0');
+    if (RAND_bytes(U(nonce), NonceSize) != 1) return Result<QByteArray>::Fail("no random bytes");
+    Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    QByteArray out(plain.size(), '\0');
+    QByteArray tag(TagSize, '\0');
+    int len = 0, total = 0;
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, U(key), U(nonce)) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), U(out), &len, U(plain), static_cast<int>(plain.size())) != 1)
+        return Result<QByteArray>::Fail("encryption failed");
+    total = len;
+    if (EVP_EncryptFinal_ex(ctx.get(), U(out) + total, &len) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, U(tag)) != 1)
+        return Result<QByteArray>::Fail("encryption failed");
+    return (nonce + out + tag).toBase64();
+}
+
+Result<QByteArray> SecretBox::Open(const QByteArray& key, const QByteArray& sealedBase64)
+{
+    if (key.size() != KeySize) return Result<QByteArray>::Fail("wrong key size");
+    const auto decoded = QByteArray::fromBase64Encoding(sealedBase64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.size() < NonceSize + TagSize) return Result<QByteArray>::Fail("not a sealed value");
+    const QByteArray& all = decoded.decoded;
+    const QByteArray nonce = all.left(NonceSize);
+    const QByteArray body = all.mid(NonceSize, all.size() - NonceSize - TagSize);
+    QByteArray tag = all.right(TagSize);
+    Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    QByteArray out(body.size(), '\0');
+    int len = 0;
+    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, U(key), U(nonce)) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), U(out), &len, U(body), static_cast<int>(body.size())) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, U(tag)) != 1)
+        return Result<QByteArray>::Fail("decryption failed");
+    int fin = 0;
+    if (EVP_DecryptFinal_ex(ctx.get(), U(out) + len, &fin) != 1) return Result<QByteArray>::Fail("sealed value was altered");
+    out.resize(len + fin);
+    return out;
+}
