@@ -1,0 +1,89 @@
+#include "core/login/RememberedSignIns.h"
+#include "engine/platform/KeyStore.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+class RememberedSignInsTest : public ::testing::Test {
+protected:
+    void Write(const QByteArray& text)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QByteArray Read()
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+    QString path = dir.filePath("LoginCredentials.txt");
+    const QString digest = "5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8";
+};
+}
+
+TEST_F(RememberedSignInsTest, BlankFilesHoldNoEntries)
+{
+    RememberedSignIns store(path);
+    EXPECT_TRUE(store.Load().isEmpty()) << "absent file";
+    for (const char* text : {"", ",", " , ,\r\n", "\n\n,,  "}) {
+        Write(text);
+        EXPECT_TRUE(store.Load().isEmpty()) << text;
+    }
+    Write("a:x:3,b:y:4");
+    EXPECT_EQ(store.Load(), QStringList({"a:x:3", "b:y:4"}));
+}
+
+TEST_F(RememberedSignInsTest, SealsDigestsWithTheKeyStoreKeyAndReadsThemBack)
+{
+    MemoryKeyStore keys;
+    RememberedSignIns store(path);
+    Result<QByteArray> key = Result<QByteArray>::Fail("unset");
+    RememberedSignIns::FetchKey(keys, [&](Result<QByteArray> k) { key = std::move(k); });
+    ASSERT_TRUE(key.Ok());
+    store.SetKey(key.Value());
+
+    auto sealed = store.Protect(digest);
+    ASSERT_TRUE(sealed.Ok());
+    RememberedEntry e{"Ann@x.org", sealed.Value(), 8};
+    ASSERT_TRUE(store.Save({e.ToText()}));
+    EXPECT_FALSE(Read().contains(digest.toLatin1())) << "the digest never lands in the file in the clear";
+
+    RememberedSignIns again(path);
+    Result<QByteArray> sameKey = Result<QByteArray>::Fail("unset");
+    RememberedSignIns::FetchKey(keys, [&](Result<QByteArray> k) { sameKey = std::move(k); });
+    again.SetKey(sameKey.Value());
+    const RememberedEntry back = RememberedEntry::Parse(again.Load().value(0));
+    EXPECT_EQ(back.user, "Ann@x.org");
+    EXPECT_EQ(back.length, 8);
+    EXPECT_EQ(again.DigestOf(back), digest);
+}
+
+TEST_F(RememberedSignInsTest, PlainDigestsAreAcceptedAndSealedOnTheNextWrite)
+{
+    MemoryKeyStore keys;
+    RememberedSignIns store(path);
+    RememberedSignIns::FetchKey(keys, [&](Result<QByteArray> k) { store.SetKey(k.Value()); });
+    const QString plain = "bob:" + digest + ":5";
+    EXPECT_EQ(store.DigestOf(RememberedEntry::Parse(plain)), digest);
+    ASSERT_TRUE(store.Save({plain}));
+    const RememberedEntry written = RememberedEntry::Parse(QString::fromUtf8(Read()));
+    EXPECT_NE(written.digestPart, digest);
+    EXPECT_EQ(written.length, 5);
+    EXPECT_EQ(store.DigestOf(written), digest);
+}
+
+TEST_F(RememberedSignInsTest, WithoutAKeyStoreNothingIsSealed)
+{
+    MemoryKeyStore keys;
+    keys.available = false;
+    bool failed = false;
+    RememberedSignIns::FetchKey(keys, [&](Result<QByteArray> k) { failed = !k.Ok(); });
+    EXPECT_TRUE(failed);
+    RememberedSignIns store(path);
+    EXPECT_FALSE(store.Protect(digest).Ok());
+    EXPECT_EQ(store.DigestOf(RememberedEntry::Parse("u:c2VhbGVk:3")), std::nullopt);
+}
