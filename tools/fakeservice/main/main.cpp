@@ -1,0 +1,87 @@
+// fakeservice: the local stand-in service for the try-out. Serves on 127.0.0.1 until
+// interrupted.
+#include "tools/fakeservice/FakeService.h"
+#include "tools/fakeservice/RouteFile.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <pthread.h>
+#include <string>
+
+namespace {
+constexpr int kDefaultPort = 8765;
+
+void PrintHelp()
+{
+    std::printf("Usage: fakeservice [--port N] [--demo] [--routes FILE]\n"
+                "  --port N       listen on 127.0.0.1:N (default %d)\n"
+                "  --demo         serve the demo fixtures\n"
+                "  --routes FILE  serve the routes of a route file (may repeat)\n"
+                "  --help         show this text\n",
+                kDefaultPort);
+}
+
+bool ParsePort(const char* text, int& port)
+{
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 1 || value > 65535) return false;
+    port = static_cast<int>(value);
+    return true;
+}
+}
+
+int main(int argc, char** argv)
+{
+    int port = kDefaultPort;
+    std::vector<std::string> routeFiles;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintHelp();
+            return 0;
+        } else if (arg == "--port" && i + 1 < argc) {
+            if (!ParsePort(argv[++i], port)) {
+                std::fprintf(stderr, "fakeservice: bad port \"%s\"\n", argv[i]);
+                return 2;
+            }
+        } else if (arg == "--demo") {
+            routeFiles.push_back(std::string(FAKESERVICE_FIXTURES_DIR) + "/demo/routes.json");
+        } else if (arg == "--routes" && i + 1 < argc) {
+            routeFiles.push_back(argv[++i]);
+        } else {
+            std::fprintf(stderr, "fakeservice: unknown argument \"%s\"\n", arg.c_str());
+            PrintHelp();
+            return 2;
+        }
+    }
+
+    // Block the stop signals before any thread starts, then wait for one here.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    FakeService service;
+    for (const auto& file : routeFiles) {
+        if (const Status loaded = LoadRouteFile(service, file); !loaded) {
+            std::fprintf(stderr, "fakeservice: %s\n", qPrintable(loaded.Error()));
+            return 1;
+        }
+    }
+    if (service.Start(port) == 0) {
+        std::fprintf(stderr, "fakeservice: cannot listen on 127.0.0.1:%d\n", port);
+        return 1;
+    }
+    std::printf("fakeservice listening on %s\n", service.BaseUrl().c_str());
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    std::printf("fakeservice stopping (%s)\n", strsignal(received));
+    service.Stop();
+    return 0;
+}
