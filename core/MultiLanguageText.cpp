@@ -1,0 +1,16 @@
+#include "core/MultiLanguageText.h"
+
+#include "core/AppLanguage.h"
+
+QString MultiLanguageText::GetCurrentLangText() const
+{
+    const QString* chosen = &en;
+    switch (AppLanguage::Language) {
+    case LanguageCode::FR: chosen = &fr; break;
+    case LanguageCode::JA: chosen = &ja; break;
+    default: break;
+    }
+    const QString text = chosen->trimmed();
+    if (!text.isEmpty()) return text;
+    return en.isNull() ? QStringLiteral("") : en.trimmed();
+}
