@@ -1,0 +1,270 @@
+#include "engine/widgets/Dropdown.h"
+
+#include "engine/widgets/Blocker.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/LayoutUtility.h"
+#include "engine/widgets/Palette.h"
+#include "engine/widgets/ScrollView.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+
+namespace {
+// One option of the open list.
+class DropdownItem : public Selectable {
+public:
+    DropdownItem(const QString& text, bool current, std::function<void()> pick, QWidget* parent)
+        : Selectable(parent), _text(text), _current(current), _pick(std::move(pick))
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setObjectName(QStringLiteral("Item"));
+    }
+    QSize sizeHint() const override { return QSize(QFontMetrics(font()).horizontalAdvance(_text) + 40, 32); }
+
+protected:
+    void OnPointerClick() override
+    {
+        if (_pick) _pick();
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const State s = CurrentState();
+        if (s == State::Highlighted || s == State::Pressed || _current) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(s == State::Pressed ? Palette::AccentSoft().darker(105) : Palette::AccentSoft());
+            p.drawRoundedRect(QRectF(rect()).adjusted(0, 1, 0, -1), 6, 6);
+        }
+        p.setPen(_current ? Palette::Accent() : Palette::Text());
+        const QRect r = rect().adjusted(12, 0, -28, 0);
+        p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(_text, Qt::ElideRight, r.width()));
+        if (_current) {
+            QPainterPath check;
+            const QPointF o(width() - 22, height() / 2.0);
+            check.moveTo(o + QPointF(-4, 0));
+            check.lineTo(o + QPointF(-1, 3));
+            check.lineTo(o + QPointF(5, -4));
+            p.setPen(QPen(Palette::Accent(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPath(check);
+        }
+    }
+
+private:
+    QString _text;
+    bool _current;
+    std::function<void()> _pick;
+};
+
+class ListPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const PanelStyle& s = Styles::Panel();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 3; i >= 1; --i) {  // a soft shadow
+            QColor c = s.shadow;
+            c.setAlpha(s.shadow.alpha() / (i + 1));
+            p.setPen(Qt::NoPen);
+            p.setBrush(c);
+            p.drawRoundedRect(QRectF(rect()).adjusted(4 - i, 5 - i, i - 4, i - 3), s.radius + i, s.radius + i);
+        }
+        p.setPen(QPen(s.border, 1));
+        p.setBrush(s.bg);
+        p.drawRoundedRect(QRectF(rect()).adjusted(4.5, 2.5, -4.5, -6.5), s.radius, s.radius);
+    }
+};
+}
+
+Dropdown::Dropdown(QWidget* parent) : Selectable(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    QFont f = font();
+    f.setPixelSize(Styles::Field().fontPixelSize);
+    setFont(f);
+}
+
+Dropdown::~Dropdown()
+{
+    delete _listCanvas.data();
+    delete _blocker.data();
+}
+
+void Dropdown::AddOptions(const QStringList& texts)
+{
+    for (const QString& t : texts) _options.push_back({t, {}});
+    RefreshShownValue();
+}
+
+void Dropdown::AddOptions(const std::vector<OptionData>& options)
+{
+    _options.insert(_options.end(), options.begin(), options.end());
+    RefreshShownValue();
+}
+
+void Dropdown::ClearOptions()
+{
+    _options.clear();
+    _value = 0;
+    RefreshShownValue();
+}
+
+void Dropdown::SetValue(int index) { Set(index, true); }
+void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
+
+void Dropdown::Set(int index, bool notify)
+{
+    index = _options.empty() ? 0 : std::clamp(index, 0, int(_options.size()) - 1);
+    if (index == _value) return;
+    _value = index;
+    RefreshShownValue();
+    if (notify) onValueChanged.Invoke(index);
+}
+
+void Dropdown::RefreshShownValue()
+{
+    updateGeometry();
+    update();
+}
+
+QString Dropdown::CaptionText() const
+{
+    return _value >= 0 && _value < int(_options.size()) ? _options[_value].text : QString();
+}
+
+void Dropdown::SetSortOrder(int order) { _sortOrder = order; }
+void Dropdown::SetMaxListHeight(int px) { _maxListHeight = std::max(40, px); }
+
+bool Dropdown::IsExpanded() const { return _listCanvas && !_listCanvas->isHidden(); }
+
+QWidget* Dropdown::ListPanel() const
+{
+    if (!_listCanvas) return nullptr;
+    return _listCanvas->findChild<QWidget*>(QStringLiteral("DropdownList"), Qt::FindDirectChildrenOnly);
+}
+
+void Dropdown::Show()
+{
+    if (IsExpanded() || !IsInteractable()) return;
+    QWidget* host = window();
+    if (!host || host == this) return;
+    Hide();
+
+    // The list floats on its own canvas over the whole window; the blocker sits just below.
+    _listCanvas = new Canvas(host, _sortOrder);
+    _listCanvas->setObjectName(QStringLiteral("DropdownListCanvas"));
+    _blocker = Blocker::CreateBelow(_listCanvas);
+    QPointer<Dropdown> self(this);
+    _blocker->onClick.AddListener([self] {
+        if (self) self->Hide();
+    });
+
+    auto* panel = new ::ListPanel(_listCanvas);
+    panel->setObjectName(QStringLiteral("DropdownList"));
+    auto* outer = new LayoutGroup(LayoutGroup::Direction::Vertical, panel);
+    outer->SetPadding(QMargins(4 + 4, 2 + 4, 4 + 4, 6 + 4));
+    auto* scroll = new ScrollView(panel);
+    outer->addWidget(scroll);
+    LayoutGroup::SetFlexible(scroll, true, true);
+    outer->SetChildForceExpand(true, true);
+    auto* content = new QWidget;
+    auto* rows = new LayoutGroup(LayoutGroup::Direction::Vertical, content);
+    rows->SetChildForceExpand(true, false);
+    rows->SetSpacing(1);
+    for (int i = 0; i < int(_options.size()); ++i) {
+        auto* item = new DropdownItem(_options[i].text, i == _value, [self, i] {
+            if (!self) return;
+            self->Set(i, true);
+            if (self) self->Hide();
+        }, content);
+        item->setFont(font());
+        rows->addWidget(item);
+    }
+    scroll->SetContent(content);
+
+    const int listHeight = std::min(_maxListHeight, rows->sizeHint().height() + 20);
+    const QPoint below = mapTo(host, QPoint(0, height() + 2));
+    QRect geometry(below.x() - 4, below.y() - 2, width() + 8, listHeight);
+    if (geometry.bottom() > host->height()) {  // flip above when it would leave the window
+        const QPoint above = mapTo(host, QPoint(0, -listHeight - 2));
+        geometry.moveTop(std::max(0, above.y() + 4));
+    }
+    panel->setGeometry(geometry);
+    panel->show();
+    _listCanvas->show();
+    LayoutUtility::ForceRebuildLayoutImmediate(panel);  // rows are clickable at once
+    update();
+}
+
+void Dropdown::Hide()
+{
+    // Deleted later: Hide usually runs inside a click of the list or the blocker.
+    if (_blocker) {
+        _blocker->hide();
+        _blocker->deleteLater();
+    }
+    if (_listCanvas) {
+        _listCanvas->hide();
+        _listCanvas->deleteLater();
+    }
+    _blocker = nullptr;
+    _listCanvas = nullptr;
+    update();
+}
+
+QSize Dropdown::sizeHint() const
+{
+    int w = 0;
+    for (const auto& o : _options) w = std::max(w, QFontMetrics(font()).horizontalAdvance(o.text));
+    return QSize(std::max(160, w + 52), Styles::Field().height);
+}
+
+void Dropdown::paintEvent(QPaintEvent*)
+{
+    const FieldStyle& s = Styles::Field();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!IsInteractable()) p.setOpacity(0.55);
+    const bool hot = IsExpanded() || CurrentState() == State::Highlighted || CurrentState() == State::Pressed;
+    p.setPen(QPen(IsExpanded() ? s.borderFocused : hot ? s.border.darker(115) : s.border, 1));
+    p.setBrush(s.bg);
+    p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), s.radius, s.radius);
+    p.setPen(s.fg);
+    const QRect text = rect().adjusted(s.padding.left() + 2, 0, -34, 0);
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(CaptionText(), Qt::ElideRight, text.width()));
+    // The chevron, pointing up while the list is open.
+    const QPointF c(width() - 18, height() / 2.0);
+    const qreal d = IsExpanded() ? -1 : 1;
+    QPainterPath chevron;
+    chevron.moveTo(c + QPointF(-4, -2 * d));
+    chevron.lineTo(c + QPointF(0, 2 * d));
+    chevron.lineTo(c + QPointF(4, -2 * d));
+    p.setPen(QPen(s.placeholder, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(chevron);
+}
+
+void Dropdown::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape && IsExpanded()) Hide();
+    else if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && IsInteractable()) IsExpanded() ? Hide() : Show();
+    else if (key == Qt::Key_Down && !IsExpanded()) SetValue(_value + 1);
+    else if (key == Qt::Key_Up && !IsExpanded()) SetValue(_value - 1);
+    else return Selectable::keyPressEvent(event);
+    event->accept();
+}
+
+void Dropdown::OnPointerClick()
+{
+    if (IsExpanded()) Hide();
+    else Show();
+}

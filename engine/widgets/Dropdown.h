@@ -1,0 +1,61 @@
+#pragma once
+// A list dropdown: a caption button that opens a floating list of options above everything
+// else (with a blocker behind it: a click outside closes). The value is an option index.
+#include "engine/widgets/Event.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/Styles.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QStringList>
+#include <vector>
+
+class Blocker;
+class Canvas;
+
+class Dropdown : public Selectable {
+    Q_OBJECT
+public:
+    struct OptionData {
+        QString text;
+        QPixmap image;
+    };
+
+    explicit Dropdown(QWidget* parent = nullptr);
+    ~Dropdown() override;
+
+    const std::vector<OptionData>& Options() const { return _options; }
+    void AddOptions(const QStringList& texts);
+    void AddOptions(const std::vector<OptionData>& options);
+    void ClearOptions();
+    int Value() const { return _value; }
+    void SetValue(int index);  // clamped to the options; notifies only on a change
+    void SetValueWithoutNotify(int index);
+    void RefreshShownValue();
+    QString CaptionText() const;
+
+    void Show();
+    void Hide();
+    bool IsExpanded() const;
+    QWidget* ListPanel() const;  // the open list, or nullptr
+    void SetSortOrder(int order);  // the list's canvas order (its blocker sits one below)
+    void SetMaxListHeight(int px);
+
+    Event<int> onValueChanged;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void OnPointerClick() override;
+
+private:
+    void Set(int index, bool notify);
+    std::vector<OptionData> _options;
+    int _value = 0;
+    int _sortOrder = 30000;
+    int _maxListHeight = 260;
+    QPointer<Canvas> _listCanvas;
+    QPointer<Blocker> _blocker;
+};

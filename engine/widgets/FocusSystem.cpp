@@ -1,0 +1,67 @@
+#include "engine/widgets/FocusSystem.h"
+
+#include "engine/widgets/Selectable.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+
+FocusSystem& FocusSystem::Get()
+{
+    static FocusSystem* system = new FocusSystem;  // lives as long as the application
+    return *system;
+}
+
+void FocusSystem::Install()
+{
+    static bool installed = false;
+    if (installed || !qApp) return;
+    installed = true;
+    qApp->installEventFilter(&Get());
+}
+
+void FocusSystem::SetSelected(Selectable* selectable)
+{
+    if (_selected == selectable || _changing) return;
+    // Reentrant changes (a deselect notice that selects something) are refused, as they
+    // would leave the two notices out of order.
+    _changing = true;
+    QPointer<Selectable> previous = _selected;
+    _selected = selectable;
+    if (previous) previous->NotifySelected(false);
+    if (_selected) _selected->NotifySelected(true);
+    _changing = false;
+    emit SelectionChanged(previous, _selected);
+}
+
+Selectable* FocusSystem::SelectableAt(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* s = qobject_cast<Selectable*>(w)) return s;
+    return nullptr;
+}
+
+void FocusSystem::ResetForTests()
+{
+    _changing = false;
+    _selected = nullptr;
+}
+
+bool FocusSystem::eventFilter(QObject* watched, QEvent* event)
+{
+    // Seen once at the window, before Qt hands the press to the widget under the pointer.
+    if (event->type() != QEvent::MouseButtonPress || !watched->isWindowType()) return false;
+    auto* window = static_cast<QWindow*>(watched);
+    QWidget* top = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == window) top = w;
+    if (!top) return false;
+    const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+    QWidget* hit = top->childAt(pos);
+    if (!hit) hit = top;
+    Selectable* s = SelectableAt(hit);
+    // A control that is not interactable does not take the selection, and clears it.
+    if (s != _selected && !(s && s->IsInteractable())) SetSelected(nullptr);
+    return false;
+}

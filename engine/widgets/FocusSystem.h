@@ -1,0 +1,35 @@
+#pragma once
+// The selected (focused) control. Selecting another control tells the old one first
+// (OnDeselect); a press on anything that is not an interactable control clears the
+// selection. Presses are seen once, at the window, before the widgets get them.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "engine/widgets/Selectable.h"
+
+class FocusSystem : public QObject {
+    Q_OBJECT
+public:
+    static FocusSystem& Get();
+    // Installs the application event filter (once).
+    static void Install();
+
+    Selectable* CurrentSelected() const { return _selected; }
+    void SetSelected(Selectable* selectable);
+    void ClearSelection() { SetSelected(nullptr); }
+    // The interactable control a press at this widget selects: the nearest up the chain.
+    static Selectable* SelectableAt(QWidget* widget);
+    void ResetForTests();
+
+signals:
+    void SelectionChanged(Selectable* previous, Selectable* current);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FocusSystem() = default;
+    QPointer<Selectable> _selected;
+    bool _changing = false;
+};

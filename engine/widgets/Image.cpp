@@ -1,0 +1,183 @@
+#include "engine/widgets/Image.h"
+
+#include <QFile>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QtMath>
+#include <algorithm>
+
+Image::Image(QWidget* parent) : Graphic(parent) {}
+
+Image::~Image() = default;
+
+void Image::SetSprite(const QPixmap& sprite)
+{
+    _svg.reset();
+    _sprite = sprite;
+    updateGeometry();
+    update();
+}
+
+bool Image::SetSvg(const QString& fileOrResource)
+{
+    auto svg = std::make_unique<QSvgRenderer>(fileOrResource);
+    if (!svg->isValid()) return false;
+    _sprite = {};
+    _svg = std::move(svg);
+    updateGeometry();
+    update();
+    return true;
+}
+
+void Image::SetSvgData(const QByteArray& data)
+{
+    auto svg = std::make_unique<QSvgRenderer>(data);
+    _sprite = {};
+    _svg = svg->isValid() ? std::move(svg) : nullptr;
+    updateGeometry();
+    update();
+}
+
+void Image::ClearSprite()
+{
+    _sprite = {};
+    _svg.reset();
+    update();
+}
+
+bool Image::HasSprite() const { return !_sprite.isNull() || _svg; }
+
+void Image::SetFill(FillMethod method, float amount)
+{
+    _fillMethod = method;
+    SetFillAmount(amount);
+    update();
+}
+
+void Image::SetFillAmount(float amount)
+{
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (qFuzzyCompare(amount, _fillAmount)) return;
+    _fillAmount = amount;
+    update();
+}
+
+void Image::SetFillFromEnd(bool fromEnd) { _fillFromEnd = fromEnd; update(); }
+void Image::SetPreserveAspect(bool on) { _preserveAspect = on; update(); }
+void Image::SetCornerRadius(int radius) { _radius = std::max(0, radius); update(); }
+
+void Image::SetBorder(const QColor& color, int width)
+{
+    _border = color;
+    _borderWidth = std::max(0, width);
+    update();
+}
+
+void Image::SetGradient(const QColor& from, const QColor& to, float angleDegrees)
+{
+    _gradFrom = from;
+    _gradTo = to;
+    _gradAngle = angleDegrees;
+    update();
+}
+
+QSize Image::sizeHint() const
+{
+    if (!_sprite.isNull()) return _sprite.deviceIndependentSize().toSize();
+    if (_svg) return _svg->defaultSize();
+    return QSize(24, 24);
+}
+
+QRectF Image::SpriteRect() const
+{
+    QRectF r = rect();
+    if (!_preserveAspect || !HasSprite()) return r;
+    QSizeF s = !_sprite.isNull() ? _sprite.deviceIndependentSize() : QSizeF(_svg->defaultSize());
+    if (s.isEmpty()) return r;
+    s.scale(r.size(), Qt::KeepAspectRatio);
+    return QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    const QColor color = DrawnColor();
+    if (color.alpha() == 0 && _borderWidth == 0) return;  // invisible, yet it still catches the pointer
+    const QRectF target = SpriteRect();
+    if (target.isEmpty() || _fillAmount <= 0) return;
+
+    // Draw the shape at full strength into a layer, tint it, then cut it by the fill.
+    const qreal dpr = devicePixelRatioF();
+    QImage layer((size() * dpr), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QBrush brush(QColor(color.red(), color.green(), color.blue()));
+        if (_gradFrom.isValid()) {
+            const qreal rad = qDegreesToRadians(_gradAngle);
+            const QPointF c = target.center();
+            const QPointF d(std::cos(rad) * target.width() / 2, std::sin(rad) * target.height() / 2);
+            QLinearGradient g(c - d, c + d);
+            g.setColorAt(0, _gradFrom);
+            g.setColorAt(1, _gradTo);
+            brush = QBrush(g);
+        }
+        if (HasSprite()) {
+            // The sprite alone, as the mask; SVG rendering sets its own composition modes, so
+            // it cannot be drawn as a mask directly.
+            QImage sprite(layer.size(), QImage::Format_ARGB32_Premultiplied);
+            sprite.setDevicePixelRatio(dpr);
+            sprite.fill(Qt::transparent);
+            {
+                QPainter sp(&sprite);
+                sp.setRenderHint(QPainter::Antialiasing);
+                sp.setRenderHint(QPainter::SmoothPixmapTransform);
+                if (!_sprite.isNull()) sp.drawPixmap(target, _sprite, _sprite.rect());
+                else _svg->render(&sp, target);
+            }
+            // Multiply the sprite by the colour, then restore the sprite's own alpha.
+            p.drawImage(QPointF(0, 0), sprite);
+            p.setCompositionMode(QPainter::CompositionMode_Multiply);
+            p.fillRect(rect(), brush);
+            p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            p.drawImage(QPointF(0, 0), sprite);
+        } else {
+            const qreal inset = _borderWidth / 2.0;
+            const QRectF r = target.adjusted(inset, inset, -inset, -inset);
+            p.setPen(_borderWidth > 0 ? QPen(_border, _borderWidth) : Qt::NoPen);
+            p.setBrush(color.alpha() == 0 ? QBrush(Qt::NoBrush) : brush);
+            p.drawRoundedRect(r, _radius, _radius);
+        }
+        if (_fillMethod != FillMethod::None && _fillAmount < 1) {
+            QPainterPath keep;
+            if (_fillMethod == FillMethod::Radial360) {
+                const qreal span = 360.0 * _fillAmount * (_fillFromEnd ? -1 : 1);
+                const QPointF c = target.center();
+                const qreal radius = std::hypot(target.width(), target.height());
+                keep.moveTo(c);
+                keep.arcTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), 90, span);
+                keep.closeSubpath();
+            } else if (_fillMethod == FillMethod::Horizontal) {
+                const qreal w = target.width() * _fillAmount;
+                keep.addRect(_fillFromEnd ? QRectF(target.right() - w, target.top(), w, target.height())
+                                          : QRectF(target.left(), target.top(), w, target.height()));
+            } else {
+                const qreal h = target.height() * _fillAmount;
+                keep.addRect(_fillFromEnd ? QRectF(target.left(), target.top(), target.width(), h)
+                                          : QRectF(target.left(), target.bottom() - h, target.width(), h));
+            }
+            QPainterPath cut;
+            cut.addRect(rect());
+            cut = cut.subtracted(keep);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillPath(cut, Qt::transparent);
+        }
+    }
+    QPainter painter(this);
+    painter.setOpacity(color.alphaF());
+    painter.drawImage(QPointF(0, 0), layer);
+}

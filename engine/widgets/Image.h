@@ -1,0 +1,54 @@
+#pragma once
+// A sprite (pixmap or SVG) or, without one, a rounded rectangle, drawn in the graphic's
+// colour. Fill amount cuts the sprite horizontally, vertically or radially; a gradient
+// blends two colours along an angle over the drawn shape.
+#include "engine/widgets/Graphic.h"
+
+#include <QPixmap>
+#include <memory>
+
+class QSvgRenderer;
+
+class Image : public Graphic {
+    Q_OBJECT
+public:
+    enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+    explicit Image(QWidget* parent = nullptr);
+    ~Image() override;
+
+    void SetSprite(const QPixmap& sprite);
+    bool SetSvg(const QString& fileOrResource);  // false when it does not load
+    void SetSvgData(const QByteArray& svg);
+    void ClearSprite();
+    bool HasSprite() const;
+
+    void SetFill(FillMethod method, float amount);  // amount in [0, 1]
+    void SetFillAmount(float amount);
+    float FillAmount() const { return _fillAmount; }
+    void SetFillFromEnd(bool fromEnd);  // right, bottom, or counter-clockwise
+    void SetPreserveAspect(bool on);
+    void SetCornerRadius(int radius);
+    void SetBorder(const QColor& color, int width);
+    // Two colours along an angle in degrees (0 = left to right); an invalid `from` removes it.
+    void SetGradient(const QColor& from, const QColor& to, float angleDegrees);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QRectF SpriteRect() const;
+    QPixmap _sprite;
+    std::unique_ptr<QSvgRenderer> _svg;
+    FillMethod _fillMethod = FillMethod::None;
+    float _fillAmount = 1;
+    bool _fillFromEnd = false;
+    bool _preserveAspect = false;
+    int _radius = 0;
+    QColor _border;
+    int _borderWidth = 0;
+    QColor _gradFrom, _gradTo;
+    float _gradAngle = 0;
+};

@@ -1,0 +1,191 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/widgets/RichText.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QEvent>
+#include <QFontInfo>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
+#include <cmath>
+
+Label::Label(const QString& text, QWidget* parent) : Graphic(parent)
+{
+    SetColor(QColor(0x1F, 0x23, 0x2B));
+    SetText(text);
+}
+
+Label::~Label() = default;
+
+void Label::SetText(const QString& text)
+{
+    if (_text == text && !_html.isNull()) return;
+    _text = text;
+    Rebuild();
+}
+
+void Label::SetRichText(bool on) { _rich = on; Rebuild(); }
+void Label::SetAlignment(Qt::Alignment alignment) { _alignment = alignment; _drawnWidth = -1; update(); }
+void Label::SetWordWrap(bool on) { _wordWrap = on; Rebuild(); }
+void Label::SetTruncate(bool on) { _truncate = on; _drawnWidth = -1; update(); }
+
+void Label::SetFontPixelSize(int px)
+{
+    QFont f = font();
+    f.setPixelSize(std::max(1, px));
+    setFont(f);  // changeEvent rebuilds
+}
+
+int Label::FontPixelSize() const
+{
+    const int px = font().pixelSize();
+    return px > 0 ? px : QFontInfo(font()).pixelSize();
+}
+
+void Label::SetBold(bool on)
+{
+    QFont f = font();
+    f.setBold(on);
+    setFont(f);
+}
+
+void Label::SetAutoSize(bool on, int maxWidth)
+{
+    _autoSize = on;
+    _maxWidth = std::max(0, maxWidth);
+    if (_maxWidth > 0) _wordWrap = true;
+    Rebuild();
+}
+
+QString Label::Html() const { return _html; }
+
+void Label::Rebuild()
+{
+    const QString inner = _rich ? RichText::ToHtml(_text, FontPixelSize()) : _text.toHtmlEscaped().replace('\n', "<br>");
+    _html = inner;
+    _drawnWidth = -1;
+    updateGeometry();
+    Fit();
+    update();
+}
+
+void Label::Fit()
+{
+    if (!_autoSize) return;
+    resize(sizeHint());
+}
+
+std::unique_ptr<QTextDocument> Label::Layout(int width, bool wrap) const
+{
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDocumentMargin(0);
+    doc->setDefaultFont(font());
+    QTextOption option;
+    option.setAlignment(_alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    doc->setDefaultTextOption(option);
+    doc->setHtml(QStringLiteral("<div style=\"white-space:pre-wrap\">") + _html + QStringLiteral("</div>"));
+    doc->setTextWidth(width);
+    return doc;
+}
+
+QSize Label::sizeHint() const
+{
+    const int wrapAt = _maxWidth > 0 ? _maxWidth : -1;
+    auto doc = Layout(-1, false);
+    int w = int(std::ceil(doc->idealWidth()));
+    if (wrapAt > 0 && w > wrapAt) {
+        doc = Layout(wrapAt, true);
+        w = wrapAt;
+    }
+    const int h = int(std::ceil(doc->size().height()));
+    return QSize(std::max(w, 1), std::max(h, QFontMetrics(font()).height()));
+}
+
+QSize Label::minimumSizeHint() const
+{
+    if (_truncate || _wordWrap) return QSize(0, QFontMetrics(font()).height());
+    return sizeHint();
+}
+
+int Label::heightForWidth(int width) const
+{
+    return int(std::ceil(Layout(width, _wordWrap)->size().height()));
+}
+
+QTextDocument* Label::Drawn() const
+{
+    if (_drawn && _drawnWidth == width()) return _drawn.get();
+    _drawn = Layout(width(), _wordWrap);
+    _drawnWidth = width();
+    _elided = false;
+    if (_truncate && !_wordWrap && _drawn->idealWidth() > width() + 0.5) {
+        // Longest prefix that fits with the ellipsis after it.
+        QTextDocument* doc = _drawn.get();
+        const int length = doc->characterCount() - 1;
+        auto fits = [&](int keep) {
+            auto trial = Layout(width(), false);
+            QTextCursor c(trial.get());
+            c.setPosition(keep);
+            c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            c.insertText(QStringLiteral("\u2026"));
+            return trial->idealWidth() <= width() + 0.5 ? std::move(trial) : nullptr;
+        };
+        int lo = 0, hi = length;
+        std::unique_ptr<QTextDocument> best = fits(0);
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            if (auto d = fits(mid)) {
+                best = std::move(d);
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        if (best) _drawn = std::move(best);
+        _elided = true;
+    }
+    return _drawn.get();
+}
+
+bool Label::IsTruncated() const
+{
+    Drawn();
+    return _elided;
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    const QColor color = DrawnColor();
+    if (color.alpha() == 0 || _html.isEmpty()) return;
+    QTextDocument* doc = Drawn();
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setOpacity(color.alphaF());
+    const qreal h = doc->size().height();
+    qreal y = 0;
+    if (_alignment & Qt::AlignVCenter) y = (height() - h) / 2;
+    else if (_alignment & Qt::AlignBottom) y = height() - h;
+    p.translate(0, std::round(y));
+    p.setClipRect(QRectF(0, -y, width(), height()));
+    QAbstractTextDocumentLayout::PaintContext ctx;
+    QColor opaque = color;
+    opaque.setAlpha(255);
+    ctx.palette.setColor(QPalette::Text, opaque);
+    ctx.clip = QRectF(0, -y, width(), height());
+    doc->documentLayout()->draw(&p, ctx);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) Rebuild();
+    Graphic::changeEvent(event);
+}
+
+void Label::resizeEvent(QResizeEvent* event)
+{
+    _drawnWidth = -1;
+    Graphic::resizeEvent(event);
+}

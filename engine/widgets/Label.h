@@ -1,0 +1,59 @@
+#pragma once
+// A text graphic with the rich-text tags of RichText, alignment, word wrap, an ellipsis when
+// the text does not fit (single line) and, where asked, a size that follows the content.
+#include "engine/widgets/Graphic.h"
+
+#include <QString>
+#include <memory>
+
+class QTextDocument;
+
+class Label : public Graphic {
+    Q_OBJECT
+public:
+    explicit Label(const QString& text = {}, QWidget* parent = nullptr);
+    ~Label() override;
+
+    QString Text() const { return _text; }
+    void SetText(const QString& text);
+    void SetRichText(bool on);  // off: tags are shown as written
+    void SetAlignment(Qt::Alignment alignment);
+    Qt::Alignment Alignment() const { return _alignment; }
+    void SetWordWrap(bool on);
+    void SetTruncate(bool on);  // ellipsis at the end when a line does not fit
+    void SetFontPixelSize(int px);
+    int FontPixelSize() const;
+    void SetBold(bool on);
+    // Resize to the content: width and height follow the text (width up to maxWidth, then wrap).
+    void SetAutoSize(bool on, int maxWidth = 0);
+
+    bool IsTruncated() const;  // as of the current width
+    QString Html() const;      // what is drawn (for tests and measuring)
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return _wordWrap; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Rebuild();
+    void Fit();
+    std::unique_ptr<QTextDocument> Layout(int width, bool wrap) const;
+    QTextDocument* Drawn() const;  // laid out at the current width, elided when asked
+    QString _text;
+    Qt::Alignment _alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool _rich = true;
+    bool _wordWrap = false;
+    bool _truncate = false;
+    bool _autoSize = false;
+    int _maxWidth = 0;
+    QString _html;
+    mutable std::unique_ptr<QTextDocument> _drawn;
+    mutable int _drawnWidth = -1;
+    mutable bool _elided = false;
+};

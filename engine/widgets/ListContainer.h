@@ -1,0 +1,29 @@
+#pragma once
+// Rows of a list made from a template and pooled in order: Row(i) returns row i, creating
+// it from the factory (and any missing row before it) when missing; Trim(count) hides the
+// rows from count on; Clear() destroys them all. A screen fills a list by calling Row(i)
+// for each item and then Trim(n), so rows are reused in order from one fill to the next.
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class ListContainer {
+public:
+    using RowFactory = std::function<QWidget*(QWidget* parent)>;
+
+    ListContainer(QWidget* container, RowFactory factory);
+
+    QWidget* Row(int index);
+    void Trim(int count);
+    void Clear();
+    int RowCount() const;      // rows made and alive
+    int VisibleCount() const;  // rows shown
+    QWidget* Container() const { return _container; }
+
+private:
+    void Place(QWidget* row, int index);
+    QPointer<QWidget> _container;
+    RowFactory _factory;
+    std::vector<QPointer<QWidget>> _rows;
+};

@@ -1,0 +1,169 @@
+#include "engine/widgets/RichText.h"
+
+#include <QColor>
+#include <QRegularExpression>
+#include <cmath>
+#include <vector>
+
+namespace {
+enum class Kind { Bold, Italic, Color, Size };
+
+struct Open {
+    Kind kind;
+    QString html;  // the opening HTML, to reopen after closing an outer tag
+};
+
+QString Closer(Kind kind)
+{
+    switch (kind) {
+    case Kind::Bold: return QStringLiteral("</b>");
+    case Kind::Italic: return QStringLiteral("</i>");
+    case Kind::Color:
+    case Kind::Size: break;
+    }
+    return QStringLiteral("</span>");
+}
+
+QString Unquote(QString v)
+{
+    v = v.trimmed();
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+bool ParseColor(const QString& value, QColor* out)
+{
+    const QString v = Unquote(value);
+    static const QRegularExpression hex(QStringLiteral("^#([0-9a-fA-F]{3,4}|[0-9a-fA-F]{6}|[0-9a-fA-F]{8})$"));
+    if (hex.match(v).hasMatch()) {
+        QString digits = v.mid(1);
+        if (digits.size() <= 4) {  // #rgb(a): each digit doubled
+            QString wide;
+            for (QChar c : digits) wide += QString(2, c);
+            digits = wide;
+        }
+        const uint rgb = digits.left(6).toUInt(nullptr, 16);
+        const int alpha = digits.size() == 8 ? digits.mid(6).toInt(nullptr, 16) : 255;
+        *out = QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, alpha);
+        return true;
+    }
+    if (v.isEmpty() || v.startsWith('#') || !QColor::isValidColorName(v)) return false;
+    *out = QColor::fromString(v);
+    return out->isValid();
+}
+
+bool ParseSize(const QString& value, int base, int* px)
+{
+    QString v = Unquote(value);
+    bool ok = false;
+    double n = 0;
+    if (v.endsWith('%')) {
+        n = v.chopped(1).toDouble(&ok) * base / 100.0;
+    } else {
+        if (v.endsWith(QStringLiteral("px"))) v.chop(2);
+        n = v.toDouble(&ok);
+    }
+    if (!ok || !std::isfinite(n) || n <= 0 || n > 1000) return false;
+    *px = std::max(1, int(std::lround(n)));
+    return true;
+}
+
+QString ColorCss(const QColor& c)
+{
+    if (c.alpha() == 255) return c.name(QColor::HexRgb);
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+}
+
+QString Escape(const QString& text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+            out += QStringLiteral("<br>");
+        } else if (c == '\n') {
+            out += QStringLiteral("<br>");
+        } else if (c == '&') {
+            out += QStringLiteral("&amp;");
+        } else if (c == '<') {
+            out += QStringLiteral("&lt;");
+        } else if (c == '>') {
+            out += QStringLiteral("&gt;");
+        } else if (c == '"') {
+            out += QStringLiteral("&quot;");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Walks the markup; emits HTML (html true) or plain text.
+QString Convert(const QString& markup, int base, bool html)
+{
+    QString out;
+    std::vector<Open> open;
+    int i = 0;
+    while (i < markup.size()) {
+        const int lt = markup.indexOf('<', i);
+        const int gt = lt < 0 ? -1 : markup.indexOf('>', lt + 1);
+        // A '<' that starts another '<' before its '>' is text up to that point.
+        const int nextLt = lt < 0 ? -1 : markup.indexOf('<', lt + 1);
+        if (lt < 0 || gt < 0) {
+            const QString rest = markup.mid(i);
+            out += html ? Escape(rest) : rest;
+            break;
+        }
+        if (nextLt >= 0 && nextLt < gt) {
+            const QString part = markup.mid(i, nextLt - i);
+            out += html ? Escape(part) : part;
+            i = nextLt;
+            continue;
+        }
+        const QString before = markup.mid(i, lt - i);
+        out += html ? Escape(before) : before;
+        const QString raw = markup.mid(lt, gt - lt + 1);
+        const QString tag = markup.mid(lt + 1, gt - lt - 1).trimmed();
+        const QString lower = tag.toLower();
+        i = gt + 1;
+
+        auto push = [&](Kind kind, const QString& opener) {
+            open.push_back({kind, opener});
+            if (html) out += opener;
+        };
+        auto close = [&](Kind kind) {
+            int at = int(open.size()) - 1;
+            while (at >= 0 && open[at].kind != kind) --at;
+            if (at < 0) return;  // nothing to close: dropped
+            if (html) {
+                for (int k = int(open.size()) - 1; k >= at; --k) out += Closer(open[k].kind);
+                for (int k = at + 1; k < int(open.size()); ++k) out += open[k].html;
+            }
+            open.erase(open.begin() + at);
+        };
+
+        QColor color;
+        int px = 0;
+        if (lower == "b") push(Kind::Bold, QStringLiteral("<b>"));
+        else if (lower == "i") push(Kind::Italic, QStringLiteral("<i>"));
+        else if (lower == "/b") close(Kind::Bold);
+        else if (lower == "/i") close(Kind::Italic);
+        else if (lower == "/color") close(Kind::Color);
+        else if (lower == "/size") close(Kind::Size);
+        else if (lower == "br" || lower == "br/" || lower == "br /") out += html ? QStringLiteral("<br>") : QStringLiteral("\n");
+        else if (lower.startsWith("color=") && ParseColor(tag.mid(6), &color))
+            push(Kind::Color, QStringLiteral("<span style=\"color:%1\">").arg(ColorCss(color)));
+        else if (lower.startsWith("size=") && ParseSize(tag.mid(5), base, &px))
+            push(Kind::Size, QStringLiteral("<span style=\"font-size:%1px\">").arg(px));
+        else out += html ? Escape(raw) : raw;  // not ours: shown as written
+    }
+    if (html)
+        for (int k = int(open.size()) - 1; k >= 0; --k) out += Closer(open[k].kind);
+    return out;
+}
+}
+
+QString RichText::ToHtml(const QString& markup, int basePixelSize) { return Convert(markup, basePixelSize, true); }
+
+QString RichText::ToPlain(const QString& markup) { return Convert(markup, 14, false); }

@@ -1,0 +1,59 @@
+#include "engine/widgets/ToggleGroup.h"
+
+#include "engine/widgets/Toggle.h"
+
+#include <algorithm>
+
+ToggleGroup::ToggleGroup(QObject* parent) : QObject(parent) {}
+
+void ToggleGroup::SetAllowSwitchOff(bool on) { _allowSwitchOff = on; }
+
+bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+
+std::vector<Toggle*> ToggleGroup::Toggles() const
+{
+    std::vector<Toggle*> out;
+    for (const auto& t : _toggles)
+        if (t) out.push_back(t);
+    return out;
+}
+
+std::vector<Toggle*> ToggleGroup::ActiveToggles() const
+{
+    std::vector<Toggle*> out;
+    for (Toggle* t : Toggles())
+        if (t->IsOn()) out.push_back(t);
+    return out;
+}
+
+void ToggleGroup::SetAllTogglesOff(bool sendCallback)
+{
+    const bool allow = _allowSwitchOff;
+    _allowSwitchOff = true;  // a forced clear, whatever the group's rule
+    for (Toggle* t : Toggles()) {
+        QPointer<Toggle> guard(t);
+        if (guard) guard->SetRaw(false, sendCallback);
+    }
+    _allowSwitchOff = allow;
+}
+
+void ToggleGroup::Register(Toggle* toggle)
+{
+    std::erase_if(_toggles, [](const QPointer<Toggle>& t) { return !t; });
+    if (std::find(_toggles.begin(), _toggles.end(), toggle) == _toggles.end()) _toggles.emplace_back(toggle);
+}
+
+void ToggleGroup::Unregister(Toggle* toggle)
+{
+    std::erase_if(_toggles, [toggle](const QPointer<Toggle>& t) { return !t || t == toggle; });
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback)
+{
+    // The others go off first, so listeners never see two on at once.
+    for (Toggle* t : Toggles()) {
+        if (t == toggle) continue;
+        QPointer<Toggle> guard(t);
+        if (guard) guard->SetRaw(false, sendCallback);
+    }
+}

@@ -1,0 +1,175 @@
+#include "engine/core/EngineObject.h"
+#include "engine/widgets/Blocker.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/LayoutUtility.h"
+#include "tests/engine/widgets/MouseHelpers.h"
+#include "tests/engine/widgets/WidgetFixture.h"
+
+#include <QGraphicsOpacityEffect>
+
+namespace {
+class CanvasTest : public WidgetFixture {
+protected:
+    int StackIndex(QWidget* w) { return int(window->children().indexOf(w)); }
+};
+}
+
+TEST_F(CanvasTest, CanvasesStackBySortingLayerThenOrder)
+{
+    Canvas::SetSortingLayers({"Default", "Popups"});
+    auto* popup = new Canvas(window.get(), -5, "Popups");
+    auto* high = new Canvas(window.get(), 10);
+    auto* low = new Canvas(window.get(), 1);
+    auto* unknownLayer = new Canvas(window.get(), 0, "Nope");  // sorts as the first layer
+    EXPECT_LT(StackIndex(unknownLayer), StackIndex(low));
+    EXPECT_LT(StackIndex(low), StackIndex(high));
+    EXPECT_LT(StackIndex(high), StackIndex(popup));
+    low->SetSortOrder(20);
+    EXPECT_LT(StackIndex(high), StackIndex(low));
+    EXPECT_LT(StackIndex(low), StackIndex(popup));
+    Canvas::SetSortingLayers({});
+}
+
+TEST_F(CanvasTest, AFullSizeCanvasLetsThePointerThroughWhereItIsEmpty)
+{
+    auto* base = new Canvas(window.get(), 0);
+    auto* below = new Button("Below", base);
+    below->setGeometry(10, 10, 100, 30);
+    below->show();
+    auto* overlay = new Canvas(window.get(), 5);
+    auto* above = new Button("Above", overlay);
+    above->setGeometry(200, 10, 100, 30);
+    above->show();
+    base->show();
+    overlay->show();
+    int belowClicks = 0, aboveClicks = 0;
+    below->onClick.AddListener([&] { ++belowClicks; });
+    above->onClick.AddListener([&] { ++aboveClicks; });
+    Mouse::Click(below);
+    Mouse::Click(above);
+    EXPECT_EQ(belowClicks, 1);
+    EXPECT_EQ(aboveClicks, 1);
+    overlay->SetHitTesting(false);
+    Mouse::Click(above);
+    EXPECT_EQ(aboveClicks, 1) << "hit testing off: the overlay's content ignores the pointer";
+}
+
+TEST_F(CanvasTest, BlockerSwallowsClicksAndReportsThem)
+{
+    auto* root = new Canvas(window.get(), 0);
+    auto* button = new Button("Under", root);
+    button->setGeometry(10, 10, 100, 30);
+    button->show();
+    auto* panel = new Canvas(root, 100);
+    panel->SetFillParent(false);
+    panel->setGeometry(150, 150, 100, 100);
+    auto* content = new QWidget(panel);
+    content->setGeometry(panel->rect());
+    content->show();
+    root->show();
+    panel->show();
+    Blocker* blocker = Blocker::CreateBelow(panel);
+    ASSERT_NE(blocker, nullptr);
+    EXPECT_EQ(blocker->objectName(), QString("Blocker"));
+    EXPECT_EQ(blocker->SortOrder(), 99);
+    EXPECT_EQ(blocker->geometry(), root->rect());
+    int buttonClicks = 0, blockerClicks = 0;
+    button->onClick.AddListener([&] { ++buttonClicks; });
+    blocker->onClick.AddListener([&] { ++blockerClicks; });
+    Mouse::Click(button);
+    EXPECT_EQ(buttonClicks, 0);
+    EXPECT_EQ(blockerClicks, 1);
+    Mouse::Click(panel);
+    EXPECT_EQ(blockerClicks, 1) << "the panel sits above its blocker";
+    EXPECT_EQ(Blocker::CreateBelow(nullptr), nullptr);
+}
+
+TEST_F(CanvasTest, GroupAlphaAndInteractableCoverTheSubtree)
+{
+    auto* panel = new QWidget(window.get());
+    auto* inner = new QWidget(panel);
+    auto* button = new Button("In", inner);
+    button->setGeometry(0, 0, 80, 30);
+    panel->setGeometry(0, 0, 200, 200);
+    panel->show();
+    inner->show();
+    button->show();
+    int clicks = 0;
+    button->onClick.AddListener([&] { ++clicks; });
+
+    CanvasGroup* outerGroup = CanvasGroup::On(panel);
+    EXPECT_EQ(CanvasGroup::On(panel), outerGroup) << "one group per widget";
+    outerGroup->SetAlpha(0.5f);
+    CanvasGroup::On(inner)->SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(button), 0.25f);
+    EXPECT_NE(qobject_cast<QGraphicsOpacityEffect*>(panel->graphicsEffect()), nullptr);
+
+    outerGroup->SetInteractable(false);
+    EXPECT_FALSE(button->IsInteractable());
+    Mouse::Click(button);
+    EXPECT_EQ(clicks, 0);
+    outerGroup->SetInteractable(true);
+    EXPECT_TRUE(button->IsInteractable());
+    Mouse::Click(button);
+    EXPECT_EQ(clicks, 1);
+
+    outerGroup->SetBlocksRaycasts(false);
+    Mouse::Click(button);
+    EXPECT_EQ(clicks, 1);
+    outerGroup->SetAlpha(1);
+    EXPECT_EQ(panel->graphicsEffect(), nullptr) << "an opaque group drops its effect";
+}
+
+TEST_F(CanvasTest, LayoutGroupPlacesChildren)
+{
+    struct Row {
+        const char* name;
+        LayoutGroup::Direction direction;
+        bool reverse;
+        Qt::Alignment alignment;
+        std::vector<QPoint> expected;  // top-left of children a, b
+    };
+    const std::vector<Row> rows = {
+        {"horizontal, padding and spacing", LayoutGroup::Direction::Horizontal, false, Qt::AlignLeft | Qt::AlignTop, {{5, 5}, {55, 5}}},
+        {"reversed", LayoutGroup::Direction::Horizontal, true, Qt::AlignLeft | Qt::AlignTop, {{35, 5}, {5, 5}}},
+        // The area inside the padding is 185 x 185; the row is 60 long.
+        {"centred", LayoutGroup::Direction::Horizontal, false, Qt::AlignCenter, {{67, 77}, {117, 77}}},
+        {"vertical to the bottom right", LayoutGroup::Direction::Vertical, false, Qt::AlignRight | Qt::AlignBottom, {{160, 90}, {180, 150}}},
+    };
+    for (const Row& row : rows) {
+        QWidget host(window.get());
+        host.setGeometry(0, 0, 200, 200);
+        auto* layout = new LayoutGroup(row.direction, &host);
+        layout->SetPadding(QMargins(5, 5, 10, 10));
+        layout->SetSpacing(20);
+        layout->SetReverseArrangement(row.reverse);
+        layout->SetChildAlignment(row.alignment);
+        auto* a = new QWidget;
+        auto* b = new QWidget;
+        LayoutGroup::SetPreferredSize(a, QSize(30, 40));
+        LayoutGroup::SetPreferredSize(b, QSize(10, 40));
+        layout->addWidget(a);
+        layout->addWidget(b);
+        host.show();
+        LayoutUtility::ForceRebuildLayoutImmediate(&host);
+        EXPECT_EQ(a->pos(), row.expected[0]) << row.name;
+        EXPECT_EQ(b->pos(), row.expected[1]) << row.name;
+        EXPECT_EQ(layout->sizeHint(), row.direction == LayoutGroup::Direction::Horizontal ? QSize(75, 55) : QSize(45, 115)) << row.name;
+    }
+}
+
+TEST_F(CanvasTest, ScreenPointToLocalPoint)
+{
+    auto* w = new QWidget(window.get());
+    w->setGeometry(30, 40, 100, 50);
+    w->show();
+    QPointF local;
+    ASSERT_TRUE(LayoutUtility::ScreenPointToLocalPointInRectangle(w, w->mapToGlobal(QPoint(7, 9)), &local));
+    EXPECT_EQ(local, QPointF(7, 9));
+    EXPECT_TRUE(LayoutUtility::RectangleContainsScreenPoint(w, w->mapToGlobal(QPoint(99, 49))));
+    EXPECT_FALSE(LayoutUtility::RectangleContainsScreenPoint(w, w->mapToGlobal(QPoint(100, 10))));
+    EXPECT_FALSE(LayoutUtility::ScreenPointToLocalPointInRectangle(nullptr, QPoint(), &local));
+}

@@ -1,0 +1,66 @@
+#include "engine/widgets/Label.h"
+#include "engine/widgets/RichText.h"
+
+#include <gtest/gtest.h>
+
+TEST(RichTextTest, TagsToHtml)
+{
+    struct Row {
+        const char* name;
+        const char* markup;
+        const char* html;
+    };
+    const Row rows[] = {
+        {"plain text is escaped", "a < b & c > d", "a &lt; b &amp; c &gt; d"},
+        {"bold and italic", "<b>B</b> <i>I</i>", "<b>B</b> <i>I</i>"},
+        {"hex colour", "<color=#ff0000>red</color>", "<span style=\"color:#ff0000\">red</span>"},
+        {"short hex colour", "<color=#0f0>g</color>", "<span style=\"color:#00ff00\">g</span>"},
+        {"hex colour with alpha", "<color=#FF000080>r</color>", "<span style=\"color:rgba(255,0,0,128)\">r</span>"},
+        {"named colour", "<color=red>r</color>", "<span style=\"color:#ff0000\">r</span>"},
+        {"quoted colour", "<color=\"#112233\">x</color>", "<span style=\"color:#112233\">x</span>"},
+        {"size in percent of the base", "<size=150%>big</size>", "<span style=\"font-size:21px\">big</span>"},
+        {"size in pixels", "<size=20>x</size>", "<span style=\"font-size:20px\">x</span>"},
+        {"br tag and line breaks", "a<br>b\nc\r\nd", "a<br>b<br>c<br>d"},
+        {"unknown tag is shown as written", "<u>x</u>", "&lt;u&gt;x&lt;/u&gt;"},
+        {"bad colour is shown as written", "<color=nocolour>x</color>", "&lt;color=nocolour&gt;x"},
+        {"bad size is shown as written", "<size=abc>x", "&lt;size=abc&gt;x"},
+        {"closing tag without opening is dropped", "x</b>y", "xy"},
+        {"open tags close at the end", "<b><i>x", "<b><i>x</i></b>"},
+        {"crossed tags stay well formed", "<b>1<i>2</b>3</i>", "<b>1<i>2</i></b><i>3</i>"},
+        {"lone angle brackets", "1 < 2 <b>x", "1 &lt; 2 <b>x</b>"},
+        {"unclosed angle bracket", "a <b", "a &lt;b"},
+        {"empty text", "", ""},
+        {"tags are case-insensitive", "<B>x</B>", "<b>x</b>"},
+    };
+    for (const Row& row : rows) EXPECT_EQ(RichText::ToHtml(row.markup, 14), QString(row.html)) << row.name;
+}
+
+TEST(RichTextTest, PlainTextDropsOnlyKnownTags)
+{
+    EXPECT_EQ(RichText::ToPlain("<b>Hi</b> <color=red>you</color><br><u>!</u>"), QString("Hi you\n<u>!</u>"));
+}
+
+TEST(RichTextTest, LabelTruncatesWithAnEllipsis)
+{
+    Label label("<b>A rather long caption</b> that cannot fit");
+    label.SetTruncate(true);
+    label.resize(80, 20);
+    EXPECT_TRUE(label.IsTruncated());
+    label.resize(2000, 20);
+    EXPECT_FALSE(label.IsTruncated());
+    label.SetText({});
+    label.resize(0, 0);
+    EXPECT_FALSE(label.IsTruncated());  // empty and zero-sized: nothing to cut, no crash
+}
+
+TEST(RichTextTest, AutoSizedLabelFollowsItsText)
+{
+    Label label("short");
+    label.SetAutoSize(true);
+    const int narrow = label.width();
+    label.SetText("a much longer text than before");
+    EXPECT_GT(label.width(), narrow);
+    label.SetAutoSize(true, 60);  // wraps at 60 px, so it grows in height instead
+    EXPECT_LE(label.width(), 60);
+    EXPECT_GT(label.height(), QFontMetrics(label.font()).height());
+}
