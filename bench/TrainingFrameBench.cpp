@@ -1,0 +1,64 @@
+// One frame of a running training session with 8 balls, logic only: the controller, the
+// trial phases and their events, cycling presentation, movement and answer without end.
+// Goal: under 1 % of a 60 Hz frame (0.17 ms).
+#include "engine/core/Engine.h"
+#include "engine/core/EngineObject.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/media/SilentAudioPlayer.h"
+#include "training/audio/PersistentAudioHelper.h"
+#include "training/controller/ExecuteProtocol.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+class BenchData : public TrainingDataStore {
+public:
+    TrainingLaunchMode TrainingSceneType() const override { return TrainingLaunchMode::Training; }
+    ExerciseSettings CurrentSelectedData() const override
+    {
+        ExerciseSettings e;
+        e.sPlayMode = "practice";  // trials repeat without end
+        e.fInitial_Speed = 1;
+        e.sTrialMode = "FixedAdaptive";
+        e.iTargets = 3;
+        e.iObjects = 8;
+        e.fTrialDuration = 5;
+        e.iTrials = 1000000;
+        e.bDynamic = true;
+        return e;
+    }
+};
+
+void BM_TrainingFrame(benchmark::State& state)
+{
+    auto clock = std::make_shared<ManualClock>();
+    Engine::ResetForTests(clock);
+    Input::Install();
+    PersistentAudioHelper::ResetForTests();
+    PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
+    SceneManager::Get().Register("Bench", [](Scene&) {});
+    SceneManager::Get().LoadScene("Bench");
+    auto* host = new EngineObject("Protocol", SceneManager::Get().ActiveScene()->Root());
+    auto* protocol = Engine::AddComponent<ExecuteProtocol>(host);
+    ExecuteProtocolPorts ports;
+    ports.dataStore = std::make_shared<BenchData>();
+    protocol->SetPorts(ports);
+    auto frame = [&] {
+        clock->Advance(1.0 / 60.0);
+        FrameDriver::Get().Step();
+    };
+    frame();
+    Input::InjectKeyDown(Qt::Key_Space);  // leave the idle cube
+    frame();
+    Input::InjectKeyUp(Qt::Key_Space);
+    for (int i = 0; i < 300; ++i) frame();  // past the countdown
+    for (auto _ : state) frame();
+    Engine::ResetForTests(clock);
+    PersistentAudioHelper::ResetForTests();
+}
+}
+
+BENCHMARK(BM_TrainingFrame)->Unit(benchmark::kMicrosecond);

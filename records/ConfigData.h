@@ -1,0 +1,11 @@
+#pragma once
+// The packaged configuration of one service environment.
+#include "records/Json.h"
+
+struct ConfigData {
+    QString WebserviceURL;  // base address of every relative service path
+    QString BaseRequest;    // prefix of service paths that do not begin with "/"
+    QString RenderingMode;  // "2D", "Anaglyph" or "Active 3D"; changed at run time
+    QString LoginURL;       // the web sign-in page; invitations append "activate-account"
+    APP_FIELDS(WebserviceURL, BaseRequest, RenderingMode, LoginURL)
+};

@@ -1,0 +1,12 @@
+#pragma once
+// A training tip; Type is carried, not read.
+#include "records/Json.h"
+#include "records/MultiLanguageText.h"
+
+#include <optional>
+
+struct ExerciseTip {
+    QString Type;
+    std::optional<MultiLanguageText> Description;
+    APP_FIELDS(Type, Description)
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Body of the enciphered-session upload: the store file's text, unchanged.
+#include "records/Json.h"
+
+struct PostEncryptedSessionData {
+    QString EncryptedSessionData = QStringLiteral("");
+    APP_FIELDS(EncryptedSessionData)
+};

@@ -1,0 +1,9 @@
+#pragma once
+// One ball chosen in a trial.
+#include "records/Json.h"
+
+struct UserInputData {
+    int sTargetId = 0;  // the number shown on the ball, despite the prefix
+    QString sInputType = QStringLiteral("");  // "mouse" or "keyboard"
+    APP_FIELDS(sTargetId, sInputType)
+};

@@ -1,0 +1,77 @@
+#include "tests/training/controller/TrainingFixture.h"
+
+#include "engine/input/Input.h"
+#include "training/audio/AudioProfiles.h"
+#include "training/audio/PersistentAudioHelper.h"
+#include "training/states/IProtocolTrialStates.h"
+
+void TrainingFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    Input::Install();
+    Input::ResetForTests();
+    qputenv("APP_ASSETS_DIR", QByteArray(APP_SOURCE_DIR "/assets"));
+    AudioProfiles::Current() = AudioProfiles::Packaged();
+    PersistentAudioHelper::ResetForTests();
+    PersistentAudioHelper::SetDataFolder(folder.path());
+    PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
+    Time::SetTimeScale(1);
+}
+
+void TrainingFixture::TearDown()
+{
+    EngineFixture::TearDown();
+    PersistentAudioHelper::ResetForTests();
+    Input::ResetForTests();
+    Time::SetTimeScale(1);
+}
+
+ExecuteProtocol& TrainingFixture::MakeProtocol()
+{
+    auto* host = new EngineObject("Protocol", CurrentScene().Root());
+    auto* p = Engine::AddComponent<ExecuteProtocol>(host);
+    ExecuteProtocolPorts ports;
+    ports.dataStore = data;
+    ports.hud = hud;
+    ports.balls = balls;
+    ports.warmUp = warmUp;
+    p->SetPorts(ports);
+    protocol = p;
+    return *p;
+}
+
+SilentAudioPlayer& TrainingFixture::Audio()
+{
+    return static_cast<SilentAudioPlayer&>(PersistentAudioHelper::Instance()->Source());
+}
+
+int TrainingFixture::PlayedCount(const QString& clipName)
+{
+    int n = 0;
+    for (const auto& p : Audio().Played()) n += p.clip.name == clipName ? 1 : 0;
+    return n;
+}
+
+QString TrainingFixture::StateName() const
+{
+    if (!protocol || !protocol->CurrentState()) return "none";
+    return protocol->CurrentState()->Name();
+}
+
+bool TrainingFixture::StepUntilState(const QString& name, int maxFrames)
+{
+    return StepUntil([&] { return StateName() == name; }, maxFrames, Frame);
+}
+
+void TrainingFixture::Choose(const std::vector<int>& chosen)
+{
+    protocol->UserTargetChoicesList = chosen;
+    protocol->ClickCounter = static_cast<int>(chosen.size());
+}
+
+void TrainingFixture::PressKey(Qt::Key key)
+{
+    Input::InjectKeyDown(key);
+    Step(Frame);
+    Input::InjectKeyUp(key);
+}

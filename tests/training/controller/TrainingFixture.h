@@ -1,0 +1,38 @@
+#pragma once
+// A training scene with a session controller on fake scene parts, the silent audio player,
+// a temporary data folder and frames of 0.25 s (exact in binary, so timers add up exactly).
+#include "engine/media/SilentAudioPlayer.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/training/controller/TrainingFakes.h"
+#include "training/VXOEventManager.h"
+#include "training/controller/ExecuteProtocol.h"
+
+#include <QTemporaryDir>
+#include <memory>
+
+class TrainingFixture : public EngineFixture {
+protected:
+    static constexpr double Frame = 0.25;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Adds the controller to the scene (it starts on the next frame).
+    ExecuteProtocol& MakeProtocol();
+    SilentAudioPlayer& Audio();
+    int PlayedCount(const QString& clipName);
+    // Name of the current phase, "none" without one.
+    QString StateName() const;
+    // Steps frames until the phase is current; false after maxFrames.
+    bool StepUntilState(const QString& name, int maxFrames = 400);
+    // The trainee's choice in the answer phase.
+    void Choose(const std::vector<int>& balls);
+    void PressKey(Qt::Key key);
+
+    std::shared_ptr<FakeDataStore> data = std::make_shared<FakeDataStore>();
+    std::shared_ptr<FakeHud> hud = std::make_shared<FakeHud>();
+    std::shared_ptr<FakeBalls> balls = std::make_shared<FakeBalls>();
+    std::shared_ptr<FakeWarmUp> warmUp = std::make_shared<FakeWarmUp>();
+    QPointer<ExecuteProtocol> protocol;
+    QTemporaryDir folder;
+};

@@ -1,0 +1,201 @@
+#pragma once
+// The centre of the training scene: takes the exercise about to run from the data store,
+// resets the session, shows the idle cube, counts down and drives the current trial phase
+// once per frame. It reacts to the phase events on the scene's event bus, evaluates the
+// answers, asks the algorithm for the next speed and records every trial.
+#include "engine/core/Behaviour.h"
+#include "engine/core/Task.h"
+#include "training/algorithms/IExerciseAlgorithm.h"
+#include "training/audio/TrainingAudioProfile.h"
+#include "training/controller/BallSet.h"
+#include "training/controller/SessionPopups.h"
+#include "training/controller/TrainingDataStore.h"
+#include "training/controller/TrainingHud.h"
+#include "training/recording/RecordedData.h"
+#include "records/PauseData.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Overload;
+class RecordedDataManager;
+class VXOEventManager;
+class TrialPreEventsState;
+class TrialPresentationState;
+class TrialMovementState;
+class TrialAnswerState;
+class TrialIdentificationState;
+class TrialCorrectionState;
+class TrialPostEventsState;
+class IProtocolTrialStates;
+
+// What the scene hands the controller. Every part may be left out: a null-object stands in.
+struct ExecuteProtocolPorts {
+    std::shared_ptr<TrainingDataStore> dataStore;
+    std::shared_ptr<VXOEventManager> events;
+    std::shared_ptr<BallSet> balls;
+    std::shared_ptr<TrainingHud> hud;
+    std::shared_ptr<TransferProbe> probe;
+    std::shared_ptr<WarmUpPopup> warmUp;
+    QPointer<RecordedDataManager> recorder;
+};
+
+class ExecuteProtocol : public Behaviour {
+    Q_OBJECT
+public:
+    static constexpr float FIXED_VELOCITY = 0.3048f;
+    static constexpr float OVERLOAD_SPEED_FACTOR = 1.5f;
+    static constexpr float DynamicInterval = 0.5f;
+    static constexpr float DefaultPhaseSeconds = 2.5f;
+
+    ExecuteProtocol();
+    ~ExecuteProtocol() override;
+
+    // Call before the component starts (it reads the launch mode at start).
+    void SetPorts(ExecuteProtocolPorts ports);
+
+    void ResetSession(bool isFullReset);
+    void SetData();
+    void RecordInitialData();
+    void StartExercise();
+    void CheckAnswer();
+    void SetMode(const QString& mode);
+    void ShowCursor(bool status);
+    void OnResultVXTATrial(bool result);
+    // The warm-up popup's submit: restarts the current trial at its presentation.
+    void ChangeWarmUpSettings(int targets, float duration, float speed);
+    // Called when the session has ended and its record is complete (the end screens).
+    std::function<void()> OnSessionEnded;
+    std::function<void()> OnDemoEnded;
+
+    // Properties read and written by the balls, the HUD and the states.
+    TrainingLaunchMode LaunchMode() const;
+    IProtocolTrialStates* CurrentState() const { return _currentState; }
+    void SetCurrentState(IProtocolTrialStates* state) { _currentState = state; }
+    bool MovementStateHasStarted = false;
+    float Speed() const { return _speed; }
+    float PrevTrialSpeed() const { return _prevTrialSpeed; }
+    int ClickCounter = 0;
+    std::vector<int> UserTargetChoicesList;  // ball indexes in choice order
+    std::vector<int> UserChoiceNumbers;      // the number shown on each chosen ball
+    std::vector<QString> UserChoiceInputs;   // "mouse" or "keyboard" per choice
+    const std::vector<int>& SelectedTargetsList() const { return _selectedTargetsList; }
+    RecordedData& DataToRecord() { return *_dataToRecord; }
+    const QStringList& SuccessList() const { return *_successList; }
+    const QString& PlayMode() const { return _playMode; }
+    int NumberOfTargets() const { return _numberOfTargets; }
+    int NumberOfObjects() const { return _numberOfObjects; }
+    float Duration() const { return _duration; }
+    int TotalTrialCount() const { return _numberOfTrials; }
+    const QString& TrialMode() const { return _trialMode; }
+    int CurrentTrialCount() const { return _currentTrialNum; }
+    int CorePlusTrial() const { return _corePlusTrial; }
+    float CorePlusDuration() const { return _corePlusDuration; }
+    const QString& BlueTargets() const { return _blueTargets; }
+    float IndexDuration() const { return _indexDuration; }
+    float AnswerDuration() const { return _answerDuration; }
+    bool IsDynamic() const { return _isDynamic; }
+    bool IsSpinningCubeActive() const { return isSpinningCubeActive; }
+    bool WasTrialSuccessful() const { return wasTrialSuccessful; }
+    int SuccessfulTrialCount() const { return _successfulTrialCount; }
+    int TotalTargetsToSelect() const { return _totalTargetsToSelect; }
+    int TotalTargetsCorrectlySelected() const { return _totalTargetsCorrectlySelected; }
+    bool IsStaminaMode = false;
+    bool IsOverload = false;
+    int StaminaCurrentLives = 0;
+    bool IsShowDuration = false;
+    bool IsAssessment = false;
+    double StartTime = 0;  // real seconds at the end of the countdown
+    std::vector<PauseData> Pauses;
+    bool IsCorePlusTrialNow() const { return _corePlusTrial > 0 && _corePlusTrial == _currentTrialNum; }
+
+    TrialPreEventsState& PreEventsState() { return *_preEvents; }
+    TrialPresentationState& PresentationState() { return *_presentation; }
+    TrialMovementState& MovementState() { return *_movement; }
+    TrialAnswerState& AnswerState() { return *_answer; }
+    TrialIdentificationState& IdentificationState() { return *_identification; }
+    TrialCorrectionState& CorrectionState() { return *_correction; }
+    TrialPostEventsState& PostEventsState() { return *_postEvents; }
+
+    VXOEventManager& Events() { return *_ports.events; }
+    BallSet& Balls() { return *_ports.balls; }
+    TrainingHud& Hud() { return *_ports.hud; }
+    TransferProbe& Probe() { return *_ports.probe; }
+    WarmUpPopup& WarmUp() { return *_ports.warmUp; }
+    TrainingDataStore& Data() { return *_ports.dataStore; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    friend class TrialPreEventsState;
+    friend class TrialPresentationState;
+    friend class TrialMovementState;
+
+    Task Countdown(IProtocolTrialStates* state);
+    Task DelayShowVXTAQuestion();
+    Task ShowPostDemo();
+    void OpenWarmUpSettings();
+    void RegisterAlgorithms();
+    void CreateAlgorithms(const QString& trialMode);
+
+    // Trial events.
+    void OnPresentationEnterListner();
+    void ShowAnswers();
+    void OnMovementStateEnterListner();
+    void OnMovementStateExitListner();
+    void OnAnswerStateEnterListner();
+    void OnAnswerStateExitListner();
+    void OnIdentificationStateExitListner();
+    void OnCorrectionStateExitListner();
+    bool Evaluate();
+    void SetEvaluation(bool isSuccessStatus, const QString& successStr);
+    void ClearResults();
+    void EndSession();
+    void PlayTrainingClip(AudioClip TrainingAudioProfile::*clip, float volume);
+
+    ExecuteProtocolPorts _ports;
+    std::unique_ptr<TrialPreEventsState> _preEvents;
+    std::unique_ptr<TrialPresentationState> _presentation;
+    std::unique_ptr<TrialMovementState> _movement;
+    std::unique_ptr<TrialAnswerState> _answer;
+    std::unique_ptr<TrialIdentificationState> _identification;
+    std::unique_ptr<TrialCorrectionState> _correction;
+    std::unique_ptr<TrialPostEventsState> _postEvents;
+    IProtocolTrialStates* _currentState = nullptr;  // one of the seven above, or none
+
+    std::unique_ptr<IExerciseAlgorithm> _algorithm;
+    std::unique_ptr<Overload> _overloadAlgo;
+    std::unique_ptr<RecordedData> _dataToRecord;
+    std::shared_ptr<QStringList> _successList;
+    std::vector<int> _selectedTargetsList;
+    std::vector<int> _correctAnswerComparisonList;
+    std::vector<float> _currentDynamicSequence;
+    int _currentDynamicSequenceIndex = 0;
+    std::vector<float> _runningSpeeds;
+
+    QString _playMode, _trialMode, _blueTargets;
+    int _numberOfTargets = 0, _numberOfObjects = 0, _numberOfTrials = 0;
+    float _duration = 0, _speed = 0, _prevTrialSpeed = 0;
+    bool _isHighLighted = false;
+    int _corePlusTrial = 0;
+    float _corePlusDuration = 0;
+    int _currentTrialNum = 0;
+    float _indexDuration = 0, _answerDuration = 0;
+    bool _isDynamic = false, _opticFlow = false;
+    float _opticFlowSpeed = 0;
+    int _totalTargetsToSelect = 0, _totalTargetsCorrectlySelected = 0;
+    int _successfulTrialCount = 0, _targetsCorrectlySelected = 0;
+    int _staminaTotalLives = 0;
+    int _assessmentIndex = 0;
+    bool isSpinningCubeActive = false;
+    bool wasTrialSuccessful = false;
+    bool _isPlaySpeedAudio = false;
+    bool _started = false;
+};

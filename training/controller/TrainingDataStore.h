@@ -1,0 +1,30 @@
+#pragma once
+// What the session controller reads from (and the one thing it writes to) the data store.
+// The program connects it to DataManager; the defaults describe a store with nothing in it.
+#include "records/CapturedData.h"
+#include "training/controller/ExerciseSettings.h"
+#include "training/controller/TrainingLaunchMode.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class TrainingDataStore {
+public:
+    virtual ~TrainingDataStore() = default;
+    virtual TrainingLaunchMode TrainingSceneType() const { return TrainingLaunchMode::InitialSetup; }
+    virtual ExerciseSettings CurrentSelectedData() const { return {}; }
+    // CurrentProgramInfo.IsAssessment of the next-session record.
+    virtual bool IsAssessmentProgram() const { return false; }
+    // sVXPPh of session group index, none when there is no such group.
+    virtual std::optional<QString> SessionGroupPhase(int) const { return std::nullopt; }
+    virtual QString CurrentSessionID() const { return {}; }
+    virtual QString CurrentVXP() const { return {}; }
+    virtual QString SelectedVXeInstance() const { return {}; }
+    virtual QString RenderingMode() const { return QStringLiteral("2D"); }
+    virtual std::vector<std::vector<float>> DynamicSequences() const { return {}; }
+    virtual CapturedData& Captured_Data() { return _captured; }
+
+private:
+    CapturedData _captured;
+};

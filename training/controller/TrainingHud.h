@@ -1,0 +1,26 @@
+#pragma once
+// The exercise HUD and the arena view, as far as the controller and the trial states drive them.
+#include <QString>
+
+class TrainingHud {
+public:
+    virtual ~TrainingHud() = default;
+    virtual void Init() {}
+    virtual void ShowPauseIndicator(bool) {}
+    virtual void SetCountdownText(const QString&) {}
+    virtual void ShowTrialTracker(bool) {}
+    virtual void ShowSpeedTextAndButtons(bool, bool /*score*/, bool /*duration*/) {}
+    virtual void SetSpeedText(const QString&) {}
+    virtual void SetDurationText(const QString&) {}
+    virtual void SetProgressBar(float, float) {}
+    virtual void ShowArena(bool) {}
+    virtual void ShowSpinningCube(bool) {}
+    virtual void ShowKeyboardControls(bool /*corePlus*/) {}
+    virtual void StartOpticFlow(float) {}
+    virtual void ShowCursor(bool) {}
+    virtual void SetCursorForScene(const QString&) {}
+    virtual void SetWallsOpaque(bool) {}
+    virtual void EnableFrontWallCollider(bool) {}
+    virtual void StartRotationTour() {}
+    virtual void StopRotationTour() {}
+};

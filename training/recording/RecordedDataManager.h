@@ -1,0 +1,49 @@
+#pragma once
+// The training scene's recording component: announces the session to the service, keeps
+// the finished trial list and the wizards' questionnaire and probe answers, formats them
+// into the flat answer texts, the captured data and the assessment CSV, and hands the
+// session to submission or to the on-device store.
+#include "engine/core/Behaviour.h"
+#include "training/recording/RecordedData.h"
+#include "training/recording/RecordingServices.h"
+
+#include <QDateTime>
+#include <functional>
+#include <memory>
+
+enum class EADType { Program = 0, Phase = 1, Exercise = 2 };
+
+class RecordedDataManager : public Behaviour {
+    Q_OBJECT
+public:
+    void SetServices(std::shared_ptr<RecordingServices> services) { _dataManager = std::move(services); }
+    RecordedData& Recorded() { return *_recordedData; }
+
+    void SubmitVXoSessionInProgress(const RecordedData& data);
+    void SaveTrialData(const RecordedData& data);
+    void SaveEADInfo(EADType level, const QString& instance, const QString& title, const QDateTime& date,
+                     const QString& trialId, int dataType, const QString& chosenVXe);
+    void SavePreEADAnswers(EADType level, const std::vector<EADAnswer>& answers);
+    void SavePostEADAnswers(EADType level, const std::vector<EADAnswer>& answers);
+    void SaveSessionComment(const QString& comment);
+    void SaveOpenTraining(bool isOpenTraining, const QString& dualTask);
+    void SaveVXTAAnswers(const std::vector<VXTAAnswer>& answers);
+    int GetCorrectVXTAAnswers() const;
+    int GetTotalVXTAAnswers() const;
+
+    void FormatResults();
+    void FormatCapturedData();
+    void SubmitRecordedData(std::function<void(bool)> done);
+    void CacheSession(std::function<void()> done = {});
+    QString GetSessionDataCSV();
+
+    static QString FormatEADAnswers(const std::vector<EADAnswer>& pre, const std::vector<EADAnswer>& post);
+    static QString FormatVXTAAnswers(const std::vector<VXTAAnswer>& answers);
+    static QString CreateJSONObject(const QString& key, const QString& value);
+
+
+private:
+    std::vector<EADAnswer>* AnswersOf(EADType level, bool pre);
+    std::shared_ptr<RecordingServices> _dataManager;
+    std::unique_ptr<RecordedData> _recordedData = std::make_unique<RecordedData>();
+};
