@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+class ListContainer;
+class QWidget;
+
 class Extensions {
 public:
     // 0001-01-01 00:00:00, the value of every unreadable date.
@@ -65,6 +68,12 @@ public:
     // escaped as JSON strings, entries in the given order.
     using Dictionary = QList<QPair<QString, QVariant>>;
     static QString ToJson(const Dictionary& dictionary);
+
+    // List rows: row index of a list whose template makes its rows (the list convention).
+    static QWidget* PoolFirstChild(ListContainer& list, int index);
+    // Destroys children of container at the end of the frame: with keepChildrenAtStart those
+    // from nbOfChildrenToKeep on (1 keeps a template, 0 empties it), else all but the last ones.
+    static void ClearAllChildren(QWidget* container, int nbOfChildrenToKeep, bool keepChildrenAtStart);
 
     // Fisher-Yates from the front.
     template <class List>
