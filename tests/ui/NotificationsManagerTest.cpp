@@ -1,0 +1,162 @@
+#include "ui/toasts/NotificationsManager.h"
+
+#include "engine/media/SilentAudioPlayer.h"
+#include "tests/ui/UiFixture.h"
+
+namespace {
+class NotificationsManagerTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        layer = Hidden();
+        layer->resize(1280, 800);
+        slot0 = new QWidget(layer);
+        slot0->setGeometry(860, 20, 380, 72);
+        manager = Engine::AddComponent<NotificationsManager>(layer);
+        manager->NotificationTemplate = slot0;
+        manager->SuccessAudio = {"success", "success.wav"};
+        manager->ErrorAudio = {"error", "error.wav"};
+        audio = std::make_shared<SilentAudioPlayer>();
+        manager->SetAudioPlayer(audio);
+        Engine::SetActive(layer, true);
+        Step();
+    }
+    std::vector<ToastView*> Live() const
+    {
+        std::vector<ToastView*> out;
+        for (const auto& t : manager->NotificationInstances())
+            if (t) out.push_back(t);
+        return out;
+    }
+    int Y(int slot) const { return manager->NotificationInstances()[slot]->y(); }
+
+    QWidget* layer = nullptr;
+    QWidget* slot0 = nullptr;
+    NotificationsManager* manager = nullptr;
+    std::shared_ptr<SilentAudioPlayer> audio;
+};
+
+TEST_F(NotificationsManagerTest, TemplateIsHiddenWhenTheHostStarts) { EXPECT_TRUE(slot0->isHidden()); }
+
+TEST_F(NotificationsManagerTest, ThreeTextsInOneFrameTakeSlotsDownwards)
+{
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Saved", 8);
+    NotificationsManager::ShowNotification(NotificationType::WARNING, "Check the date", 8);
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Not sent", 8);
+    ASSERT_EQ(Live().size(), 3u);
+    EXPECT_EQ(Y(0), 20);
+    EXPECT_EQ(Y(1), 170);
+    EXPECT_EQ(Y(2), 320);
+    EXPECT_EQ(manager->NotificationInstances()[2]->Message()->Text(), "Not sent");
+    EXPECT_FALSE(manager->NotificationInstances()[0]->isHidden());
+}
+
+TEST_F(NotificationsManagerTest, SameTextIsRefusedUntilItsDisplayTimeEnds)
+{
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Saved", 1);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Saved", 1);
+    EXPECT_EQ(Live().size(), 1u);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "saved", 1);
+    EXPECT_EQ(Live().size(), 2u) << "the comparison keeps letter case";
+
+    StepFrames(61);  // display time over: closing begins, the text is free again
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Saved", 1);
+    EXPECT_EQ(manager->CurrentNotifications().count("Saved"), 1);
+    EXPECT_GE(Live().size(), 2u) << "a second toast while the first fades out";
+}
+
+TEST_F(NotificationsManagerTest, ClickClosesAtOnceButTheTextStaysBlocked)
+{
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Not sent", 8);
+    ToastView* toast = Live().at(0);
+    QPointer<ToastView> weak(toast);
+    toast->CloseButton()->Press();
+    toast->CloseButton()->Press();  // already closing: nothing more
+    StepFrames(20, 0.02);           // 0.4 s
+    EXPECT_FALSE(weak) << "destroyed after its 0.3 s closing";
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Not sent", 8);
+    EXPECT_TRUE(Live().empty()) << "refused until the 8 s are over";
+    StepFrames(400, 0.02);
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Not sent", 8);
+    EXPECT_EQ(Live().size(), 1u);
+}
+
+TEST_F(NotificationsManagerTest, NewToastGoesBelowTheLowestLiveOne)
+{
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "A", 8);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "B", 8);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "C", 8);
+    Live()[0]->CloseButton()->Press();
+    StepFrames(20, 0.02);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "D", 8);
+    ASSERT_EQ(manager->NotificationInstances().size(), 4u);
+    EXPECT_EQ(Y(3), 20 + 3 * 150);
+
+    StepFrames(450, 0.02);  // every toast gone
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "E", 8);
+    EXPECT_EQ(Y(0), 20) << "the stack restarts at slot 0 once all are gone";
+}
+
+TEST_F(NotificationsManagerTest, KindsSetIconTintAndSound)
+{
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "ok", 8);
+    NotificationsManager::ShowNotification(NotificationType::WARNING, "careful", 8);
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "failed", 8);
+    ASSERT_EQ(audio->Played().size(), 3u);
+    EXPECT_EQ(audio->Played()[0].clip.name, "success");
+    EXPECT_EQ(audio->Played()[1].clip.name, "error") << "warnings sound like errors";
+    EXPECT_EQ(audio->Played()[2].clip.name, "error");
+    EXPECT_FLOAT_EQ(audio->Played()[1].volume, 0.333f);
+    EXPECT_EQ(Live()[0]->IconBG()->Color(), manager->SuccessColor);
+    EXPECT_EQ(Live()[1]->IconBG()->Color(), manager->WarningColor);
+    EXPECT_EQ(Live()[2]->IconBG()->Color(), manager->ErrorColor);
+    EXPECT_TRUE(Live()[1]->Icon()->HasSprite()) << "the warning icon file loads";
+}
+
+TEST_F(NotificationsManagerTest, DisplayTimeStandsStillWhileGameTimeIsPaused)
+{
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Paused", 1);
+    Time::SetTimeScale(0);
+    StepFrames(200, 0.02);
+    EXPECT_TRUE(manager->CurrentNotifications().contains("Paused"));
+    Time::SetTimeScale(1);
+    StepFrames(60, 0.02);
+    EXPECT_FALSE(manager->CurrentNotifications().contains("Paused"));
+}
+
+TEST_F(NotificationsManagerTest, NoHostNeitherFailsNorBlocksTheText)
+{
+    Engine::SetActive(layer, false);
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Nobody listens", 8);
+    Engine::SetActive(layer, true);
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Nobody listens", 8);
+    EXPECT_EQ(Live().size(), 1u);
+}
+
+TEST_F(NotificationsManagerTest, HidingTheHostFreesItsTexts)
+{
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Saved", 8);
+    Engine::SetActive(layer, false);
+    Step();
+    Engine::SetActive(layer, true);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Saved", 8);
+    EXPECT_EQ(Live().size(), 1u);
+    EXPECT_EQ(Y(0), 20);
+}
+
+TEST_F(NotificationsManagerTest, EmptyAndRichTextsAreShownAsGiven)
+{
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "", 8);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "<b>Done</b> <unknown>tag", 8);
+    ASSERT_EQ(Live().size(), 2u);
+    EXPECT_EQ(Live()[1]->Message()->Text(), "<b>Done</b> <unknown>tag");
+}
+
+TEST_F(NotificationsManagerTest, NegativeDurationClosesOnTheNextFrames)
+{
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Quick", -5);
+    StepFrames(3);
+    EXPECT_FALSE(manager->CurrentNotifications().contains("Quick"));
+}
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The visible panel of a popup: a rounded surface of a fixed width, centred in its parent,
+// whose height follows its layout (so the height fitting can read it).
+#include <QWidget>
+
+class PopupCard : public QWidget {
+public:
+    explicit PopupCard(QWidget* parent = nullptr, int width = 440);
+    void Fit();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int _width;
+};

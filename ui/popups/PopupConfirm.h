@@ -1,0 +1,49 @@
+#pragma once
+// The one confirmation dialog. Callers open it and add their OnContinue (and, where needed,
+// OnCancel) listeners right after; each opening starts with no OnContinue listener, so an
+// answer never reaches the listeners of an earlier question.
+#include "engine/widgets/Event.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "ui/popups/PopupManager.h"
+#include "ui/popups/WarningColor.h"
+
+#include <QColor>
+#include <QPointer>
+
+class PopupConfirm : public PopupManager {
+public:
+    QPointer<Image> Icon;
+    QPointer<Label> InfoText;
+    Event<> OnContinue;
+    Event<> OnCancel;
+    QPointer<QWidget> Loader;
+    QPointer<QWidget> BackgroundFade;
+    QPointer<Button> CancelBtn;
+    QColor iconColorYellow = QColor::fromRgbF(0.9529412f, 0.8f, 0, 1);
+    QColor iconColorRed = QColor::fromRgbF(0.85490197f, 0.19607843f, 0.19607843f, 1);
+    QColor iconColorHidden = QColor::fromRgbF(0.85490197f, 0.19607843f, 0.19607843f, 0);
+
+    using PopupManager::ShowPopup;
+    virtual void ShowPopup(const QString& text, WarningColor warningColor = WarningColor::Yellow,
+                           const QString& submitBtn = QStringLiteral("YES"), bool hideCancel = false,
+                           bool showFadeBG = true, PopupManager* parentPopup = nullptr,
+                           bool isHideParentAfterClose = true);
+    void ShowLoader(bool show);
+    void SetText(const QString& text);
+
+    void CancelFlow(bool isResetFields) override;
+    void ResetFields() override;
+
+    double TimeOpen() const { return timeOpen; }
+    quint64 OpeningCount() const { return _openings; }
+    PopupManager* ParentPopup() const { return parentPopupManager; }
+
+protected:
+    void Submit() override;
+
+private:
+    double timeOpen = 0;
+    quint64 _openings = 0;  // tells a reopening during OnContinue, which a clock cannot
+    QPointer<PopupManager> parentPopupManager;
+};

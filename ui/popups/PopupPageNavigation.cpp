@@ -1,0 +1,31 @@
+#include "ui/popups/PopupPageNavigation.h"
+
+#include <QPointer>
+#include <algorithm>
+
+int PopupPageNavigation::Clamp(int value) const { return std::clamp(value, _min, std::max(_min, _max)); }
+
+void PopupPageNavigation::ShowPopup(int min, int max, int current, std::function<void(int)> onSubmit)
+{
+    _onSubmit = std::move(onSubmit);
+    _min = min;
+    _max = std::max(min, max);
+    if (_input) _input->SetTextWithoutNotify(QString::number(Clamp(current)));
+    PopupManager::ShowPopup();
+}
+
+void PopupPageNavigation::Submit()
+{
+    bool ok = false;
+    const int page = _input ? _input->Text().trimmed().toInt(&ok) : 0;
+    if (!ok) {
+        PostSubmit();
+        return;
+    }
+    QPointer<PopupPageNavigation> self(this);
+    if (_onSubmit) {
+        auto onSubmit = _onSubmit;
+        onSubmit(Clamp(page));
+    }
+    if (self) CancelFlow(true);
+}
