@@ -3,7 +3,7 @@
 # Quick and silent when everything is already there.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config python3
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6-dev qt6-multimedia-dev
   qtkeychain-qt6-dev nlohmann-json3-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -12,6 +12,10 @@
 //
 // A started task runs at once up to its first wait. It ends silently when its owner is
 // disabled or destroyed, or when its handle stops it. Exceptions end the task and are logged.
+//
+// Inside a co_await expression, lambdas capture by reference (the task's locals live in its
+// frame) or plain pointers: GCC 12 destroys a by-value capture there twice. The source check
+// tools/checks/coawait_captures.py guards this.
 // moc cannot parse the C++20 library headers below; it needs nothing from here.
 #ifndef Q_MOC_RUN
 #include <coroutine>

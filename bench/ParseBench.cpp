@@ -1,0 +1,85 @@
+// Reply handling cost of the request runner: parsing the signed-in user's profile and a
+// 5,000-session results list, and masking such a reply for the "Response [" line.
+#include "core/net/LogMasking.h"
+#include "records/DashboardRecords.h"
+#include "records/UserInfo.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+QByteArray UserInfoReply()
+{
+    UserInfo user;
+    user.Instance = "9f0c6d1e-2b7a-4c55-8f0e-3d7d8e1a9b21";
+    user.sEmail = "trainee@example.org";
+    user.sOrgName = "Example Clinic";
+    user.sFirstName = "Ada";
+    user.sLastName = "Lovelace";
+    user.CreatedOn = "2023-04-01 09:30:00.000 +02:00";
+    user.sLang = "en";
+    user.fInitialBaseline = 1.25f;
+    user.fCurrentBaseline = 1.75f;
+    user.UserGuideURL = R"({"tiles":[{"title":"Start","url":"https://example.org/start"}]})";
+    user.WeeklyGoalTotal = 3;
+    AllUserInfo reply;
+    reply.Data = user;
+    reply.Result = "Success";
+    return QByteArray::fromStdString(ToJsonText(reply));
+}
+
+QByteArray SessionsReply(int count)
+{
+    AllSessionsData data;
+    data.Sessions.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        SessionData s;
+        s.SessionNumber = count - i;
+        s.SessionID = QString("session-%1").arg(i);
+        s.dDateRun = "2024-02-29 17:45:12.345 +01:00";
+        s.sVXeTitle = "Core training";
+        s.sRenderingMode = "2D";
+        s.iObjects = 8;
+        s.iTargets = 4;
+        s.iTrials = 20;
+        s.fScore = 1.0f + i % 100 / 100.0f;
+        s.fDifficultySpeed = 1.5;
+        s.sTrialMode = "adaptive";
+        data.Sessions.push_back(std::move(s));
+    }
+    data.Assessment = AssessmentData{1.4f, 4, 8.0f};
+    return QByteArray::fromStdString(ToJsonText(data));
+}
+
+void BM_ParseUserInfoReply(benchmark::State& state)
+{
+    const QByteArray text = UserInfoReply();
+    for (auto _ : state) {
+        Result<AllUserInfo> parsed = FromJsonText<AllUserInfo>(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_ParseUserInfoReply);
+
+void BM_ParseSessionsReply(benchmark::State& state)
+{
+    const QByteArray text = SessionsReply(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Result<AllSessionsData> parsed = FromJsonText<AllSessionsData>(text);
+        benchmark::DoNotOptimize(parsed);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_ParseSessionsReply)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_MaskSessionsReplyForLog(benchmark::State& state)
+{
+    const QString text = QString::fromUtf8(SessionsReply(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        QString masked = LogMasking::MaskReply("EndUser/GetUserVXoResults", text);
+        benchmark::DoNotOptimize(masked);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size() * 2);
+}
+BENCHMARK(BM_MaskSessionsReplyForLog)->Arg(5000)->Unit(benchmark::kMillisecond);
+}

@@ -1,0 +1,191 @@
+#include "core/net/APIUtils.h"
+
+#include "core/net/ApiAddress.h"
+#include "core/net/ApiFailureToasts.h"
+#include "core/net/ApiHooks.h"
+#include "core/net/LogMasking.h"
+#include "engine/core/SceneManager.h"
+#include "engine/net/HttpClient.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QObject>
+#include <QStringDecoder>
+
+#include <exception>
+#include <memory>
+
+namespace {
+std::unique_ptr<HttpClient> g_transport;
+
+void Info(const QString& line) { qInfo().noquote() << line; }
+void Error(const QString& line) { qCritical().noquote() << line; }
+
+// Keeps a call's registry entry for exactly as long as the call runs, however it ends
+// (handled, dropped, or stopped with the object that ran it).
+class RegistryEntry {
+public:
+    RegistryEntry(qint32 id, const QString& endPoint, bool enter) : _id(id), _entered(enter)
+    {
+        if (_entered) APIUtils::RunningAPICallsDict.insert(_id, endPoint);
+    }
+    ~RegistryEntry() { Remove(); }
+    RegistryEntry(const RegistryEntry&) = delete;
+    RegistryEntry& operator=(const RegistryEntry&) = delete;
+    void Remove()
+    {
+        if (_entered) APIUtils::RunningAPICallsDict.remove(_id);
+        _entered = false;
+    }
+
+private:
+    qint32 _id;
+    bool _entered;
+};
+
+struct PendingReply {
+    bool done = false;
+    HttpReply reply;
+};
+
+// Callers' code must not end the call: whatever it throws becomes an error line.
+template <class F>
+void Guarded(const QString& endPoint, F&& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        Error("[" + endPoint + "]: " + QString::fromUtf8(e.what()));
+    } catch (...) {
+        Error("[" + endPoint + "]: unknown error");
+    }
+}
+
+QString BodyForLog(const QByteArray& body)
+{
+    QStringDecoder decode(QStringDecoder::Utf8);
+    QString text = decode(body);
+    if (decode.hasError() || text.contains(QChar(0))) return QString("<%1 bytes>").arg(body.size());
+    return text;
+}
+
+HttpRequest BuildRequest(const ApiCall& call, const QUrl& url)
+{
+    HttpRequest request;
+    switch (call.type) {
+    case ApiCallType::DELETE: request = HttpRequest::Delete(url); break;
+    case ApiCallType::PUT:
+        request = HttpRequest::Put(url, HttpBody::Json(call.jsonData.trimmed().isEmpty() ? "{}" : call.jsonData));
+        break;
+    case ApiCallType::POST:
+        if (call.form) request = HttpRequest::Post(url, HttpBody::Form(*call.form));
+        else if (call.multipartForm) request = HttpRequest::Post(url, HttpBody::Multipart(*call.multipartForm));
+        else request = HttpRequest::Post(url, HttpBody::Raw(call.jsonData.toUtf8(), {}));
+        break;
+    case ApiCallType::GET: request = HttpRequest::Get(url, call.download); break;
+    }
+    // A multipart body names its own boundary in its Content-Type.
+    if (!call.form && !call.multipartForm && call.contentTypeJson) request.SetHeader("Content-Type", "application/json");
+    if (!call.accessToken.isEmpty()) request.SetHeader("Authorization", "Bearer " + call.accessToken.toUtf8());
+    request.SetHeader("Accept", call.acceptAnything ? "*/*" : "application/json");
+    request.SetTimeoutMs(call.timeoutMs > 0 ? call.timeoutMs : APIUtils::DefaultTimeoutMs);
+    return request;
+}
+}
+
+const char* APIUtils::CallTypeName(CallTypes type)
+{
+    switch (type) {
+    case CallTypes::GET: return "GET";
+    case CallTypes::POST: return "POST";
+    case CallTypes::PUT: return "PUT";
+    case CallTypes::DELETE: return "DELETE";
+    }
+    return "?";
+}
+
+HttpClient& APIUtils::Transport()
+{
+    if (!g_transport) {
+        g_transport = std::make_unique<HttpClient>();
+        // The network manager must go before the application object does.
+        qAddPostRoutine([] { g_transport.reset(); });
+    }
+    return *g_transport;
+}
+
+void APIUtils::LogoutUser()
+{
+    ApiHooks::SignOut();
+    if (SceneManager::Get().HasScene("LoginScene")) SceneManager::Get().LoadScene("LoginScene");
+    else qWarning("LogoutUser: there is no scene \"LoginScene\" to load");
+}
+
+Task APIUtils::Run(ApiCall call)
+{
+    const qint32 currentCallId = _callId++;
+    RegistryEntry entry(currentCallId, call.endPoint, !call.dontHandleResponse);
+    IApiDataStore* const store = call.dataManager;
+    const int initialLoginCount = store ? store->GetLoginCount() : 0;
+
+    QString endPoint = call.endPoint;
+    if (!call.jsonData.trimmed().isEmpty()) Info("JSON [" + endPoint + "]: " + LogMasking::MaskJson(call.jsonData));
+
+    QString requestURL = endPoint;
+    if (store) {
+        const QString baseRequest = store->GetBaseRequest();
+        endPoint = ApiAddress::RewritePath(endPoint, baseRequest);
+        requestURL = ApiAddress::RequestUrl(store->GetWebserviceURL(), baseRequest, endPoint);
+    }
+    // The bearer token is for the service only, never for an outside host.
+    if (ApiAddress::IsAbsolute(call.endPoint)) call.accessToken.clear();
+
+    // Both live in this call's frame. The context's end cancels the request, so the reply
+    // callback never outlives `pending`.
+    PendingReply pending;
+    auto context = std::make_unique<QObject>();
+    PendingReply* const slot = &pending;
+    Transport().Send(BuildRequest(call, QUrl(requestURL)), context.get(), [slot](const HttpReply& r) {
+        slot->reply = r;
+        slot->done = true;
+    });
+    // GCC 12 destroys a closure inside a co_await operand twice: capture nothing that owns.
+    co_await WaitUntil([slot] { return slot->done; });  // co_await-capture-ok: a plain pointer
+    context.reset();
+    const HttpReply& reply = pending.reply;
+
+    if (store && store->GetLoginCount() != initialLoginCount) {
+        Info("[" + endPoint + "]: User logged out. Ignoring API callback");
+        co_return;
+    }
+    if (call.dontHandleResponse) co_return;
+
+    const QString requestLine = "Request [" + endPoint + "]: " + CallTypeName(call.type) + " (" +
+                                QString::number(reply.elapsedMs) + "ms): " + LogMasking::MaskUrl(requestURL);
+    Info(requestLine);
+
+    if (!reply.Ok()) {
+        const QString errorLine = "Response Error [" + endPoint + "]: (" + QString::number(reply.statusCode) + ") " +
+                                  reply.errorText;
+        if (endPoint.contains("authenticate")) {
+            Info(errorLine);
+        } else {
+            ApiHooks::AddBreadcrumb(requestLine, "api", BreadcrumbLevel::Info);
+            Error(errorLine);
+        }
+        std::vector<ApiFailureToasts::Toast> toasts = ApiFailureToasts::React(reply, store, call.overrideErrorMsg);
+        co_await ApiFailureToasts::Show(std::move(toasts));
+        if (call.callbackError) Guarded(endPoint, [&] { call.callbackError(reply); });
+        entry.Remove();
+        co_return;
+    }
+
+    if (call.logReplyBody) Info("Response [" + endPoint + "]: " + LogMasking::MaskReply(endPoint, BodyForLog(reply.body)));
+    if (call.deliver) {
+        Guarded(endPoint, [&] {
+            const QString problem = call.deliver(reply, requestURL);
+            if (!problem.isEmpty()) Error("[" + endPoint + "]: " + problem);
+        });
+    }
+    entry.Remove();
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The one way to talk to the training service, the remote configuration, the report service
+// and the content host. Each call is a Task that has not started: the caller starts it (as a
+// rule on the data store, so that it outlives screens). A started call builds the address,
+// sends with the bearer token, writes the "JSON [", "Request [", "Response [" and
+// "Response Error [" lines, signs out on a refused token or a "429" message, shows the
+// standard toasts and hands the typed reply to `callback`. Nothing is thrown to callers.
+//
+//   dataManager->RunTask(APIUtils::GET_API_Call<AllUserInfo>(dataManager, "Account/GetUserInfo",
+//       [](AllUserInfo info) { ... }));
+//
+// Reply types: QByteArray (raw), QString (text), QImage, AudioClipDownload, or any record
+// with APP_FIELDS (parsed from the JSON body). Main loop only.
+#include "core/net/ApiCall.h"
+#include "core/net/ApiReplyDelivery.h"
+#include "core/net/AudioClipDownload.h"
+#include "core/net/IApiDataStore.h"
+#include "engine/core/Task.h"
+
+#include <QMap>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+
+class HttpClient;
+
+class APIUtils {
+public:
+    using CallTypes = ApiCallType;
+    using ErrorCallback = ApiErrorCallback;
+    template <class T>
+    using Callback = std::function<void(T)>;
+    using Form = std::optional<QList<FormField>>;
+
+    // Calls started and not yet handled, by call id. The login scene replaces it with an
+    // empty one at each start; ids are never reused, so a late removal cannot hit a new call.
+    static inline QMap<qint32, QString> RunningAPICallsDict;
+    static int RunningAPICalls() { return static_cast<int>(RunningAPICallsDict.size()); }
+
+    // A transfer that moves no bytes for this long fails (status 0).
+    static inline int DefaultTimeoutMs = HttpRequest::kDefaultTimeoutMs;
+
+    // GET of a service path, with the store's token when a store is given.
+    template <class T>
+    static Task GET_API_Call(IApiDataStore* dataManager, const QString& endPoint, Callback<T> callback = {},
+                             ErrorCallback callbackError = {}, bool overrideErrorMsg = false)
+    {
+        return RunRequest<T>(CallTypes::GET, dataManager, TokenOf(dataManager), endPoint, std::move(callback), {},
+                             {}, {}, std::move(callbackError), overrideErrorMsg, true, false);
+    }
+
+    // GET of an absolute address as it is, without token.
+    template <class T>
+    static Task GET_API_Call(const QString& endPoint, Callback<T> callback, ErrorCallback callbackError,
+                             bool overrideErrorMsg, bool contentTypeJson)
+    {
+        return RunRequest<T>(CallTypes::GET, nullptr, {}, endPoint, std::move(callback), {}, {}, {},
+                             std::move(callbackError), overrideErrorMsg, contentTypeJson, false);
+    }
+
+    // POST of the form fields when a form is given, else of jsonData as the raw body.
+    // dontHandleResponse: fire and forget (no registry entry, no reply handling at all).
+    template <class T>
+    static Task POST_API_Call(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
+                              Form form = {}, Callback<T> callback = {}, ErrorCallback callbackError = {},
+                              bool overrideErrorMsg = false, bool dontHandleResponse = false)
+    {
+        return RunRequest<T>(CallTypes::POST, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
+                             jsonData, std::move(form), {}, std::move(callbackError), overrideErrorMsg, true,
+                             dontHandleResponse);
+    }
+
+    // PUT of jsonData, "{}" when there is none.
+    template <class T>
+    static Task PUT_API_Call(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
+                             Callback<T> callback = {}, ErrorCallback callbackError = {},
+                             bool overrideErrorMsg = false)
+    {
+        return RunRequest<T>(CallTypes::PUT, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
+                             jsonData, {}, {}, std::move(callbackError), overrideErrorMsg, true, false);
+    }
+
+    template <class T>
+    static Task DELETE_API_Call(IApiDataStore* dataManager, const QString& endPoint, Callback<T> callback = {},
+                                ErrorCallback callbackError = {})
+    {
+        return RunRequest<T>(CallTypes::DELETE, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
+                             {}, {}, {}, std::move(callbackError), false, true, false);
+    }
+
+    template <class T>
+    static Task POST_MULTIPART_API_Call(IApiDataStore* dataManager, const QString& endPoint,
+                                        const QString& jsonData, QList<MultipartPart> form,
+                                        Callback<T> callback = {}, ErrorCallback callbackError = {})
+    {
+        return RunRequest<T>(CallTypes::POST, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
+                             jsonData, {}, std::move(form), std::move(callbackError), false, true, false);
+    }
+
+    // What every wrapper calls. timeoutMs 0 takes DefaultTimeoutMs.
+    template <class T>
+    static Task RunRequest(CallTypes type, IApiDataStore* dataManager, const QString& accessToken,
+                           const QString& endPoint, Callback<T> callback, const QString& jsonData, Form form,
+                           std::optional<QList<MultipartPart>> multipartForm, ErrorCallback callbackError,
+                           bool overrideErrorMsg, bool contentTypeJson, bool dontHandleResponse, int timeoutMs = 0)
+    {
+        ApiCall call;
+        call.type = type;
+        call.dataManager = dataManager;
+        call.accessToken = accessToken;
+        call.endPoint = endPoint;
+        call.jsonData = jsonData;
+        call.form = std::move(form);
+        call.multipartForm = std::move(multipartForm);
+        call.callbackError = std::move(callbackError);
+        call.overrideErrorMsg = overrideErrorMsg;
+        call.contentTypeJson = contentTypeJson;
+        call.dontHandleResponse = dontHandleResponse;
+        call.timeoutMs = timeoutMs;
+        call.download = ApiReplyDelivery<T>::Download;
+        call.acceptAnything = std::is_same_v<T, QImage>;
+        call.logReplyBody = !std::is_same_v<T, AudioClipDownload>;
+        if (callback) {
+            call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url) {
+                return ApiReplyDelivery<T>::Deliver(reply, url, callback);
+            };
+        }
+        return Run(std::move(call));
+    }
+
+    // The forced sign-out: the data store's part (ApiHooks::signOut), then the login scene.
+    static void LogoutUser();
+
+    static AudioType GetAudioTypeFromExtension(const QString& path) { return AudioTypeOfAddress(path); }
+    static const char* CallTypeName(CallTypes type);
+
+    // The transport every call goes through; made on first use, gone with the application.
+    static HttpClient& Transport();
+
+private:
+    static QString TokenOf(const IApiDataStore* dataManager)
+    {
+        return dataManager ? dataManager->GetAccessToken() : QString();
+    }
+    static Task Run(ApiCall call);
+
+    static inline qint32 _callId = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// One runner call with its reply type erased: what RunRequest<T> hands to the coroutine.
+#include "core/net/IApiDataStore.h"
+#include "engine/net/HttpBody.h"
+#include "engine/net/HttpReply.h"
+#include "engine/net/HttpRequest.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+using ApiErrorCallback = std::function<void(const HttpReply& request)>;
+// Hands the reply to the caller; returns a reason when the reply does not fit the type.
+using ApiDelivery = std::function<QString(const HttpReply& reply, const QString& requestURL)>;
+
+// The request verb; its name is printed in the "Request [" line.
+enum class ApiCallType { GET = 0, POST = 1, PUT = 2, DELETE = 3 };
+
+struct ApiCall {
+    ApiCallType type = ApiCallType::GET;
+    IApiDataStore* dataManager = nullptr;
+    QString accessToken;
+    QString endPoint;
+    QString jsonData;
+    std::optional<QList<FormField>> form;
+    std::optional<QList<MultipartPart>> multipartForm;
+    ApiErrorCallback callbackError;
+    bool overrideErrorMsg = false;
+    bool contentTypeJson = true;
+    bool dontHandleResponse = false;
+    int timeoutMs = 0; // 0: the runner's default
+
+    HttpDownload download = HttpDownload::Bytes;
+    bool acceptAnything = false; // "Accept: */*" (pictures)
+    bool logReplyBody = true;    // not for sounds
+    ApiDelivery deliver;         // empty when the caller wants no reply
+};

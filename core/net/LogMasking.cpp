@@ -1,0 +1,153 @@
+#include "core/net/LogMasking.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+bool IsSpace(QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+qsizetype SkipSpaces(const QString& t, qsizetype i)
+{
+    while (i < t.size() && IsSpace(t[i])) ++i;
+    return i;
+}
+
+// t[i] is '"': the index just behind the closing quote (or the end of a cut text).
+qsizetype StringEnd(const QString& t, qsizetype i)
+{
+    for (++i; i < t.size(); ++i) {
+        if (t[i] == '\\') ++i;
+        else if (t[i] == '"') return i + 1;
+    }
+    return t.size();
+}
+
+qsizetype ValueEnd(const QString& t, qsizetype i)
+{
+    if (i >= t.size()) return i;
+    if (t[i] == '"') return StringEnd(t, i);
+    if (t[i] == '{' || t[i] == '[') {
+        int depth = 0;
+        while (i < t.size()) {
+            const QChar c = t[i];
+            if (c == '"') { i = StringEnd(t, i); continue; }
+            if (c == '{' || c == '[') ++depth;
+            else if ((c == '}' || c == ']') && --depth == 0) return i + 1;
+            ++i;
+        }
+        return i;
+    }
+    while (i < t.size() && t[i] != ',' && t[i] != '}' && t[i] != ']' && !IsSpace(t[i])) ++i;
+    return i;
+}
+
+QStringView Bare(QStringView token)
+{
+    return token.mid(1, qMax<qsizetype>(0, token.size() - 2));
+}
+
+QString Unquote(QStringView token)
+{
+    if (!token.contains('\\')) return Bare(token).toString();
+    const nlohmann::json j = nlohmann::json::parse(token.toUtf8().toStdString(), nullptr, false);
+    return j.is_string() ? QString::fromStdString(j.get<std::string>()) : token.toString();
+}
+
+bool MentionsSecret(QStringView text)
+{
+    return text.contains(u"password", Qt::CaseInsensitive) || text.contains(u"token", Qt::CaseInsensitive);
+}
+
+// A text value that itself holds JSON (an escaped object) gets the same treatment; nothing
+// when it needs none, which is nearly always.
+std::optional<QString> MaskStringValue(QStringView token)
+{
+    if (!token.contains(u"\\\"") || !MentionsSecret(token)) return std::nullopt;
+    const QString inner = Unquote(token);
+    const QString masked = LogMasking::MaskJson(inner);
+    if (masked == inner) return std::nullopt;
+    return QString::fromStdString(nlohmann::json(masked.toStdString()).dump());
+}
+}
+
+bool LogMasking::IsSecretName(QStringView memberName)
+{
+    return MentionsSecret(memberName);
+}
+
+bool LogMasking::ReplyDataIsSecret(const QString& endPoint)
+{
+    static const char* const paths[] = {
+        "Admin/GenerateOTP",        // the one-time password
+        "Admin/SendNewPasswordByEmail", // may carry a new password
+        "EndUser/GetS3File",        // a signed content address
+        "admin/Export",             // the spreadsheet in Base64
+        "Admin/GeneratePDFInvoice", // the invoice in Base64
+    };
+    for (const char* path : paths)
+        if (endPoint.startsWith(QLatin1String(path), Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+QString LogMasking::MaskJson(const QString& t, bool maskTopLevelData)
+{
+    // Most replies (session lists, statistics) hold no secret at all.
+    if (!maskTopLevelData && !MentionsSecret(t)) return t;
+    QString out;
+    out.reserve(t.size());
+    qsizetype copied = 0; // t[copied, i) is still to be copied
+    int depth = 0;
+    qsizetype i = 0;
+    while (i < t.size()) {
+        const QChar c = t[i];
+        if (c == '{' || c == '[') ++depth;
+        else if (c == '}' || c == ']') --depth;
+        if (c != '"') { ++i; continue; }
+
+        const qsizetype end = StringEnd(t, i);
+        const qsizetype colon = SkipSpaces(t, end);
+        const QStringView token = QStringView(t).mid(i, end - i);
+        if (colon < t.size() && t[colon] == ':') {
+            // Member names rarely hold escapes; read them in place.
+            const bool escaped = token.contains('\\');
+            const QString unescaped = escaped ? Unquote(token) : QString();
+            const QStringView name = escaped ? QStringView(unescaped) : Bare(token);
+            const qsizetype value = SkipSpaces(t, colon + 1);
+            const qsizetype valueEnd = ValueEnd(t, value);
+            const bool isNull = QStringView(t).mid(value, valueEnd - value) == u"null";
+            if (!isNull && valueEnd > value && (IsSecretName(name) || (maskTopLevelData && depth == 1 && name == u"Data"))) {
+                out += QStringView(t).mid(copied, value - copied);
+                out += Mask;
+                copied = i = valueEnd;
+            } else {
+                i = value; // the value is scanned like any other text
+            }
+            continue;
+        }
+        if (const std::optional<QString> masked = MaskStringValue(token)) {
+            out += QStringView(t).mid(copied, i - copied);
+            out += *masked;
+            copied = end;
+        }
+        i = end;
+    }
+    out += QStringView(t).mid(copied);
+    return out;
+}
+
+QString LogMasking::MaskReply(const QString& endPoint, const QString& text)
+{
+    return MaskJson(text, ReplyDataIsSecret(endPoint));
+}
+
+QString LogMasking::MaskUrl(const QString& url)
+{
+    static const QRegularExpression secretPair(
+        "([?&][^=&#]*(?:password|token)[^=&#]*=)[^&#]*", QRegularExpression::CaseInsensitiveOption);
+    QString out = url;
+    out.replace(secretPair, "\\1********");
+    return out;
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Keeps secrets out of the "JSON [", "Response [" and "Request [" lines: the value of every JSON
+// member whose name holds "password" or "token" (any letter case) becomes a run of asterisks,
+// and so does the Data of the replies that carry a one-time password, a signed content
+// address or a Base64 document. Works on the text as it is (member names, order and spacing
+// stay), so a malformed body is masked as far as it can be read.
+#include <QString>
+
+class LogMasking {
+public:
+    static inline const QString Mask = QStringLiteral("\"********\"");
+
+    static bool IsSecretName(QStringView memberName);
+    // The replies of these paths carry their secret in the envelope's Data.
+    static bool ReplyDataIsSecret(const QString& endPoint);
+
+    static QString MaskJson(const QString& text, bool maskTopLevelData = false);
+    static QString MaskReply(const QString& endPoint, const QString& text);
+    // Query values whose names are secret.
+    static QString MaskUrl(const QString& url);
+};

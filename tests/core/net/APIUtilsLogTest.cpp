@@ -1,0 +1,73 @@
+// The runner's log lines and what they keep secret.
+#include "tests/core/net/ApiFixture.h"
+
+namespace {
+struct AuthReply {
+    QString access_token;
+    QString token_type;
+    int expires_in = 0;
+    QString refresh_token;
+    APP_FIELDS(access_token, token_type, expires_in, refresh_token)
+};
+
+class APIUtilsLogTest : public ApiFixture {};
+}
+
+TEST_F(APIUtilsLogTest, SignInReplyIsLoggedWithMaskedTokens)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", "/authenticate"),
+                         R"({"access_token":"AT-123","token_type":"bearer","expires_in":86399,"refresh_token":"RT-456"})");
+    AuthReply auth;
+    Start(APIUtils::POST_API_Call<AuthReply>(&store, "/authenticate?version=", {},
+                                             QList<FormField>{{"UserName", "u@x.org"}, {"Password", "5baa61e4"}},
+                                             [&](AuthReply a) { auth = a; }));
+    ASSERT_TRUE(Pump([&] { return !auth.access_token.isEmpty(); }));
+    EXPECT_EQ(auth.refresh_token, "RT-456"); // the caller gets the real values
+    const QStringList lines = LogLines("Response [/authenticate?version=]: ");
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains(R"("access_token":"********")"));
+    EXPECT_TRUE(lines[0].contains(R"("refresh_token":"********")"));
+    EXPECT_TRUE(lines[0].contains(R"("expires_in":86399)"));
+    for (const QString& line : logLines) {
+        EXPECT_FALSE(line.contains("AT-123")) << line.toStdString();
+        EXPECT_FALSE(line.contains("RT-456")) << line.toStdString();
+        EXPECT_FALSE(line.contains("5baa61e4")) << line.toStdString(); // form fields are never logged
+    }
+}
+
+TEST_F(APIUtilsLogTest, LinesInOrderWithTheRewrittenPath)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", "/api/admin/CreateUser"), R"({"Data":"","Result":"Success"})");
+    bool done = false;
+    Start(APIUtils::POST_API_Call<QString>(&store, "admin/CreateUser&orgId=9", R"({"sEmail":"a@b.c","Password":"d1g3st"})",
+                                           {}, [&](QString) { done = true; }));
+    ASSERT_TRUE(Pump([&] { return done; }));
+    QStringList ours;
+    for (const QString& line : logLines)
+        if (line.startsWith("JSON [") || line.startsWith("Request [") || line.startsWith("Response [")) ours << line;
+    ASSERT_EQ(ours.size(), 3);
+    EXPECT_EQ(ours[0], R"(JSON [admin/CreateUser&orgId=9]: {"sEmail":"a@b.c","Password":"********"})");
+    EXPECT_TRUE(ours[1].startsWith("Request [admin/CreateUser?orgId=9]: POST ("));
+    EXPECT_TRUE(ours[1].contains("ms): " + store.webserviceURL + "/api/admin/CreateUser?orgId=9"));
+    EXPECT_EQ(ours[2], R"(Response [admin/CreateUser?orgId=9]: {"Data":"","Result":"Success"})");
+    EXPECT_EQ(service.Log().Last()->body, R"({"sEmail":"a@b.c","Password":"d1g3st"})"); // sent unmasked
+}
+
+TEST_F(APIUtilsLogTest, OneTimePasswordReplyIsMasked)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", "/api/Admin/GenerateOTP"), R"({"Data":"Q7-PASS","Result":"Success"})");
+    QString otp;
+    Start(APIUtils::POST_API_Call<QString>(&store, "Admin/GenerateOTP&userid=3", "{}", {}, [&](QString t) { otp = t; }));
+    ASSERT_TRUE(Pump([&] { return !otp.isEmpty(); }));
+    EXPECT_TRUE(otp.contains("Q7-PASS"));
+    EXPECT_TRUE(Logged(R"(Response [Admin/GenerateOTP?userid=3]: {"Data":"********","Result":"Success"})"));
+}
+
+TEST_F(APIUtilsLogTest, WhiteSpaceBodyWritesNoJsonLine)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", "/api/x"), "{}");
+    bool done = false;
+    Start(APIUtils::POST_API_Call<QString>(&store, "x", "  \n", {}, [&](QString) { done = true; }));
+    ASSERT_TRUE(Pump([&] { return done; }));
+    EXPECT_TRUE(LogLines("JSON [").isEmpty());
+}

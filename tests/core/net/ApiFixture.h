@@ -1,0 +1,60 @@
+#pragma once
+// A runner test: a clean engine on a hand-stepped clock, the fake service on 127.0.0.1, a data
+// store pointing at it, captured toasts, sign-outs, breadcrumbs and log lines, and a
+// "LoginScene" that behaves like the real one towards the runner (new count, new registry).
+#include "core/net/APIUtils.h"
+#include "core/net/ApiHooks.h"
+#include "tests/support/EngineFixture.h"
+#include "tools/fakeservice/FakeService.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+struct FakeDataStore : IApiDataStore {
+    QString webserviceURL;
+    QString baseRequest = "/api/";
+    QString accessToken;
+    int loginCount = 0;
+
+    QString GetWebserviceURL() const override { return webserviceURL; }
+    QString GetBaseRequest() const override { return baseRequest; }
+    QString GetAccessToken() const override { return accessToken; }
+    int GetLoginCount() const override { return loginCount; }
+};
+
+struct ShownToast {
+    ToastLevel level;
+    QString text;
+    float seconds;
+    double gameTime; // when it was shown
+};
+
+class ApiFixture : public EngineFixture {
+public:
+    static inline QStringList logLines; // every message since SetUp, in order
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts a call on no object (it outlives every scene, like one on the data store).
+    void Start(Task task);
+    // Lets the network and the frames run until cond holds; false after timeoutMs of real time.
+    bool Pump(const std::function<bool()>& cond, int timeoutMs = 5000);
+    // Pumps until the service has recorded `count` requests.
+    bool PumpUntilServed(size_t count = 1, int timeoutMs = 5000);
+
+    // Captured log lines that begin with `prefix`.
+    QStringList LogLines(const QString& prefix) const;
+    bool Logged(const QString& line) const { return logLines.contains(line); }
+    QStringList ToastTexts() const;
+
+    FakeService service;
+    FakeDataStore store;
+    std::vector<ShownToast> toasts;
+    QStringList breadcrumbs;
+    int signOuts = 0;
+    int loginSceneStarts = 0;
+};

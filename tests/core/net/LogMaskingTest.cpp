@@ -1,0 +1,61 @@
+#include "core/net/LogMasking.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+struct MaskRow {
+    const char* name;
+    const char* text;
+    const char* masked;
+};
+
+const MaskRow kRows[] = {
+    {"token members", R"({"access_token":"abc","token_type":"bearer","expires_in":3600,"refresh_token":"def"})",
+     R"({"access_token":"********","token_type":"********","expires_in":3600,"refresh_token":"********"})"},
+    {"password in any letter case, spacing kept", R"({ "UserName" : "u", "sPassWord" : "p@ss" })",
+     R"({ "UserName" : "u", "sPassWord" : "********" })"},
+    {"nested members and numbers", R"({"Data":{"NewPassword":12345,"x":[{"Token":true}]}})",
+     R"({"Data":{"NewPassword":"********","x":[{"Token":"********"}]}})"},
+    {"an object value is masked whole", R"({"token":{"a":"b"},"k":1})", R"({"token":"********","k":1})"},
+    {"null stays null", R"({"access_token":null})", R"({"access_token":null})"},
+    {"escaped quotes inside a secret", R"({"password":"a\"b","n":"x"})", R"({"password":"********","n":"x"})"},
+    {"a value that merely says token is kept", R"({"Message":"token expired"})", R"({"Message":"token expired"})"},
+    {"JSON held in a text member", R"({"Data":"{\"access_token\":\"abc\"}"})",
+     R"({"Data":"{\"access_token\":\"********\"}"})"},
+    {"cut-off JSON is masked as far as it goes", R"({"user":"a","password":"secr)", R"({"user":"a","password":"********")"},
+    {"plain text untouched", "pong", "pong"},
+};
+}
+
+TEST(LogMaskingTest, MasksSecretMembersOnly)
+{
+    for (const MaskRow& row : kRows) EXPECT_EQ(LogMasking::MaskJson(row.text), row.masked) << row.name;
+}
+
+TEST(LogMaskingTest, RepliesThatCarrySecretsInDataAreMasked)
+{
+    const struct {
+        const char* endPoint;
+        bool secret;
+    } rows[] = {
+        {"Admin/GenerateOTP?userid=5", true},       {"EndUser/GetS3File?path=a.png", true},
+        {"admin/ExportUsers?Order=x", true},        {"Admin/GeneratePDFInvoice?invoiceId=1", true},
+        {"admin/GetOrgUsers?page=1", false},        {"Account/GetUserInfo", false},
+    };
+    const QString reply = R"({"Data":"c2VjcmV0","Result":"Success","Message":null})";
+    for (const auto& row : rows) {
+        const QString masked = LogMasking::MaskReply(row.endPoint, reply);
+        EXPECT_EQ(masked.contains("c2VjcmV0"), !row.secret) << row.endPoint;
+        EXPECT_TRUE(masked.contains(R"("Result":"Success")")) << row.endPoint;
+    }
+    // Only the envelope's own Data, not a nested one of that name.
+    EXPECT_EQ(LogMasking::MaskReply("Admin/GenerateOTP", R"({"x":{"Data":"keep"},"Data":"otp"})"),
+              R"({"x":{"Data":"keep"},"Data":"********"})");
+}
+
+TEST(LogMaskingTest, MasksSecretQueryValues)
+{
+    EXPECT_EQ(LogMasking::MaskUrl("https://s/a?refresh_token=abc&x=1"), "https://s/a?refresh_token=********&x=1");
+    EXPECT_EQ(LogMasking::MaskUrl("https://s/a?x=1&Password=p#f"), "https://s/a?x=1&Password=********#f");
+    EXPECT_EQ(LogMasking::MaskUrl("https://s/a?version="), "https://s/a?version=");
+}
