@@ -16,10 +16,10 @@
 namespace {
 class BenchData : public TrainingDataStore {
 public:
-    TrainingLaunchMode TrainingSceneType() const override { return TrainingLaunchMode::Training; }
-    ExerciseSettings CurrentSelectedData() const override
+    ::TrainingSceneType TrainingSceneType() const override { return ::TrainingSceneType::Training; }
+    CurrentExerciseData CurrentSelectedData() const override
     {
-        ExerciseSettings e;
+        CurrentExerciseData e;
         e.sPlayMode = "practice";  // trials repeat without end
         e.fInitial_Speed = 1;
         e.sTrialMode = "FixedAdaptive";

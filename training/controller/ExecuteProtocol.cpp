@@ -9,10 +9,19 @@
 #include "training/algorithms/Overload.h"
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
+#include "training/controller/DataManagerTrainingStore.h"
+#include "training/controller/ExerciseStartSpeed.h"
+#include "training/controller/LaunchModes.h"
 #include "training/controller/TrialEventNames.h"
 #include "training/recording/RecordedDataFormat.h"
 #include "training/recording/RecordedDataManager.h"
-#include "training/states/TrialStates.h"
+#include "training/states/TrialAnswerState.h"
+#include "training/states/TrialCorrectionState.h"
+#include "training/states/TrialIdentificationState.h"
+#include "training/states/TrialMovementState.h"
+#include "training/states/TrialPostEventsState.h"
+#include "training/states/TrialPreEventsState.h"
+#include "training/states/TrialPresentationState.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -20,16 +29,8 @@
 
 using namespace TrialEventNames;
 
-namespace {
-bool IsTrainingMode(TrainingLaunchMode m)
-{
-    return m == TrainingLaunchMode::Training || m == TrainingLaunchMode::OpenTraining;
-}
-bool IsSetUpMode(TrainingLaunchMode m)
-{
-    return m == TrainingLaunchMode::InitialSetup || m == TrainingLaunchMode::AnaglyphSettings;
-}
-}
+using LaunchModes::IsSetUp;
+using LaunchModes::IsTraining;
 
 ExecuteProtocol::ExecuteProtocol()
     : _preEvents(std::make_unique<TrialPreEventsState>(*this)),
@@ -51,7 +52,7 @@ void ExecuteProtocol::SetPorts(ExecuteProtocolPorts ports)
 {
     const bool wasListening = _ports.events && IsActiveAndEnabled();
     if (wasListening) OnDisable();
-    if (!ports.dataStore) ports.dataStore = std::make_shared<TrainingDataStore>();
+    if (!ports.dataStore) ports.dataStore = std::make_shared<DataManagerTrainingStore>();
     if (!ports.events) ports.events = std::make_shared<VXOEventManager>();
     if (!ports.balls) ports.balls = std::make_shared<BallSet>();
     if (!ports.hud) ports.hud = std::make_shared<TrainingHud>();
@@ -61,7 +62,7 @@ void ExecuteProtocol::SetPorts(ExecuteProtocolPorts ports)
     if (wasListening) OnEnable();
 }
 
-TrainingLaunchMode ExecuteProtocol::LaunchMode() const { return _ports.dataStore->TrainingSceneType(); }
+TrainingSceneType ExecuteProtocol::LaunchMode() const { return _ports.dataStore->TrainingSceneType(); }
 
 void ExecuteProtocol::OnEnable()
 {
@@ -84,19 +85,19 @@ void ExecuteProtocol::OnDisable() { _ports.events->StopListening(this); }
 void ExecuteProtocol::Start()
 {
     _started = true;
-    IsAssessment = LaunchMode() == TrainingLaunchMode::Training && _ports.dataStore->IsAssessmentProgram();
+    IsAssessment = LaunchMode() == TrainingSceneType::Training && _ports.dataStore->IsAssessmentProgram();
     ResetSession(true);
-    if (IsTrainingMode(LaunchMode()) && _ports.recorder) _ports.recorder->SubmitVXoSessionInProgress(*_dataToRecord);
+    if (IsTraining(LaunchMode()) && _ports.recorder) _ports.recorder->SubmitVXoSessionInProgress(*_dataToRecord);
 }
 
 void ExecuteProtocol::SetData()
 {
-    const TrainingLaunchMode mode = LaunchMode();
-    if (IsSetUpMode(mode) || mode == TrainingLaunchMode::Demo) {
+    const TrainingSceneType mode = LaunchMode();
+    if (IsSetUp(mode) || mode == TrainingSceneType::Demo) {
         _speed = 1;
-        _numberOfTargets = mode == TrainingLaunchMode::Demo ? 3 : 1;
+        _numberOfTargets = mode == TrainingSceneType::Demo ? 3 : 1;
         _numberOfObjects = 8;
-        _duration = mode == TrainingLaunchMode::Demo ? 6 : 0;
+        _duration = mode == TrainingSceneType::Demo ? 6 : 0;
         _numberOfTrials = 1;
         _trialMode = QStringLiteral("FixedOverride");
         _playMode.clear();
@@ -105,10 +106,10 @@ void ExecuteProtocol::SetData()
         _isHighLighted = false;
         return;
     }
-    if (!IsTrainingMode(mode) && mode != TrainingLaunchMode::WarmUp) return;
-    const ExerciseSettings d = _ports.dataStore->CurrentSelectedData();
+    if (!IsTraining(mode) && mode != TrainingSceneType::WarmUp) return;
+    const CurrentExerciseData d = _ports.dataStore->CurrentSelectedData();
     _playMode = d.sPlayMode;
-    _speed = d.StartSpeed();
+    _speed = ExerciseStartSpeed(d);
     _trialMode = d.sTrialMode;
     _numberOfTargets = d.iTargets;
     _numberOfObjects = d.iObjects;
@@ -129,7 +130,6 @@ void ExecuteProtocol::RecordInitialData()
 {
     RecordedData& r = *_dataToRecord;
     TrainingDataStore& d = *_ports.dataStore;
-    const ExerciseSettings e = d.CurrentSelectedData();
     r.SessionID = d.CurrentSessionID();
     r.sVXP = d.CurrentVXP();
     r.sVXPPh = d.SessionGroupPhase(_assessmentIndex).value_or(QStringLiteral(""));
@@ -148,7 +148,7 @@ void ExecuteProtocol::RecordInitialData()
     r.bDistribute = _blueTargets == QLatin1String("distribute");
     r.bSelective = _blueTargets == QLatin1String("selective");
     r.IsAssessment = IsAssessment;
-    r.bOpenTraining = LaunchMode() == TrainingLaunchMode::OpenTraining;
+    r.bOpenTraining = LaunchMode() == TrainingSceneType::OpenTraining;
     r.dDateRun = Extensions::ToStringAPI(QDateTime::currentDateTime());
     r.sDateRunTimezone = RecordedDataFormat::TimeZoneText(QTimeZone::systemTimeZone(), QDateTime::currentDateTime());
 }
@@ -172,13 +172,13 @@ void ExecuteProtocol::CreateAlgorithms(const QString& trialMode)
 
 void ExecuteProtocol::ResetSession(bool isFullReset)
 {
-    const TrainingLaunchMode mode = LaunchMode();
+    const TrainingSceneType mode = LaunchMode();
     if (isFullReset)
         _dataToRecord = std::make_unique<RecordedData>();
     else
         _dataToRecord->CorrectSelectionList = std::make_shared<std::vector<int>>();
     SetData();
-    if (IsTrainingMode(mode)) RecordInitialData();
+    if (IsTraining(mode)) RecordInitialData();
     if (_corePlusTrial > 0) _numberOfTrials += 1;
     const QString lowerMode = _trialMode.toLower();
     if (lowerMode.contains(QLatin1String("stamina"))) {
@@ -192,7 +192,7 @@ void ExecuteProtocol::ResetSession(bool isFullReset)
     _totalTargetsCorrectlySelected = 0;
     _successfulTrialCount = 0;
     _ports.hud->Init();
-    if (IsTrainingMode(mode)) _ports.probe->Init();
+    if (IsTraining(mode)) _ports.probe->Init();
     MovementStateHasStarted = false;
     _successList = std::make_shared<QStringList>();
     _runningSpeeds.clear();
@@ -209,9 +209,9 @@ void ExecuteProtocol::ResetSession(bool isFullReset)
     _ports.hud->SetDurationText({});
     if (!isFullReset) {
         StartExercise();
-    } else if (IsSetUpMode(mode) || mode == TrainingLaunchMode::Demo) {
+    } else if (IsSetUp(mode) || mode == TrainingSceneType::Demo) {
         StartExercise();
-    } else if (IsTrainingMode(mode) || mode == TrainingLaunchMode::WarmUp) {
+    } else if (IsTraining(mode) || mode == TrainingSceneType::WarmUp) {
         _ports.hud->ShowKeyboardControls(_corePlusTrial > 0);
         _ports.hud->ShowArena(false);
         _ports.hud->ShowSpinningCube(true);
@@ -228,11 +228,11 @@ void ExecuteProtocol::StartExercise()
     _ports.hud->ShowArena(true);
     _ports.hud->ShowSpinningCube(false);
     if (_opticFlow) _ports.hud->StartOpticFlow(_opticFlowSpeed);
-    const TrainingLaunchMode mode = LaunchMode();
-    if (IsSetUpMode(mode)) {
+    const TrainingSceneType mode = LaunchMode();
+    if (IsSetUp(mode)) {
         StartTime = Time::RealtimeSinceStartup();
         _currentState = _preEvents.get();
-    } else if (IsTrainingMode(mode) || mode == TrainingLaunchMode::WarmUp || mode == TrainingLaunchMode::Demo) {
+    } else if (LaunchModes::IsTimedRun(mode)) {
         StartTask(Countdown(_preEvents.get()));
         PersistentAudioHelper::OnExerciseStart();
     }
@@ -307,7 +307,7 @@ void ExecuteProtocol::ChangeWarmUpSettings(int targets, float duration, float sp
 
 void ExecuteProtocol::Update()
 {
-    if (LaunchMode() == TrainingLaunchMode::WarmUp && !_ports.warmUp->IsShowing() &&
+    if (LaunchMode() == TrainingSceneType::WarmUp && !_ports.warmUp->IsShowing() &&
         Input::GetMouseButtonDown(Qt::LeftButton) && _currentState)
         OpenWarmUpSettings();
     if (isSpinningCubeActive && Input::AnyKey()) StartExercise();

@@ -32,7 +32,8 @@ class TrialCorrectionState;
 class TrialPostEventsState;
 class IProtocolTrialStates;
 
-// What the scene hands the controller. Every part may be left out: a null-object stands in.
+// What the scene hands the controller. Every part may be left out: the data store defaults
+// to the persistent one, the others to null-objects.
 struct ExecuteProtocolPorts {
     std::shared_ptr<TrainingDataStore> dataStore;
     std::shared_ptr<VXOEventManager> events;
@@ -72,7 +73,7 @@ public:
     std::function<void()> OnDemoEnded;
 
     // Properties read and written by the balls, the HUD and the states.
-    TrainingLaunchMode LaunchMode() const;
+    TrainingSceneType LaunchMode() const;
     IProtocolTrialStates* CurrentState() const { return _currentState; }
     void SetCurrentState(IProtocolTrialStates* state) { _currentState = state; }
     bool MovementStateHasStarted = false;

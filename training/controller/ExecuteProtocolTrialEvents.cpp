@@ -12,30 +12,32 @@
 #include "training/algorithms/Stamina.h"
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
+#include "training/controller/ExerciseStartSpeed.h"
+#include "training/controller/LaunchModes.h"
 #include "training/controller/TrialEventNames.h"
 #include "training/recording/RecordedDataManager.h"
-#include "training/states/TrialStates.h"
+#include "training/states/TrialAnswerState.h"
+#include "training/states/TrialCorrectionState.h"
+#include "training/states/TrialIdentificationState.h"
+#include "training/states/TrialMovementState.h"
+#include "training/states/TrialPostEventsState.h"
+#include "training/states/TrialPreEventsState.h"
+#include "training/states/TrialPresentationState.h"
 
 #include <QRandomGenerator>
 #include <algorithm>
 #include <numeric>
 
-namespace {
-bool RunsProbe(TrainingLaunchMode m)
-{
-    return m == TrainingLaunchMode::Demo || m == TrainingLaunchMode::Training ||
-           m == TrainingLaunchMode::OpenTraining || m == TrainingLaunchMode::WarmUp;
-}
-}
+using LaunchModes::IsTimedRun;
 
 void ExecuteProtocol::OnPresentationEnterListner()
 {
-    const TrainingLaunchMode mode = LaunchMode();
-    if (mode == TrainingLaunchMode::WarmUp) ShowCursor(false);
+    const TrainingSceneType mode = LaunchMode();
+    if (mode == TrainingSceneType::WarmUp) ShowCursor(false);
     const bool another = IsStaminaMode ? StaminaCurrentLives > 0 : _currentTrialNum < _numberOfTrials;
     if (!another) return;
     _currentState = nullptr;
-    if (!RunsProbe(mode)) {
+    if (!IsTimedRun(mode)) {
         _currentState = _presentation.get();
         return;
     }
@@ -61,7 +63,7 @@ void ExecuteProtocol::ShowAnswers()
     if (_isPlaySpeedAudio && (!IsOverload || _currentTrialNum <= 0)) {
         if (const auto& profile = AudioProfiles::Current().TrainingAudio)
             PersistentAudioHelper::PlayAudio(profile->GetSpeedAudio(_speed), 1);
-        if (LaunchMode() == TrainingLaunchMode::WarmUp) _isPlaySpeedAudio = false;
+        if (LaunchMode() == TrainingSceneType::WarmUp) _isPlaySpeedAudio = false;
     }
     _prevTrialSpeed = _speed;
     if (_isDynamic) {
@@ -78,7 +80,7 @@ void ExecuteProtocol::OnMovementStateEnterListner()
 {
     _ports.balls->HighlightCorrectTargets(false, false);
     _ports.probe->StartTrial();
-    if (RunsProbe(LaunchMode())) PlayTrainingClip(&TrainingAudioProfile::trackingStart, 0.33f);
+    if (IsTimedRun(LaunchMode())) PlayTrainingClip(&TrainingAudioProfile::trackingStart, 0.33f);
     _ports.balls->FreezeTargets(false);
     _ports.balls->AddInitialForce(_speed);
     _ports.hud->SetWallsOpaque(true);
@@ -88,7 +90,7 @@ void ExecuteProtocol::OnMovementStateExitListner()
 {
     _ports.hud->SetWallsOpaque(false);
     _ports.balls->FreezeTargets(true);
-    const bool warmUp = LaunchMode() == TrainingLaunchMode::WarmUp;
+    const bool warmUp = LaunchMode() == TrainingSceneType::WarmUp;
     if (!IsCorePlusTrialNow() && !warmUp) {
         ShowCursor(true);
         _ports.balls->AssignTargetNumbers(true);
@@ -104,8 +106,8 @@ void ExecuteProtocol::OnMovementStateExitListner()
 
 void ExecuteProtocol::OnAnswerStateEnterListner()
 {
-    const TrainingLaunchMode mode = LaunchMode();
-    if (IsCorePlusTrialNow() || mode == TrainingLaunchMode::WarmUp || mode == TrainingLaunchMode::Demo) {
+    const TrainingSceneType mode = LaunchMode();
+    if (IsCorePlusTrialNow() || mode == TrainingSceneType::WarmUp || mode == TrainingSceneType::Demo) {
         _currentState = _identification.get();
         return;
     }
@@ -124,7 +126,7 @@ void ExecuteProtocol::OnIdentificationStateExitListner()
     }
     _ports.balls->HighlightCorrectTargets(true, true);
     _ports.hud->StopRotationTour();
-    if (LaunchMode() != TrainingLaunchMode::WarmUp) {
+    if (LaunchMode() != TrainingSceneType::WarmUp) {
         if (!IsCorePlusTrialNow()) {
             if (Evaluate()) {
                 _successfulTrialCount += 1;
@@ -147,7 +149,7 @@ Task ExecuteProtocol::DelayShowVXTAQuestion()
     _currentState = _correction.get();
     if (_ports.probe->DelayVXTAAfterID()) co_await WaitSeconds(0.8);
     _currentState = nullptr;
-    if (LaunchMode() == TrainingLaunchMode::Demo) {
+    if (LaunchMode() == TrainingSceneType::Demo) {
         co_await WaitSeconds(3);
         if (OnDemoEnded) OnDemoEnded();
         co_return;
@@ -250,7 +252,7 @@ void ExecuteProtocol::EndSession()
     _ports.events->TriggerEvent(TrialEventNames::OnExerciseEnd);
     PersistentAudioHelper::OnExerciseStop();
     Time::SetTimeScale(0);
-    if (LaunchMode() == TrainingLaunchMode::WarmUp) {
+    if (LaunchMode() == TrainingSceneType::WarmUp) {
         ShowCursor(true);
         if (OnSessionEnded) OnSessionEnded();
         return;
@@ -267,7 +269,7 @@ void ExecuteProtocol::EndSession()
     const auto& sessions = _ports.dataStore->Captured_Data().Sessions;
     const auto norm = CalculateNormalizedScores(score, sessions.empty() ? _numberOfTargets : sessions.front().iTargets);
     if (_playMode == QLatin1String("Full")) {
-        const ExerciseSettings e = _ports.dataStore->CurrentSelectedData();
+        const CurrentExerciseData e = _ports.dataStore->CurrentSelectedData();
         r.bIsSuccess = _totalTargetsToSelect == _totalTargetsCorrectlySelected;
         r.fDifficultySpeed = _speed;
         r.fScore = score;
@@ -280,7 +282,7 @@ void ExecuteProtocol::EndSession()
         r.fAverageResponseTime = r.GetAverageResponseTime();
         r.sRenderingMode = _ports.dataStore->RenderingMode();
         r.VXeTemplate = e.VXeTemplate;
-        r.fInitialSpeed = e.StartSpeed();
+        r.fInitialSpeed = ExerciseStartSpeed(e);
         r.fTotalTime = static_cast<float>(Time::RealtimeSinceStartup() - StartTime);
         r.fIndexTime = _indexDuration;
         r.fFeedbackTime = _answerDuration;

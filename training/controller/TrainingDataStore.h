@@ -1,9 +1,10 @@
 #pragma once
 // What the session controller reads from (and the one thing it writes to) the data store.
-// The program connects it to DataManager; the defaults describe a store with nothing in it.
+// DataManagerTrainingStore connects it to DataManager; the defaults describe a store with
+// nothing in it.
 #include "records/CapturedData.h"
-#include "training/controller/ExerciseSettings.h"
-#include "training/controller/TrainingLaunchMode.h"
+#include "records/ExerciseRecords.h"
+#include "records/TrainingSceneType.h"
 
 #include <QString>
 #include <optional>
@@ -12,8 +13,8 @@
 class TrainingDataStore {
 public:
     virtual ~TrainingDataStore() = default;
-    virtual TrainingLaunchMode TrainingSceneType() const { return TrainingLaunchMode::InitialSetup; }
-    virtual ExerciseSettings CurrentSelectedData() const { return {}; }
+    virtual ::TrainingSceneType TrainingSceneType() const { return ::TrainingSceneType::InitialSetup; }
+    virtual CurrentExerciseData CurrentSelectedData() const { return {}; }
     // CurrentProgramInfo.IsAssessment of the next-session record.
     virtual bool IsAssessmentProgram() const { return false; }
     // sVXPPh of session group index, none when there is no such group.

@@ -142,14 +142,17 @@ QString RecordedDataFormat::TimeZoneText(const QTimeZone& zone, const QDateTime&
     const QString name = zone.displayName(QTimeZone::StandardTime);
     const QString initials = TimeZoneInitials(name);
     if (!initials.isEmpty()) return initials;
+    const QString firstFailure = QStringLiteral("the name has an empty word");
+    qCritical().noquote() << "Invalid TimeZone " + name + ": " + firstFailure;
     if (zone.isValid()) {
-        const int offset = zone.offsetFromUtc(at);
+        // The zone's base offset, without daylight saving, as the service expects.
+        const int offset = zone.standardTimeOffset(at);
         const int minutes = std::abs(offset) / 60;
         return QStringLiteral("%1%2:%3")
             .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
             .arg(minutes / 60, 2, 10, QLatin1Char('0'))
             .arg(minutes % 60, 2, 10, QLatin1Char('0'));
     }
-    qWarning().noquote() << "Invalid TimeZone " + QString::fromUtf8(zone.id()) << name;
+    qCritical().noquote() << "Invalid TimeZone " + name + " - " + firstFailure + " - the zone is not valid";
     return QStringLiteral("N/A");
 }

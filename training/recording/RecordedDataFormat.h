@@ -24,7 +24,7 @@ public:
     static QString GetSessionDataCSV(const std::vector<TrialData>& sessions);
 
     // The initials of the zone's standard name ("Central European Standard Time" -> "CEST"),
-    // else its UTC offset at `at` as "+01:00", else "N/A".
+    // else its base UTC offset at `at` as "+01:00", else "N/A"; each fallback logs why.
     static QString TimeZoneText(const QTimeZone& zone, const QDateTime& at);
     static QString TimeZoneInitials(const QString& displayName);
 

@@ -1,13 +1,28 @@
 #include "training/recording/RecordedDataManager.h"
 
 #include "core/Extensions.h"
+#include "core/data/DataManager.h"
+#include "training/recording/DataManagerRecordingServices.h"
 #include "training/recording/RecordedDataFormat.h"
 
 #include <QtDebug>
 
+void RecordedDataManager::Start() { Services(); }
+
+RecordingServices* RecordedDataManager::Services()
+{
+    if (!_dataManager) {
+        DataManager* store = DataManager::Instance();
+        if (!store) return nullptr;  // the program is quitting
+        _dataManager = std::make_shared<DataManagerRecordingServices>(store, this);
+    }
+    return _dataManager.get();
+}
+
 void RecordedDataManager::SubmitVXoSessionInProgress(const RecordedData& data)
 {
-    if (!_dataManager) return;
+    RecordingServices* services = Services();
+    if (!services) return;
     TrialData notice;
     notice.SessionID = data.SessionID;
     notice.dDateRun = data.dDateRun;
@@ -23,11 +38,11 @@ void RecordedDataManager::SubmitVXoSessionInProgress(const RecordedData& data)
     notice.iTargets = data.iTargets;
     notice.fTrialDuration = data.fTrialDuration;
     notice.bOpenTraining = data.bOpenTraining;
-    notice.fInitialSpeed = _dataManager->ExerciseStartSpeed();
+    notice.fInitialSpeed = services->ExerciseStartSpeed();
     for (QString* text : {&notice.SessionID, &notice.dDateRun, &notice.sDateRunTimezone, &notice.sVXP,
                           &notice.sVXPPh, &notice.sVXe, &notice.sTrialMode, &notice.sRenderingMode})
         if (text->isNull()) *text = QStringLiteral("");
-    _dataManager->PostSessionInProgress(notice);
+    services->PostSessionInProgress(notice);
 }
 
 void RecordedDataManager::SaveTrialData(const RecordedData& data)
@@ -63,11 +78,11 @@ void RecordedDataManager::SaveEADInfo(EADType level, const QString& instance, co
     result.TrialId = trialId;
     result.DataType = dataType;
     result.VXE = chosenVXe;
-    if (_dataManager) {
-        result.SessionId = _dataManager->CurrentSessionID();
-        result.VXP = _dataManager->CurrentVXP();
-        result.VXPPH = _dataManager->CurrentVXPPh();
-        result.VXSG = _dataManager->CurrentVXSG();
+    if (RecordingServices* services = Services()) {
+        result.SessionId = services->CurrentSessionID();
+        result.VXP = services->CurrentVXP();
+        result.VXPPH = services->CurrentVXPPh();
+        result.VXSG = services->CurrentVXSG();
     }
     *slot = std::move(result);
 }
@@ -146,34 +161,36 @@ void RecordedDataManager::FormatResults()
 
 void RecordedDataManager::FormatCapturedData()
 {
-    if (_dataManager) _dataManager->Captured_Data() = RecordedDataFormat::FormatCapturedData(*_recordedData);
+    if (RecordingServices* services = Services())
+        services->Captured_Data() = RecordedDataFormat::FormatCapturedData(*_recordedData);
 }
 
 void RecordedDataManager::SubmitRecordedData(std::function<void(bool)> done)
 {
     FormatResults();
-    if (!_dataManager) {
+    RecordingServices* services = Services();
+    if (!services) {
         if (done) done(false);
         return;
     }
     const RecordedData& r = *_recordedData;
-    _dataManager->SaveCapturedData(_dataManager->Captured_Data(), r.ProgramEADResults, r.PhaseEADResults,
-                                   r.ExerciseEADResults, std::move(done));
+    services->SaveCapturedData(services->Captured_Data(), r.ProgramEADResults, r.PhaseEADResults,
+                               r.ExerciseEADResults, std::move(done));
 }
 
 void RecordedDataManager::CacheSession(std::function<void()> done)
 {
     FormatResults();
-    if (_dataManager) {
+    if (RecordingServices* services = Services()) {
         const RecordedData& r = *_recordedData;
         LocalSessionData session;
-        session.UserId = _dataManager->UserId();
-        session.OrgId = _dataManager->OrgId();
-        session.CapturedData = _dataManager->Captured_Data();
+        session.UserId = services->UserId();
+        session.OrgId = services->OrgId();
+        session.CapturedData = services->Captured_Data();
         session.ProgramEAD = r.ProgramEADResults;
         session.PhaseEAD = r.PhaseEADResults;
         session.ExerciseEAD = r.ExerciseEADResults;
-        _dataManager->SaveLocally(session);
+        services->SaveLocally(session);
     }
     if (done) done();
 }
@@ -181,6 +198,7 @@ void RecordedDataManager::CacheSession(std::function<void()> done)
 QString RecordedDataManager::GetSessionDataCSV()
 {
     FormatResults();
-    return RecordedDataFormat::GetSessionDataCSV(_dataManager ? _dataManager->Captured_Data().Sessions
-                                                              : std::vector<TrialData>{});
+    RecordingServices* services = Services();
+    return RecordedDataFormat::GetSessionDataCSV(services ? services->Captured_Data().Sessions
+                                                          : std::vector<TrialData>{});
 }

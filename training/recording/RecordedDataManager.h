@@ -16,6 +16,7 @@ enum class EADType { Program = 0, Phase = 1, Exercise = 2 };
 class RecordedDataManager : public Behaviour {
     Q_OBJECT
 public:
+    // Tests and special scenes pass their own; otherwise the data store is taken at start.
     void SetServices(std::shared_ptr<RecordingServices> services) { _dataManager = std::move(services); }
     RecordedData& Recorded() { return *_recordedData; }
 
@@ -41,8 +42,12 @@ public:
     static QString FormatVXTAAnswers(const std::vector<VXTAAnswer>& answers);
     static QString CreateJSONObject(const QString& key, const QString& value);
 
+protected:
+    void Start() override;
 
 private:
+    // The controller may announce the session before this component has started.
+    RecordingServices* Services();
     std::vector<EADAnswer>* AnswersOf(EADType level, bool pre);
     std::shared_ptr<RecordingServices> _dataManager;
     std::unique_ptr<RecordedData> _recordedData = std::make_unique<RecordedData>();

@@ -1,53 +1,75 @@
+#include "core/data/DataManager.h"
 #include "engine/input/Input.h"
 #include "tests/training/controller/TrainingFixture.h"
-#include "training/states/TrialStates.h"
+#include "training/controller/DataManagerTrainingStore.h"
+#include "training/states/TrialMovementState.h"
 
 struct LaunchRow {
     const char* name;
-    TrainingLaunchMode mode;
+    int storedValue;  // DataManager::TrainingSceneType as the scene entry sets it
     bool idleCube;
     const char* stateAfterStart;  // after the start frame and one more (set-up scenes present for no time)
     int targets;
     float duration;
     int trials;
+    bool announced;  // the in-progress notice went out at start
 };
 
 class LaunchModeTest : public TrainingFixture, public ::testing::WithParamInterface<LaunchRow> {};
 
+// The launch mode and the exercise come from the persistent data store itself.
 TEST_P(LaunchModeTest, StartByLaunchMode)
 {
     const LaunchRow row = GetParam();
-    data->mode = row.mode;
-    data->exercise.sTrialMode = "FixedOverride";
-    data->exercise.fInitial_Speed = 2;
-    data->exercise.iTargets = 4;
-    data->exercise.iObjects = 9;
-    data->exercise.fTrialDuration = 7;
-    data->exercise.iTrials = 5;
-    ExecuteProtocol& p = MakeProtocol();
+    DataManager store;
+    store.TrainingSceneType = static_cast<TrainingSceneType>(row.storedValue);
+    store.CurrentSelectedData.sTrialMode = "FixedOverride";
+    store.CurrentSelectedData.fInitial_Speed = 2;
+    store.CurrentSelectedData.iTargets = 4;
+    store.CurrentSelectedData.iObjects = 9;
+    store.CurrentSelectedData.fTrialDuration = 7;
+    store.CurrentSelectedData.iTrials = 5;
+    auto services = std::make_shared<FakeRecordingServices>();
+    auto* recorder = Engine::AddComponent<RecordedDataManager>(new EngineObject("Recorder", CurrentScene().Root()));
+    recorder->SetServices(services);
+    ExecuteProtocol& p = MakeProtocol(std::make_shared<DataManagerTrainingStore>(&store), recorder);
     Step(Frame);
     Step(Frame);
+    EXPECT_EQ(p.LaunchMode(), static_cast<TrainingSceneType>(row.storedValue));
     EXPECT_EQ(p.IsSpinningCubeActive(), row.idleCube);
     EXPECT_EQ(hud->spinningCube, row.idleCube);
     EXPECT_EQ(StateName(), row.stateAfterStart);
     EXPECT_EQ(p.NumberOfTargets(), row.targets);
     EXPECT_FLOAT_EQ(p.Duration(), row.duration);
     EXPECT_EQ(p.TotalTrialCount(), row.trials);
+    EXPECT_EQ(services->notices.size(), row.announced ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, LaunchModeTest, ::testing::Values(
-    LaunchRow{"InitialSetup", TrainingLaunchMode::InitialSetup, false, "TrialMovementState", 1, 0, 1},
-    LaunchRow{"Demo", TrainingLaunchMode::Demo, false, "none", 3, 6, 1},
-    LaunchRow{"Training", TrainingLaunchMode::Training, true, "none", 4, 7, 5},
-    LaunchRow{"AnaglyphSettings", TrainingLaunchMode::AnaglyphSettings, false, "TrialMovementState", 1, 0, 1},
-    LaunchRow{"OpenTraining", TrainingLaunchMode::OpenTraining, true, "none", 4, 7, 5},
-    LaunchRow{"WarmUp", TrainingLaunchMode::WarmUp, true, "none", 4, 7, 5},
-    LaunchRow{"EADPreview", TrainingLaunchMode::EADPreview, false, "none", 0, 0, 0}),
+    LaunchRow{"InitialSetup", 0, false, "TrialMovementState", 1, 0, 1, false},
+    LaunchRow{"Demo", 1, false, "none", 3, 6, 1, false},
+    LaunchRow{"Training", 2, true, "none", 4, 7, 5, true},
+    LaunchRow{"AnaglyphSettings", 3, false, "TrialMovementState", 1, 0, 1, false},
+    LaunchRow{"OpenTraining", 4, true, "none", 4, 7, 5, true},
+    LaunchRow{"WarmUp", 5, true, "none", 4, 7, 5, false},
+    LaunchRow{"EADPreview", 6, false, "none", 0, 0, 0, false},
+    // A value from a newer build: nothing is prepared and nothing starts.
+    LaunchRow{"UnknownValue", 9, false, "none", 0, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LaunchModeValues, NumberedAsTheDataStoreHoldsThem)
+{
+    const std::pair<TrainingSceneType, int> values[] = {
+        {TrainingSceneType::InitialSetup, 0}, {TrainingSceneType::Demo, 1},   {TrainingSceneType::Training, 2},
+        {TrainingSceneType::AnaglyphSettings, 3}, {TrainingSceneType::OpenTraining, 4},
+        {TrainingSceneType::WarmUp, 5}, {TrainingSceneType::EADPreview, 6}};
+    for (const auto& [mode, number] : values) EXPECT_EQ(static_cast<int>(mode), number);
+    EXPECT_EQ(DataManager().TrainingSceneType, TrainingSceneType::InitialSetup);
+}
 
 TEST_F(LaunchModeTest, AnaglyphSettingsMovesAtOnceAndNeverStops)
 {
-    data->mode = TrainingLaunchMode::AnaglyphSettings;
+    data->mode = TrainingSceneType::AnaglyphSettings;
     MakeProtocol();
     Step(Frame);
     ASSERT_TRUE(StepUntilState("TrialMovementState", 5));
@@ -88,7 +110,7 @@ TEST_F(LaunchModeTest, TrialModeFlags)
 
 TEST_F(LaunchModeTest, WarmUpClickFreezesAndSubmitRestartsTheTrial)
 {
-    data->mode = TrainingLaunchMode::WarmUp;
+    data->mode = TrainingSceneType::WarmUp;
     data->exercise.sTrialMode = "FixedOverride";
     data->exercise.fInitial_Speed = 1;
     data->exercise.iTargets = 2;

@@ -1,14 +1,16 @@
 // A whole session on the hand-stepped clock: idle cube, countdown, every trial, the end.
+#include "core/data/DataManager.h"
 #include "engine/input/Input.h"
 #include "tests/training/controller/TrainingFixture.h"
-#include "training/states/TrialStates.h"
+#include "training/controller/DataManagerTrainingStore.h"
+#include "training/states/TrialMovementState.h"
 
 #include <cmath>
 
 namespace {
-ExerciseSettings AdaptiveExercise()
+CurrentExerciseData AdaptiveExercise()
 {
-    ExerciseSettings e;
+    CurrentExerciseData e;
     e.sPlayMode = "Full";
     e.fInitial_Speed = 1.0f;
     e.sTrialMode = "FixedAdaptive";
@@ -18,6 +20,7 @@ ExerciseSettings AdaptiveExercise()
     e.iTrials = 3;
     e.fIndexDuration = 0;   // 2.5 s
     e.fAnswerDuration = 1.5f;
+    e.VXeTemplate = "Core";
     return e;
 }
 
@@ -34,8 +37,17 @@ class SessionRunTest : public TrainingFixture {};
 
 TEST_F(SessionRunTest, AdaptiveSessionOfThreeTrialsRecordsSpeedsAndTimings)
 {
-    data->exercise = AdaptiveExercise();
-    ExecuteProtocol& p = MakeProtocol();
+    // The real data store, as the scene entry leaves it.
+    DataManager store;
+    store.TrainingSceneType = TrainingSceneType::Training;
+    store.CurrentSelectedData = AdaptiveExercise();
+    store.CurrentSessionID = "session-1";
+    store.SelectedVXeInstance = "vxe-1";
+    store.ConfigData.RenderingMode = "Anaglyph";
+    auto services = std::make_shared<FakeRecordingServices>();
+    auto* recorder = Engine::AddComponent<RecordedDataManager>(new EngineObject("Recorder", CurrentScene().Root()));
+    recorder->SetServices(services);
+    ExecuteProtocol& p = MakeProtocol(std::make_shared<DataManagerTrainingStore>(&store), recorder);
     Step(Frame);  // starts: idle cube
     ASSERT_TRUE(p.IsSpinningCubeActive());
     StepFrames(20, Frame);
@@ -83,7 +95,8 @@ TEST_F(SessionRunTest, AdaptiveSessionOfThreeTrialsRecordsSpeedsAndTimings)
     EXPECT_FLOAT_EQ(p.Speed(), 0.63f);
     EXPECT_EQ(p.SuccessList(), (QStringList{"success", "fail", "fail"}));
 
-    const auto& trials = data->Captured_Data().Sessions;
+    ASSERT_TRUE(store.Captured_Data.has_value()) << "made on first use when the login scene never ran";
+    const auto& trials = store.Captured_Data->Sessions;
     ASSERT_EQ(trials.size(), 4u) << "three trials and the final record";
     const double speeds[] = {1.0, 1.58, 1.0};
     const bool success[] = {true, false, false};
@@ -97,6 +110,8 @@ TEST_F(SessionRunTest, AdaptiveSessionOfThreeTrialsRecordsSpeedsAndTimings)
         EXPECT_FLOAT_EQ(trials[i].fTrialDuration, 2.0f);
         EXPECT_EQ(trials[i].iLastRun, 0);
         EXPECT_EQ(trials[i].SessionID, "session-1");
+        EXPECT_EQ(trials[i].sVXe, "vxe-1");
+        EXPECT_EQ(trials[i].sRenderingMode, "Anaglyph");
         EXPECT_EQ(trials[i].iTrials, 3);
     }
     EXPECT_EQ(trials[0].UserInput, R"({"Items":[{"sTargetId":1,"sInputType":"mouse"},{"sTargetId":2,"sInputType":"mouse"}]})");
@@ -110,6 +125,13 @@ TEST_F(SessionRunTest, AdaptiveSessionOfThreeTrialsRecordsSpeedsAndTimings)
     EXPECT_EQ(last.iNumberOfCorrectSelections, 3);
     EXPECT_FALSE(last.bIsSuccess);
     EXPECT_FLOAT_EQ(last.fAverageResponseTime, 3.0f);
+    ASSERT_EQ(services->notices.size(), 1u) << "announced once, at start";
+    EXPECT_EQ(services->notices[0].SessionID, "session-1");
+    EXPECT_EQ(services->notices[0].sTrialMode, "FixedAdaptive");
+    EXPECT_EQ(recorder->Recorded().recordedTrialsList, p.DataToRecord().recordedTrialsList)
+        << "the recording component shares the controller's trial list";
+    EXPECT_EQ(recorder->Recorded().VXeTemplate, "Core");
+    EXPECT_FLOAT_EQ(recorder->Recorded().fInitialSpeed, 1.0f);
     EXPECT_EQ(PlayedCount("trialSuccess"), 1);
     EXPECT_EQ(PlayedCount("trialFailure"), 2);
     EXPECT_EQ(PlayedCount("trackingStart"), 3);
@@ -117,7 +139,7 @@ TEST_F(SessionRunTest, AdaptiveSessionOfThreeTrialsRecordsSpeedsAndTimings)
     // Trials used up: the presentation stays current in frozen time, nothing else happens.
     StepFrames(50, Frame);
     EXPECT_EQ(StateName(), "TrialPresentationState");
-    EXPECT_EQ(data->Captured_Data().Sessions.size(), 4u);
+    EXPECT_EQ(store.Captured_Data->Sessions.size(), 4u);
 }
 
 TEST_F(SessionRunTest, CorePlusTrialComesOnTopOfTheTrials)

@@ -9,11 +9,11 @@
 
 class FakeDataStore : public TrainingDataStore {
 public:
-    TrainingLaunchMode mode = TrainingLaunchMode::Training;
-    ExerciseSettings exercise;
+    ::TrainingSceneType mode = ::TrainingSceneType::Training;
+    CurrentExerciseData exercise;
     std::optional<QString> phase;
-    TrainingLaunchMode TrainingSceneType() const override { return mode; }
-    ExerciseSettings CurrentSelectedData() const override { return exercise; }
+    ::TrainingSceneType TrainingSceneType() const override { return mode; }
+    CurrentExerciseData CurrentSelectedData() const override { return exercise; }
     std::optional<QString> SessionGroupPhase(int) const override { return phase; }
     QString CurrentSessionID() const override { return "session-1"; }
     QString SelectedVXeInstance() const override { return "vxe-1"; }

@@ -26,15 +26,17 @@ void TrainingFixture::TearDown()
     Time::SetTimeScale(1);
 }
 
-ExecuteProtocol& TrainingFixture::MakeProtocol()
+ExecuteProtocol& TrainingFixture::MakeProtocol(std::shared_ptr<TrainingDataStore> store,
+                                               QPointer<RecordedDataManager> recorder)
 {
     auto* host = new EngineObject("Protocol", CurrentScene().Root());
     auto* p = Engine::AddComponent<ExecuteProtocol>(host);
     ExecuteProtocolPorts ports;
-    ports.dataStore = data;
+    ports.dataStore = store ? std::move(store) : data;
     ports.hud = hud;
     ports.balls = balls;
     ports.warmUp = warmUp;
+    ports.recorder = recorder;
     p->SetPorts(ports);
     protocol = p;
     return *p;

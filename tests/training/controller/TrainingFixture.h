@@ -4,8 +4,10 @@
 #include "engine/media/SilentAudioPlayer.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/training/controller/TrainingFakes.h"
+#include "tests/training/recording/FakeRecordingServices.h"
 #include "training/VXOEventManager.h"
 #include "training/controller/ExecuteProtocol.h"
+#include "training/recording/RecordedDataManager.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -17,8 +19,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Adds the controller to the scene (it starts on the next frame).
-    ExecuteProtocol& MakeProtocol();
+    // Adds the controller to the scene (it starts on the next frame), on the fake data store
+    // unless another is given.
+    ExecuteProtocol& MakeProtocol(std::shared_ptr<TrainingDataStore> store = nullptr,
+                                  QPointer<RecordedDataManager> recorder = {});
     SilentAudioPlayer& Audio();
     int PlayedCount(const QString& clipName);
     // Name of the current phase, "none" without one.

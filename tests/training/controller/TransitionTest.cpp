@@ -1,5 +1,9 @@
 #include "tests/training/controller/TrainingFixture.h"
-#include "training/states/TrialStates.h"
+#include "training/states/TrialCorrectionState.h"
+#include "training/states/TrialIdentificationState.h"
+#include "training/states/TrialPostEventsState.h"
+#include "training/states/TrialPreEventsState.h"
+#include "training/states/TrialPresentationState.h"
 
 class TransitionTest : public TrainingFixture {};
 

@@ -1,0 +1,101 @@
+#include "training/recording/DataManagerRecordingServices.h"
+
+#include "core/data/DataManager.h"
+#include "core/net/APIUtils.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Task.h"
+#include "training/controller/ExerciseStartSpeed.h"
+
+#include <QtDebug>
+
+namespace {
+const CurrentProgramInfo* ProgramOf(const DataManager* d)
+{
+    if (!d || !d->NextSessionInfo || !d->NextSessionInfo->Data || !d->NextSessionInfo->Data->CurrentProgramInfo)
+        return nullptr;
+    return &*d->NextSessionInfo->Data->CurrentProgramInfo;
+}
+}
+
+DataManagerRecordingServices::DataManagerRecordingServices(DataManager* store, Behaviour* owner)
+    : _store(store), _owner(owner)
+{
+}
+
+DataManagerRecordingServices::~DataManagerRecordingServices() = default;
+
+QString DataManagerRecordingServices::CurrentSessionID() const
+{
+    return _store ? _store->CurrentSessionID : QString();
+}
+
+QString DataManagerRecordingServices::CurrentVXP() const
+{
+    const CurrentProgramInfo* p = ProgramOf(_store.data());
+    return p ? p->sCurrentVXP : QString();
+}
+
+QString DataManagerRecordingServices::CurrentVXPPh() const
+{
+    const CurrentProgramInfo* p = ProgramOf(_store.data());
+    return p ? p->sCurrentVXPPh : QString();
+}
+
+QString DataManagerRecordingServices::CurrentVXSG() const
+{
+    const CurrentProgramInfo* p = ProgramOf(_store.data());
+    return p ? p->sCurrentVXSG : QString();
+}
+
+float DataManagerRecordingServices::ExerciseStartSpeed() const
+{
+    return _store ? ::ExerciseStartSpeed(_store->CurrentSelectedData) : 0.0f;
+}
+
+CapturedData& DataManagerRecordingServices::Captured_Data()
+{
+    if (!_store) return _orphanCaptured;
+    if (!_store->Captured_Data) _store->Captured_Data.emplace();
+    return *_store->Captured_Data;
+}
+
+QString DataManagerRecordingServices::UserId() const
+{
+    return _store && _store->UserAuthData ? _store->UserAuthData->user_id : QString();
+}
+
+QString DataManagerRecordingServices::OrgId() const
+{
+    return _store && _store->AllUserInfo && _store->AllUserInfo->Data ? _store->AllUserInfo->Data->sOrgId : QString();
+}
+
+void DataManagerRecordingServices::PostSessionInProgress(const TrialData& notice)
+{
+    // Without the scene or the store there is nobody to tell; the reply is ignored anyway.
+    if (!_store || !_owner) return;
+    _owner->StartTask(APIUtils::POST_API_Call<QByteArray>(_store.data(), SessionInProgressEndPoint,
+                                                          QString::fromStdString(ToJsonText(notice))));
+}
+
+void DataManagerRecordingServices::SaveCapturedData(const CapturedData& data,
+                                                    const std::optional<EADResults>& programEAD,
+                                                    const std::optional<EADResults>& phaseEAD,
+                                                    const std::optional<EADResults>& exerciseEAD,
+                                                    std::function<void(bool)> done)
+{
+    if (SubmitSession) {
+        SubmitSession(data, programEAD, phaseEAD, exerciseEAD, std::move(done));
+        return;
+    }
+    qWarning("Session submission is not available; the session stays in the captured data");
+    if (done) done(false);
+}
+
+void DataManagerRecordingServices::SaveLocally(const LocalSessionData& session)
+{
+    if (StoreLocally) {
+        StoreLocally(session);
+        return;
+    }
+    qWarning("The on-device session store is not available; the session stays in the captured data");
+}

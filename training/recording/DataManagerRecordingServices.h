@@ -1,0 +1,49 @@
+#pragma once
+// The recording component's services over the persistent data store. The in-progress
+// notice goes through the request runner on the owner (the recording component), so it
+// ends with the training scene. Submission and the on-device store are installed by the
+// layers that own them; until then a session stays in the data store's captured data.
+#include "training/recording/RecordingServices.h"
+
+#include <QPointer>
+#include <functional>
+
+class Behaviour;
+class DataManager;
+
+class DataManagerRecordingServices final : public RecordingServices {
+public:
+    using SubmitHook = std::function<void(const CapturedData&, const std::optional<EADResults>& programEAD,
+                                          const std::optional<EADResults>& phaseEAD,
+                                          const std::optional<EADResults>& exerciseEAD, std::function<void(bool)>)>;
+    using StoreHook = std::function<void(const LocalSessionData&)>;
+    // Installed once by the program set-up.
+    static inline SubmitHook SubmitSession;
+    static inline StoreHook StoreLocally;
+
+    DataManagerRecordingServices(DataManager* store, Behaviour* owner);
+    ~DataManagerRecordingServices() override;
+
+    QString CurrentSessionID() const override;
+    QString CurrentVXP() const override;
+    QString CurrentVXPPh() const override;
+    QString CurrentVXSG() const override;
+    float ExerciseStartSpeed() const override;
+    // The store has none until the login scene first loads; one is made on first use.
+    CapturedData& Captured_Data() override;
+    QString UserId() const override;
+    QString OrgId() const override;
+
+    void PostSessionInProgress(const TrialData& notice) override;
+    void SaveCapturedData(const CapturedData& data, const std::optional<EADResults>& programEAD,
+                          const std::optional<EADResults>& phaseEAD, const std::optional<EADResults>& exerciseEAD,
+                          std::function<void(bool)> done) override;
+    void SaveLocally(const LocalSessionData& session) override;
+
+    static inline const QString SessionInProgressEndPoint = QStringLiteral("enduser/SetUserVXoInProgress");
+
+private:
+    QPointer<DataManager> _store;
+    QPointer<Behaviour> _owner;
+    CapturedData _orphanCaptured;  // answers once the store is gone, so no caller holds a dangling record
+};
