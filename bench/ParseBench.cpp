@@ -3,6 +3,10 @@
 #include "core/net/LogMasking.h"
 #include "records/DashboardRecords.h"
 #include "records/UserInfo.h"
+#include "engine/net/HttpClient.h"
+#include "tools/fakeservice/FakeService.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -71,6 +75,26 @@ void BM_ParseSessionsReply(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_ParseSessionsReply)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+// The yardstick of the parse: the same reply fetched from the fake service over loopback.
+void BM_LoopbackRoundTripSessionsReply(benchmark::State& state)
+{
+    FakeService service;
+    service.Start();
+    service.SetJsonReply(RouteKey::Exact("GET", "/sessions"), SessionsReply(static_cast<int>(state.range(0))).toStdString());
+    HttpClient client;
+    const QUrl url(QString::fromStdString(service.BaseUrl()) + "/sessions");
+    QObject context;
+    for (auto _ : state) {
+        bool done = false;
+        client.Send(HttpRequest::Get(url), &context, [&](const HttpReply& r) {
+            benchmark::DoNotOptimize(r.body.size());
+            done = true;
+        });
+        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+}
+BENCHMARK(BM_LoopbackRoundTripSessionsReply)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MaskSessionsReplyForLog(benchmark::State& state)
 {

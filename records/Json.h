@@ -22,7 +22,8 @@
 #include <type_traits>
 #include <vector>
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::ordered_json;  // written: keys keep the record's order
+using JsonIn = nlohmann::json;       // read: keyed lookups stay logarithmic on wide objects
 
 #define APP_FIELD_VISIT(f) v(#f, f);
 #define APP_FIELDS(...)                                   \
@@ -94,7 +95,7 @@ private:
 
 class JsonReader {
 public:
-    explicit JsonReader(const Json& in) : _in(in) {}
+    explicit JsonReader(const JsonIn& in) : _in(in) {}
     template <class F>
     void operator()(const char* key, F& field) {
         if (!_error.isEmpty()) return;
@@ -105,8 +106,11 @@ public:
     const QString& Error() const { return _error; }
 
     template <class F>
-    static bool Decode(const Json& j, F& v) {
+    static bool Decode(const JsonIn& j, F& v) {
         if constexpr (std::is_same_v<F, Json>) {
+            v = Json(j);
+            return true;
+        } else if constexpr (std::is_same_v<F, JsonIn>) {
             v = j;
             return true;
         } else if constexpr (json_detail::IsOptional<F>::value) {
@@ -173,7 +177,7 @@ public:
 
 private:
     template <class I>
-    static bool DecodeInteger(const Json& j, I& v) {
+    static bool DecodeInteger(const JsonIn& j, I& v) {
         long double d;
         if (j.is_number_integer()) d = static_cast<long double>(j.get<long long>());
         else if (j.is_number_unsigned()) d = static_cast<long double>(j.get<unsigned long long>());
@@ -188,7 +192,7 @@ private:
         return true;
     }
 
-    const Json& _in;
+    const JsonIn& _in;
     QString _error;
 };
 
@@ -200,7 +204,7 @@ template <class T>
 std::string ToJsonText(const T& record) { return ToJsonValue(record).dump(); }
 
 template <class T>
-Result<T> FromJsonValue(const Json& j) {
+Result<T> FromJsonValue(const JsonIn& j) {
     T out{};
     if (!JsonReader::Decode(j, out)) {
         if constexpr (JsonRecord<T>) {
@@ -216,10 +220,13 @@ Result<T> FromJsonValue(const Json& j) {
     return out;
 }
 
+template <class T>
+Result<T> FromJsonValue(const Json& ordered) { return FromJsonValue<T>(JsonIn(ordered)); }
+
 // Parses text; a syntax error or a mismatched field is a failure with a readable reason.
 template <class T>
 Result<T> FromJsonText(const std::string& text) {
-    Json j = Json::parse(text, nullptr, false);
+    JsonIn j = JsonIn::parse(text, nullptr, false);
     if (j.is_discarded()) return Result<T>::Fail(QStringLiteral("malformed JSON"));
     return FromJsonValue<T>(j);
 }
