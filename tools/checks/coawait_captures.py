@@ -16,6 +16,12 @@ SOURCE_DIRS = ["app", "engine", "records", "core", "ui", "training", "session", 
 INTRODUCER = re.compile(r"(?:^|[(,={\s])\[([^\[\]]*)\]\s*(?:\(|\{|mutable|->)")
 
 
+def without_comments(text):
+    """Blanks out comments and string literals, keeping every line break in place."""
+    pattern = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
+    return pattern.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
 def statements_with_co_await(text):
     for match in re.finditer(r"\bco_await\b", text):
         start = match.start()
@@ -52,7 +58,8 @@ def main(root):
         for path in base.rglob("*"):
             if path.suffix not in (".cpp", ".h") or "build" in path.parts[0]:
                 continue
-            text = path.read_text(encoding="utf-8", errors="replace")
+            original = path.read_text(encoding="utf-8", errors="replace")
+            text = without_comments(original)
             for start, statement in statements_with_co_await(text):
                 for m in INTRODUCER.finditer(statement):
                     captures = bad_captures(m.group(1))
@@ -60,8 +67,8 @@ def main(root):
                         continue
                     offset = start + m.start()
                     line_no = text.count("\n", 0, offset) + 1
-                    line_end = text.find("\n", offset)
-                    line = text[text.rfind("\n", 0, offset) + 1: line_end if line_end >= 0 else None]
+                    line_end = original.find("\n", offset)
+                    line = original[original.rfind("\n", 0, offset) + 1: line_end if line_end >= 0 else None]
                     if "co_await-capture-ok" in line:
                         continue
                     problems.append(f"{path.relative_to(root)}:{line_no}: by-value capture {captures} in a co_await expression")
