@@ -1,30 +1,20 @@
 #include "app/AppScenes.h"
 
+#include "core/login/LoginScreen.h"
+#include "dashboards/DashboardChrome.h"
+#include "dashboards/PopulateEndUserDashboard.h"
+#include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/core/SceneManager.h"
-
-#include <QLabel>
-#include <QVBoxLayout>
-
-namespace {
-// Stand-in until the sign-in screen is registered from core/.
-void BuildLoginPlaceholder(Scene& scene)
-{
-    auto* layout = new QVBoxLayout(scene.View());
-    auto* title = new QLabel("VXO Training", scene.View());
-    title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet("font-size: 32px; font-weight: 600; color: #1f2933;");
-    auto* note = new QLabel("Sign-in is starting…", scene.View());
-    note->setAlignment(Qt::AlignCenter);
-    note->setStyleSheet("font-size: 15px; color: #52606d;");
-    layout->addStretch();
-    layout->addWidget(title);
-    layout->addWidget(note);
-    layout->addStretch();
-    scene.View()->setStyleSheet("background: #f5f7fa;");
-}
-}
 
 void RegisterScenes()
 {
-    SceneManager::Get().Register("LoginScene", BuildLoginPlaceholder);
+    SceneManager& scenes = SceneManager::Get();
+    scenes.Register(LoginScreen::SceneName, [](Scene& scene) {
+        LoginScreen::Build(scene);
+        // The login screen lives below the toolkit, so its toast host comes from here.
+        DashboardChrome::AddToastLayer(scene.View());
+    });
+    scenes.Register(PopulateEndUserDashboard::SceneName, [](Scene& scene) { PopulateEndUserDashboard::Build(scene); });
+    scenes.Register(PopulateOrganizationDashboard::SceneName,
+                    [](Scene& scene) { PopulateOrganizationDashboard::Build(scene); });
 }

@@ -14,7 +14,8 @@ std::optional<CommandLine> ParseCommandLine(int& exitCode)
     QCommandLineOption screenshot("screenshot", "Save a screenshot of the window to FILE, then quit.", "file");
     QCommandLineOption frames("frames", "Frames to run before the screenshot (default 30).", "count", "30");
     QCommandLineOption login("login", "Sign in at start-up (try-out and screenshots).", "user:password");
-    parser.addOptions({environment, remote, screenshot, frames, login});
+    QCommandLineOption signOut("sign-out-after", "Sign out N frames after a dashboard shows (screenshots).", "frames");
+    parser.addOptions({environment, remote, screenshot, frames, login, signOut});
     if (!parser.parse(QCoreApplication::arguments())) {
         qCritical("%s", qPrintable(parser.errorText()));
         exitCode = 2;
@@ -36,5 +37,6 @@ std::optional<CommandLine> ParseCommandLine(int& exitCode)
     cl.screenshotPath = parser.value(screenshot);
     cl.screenshotFrames = std::max(1, parser.value(frames).toInt());
     cl.autoLogin = parser.value(login);
+    cl.signOutAfterFrames = std::max(0, parser.value(signOut).toInt());
     return cl;
 }

@@ -9,6 +9,7 @@ struct CommandLine {
     QString screenshotPath;     // --screenshot FILE: save the window after --frames frames, then quit
     int screenshotFrames = 30;
     QString autoLogin;          // --login USER:PASSWORD (try-out and screenshots only)
+    int signOutAfterFrames = 0; // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
 };
 
 // Parses the arguments of the running QApplication. Prints help or an error and returns

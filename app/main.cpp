@@ -2,12 +2,22 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "app/Screenshot.h"
+#include "app/TryOut.h"
+#include "core/data/DataManager.h"
+#include "core/login/LoginHooks.h"
+#include "core/net/ApiHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/widgets/FocusSystem.h"
+#include "ui/ValidationUtils.h"
+#include "ui/theme/Theme.h"
+#include "ui/toasts/NotificationsManager.h"
 
 #include <QApplication>
+#include <QDebug>
 
 namespace {
 void SetupApplication(QCoreApplication& app)
@@ -22,8 +32,35 @@ void SetupEngine()
 {
     Engine::Install();
     Time::SetMaximumDeltaTime(1.0f / 3.0f);
+    Input::Install();
+    FocusSystem::Install();
 }
 
+// The layers below ui/ show toasts and check e-mail addresses through these.
+void SetupHooks()
+{
+    ApiHooks::Current().showToast = [](ToastLevel level, const QString& text, float seconds) {
+        NotificationsManager::ShowNotification(static_cast<NotificationType>(level), text, seconds);
+    };
+    ValidationUtils::SetErrorToast([](const QString& text, float seconds) {
+        NotificationsManager::ShowNotification(NotificationType::ERROR, text, seconds);
+    });
+    LoginHooks::validateEmail = [](const QString& email) { return ValidationUtils::ValidateEmail(email); };
+}
+
+// The data store starts the program: remote configuration, packaged files, the login scene.
+void SetupDataStore(const CommandLine& commandLine)
+{
+    DataManager::StartupSettings settings;
+    settings.remoteConfigUrl = commandLine.remoteConfigUrl.trimmed();
+    if (!commandLine.environment.trimmed().isEmpty()) {
+        settings.environment = DataManager::ConfigTypeFromName(commandLine.environment.trimmed());
+        if (!settings.environment)
+            qWarning().noquote() << "No environment is named" << commandLine.environment << "- using Prod";
+    }
+    DataManager::SetStartupSettings(settings);
+    DataManager::Instance();
+}
 
 bool WantsTextOnly(int argc, char** argv)
 {
@@ -50,11 +87,14 @@ int main(int argc, char** argv)
     const auto commandLine = ParseCommandLine(exitCode);
     if (!commandLine) return exitCode;
 
+    Theme::Apply(app);
     SetupEngine();
+    SetupHooks();
     RegisterScenes();
     auto window = std::make_unique<MainWindow>();
     window->show();
-    SceneManager::Get().LoadScene("LoginScene");
+    InstallTryOut(commandLine->autoLogin, commandLine->signOutAfterFrames);
+    SetupDataStore(*commandLine);
     FrameDriver::Get().Start(60);
     if (!commandLine->screenshotPath.isEmpty())
         ScheduleScreenshot(window.get(), commandLine->screenshotPath, commandLine->screenshotFrames);

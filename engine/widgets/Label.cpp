@@ -189,3 +189,13 @@ void Label::resizeEvent(QResizeEvent* event)
     _drawnWidth = -1;
     Graphic::resizeEvent(event);
 }
+
+Label* Label::Create(const QString& text, QWidget* parent, int pixelSize, QColor color, bool bold)
+{
+    auto* label = new Label(text, parent);
+    label->SetFontPixelSize(pixelSize);
+    label->SetColor(color);
+    label->SetBold(bold);
+    label->SetRaycastTarget(false);
+    return label;
+}

@@ -13,6 +13,8 @@ class Label : public Graphic {
 public:
     explicit Label(const QString& text = {}, QWidget* parent = nullptr);
     ~Label() override;
+    // A text that only shows: its size, colour and weight set, and clicks passing through.
+    static Label* Create(const QString& text, QWidget* parent, int pixelSize, QColor color, bool bold = false);
 
     QString Text() const { return _text; }
     void SetText(const QString& text);

@@ -1,5 +1,6 @@
 // fakeservice: the local stand-in service for the try-out. Serves on 127.0.0.1 until
 // interrupted.
+#include "tools/fakeservice/DemoService.h"
 #include "tools/fakeservice/FakeService.h"
 #include "tools/fakeservice/RouteFile.h"
 
@@ -16,11 +17,27 @@ constexpr int kDefaultPort = 8765;
 void PrintHelp()
 {
     std::printf("Usage: fakeservice [--port N] [--demo] [--routes FILE]\n"
-                "  --port N       listen on 127.0.0.1:N (default %d)\n"
-                "  --demo         serve the demo fixtures\n"
-                "  --routes FILE  serve the routes of a route file (may repeat)\n"
-                "  --help         show this text\n",
+                "  --port N         listen on 127.0.0.1:N (default %d)\n"
+                "  --demo           serve the demo data (accounts, organisation, program, sessions)\n"
+                "  --demo-accounts  print the demo sign-ins and exit\n"
+                "  --routes FILE    serve the routes of a route file (may repeat)\n"
+                "  --help           show this text\n",
                 kDefaultPort);
+}
+
+const std::string kDemoFolder = std::string(FAKESERVICE_FIXTURES_DIR) + "/demo";
+
+int PrintDemoAccounts()
+{
+    const auto accounts = DemoService::LoadAccounts(kDemoFolder);
+    if (!accounts) {
+        std::fprintf(stderr, "fakeservice: %s\n", qPrintable(accounts.Error()));
+        return 1;
+    }
+    std::printf("%-20s %-16s %s\n", "user name", "password", "role");
+    for (const DemoAccount& a : accounts.Value())
+        std::printf("%-20s %-16s %s (%s)\n", a.userName.c_str(), a.password.c_str(), a.title.c_str(), a.role.c_str());
+    return 0;
 }
 
 bool ParsePort(const char* text, int& port)
@@ -37,6 +54,7 @@ int main(int argc, char** argv)
 {
     int port = kDefaultPort;
     std::vector<std::string> routeFiles;
+    bool demo = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -48,7 +66,9 @@ int main(int argc, char** argv)
                 return 2;
             }
         } else if (arg == "--demo") {
-            routeFiles.push_back(std::string(FAKESERVICE_FIXTURES_DIR) + "/demo/routes.json");
+            demo = true;
+        } else if (arg == "--demo-accounts") {
+            return PrintDemoAccounts();
         } else if (arg == "--routes" && i + 1 < argc) {
             routeFiles.push_back(argv[++i]);
         } else {
@@ -66,6 +86,12 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     FakeService service;
+    if (demo) {
+        if (const Status installed = DemoService::Install(service, kDemoFolder); !installed) {
+            std::fprintf(stderr, "fakeservice: %s\n", qPrintable(installed.Error()));
+            return 1;
+        }
+    }
     for (const auto& file : routeFiles) {
         if (const Status loaded = LoadRouteFile(service, file); !loaded) {
             std::fprintf(stderr, "fakeservice: %s\n", qPrintable(loaded.Error()));

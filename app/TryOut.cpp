@@ -1,0 +1,48 @@
+#include "app/TryOut.h"
+
+#include "core/login/LoginManager.h"
+#include "core/login/LoginScreen.h"
+#include "core/session/LogoutHelper.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/SceneManager.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <memory>
+
+namespace {
+// Runs `action` once, `frames` frames from now.
+void AfterFrames(int frames, std::function<void()> action)
+{
+    auto remaining = std::make_shared<int>(std::max(1, frames));
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = QObject::connect(&FrameDriver::Get(), &FrameDriver::FrameEnded, qApp, [=] {
+        if (--*remaining > 0) return;
+        QObject::disconnect(*connection);
+        action();
+    });
+}
+}
+
+void InstallTryOut(const QString& autoLogin, int signOutAfterFrames)
+{
+    auto signedIn = std::make_shared<bool>(autoLogin.isEmpty());
+    auto signedOut = std::make_shared<bool>(signOutAfterFrames <= 0);
+    QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, qApp, [=](const QString& name) {
+        if (name == LoginScreen::SceneName && !*signedIn) {
+            *signedIn = true;
+            const qsizetype colon = autoLogin.indexOf(':');
+            const QString user = autoLogin.left(colon);
+            const QString password = colon < 0 ? QString() : autoLogin.mid(colon + 1);
+            // Two frames: the screen has started and filled its form by then.
+            AfterFrames(2, [user, password] {
+                if (auto* login = SceneManager::Get().FindFirst<LoginManager>()) login->SignInWith(user, password);
+                else qWarning("--login: the login screen is not up");
+            });
+        } else if (name != LoginScreen::SceneName && !*signedOut) {
+            *signedOut = true;
+            AfterFrames(signOutAfterFrames, [] { LogoutHelper::Logout(); });
+        }
+    });
+}

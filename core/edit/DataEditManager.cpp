@@ -1,0 +1,42 @@
+#include "core/edit/DataEditManager.h"
+
+#include "core/Extensions.h"
+#include "core/edit/WriteCall.h"
+#include "core/net/ApiHooks.h"
+
+#include <QDebug>
+#include <QUrl>
+
+DataEditManager::DataEditManager() = default;
+DataEditManager::~DataEditManager() = default;
+
+QString DataEditManager::GetParameterListItems(const QStringList& items, bool areAllSelected,
+                                               const QString& allSelectedFilter, const QString& paramName)
+{
+    return "&" + paramName + "=" + items.join(',') + "&exclude=" + (areAllSelected ? "True" : "False") +
+           allSelectedFilter;
+}
+
+QString DataEditManager::EscapeQueryValue(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+std::optional<QStringList> DataEditManager::AddressesInUse(const QString& message)
+{
+    Result<QString> between = Extensions::GetStringBetween(message, QChar('('), QChar(')'));
+    if (!between) return std::nullopt;
+    return between.Value().split(',');
+}
+
+WaitAwaiter DataEditManager::Unavailable(const QString& text, FlagCallback callback)
+{
+    // Reported from the hub, so the caller hears of it even when its screen closes at once.
+    TaskHandle report = WriteCall::StartOnHub([](QString text, FlagCallback callback) -> Task {
+        co_await NextFrame();
+        qWarning().noquote() << text;
+        ApiHooks::ShowToast(ToastLevel::WARNING, text, 8);
+        if (callback) callback(false);
+    }(text, std::move(callback)));
+    return WriteCall::WaitEnded(report);
+}

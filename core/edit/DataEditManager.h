@@ -1,0 +1,157 @@
+#pragma once
+// The one place through which screens change data on the training service. Each operation
+// returns a task that sends nothing until the caller starts it; the runner call itself runs
+// on this hub's object, so reply handling and the caller's callback still happen after the
+// caller's screen has gone. A started write always ends in exactly one callback (when one is
+// given): request errors and unreadable replies come back as failures, never as exceptions.
+#include "core/net/ApiCall.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Task.h"
+#include "records/OrgRecords.h"
+#include "records/OrgRequests.h"
+#include "records/ProgramCatalogue.h"
+#include "records/ProgramRequests.h"
+#include "records/UserInfo.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DataEditManager : public Singleton<DataEditManager> {
+public:
+    using FlagCallback = std::function<void(bool success)>;
+    // The flag with the reply's Message (or its Data where an operation says so).
+    using FlagTextCallback = std::function<void(bool success, const QString& text)>;
+    template <class T>
+    using ReplyCallback = std::function<void(T reply)>;
+    using ErrorCallback = ApiErrorCallback;
+    using DoneCallback = std::function<void()>;
+
+    static inline const QString SomethingWentWrongText = QStringLiteral("Something went wrong");
+    static inline const QString ProfileErrorText = QStringLiteral("There was an error while updating your profile");
+    static inline const QString SettingsErrorText = QStringLiteral("There was an error while saving your settings.");
+    static inline const QString SessionTypeErrorText =
+        QStringLiteral("Error saving the session type. Please try again later.");
+    static inline const QString PhaseErrorText = QStringLiteral("Error saving the phase. Please try again later.");
+    static inline const QString ProgramErrorText = QStringLiteral("Error saving the program. Please try again later.");
+    // The service has no picture upload: say so rather than pretend the picture was kept.
+    static inline const QString UserPictureUnavailableText =
+        QStringLiteral("Your picture could not be saved: picture uploads are not available yet.");
+    static inline const QString OrgPictureUnavailableText =
+        QStringLiteral("The organisation picture could not be saved: picture uploads are not available yet.");
+
+    // "&" + paramName + "=" + the ids joined by "," + "&exclude=" + "True"/"False" + the
+    // table's filter pairs. With select-all, items are the rows left unticked.
+    static QString GetParameterListItems(const QStringList& items, bool areAllSelected,
+                                         const QString& allSelectedFilter, const QString& paramName);
+    // Typed values (e-mail addresses) as URI query-component data: "@" %40, "+" %2B, "&" %26.
+    static QString EscapeQueryValue(const QString& value);
+    // The addresses a sub-account refusal names between its first "(" and last ")", split at
+    // "," without trimming; nothing when the message has no such list.
+    static std::optional<QStringList> AddressesInUse(const QString& message);
+
+    // ---- Members, trainers and groups ----
+    Task ActivateUsers(QStringList items, bool areAllSelected, QString allSelectedFilter, bool activate,
+                       FlagTextCallback callback);
+    Task CreateUser(bool status, QString firstname, QString lastname, QString email, QString password,
+                    QString programId, QString trainerId, QString groupId, QString role, bool isAbleToAddEndusers,
+                    bool isAbleToDoOpenTraining, bool isExternal, int exerciseTargets, int exerciseDuration,
+                    ReplyCallback<CreatedUserData> callback);
+    Task InviteUser(bool status, QString email, QString programId, QString trainerId, QString groupId, QString role,
+                    bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, bool isExternal, int exerciseTargets,
+                    int exerciseDuration, ReplyCallback<GenericResponse> callback, ErrorCallback callbackError);
+    Task InviteB2B2CUser(QString email, ReplyCallback<GenericResponse> callback, ErrorCallback callbackError);
+    Task EditEndUser(QString memberId, QString firstname, QString lastname, QString email, QString status,
+                     bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration,
+                     FlagTextCallback callback);
+    Task EditTrainer(QString trainerId, QString firstname, QString lastname, QString email, QString status,
+                     bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, FlagTextCallback callback);
+    Task AssignUsersToTrainer(QStringList items, bool areAllSelected, QString allSelectedFilter, QString trainerId,
+                              FlagCallback callback);
+    Task AssignUsersToGroup(QStringList items, bool areAllSelected, QString allSelectedFilter, QString groupId,
+                            FlagCallback callback);
+    Task DeleteUsers(QStringList items, bool areAllSelected, QString allSelectedFilter, FlagCallback callback);
+    Task DeleteAdmins(QStringList items, bool areAllSelected, QString allSelectedFilter, FlagCallback callback);
+    Task ResendInviteEmail(QString invitationId, FlagCallback callback);
+    Task DeleteInvitation(QString invitationId, FlagCallback callback);
+    Task AddGroup(QString groupName, QString description, FlagCallback callback);
+    Task EditGroup(QString groupId, QString groupName, QString description, FlagCallback callback);
+    Task DeleteGroups(QStringList items, bool areAllSelected, QString allSelectedFilter,
+                      ReplyCallback<GenericResponse> callback);
+    // The text is the one-time password that the caller shows.
+    Task GenerateOTP(QString memberId, FlagTextCallback callback);
+    Task SendNewPasswordByEmail(QString memberId, FlagTextCallback callback);
+    Task TransferOrgUsers(std::vector<PostTransferOrgUsersUser> users, FlagCallback callback = {});
+    Task ExportData(QString tableType, QStringList items, QDateTime dateFrom, QDateTime dateTo,
+                    bool exportQuestionnaires, bool exportSessions, QStringList listQuestionnaires, QString sortBy,
+                    bool areAllSelected, QString allSelectedFilter, ReplyCallback<GenericResponse> callback);
+
+    // ---- Own account, sub-accounts and organisation ----
+    Task EditUser(UserInfo info, ReplyCallback<GenericResponse> callback);
+    Task EditPassword(QString currentPassword, QString newPassword, bool checkCurrentPassword,
+                      FlagTextCallback callback);
+    Task AcceptTermsAndConditions(FlagCallback callback);
+    // Send nothing: they report false on the next frame and show why.
+    Task EditUserPicture(QByteArray picture, FlagCallback callback);
+    Task EditOrgPicture(QByteArray picture, FlagCallback callback);
+    Task EditAddressInfo(InvoiceAddress shippingAddress, InvoiceAddress billingAddress, bool isBillingSameAsShipping,
+                         ReplyCallback<GenericResponse> callback);
+    Task EditOrgInformation(QString orgName, QString defaultGroup, QString defaultProgram, int defaultTarget,
+                            float defaultThreshold, int defaultTrialDuration, bool isOptInLeaderboard,
+                            FlagCallback callback);
+    // success: whether the invitation relinks an existing account. failure: the addresses
+    // already in use, or nothing.
+    using AddressesCallback = std::function<void(std::optional<QStringList> addresses)>;
+    Task InviteSubAccount(QString email, FlagCallback success, AddressesCallback failure);
+    Task InviteSubAccounts(QStringList emails, FlagCallback success, AddressesCallback failure);
+    Task ResendSubAccountInvitation(QString email, FlagCallback callback = {});
+    Task DeleteSubAccountInvitation(QString email, FlagCallback callback = {});
+    Task SetSubAccountReminderAsSeen();
+
+    // ---- Programs, session modes and questionnaires ----
+    // Sets the signed-in user's queue and (unless groupId is absent) group, then waits until no
+    // service call at all is running before it reports whether both writes succeeded.
+    Task EditMyTraining(std::optional<QString> groupId, std::vector<OrgInfoProgram> programs, FlagCallback callback);
+    Task SetProgramsOfUser(QString memberId, std::vector<OrgInfoProgram> programs, FlagCallback callback);
+    Task AddProgramToUsers(QStringList users, bool areAllSelected, QString allSelectedFilter, OrgInfoProgram program,
+                           FlagCallback callback);
+    Task SkipToProgram(QString memberId, FlagCallback callback);
+    Task DeleteProgram(QString programId, ReplyCallback<std::optional<DeleteResultArchiveProgram>> callback);
+    Task RestoreProgram(QString programId,
+                        std::function<void(bool, std::optional<OrgProgramsRestoreResponseData>, QString)> callback);
+    Task ProgramsVXe(OrgProgramsVXe data, QString sessionModeId,
+                     std::function<void(bool, std::vector<GetOrgProgramsResponseVXe>, QString)> callback);
+    Task DeleteProgramsVXe(QString sessionModeId,
+                           std::function<void(bool, std::vector<GetOrgProgramsResponseVXe>)> callback);
+    Task ProgramsVXPPh(OrgProgramsVXPPh data, QString phaseId,
+                       std::function<void(bool, std::vector<GetOrgProgramsResponseVXPPh>, QString)> callback);
+    Task ProgramsVXp(OrgProgramsVXp data, QString programId,
+                     std::function<void(bool, std::optional<GetOrgProgramsResponse>, QString)> callback);
+    Task EditVXpProperties(OrgProgramsVXp data, QString programId, FlagCallback callback);
+    Task DeleteEAD(QString questionnaireId, FlagCallback callback);
+
+    // ---- Stored session, display, leaderboard, tours and weekly goal ----
+    // True also for a "Fail" whose message says the session is already there (any case).
+    Task SetUserVXoSessionEncrypted(QString encryptedSession, FlagCallback callback = {});
+    Task EditUserAnaglyphPreset(QString presetName, ReplyCallback<GenericResponse> callback = {});
+    Task SetLeaderboardState(QString state, FlagCallback callback = {});
+    Task SetIsOptInLeaderboard(bool value, FlagCallback callback = {});
+    Task SetOnboardingSequenceAsSeen(QString sequenceId);
+    Task ClearAllOnboardingSequences(DoneCallback callback);
+    Task SetWeeklyGoalTotal(int weeklyGoalTotal);
+    Task ResetWeeklyGoal();
+
+    DataEditManager();
+    ~DataEditManager() override;
+
+private:
+    // Non-coroutine parts that other operations share (see WriteCall::Run on why).
+    static WaitAwaiter Unavailable(const QString& text, FlagCallback callback);
+    static TaskHandle StartInviteSubAccounts(const QStringList& emails, FlagCallback success,
+                                             AddressesCallback failure);
+};

@@ -1,0 +1,265 @@
+// Members, trainers, groups, invitations, passwords, join requests and the export.
+#include "core/edit/DataEditManager.h"
+
+#include "core/Extensions.h"
+#include "core/data/DataManager.h"
+#include "core/edit/MemberDefaults.h"
+#include "core/edit/WriteCall.h"
+#include "core/edit/WriteReplies.h"
+#include "core/login/LoginManager.h"
+
+namespace {
+constexpr ApiCallType PUT = ApiCallType::PUT;
+constexpr ApiCallType POST = ApiCallType::POST;
+constexpr ApiCallType DELETE = ApiCallType::DELETE;
+
+const QString kEmptyBody = QStringLiteral("{}");
+
+// The record reply of an invitation: the reply as it came after a reload, or the caller's
+// own handler with the failed request.
+WriteHandlers<GenericResponse> Invitation(DataEditManager::ReplyCallback<GenericResponse> callback,
+                                          DataEditManager::ErrorCallback callbackError)
+{
+    return {[callback](GenericResponse reply) {
+                WriteReplies::ReloadOrganization();
+                if (callback) callback(std::move(reply));
+            },
+            [callbackError](const HttpReply& failed) {
+                if (callbackError) callbackError(failed);
+            }};
+}
+
+// Deletions report the reply's own verdict: a "Fail" is not a success.
+WriteHandlers<GenericResponse> Deletion(DataEditManager::FlagCallback callback)
+{
+    return WriteReplies::Flag(std::move(callback), true);
+}
+}
+
+Task DataEditManager::ActivateUsers(QStringList items, bool areAllSelected, QString allSelectedFilter, bool activate,
+                                    FlagTextCallback callback)
+{
+    PutUpdateUserStatus body;
+    body.NewCurStatus = activate ? 0 : 1;
+    const QString path = QStringLiteral("admin/UpdateUsersStatus&NewCurStatus=") + (activate ? "0" : "1") +
+                         GetParameterListItems(items, areAllSelected, allSelectedFilter, "Users");
+    co_await WriteCall::Run<GenericResponse>(PUT, path, WriteCall::JsonOf(body),
+                                             WriteReplies::FlagText(std::move(callback)));
+}
+
+Task DataEditManager::CreateUser(bool status, QString firstname, QString lastname, QString email, QString password,
+                                 QString programId, QString trainerId, QString groupId, QString role,
+                                 bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, bool isExternal,
+                                 int exerciseTargets, int exerciseDuration, ReplyCallback<CreatedUserData> callback)
+{
+    const std::optional<OrgInfoDetails> org = MemberDefaults::CachedOrganization();
+    PutCreateUser body;
+    body.CurStatus = status ? 0 : 1;
+    body.Email = email;
+    body.Role = role;
+    body.ProgramId = programId;
+    body.GroupId = groupId;
+    body.FirstName = firstname;
+    body.LastName = lastname;
+    body.Password = LoginManager::GetSha1(password).toLower();
+    body.InvitedUserId = trainerId;
+    body.Target = MemberDefaults::Target(exerciseTargets, org);
+    body.Treshold = MemberDefaults::Threshold(org);
+    body.TrialDuration = MemberDefaults::TrialDuration(exerciseDuration, org);
+    body.IsAbleToAddEndusers = isAbleToAddEndusers;
+    body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
+    body.IsExternal = isExternal;
+
+    WriteHandlers<CreatedUserData> handlers{[callback](CreatedUserData reply) {
+                                                WriteReplies::ReloadOrganization();
+                                                if (callback) callback(std::move(reply));
+                                            },
+                                            [callback](const HttpReply& failed) {
+                                                CreatedUserData made;
+                                                made.Result = QStringLiteral("Fail");
+                                                made.Message = failed.errorText;
+                                                if (callback) callback(std::move(made));
+                                            }};
+    co_await WriteCall::Run<CreatedUserData>(POST, QStringLiteral("admin/CreateUser"), WriteCall::JsonOf(body),
+                                             std::move(handlers));
+}
+
+Task DataEditManager::InviteUser(bool status, QString email, QString programId, QString trainerId, QString groupId,
+                                 QString role, bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, bool isExternal,
+                                 int exerciseTargets, int exerciseDuration, ReplyCallback<GenericResponse> callback,
+                                 ErrorCallback callbackError)
+{
+    const std::optional<OrgInfoDetails> org = MemberDefaults::CachedOrganization();
+    DataManager* store = DataManager::Instance();
+    const QString loginUrl = store ? store->ConfigData.LoginURL : QString();
+    PostInviteUser body;
+    body.CurStatus = status ? 0 : 1;
+    body.Email = email;
+    body.Role = role;
+    body.ProgramId = programId;
+    body.GroupId = groupId;
+    body.InvitedUserId = trainerId;
+    body.regUrl = loginUrl + "activate-account";
+    body.loginUrl = loginUrl;
+    body.Target = MemberDefaults::Target(exerciseTargets, org);
+    body.TrialDuration = MemberDefaults::TrialDuration(exerciseDuration, org);
+    body.Treshold = MemberDefaults::Threshold(org);
+    body.IsAbleToAddEndusers = isAbleToAddEndusers;
+    body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
+    body.IsExternal = isExternal;
+    co_await WriteCall::Run<GenericResponse>(POST, QStringLiteral("admin/InviteUser"), WriteCall::JsonOf(body),
+                                             Invitation(std::move(callback), std::move(callbackError)));
+}
+
+Task DataEditManager::InviteB2B2CUser(QString email, ReplyCallback<GenericResponse> callback,
+                                      ErrorCallback callbackError)
+{
+    co_await WriteCall::Run<GenericResponse>(POST, "admin/InviteB2B2CUser&email=" + EscapeQueryValue(email), kEmptyBody,
+                                             Invitation(std::move(callback), std::move(callbackError)));
+}
+
+Task DataEditManager::EditEndUser(QString memberId, QString firstname, QString lastname, QString email, QString status,
+                                  bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration,
+                                  FlagTextCallback callback)
+{
+    // The organisation record is only needed when a value has to be defaulted.
+    const std::optional<OrgInfoDetails> org =
+        exerciseTargets > 0 && exerciseDuration > 0 ? std::nullopt : MemberDefaults::CachedOrganization();
+    PutUpdateEndUser body;
+    body.FirstName = firstname;
+    body.LastName = lastname;
+    body.Email = email;
+    body.CurStatus = status;
+    body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
+    body.Target = MemberDefaults::Target(exerciseTargets, org);
+    body.TrialDuration = MemberDefaults::TrialDuration(exerciseDuration, org);
+    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateEndUser&UserId=" + memberId, WriteCall::JsonOf(body),
+                                             WriteReplies::FlagText(std::move(callback)));
+}
+
+Task DataEditManager::EditTrainer(QString trainerId, QString firstname, QString lastname, QString email,
+                                  QString status, bool isAbleToAddEndusers, bool isAbleToDoOpenTraining,
+                                  FlagTextCallback callback)
+{
+    PutAdminInfo body;
+    body.FirstName = firstname;
+    body.LastName = lastname;
+    body.Email = email;
+    body.CurStatus = status;
+    body.IsAbleToAddEndusers = isAbleToAddEndusers;
+    body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
+    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateAdminInfo&AdminId=" + trainerId,
+                                             WriteCall::JsonOf(body), WriteReplies::FlagText(std::move(callback), true));
+}
+
+Task DataEditManager::AssignUsersToTrainer(QStringList items, bool areAllSelected, QString allSelectedFilter,
+                                           QString trainerId, FlagCallback callback)
+{
+    PutAssignUsersToTrainer body;
+    body.Admin = trainerId;
+    co_await WriteCall::Run<GenericResponse>(
+        PUT, "admin/AssignUsersToTrainer" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "Users"),
+        WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
+}
+
+Task DataEditManager::AssignUsersToGroup(QStringList items, bool areAllSelected, QString allSelectedFilter,
+                                         QString groupId, FlagCallback callback)
+{
+    PutAssignUsersToGroup body;
+    body.Group = groupId;
+    co_await WriteCall::Run<GenericResponse>(
+        PUT, "admin/AssignUsersToGroup" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "Users"),
+        WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
+}
+
+Task DataEditManager::DeleteUsers(QStringList items, bool areAllSelected, QString allSelectedFilter,
+                                  FlagCallback callback)
+{
+    co_await WriteCall::Run<GenericResponse>(
+        DELETE, "admin/DeleteUsers" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "users"), {},
+        Deletion(std::move(callback)));
+}
+
+Task DataEditManager::DeleteAdmins(QStringList items, bool areAllSelected, QString allSelectedFilter,
+                                   FlagCallback callback)
+{
+    co_await WriteCall::Run<GenericResponse>(
+        DELETE, "admin/DeleteAdmins" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "users"), {},
+        Deletion(std::move(callback)));
+}
+
+Task DataEditManager::ResendInviteEmail(QString invitationId, FlagCallback callback)
+{
+    co_await WriteCall::Run<GenericResponse>(POST, "admin/ResendInviteEmail&invitation=" + invitationId, kEmptyBody,
+                                             WriteReplies::Flag(std::move(callback), true));
+}
+
+Task DataEditManager::DeleteInvitation(QString invitationId, FlagCallback callback)
+{
+    co_await WriteCall::Run<GenericResponse>(DELETE, "admin/DeleteInvitation&invitation=" + invitationId, {},
+                                             WriteReplies::Flag(std::move(callback), true));
+}
+
+Task DataEditManager::AddGroup(QString groupName, QString description, FlagCallback callback)
+{
+    PutGroupInfo body;
+    body.Name = groupName;
+    body.Description = description;
+    co_await WriteCall::Run<GenericResponse>(POST, QStringLiteral("admin/CreateGroup"), WriteCall::JsonOf(body),
+                                             WriteReplies::Flag(std::move(callback), true));
+}
+
+Task DataEditManager::EditGroup(QString groupId, QString groupName, QString description, FlagCallback callback)
+{
+    PutGroupInfo body;
+    body.Name = groupName;
+    body.Description = description;
+    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateGroupInfo&Id=" + groupId, WriteCall::JsonOf(body),
+                                             WriteReplies::Flag(std::move(callback), true));
+}
+
+Task DataEditManager::DeleteGroups(QStringList items, bool areAllSelected, QString allSelectedFilter,
+                                   ReplyCallback<GenericResponse> callback)
+{
+    co_await WriteCall::Run<GenericResponse>(
+        DELETE, "admin/DeleteGroups" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "ids"), {},
+        WriteReplies::Record(std::move(callback), QString(), true));
+}
+
+Task DataEditManager::GenerateOTP(QString memberId, FlagTextCallback callback)
+{
+    co_await WriteCall::Run<GenericResponse>(POST, "Admin/GenerateOTP&userid=" + memberId, kEmptyBody,
+                                             WriteReplies::FlagText(std::move(callback), false, WriteReplies::Text::Data));
+}
+
+Task DataEditManager::SendNewPasswordByEmail(QString memberId, FlagTextCallback callback)
+{
+    co_await WriteCall::Run<GenericResponse>(POST, "Admin/SendNewPasswordByEmail&userid=" + memberId, kEmptyBody,
+                                             WriteReplies::FlagText(std::move(callback), false, WriteReplies::Text::Data));
+}
+
+Task DataEditManager::TransferOrgUsers(std::vector<PostTransferOrgUsersUser> users, FlagCallback callback)
+{
+    PutTransferOrgUsersData body;
+    body.Users = std::move(users);
+    co_await WriteCall::Run<GenericResponse>(PUT, QStringLiteral("Admin/TransferOrgUsers"), WriteCall::JsonOf(body),
+                                             WriteReplies::Flag(std::move(callback)));
+}
+
+Task DataEditManager::ExportData(QString tableType, QStringList items, QDateTime dateFrom, QDateTime dateTo,
+                                 bool exportQuestionnaires, bool exportSessions, QStringList listQuestionnaires,
+                                 QString sortBy, bool areAllSelected, QString allSelectedFilter,
+                                 ReplyCallback<GenericResponse> callback)
+{
+    PostExportData body;
+    body.ExportSessions = exportSessions;
+    body.ExportQuestionnaire = exportQuestionnaires;
+    body.Questionnaires = listQuestionnaires.join(',');
+    body.Items = items.join(',');
+    body.DateFrom = Extensions::ToStringAPI(dateFrom);
+    body.DateTo = Extensions::ToStringAPI(dateTo);
+    body.Exclude = areAllSelected;
+    co_await WriteCall::Run<GenericResponse>(POST, "admin/Export" + tableType + "&Order=" + sortBy + allSelectedFilter,
+                                             WriteCall::JsonOf(body),
+                                             WriteReplies::Record(std::move(callback), QString()));
+}

@@ -1,0 +1,355 @@
+#include "core/login/LoginManager.h"
+
+#include "core/analytics/AnalyticsManager.h"
+#include "core/data/CrashScope.h"
+#include "core/data/DataManager.h"
+#include "core/login/LoginHooks.h"
+#include "core/login/RememberedNamesList.h"
+#include "core/net/APIUtils.h"
+#include "core/net/ApiHooks.h"
+#include "engine/core/Time.h"
+#include "engine/platform/KeyStore.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/ToggleGroup.h"
+#include "records/AuthData.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStandardPaths>
+
+namespace {
+// Characters as the user sees them: a character outside the BMP counts once.
+int CharacterCount(const QString& text) { return int(text.toUcs4().size()); }
+}
+
+LoginManager::LoginManager() = default;
+LoginManager::~LoginManager() = default;
+
+QString LoginManager::DataFolder()
+{
+    if (!DataFolderOverride.isEmpty()) return DataFolderOverride;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+RememberedSignIns& LoginManager::Store()
+{
+    if (!_store) _store = std::make_unique<RememberedSignIns>(rememberCredentialsPath);
+    return *_store;
+}
+
+QString LoginManager::GetSha1(const QString& value)
+{
+    QByteArray ascii;
+    for (char32_t c : value.toUcs4()) ascii.append(c < 0x80 ? char(c) : '?');
+    return QString::fromLatin1(QCryptographicHash::hash(ascii, QCryptographicHash::Sha1).toHex().toUpper());
+}
+
+void LoginManager::Start()
+{
+    // A visit can follow a paused training scene.
+    Time::SetTimeScale(1);
+
+    const QString folder = DataFolder();
+    QDir().mkpath(folder);
+    rememberCredentialsPath = folder + "/LoginCredentials.txt";
+
+    DataManager* data = DataManager::Instance();
+    if (data) ++data->LoginCount;  // replies of earlier calls are dropped from now on
+    APIUtils::RunningAPICallsDict = {};
+    LoginHooks::ResetOnboardingCalls();
+
+    _store = std::make_unique<RememberedSignIns>(rememberCredentialsPath);
+    QPointer<LoginManager> self(this);
+    RememberedSignIns::FetchKey(KeyStore::Default(), [self](Result<QByteArray> key) {
+        if (!self) return;
+        if (!key.Ok()) {
+            self->_keyFailed = true;
+            self->_digestAwaitingKey.reset();
+            return;
+        }
+        self->Store().SetKey(key.Value());
+        if (self->_digestAwaitingKey) {
+            self->currentSavedPassword = self->Store().DigestOf(*self->_digestAwaitingKey);
+            self->_digestAwaitingKey.reset();
+        }
+    });
+
+    savedCredentials = Store().Load();
+    if (!savedCredentials.isEmpty()) FillCredentials(savedCredentials.first());
+    ConnectControls();
+
+    if (LoginHooks::TakeLoggedOutForInactivity()) SetErrorText(InactivityText);
+    if (resetPassword) resetPassword->setVisible(!data || data->UseConfigType != DataManager::ConfigType::Offline);
+    if (betaBadge) betaBadge->setVisible(true);
+    if (loadingIcon) loadingIcon->setVisible(false);
+}
+
+void LoginManager::ConnectControls()
+{
+    if (passwordInput) {
+        passwordInput->onValueChanged.AddListener([this](const QString&) {
+            currentSavedPassword.reset();
+            _digestAwaitingKey.reset();
+        });
+        if (auto* line = qobject_cast<QLineEdit*>(passwordInput->Editor()))
+            QObject::connect(line, &QLineEdit::returnPressed, this, [this] { Login(); });
+    }
+    if (userNameInput) {
+        userNameInput->onValueChanged.AddListener([this](const QString& value) { OnUsernameChanged(value); });
+        userNameInput->onSelect.AddListener([this](const QString&) { OnClickUsername(); });
+        if (auto* line = qobject_cast<QLineEdit*>(userNameInput->Editor())) {
+            QObject::connect(line, &QLineEdit::returnPressed, this, [this] { Login(); });
+            // A press on a field that already has the focus opens the list again.
+            QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] {
+                if (userNameInput && userNameInput->IsFocused() && userNameInput->Text().isEmpty()) OnClickUsername();
+            });
+        }
+    }
+    if (resetPasswordEmailInput)
+        if (auto* line = qobject_cast<QLineEdit*>(resetPasswordEmailInput->Editor()))
+            QObject::connect(line, &QLineEdit::returnPressed, this, [this] { ResetPassword(); });
+    if (autocompleteDropdown) {
+        autocompleteDropdown->onChoose.AddListener([this](const QString& name) {
+            FillCredentials(GetCredentialsFromUsername(name));
+        });
+        autocompleteDropdown->onRemove.AddListener([this](const QString& name) { RemoveCredentials(name); });
+    }
+    if (loginButton) loginButton->onClick.AddListener([this] { Login(); });
+    if (resetPasswordButton) resetPasswordButton->onClick.AddListener([this] { ResetPassword(); });
+}
+
+void LoginManager::Update()
+{
+    const float flex = LoginHooks::IsOnScreenKeyboardVisible() ? 0.0f : 0.3f;
+    if (flex == _formPaddingFlex || !FormPadding) return;
+    _formPaddingFlex = flex;
+    QSizePolicy policy = FormPadding->sizePolicy();
+    policy.setVerticalStretch(int(flex * 10));
+    FormPadding->setSizePolicy(policy);
+    if (QWidget* parent = FormPadding->parentWidget())
+        if (parent->layout()) parent->layout()->invalidate();
+}
+
+// ---- Remembered sign-ins ----
+
+void LoginManager::FillCredentials(const QString& entry)
+{
+    if (entry.trimmed().isEmpty()) return;
+    if (autocompleteDropdown) autocompleteDropdown->Hide();
+    const RememberedEntry parsed = RememberedEntry::Parse(entry);
+    if (userNameInput) userNameInput->SetText(parsed.user);
+    // As many dots as the real password has characters.
+    const QString shown = parsed.length ? QString(*parsed.length, QChar('0')) : QStringLiteral("password");
+    if (passwordInput) passwordInput->SetText(shown);
+
+    // Only now: setting the password field has just cleared the digest.
+    currentSavedPassword.reset();
+    _digestAwaitingKey.reset();
+    if (parsed.digestPart.isEmpty()) return;
+    if (RememberedSignIns::IsPlainDigest(parsed.digestPart) || Store().HasKey())
+        currentSavedPassword = Store().DigestOf(parsed);
+    else if (!_keyFailed)
+        _digestAwaitingKey = parsed;
+}
+
+QString LoginManager::GetCredentialsFromUsername(const QString& username) const
+{
+    for (const QString& entry : savedCredentials)
+        if (RememberedEntry::Parse(entry).user == username) return entry;
+    return {};
+}
+
+void LoginManager::OnClickUsername()
+{
+    if (!autocompleteDropdown || autocompleteDropdown->IsOpen() || savedCredentials.isEmpty()) return;
+    QStringList names;
+    for (const QString& entry : savedCredentials) names << RememberedEntry::Parse(entry).user;
+    autocompleteDropdown->Show(names);
+}
+
+void LoginManager::OnUsernameChanged(const QString& value)
+{
+    if (!autocompleteDropdown || !autocompleteDropdown->IsOpen()) return;
+    QStringList names;
+    for (const QString& entry : savedCredentials) {
+        const QString user = RememberedEntry::Parse(entry).user;
+        if (user.toLower().startsWith(value.toLower())) names << user;
+    }
+    autocompleteDropdown->Refill(names);
+}
+
+void LoginManager::RemoveCredentials(const QString& username)
+{
+    if (autocompleteDropdown) autocompleteDropdown->Hide();
+    for (int i = 0; i < savedCredentials.size(); ++i) {
+        if (RememberedEntry::Parse(savedCredentials[i]).user == username) {
+            savedCredentials.removeAt(i);
+            break;
+        }
+    }
+    Store().Save(savedCredentials);
+    if (savedCredentials.isEmpty()) {
+        if (userNameInput) userNameInput->SetText({});
+        if (passwordInput) passwordInput->SetText({});
+        currentSavedPassword.reset();
+        _digestAwaitingKey.reset();
+    } else if (savedCredentials.size() == 1) {
+        FillCredentials(savedCredentials.first());
+    }
+}
+
+void LoginManager::RememberSignIn(const QString& username, const QString& digest, int passwordLength)
+{
+    if (username.contains(':') || username.contains(',')) {
+        // The file's separators; such a name cannot be read back.
+        qWarning().noquote() << "Sign-in not remembered: the user name holds \":\" or \",\"";
+        return;
+    }
+    auto store = std::make_shared<RememberedSignIns>(rememberCredentialsPath);
+    const QStringList entries = savedCredentials;
+    QPointer<LoginManager> self(this);
+    // The key store may answer after the dashboard has replaced this screen.
+    RememberedSignIns::FetchKey(KeyStore::Default(), [=](Result<QByteArray> key) {
+        Result<QString> sealed = Result<QString>::Fail(key.Ok() ? QString() : key.Error());
+        if (key.Ok()) {
+            store->SetKey(key.Value());
+            sealed = store->Protect(digest);
+        }
+        if (!sealed.Ok()) {
+            qWarning().noquote() << "Sign-in not remembered: no protected key store (" + sealed.Error() + ")";
+            ApiHooks::ShowToast(ToastLevel::WARNING, NotRememberedText, 8);
+            return;
+        }
+        QStringList updated = entries;
+        for (int i = 0; i < updated.size(); ++i) {
+            if (RememberedEntry::Parse(updated[i]).user.compare(username, Qt::CaseInsensitive) == 0) {
+                updated.removeAt(i);
+                break;
+            }
+        }
+        updated.prepend(username + ":" + sealed.Value() + ":" + QString::number(passwordLength));
+        store->Save(updated);
+        if (self) {
+            self->savedCredentials = updated;
+            self->Store().SetKey(key.Value());
+        }
+    });
+}
+
+// ---- Sign-in ----
+
+void LoginManager::SignInWith(const QString& username, const QString& password)
+{
+    if (userNameInput) userNameInput->SetText(username);
+    if (passwordInput) passwordInput->SetText(password);
+    Login();
+}
+
+void LoginManager::Login()
+{
+    if (loadingLogin) return;
+    loadingLogin = true;
+    HideErrorText();
+    ShowLoadingIcon(true);
+    LoginHandler(userNameInput ? userNameInput->Text() : QString(), passwordInput ? passwordInput->Text() : QString());
+}
+
+void LoginManager::LoginHandler(const QString& username, const QString& password)
+{
+    ShowLoadingIcon(true);
+    DataManager* data = DataManager::Instance();
+    if (!data) {
+        ShowLoadingIcon(false);
+        return;
+    }
+    const QString digest = currentSavedPassword ? *currentSavedPassword : GetSha1(password).toLower();
+    data->SHA1Password = digest;
+    const int passwordLength = CharacterCount(password);
+
+    QList<FormField> form{{QStringLiteral("UserName"), username},
+                          {QStringLiteral("Password"), digest},
+                          {QStringLiteral("grant_type"), QStringLiteral("password")}};
+    QPointer<LoginManager> self(this);
+    // Read as bytes: a reply that does not parse must still end the sign-in.
+    StartTask(APIUtils::POST_API_Call<QByteArray>(
+        data, "/authenticate?version=" + data->AppVersion, {}, form,
+        [self, username, digest, passwordLength](QByteArray body) {
+            if (self) self->OnSignInReply(body, username, digest, passwordLength);
+        },
+        [self](const HttpReply& reply) {
+            if (self) self->OnSignInFailed(reply.statusCode);
+        },
+        true));
+}
+
+void LoginManager::OnSignInReply(const QByteArray& body, const QString& username, const QString& digest,
+                                 int passwordLength)
+{
+    Result<AuthData> auth = FromJsonText<AuthData>(body);
+    if (!auth || auth->access_token.isEmpty()) {
+        qWarning().noquote() << "Sign-in reply without a token" << (auth ? QString() : "(" + auth.Error() + ")");
+        OnSignInFailed(0);
+        return;
+    }
+    ApiHooks::AddBreadcrumb("Login: " + username, QStringLiteral("auth"), BreadcrumbLevel::Info);
+    if (rememberMeToggle && rememberMeToggle->IsOn()) RememberSignIn(username, digest, passwordLength);
+    DataManager* data = DataManager::Instance();
+    if (!data) return;
+    data->SetAuthUserData(auth.Value());
+    AnalyticsManager::LogDevice();
+    CrashScope::SetUser({auth->user_id, {}, {}});
+    LoadDashboard();
+}
+
+void LoginManager::OnSignInFailed(int statusCode)
+{
+    loadingLogin = false;
+    if (statusCode != 0) {
+        SetErrorText(InvalidLoginText);
+    } else {
+        HideErrorText();
+        ApiHooks::ShowToast(ToastLevel::ERROR, ConnectionErrorText, ConnectionErrorSeconds);
+    }
+    ShowLoadingIcon(false);
+}
+
+void LoginManager::EndSignInWithError(const QString& inlineText)
+{
+    if (DataManager* data = DataManager::Instance()) {
+        data->CancelSceneLoad();
+        data->Logout(false);  // no token may outlive a sign-in that did not finish
+    }
+    ShowLoadingIcon(false);
+    if (!inlineText.isEmpty()) SetErrorText(inlineText);
+}
+
+void LoginManager::ShowLoadingIcon(bool show)
+{
+    if (loadingIcon) loadingIcon->setVisible(show);
+    loadingLogin = show;
+    SetBusyLook(show);
+}
+
+void LoginManager::SetBusyLook(bool busy)
+{
+    if (loginButton) loginButton->SetInteractable(!busy);
+    if (resetPasswordButton) resetPasswordButton->SetInteractable(!busy);
+}
+
+void LoginManager::SetErrorText(const QString& text)
+{
+    if (!errorText) return;
+    errorText->SetText(text);
+    errorText->setVisible(true);
+}
+
+void LoginManager::HideErrorText()
+{
+    if (errorText) errorText->setVisible(false);
+}

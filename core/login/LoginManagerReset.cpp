@@ -1,0 +1,66 @@
+// The password-reset request of the login form.
+#include "core/login/LoginManager.h"
+
+#include "core/data/DataManager.h"
+#include "core/login/LoginHooks.h"
+#include "core/net/APIUtils.h"
+#include "core/net/ApiFailureToasts.h"
+#include "core/net/ApiHooks.h"
+#include "engine/widgets/InputField.h"
+#include "records/Envelopes.h"
+
+#include <QDebug>
+#include <QUrl>
+
+void LoginManager::ResetPassword()
+{
+    if (loadingLogin) return;
+    HideErrorText();
+    const QString email = resetPasswordEmailInput ? resetPasswordEmailInput->Text() : QString();
+    if (!LoginHooks::ValidateEmail(email)) {
+        ApiHooks::ShowToast(ToastLevel::ERROR, InvalidEmailText, 8);
+        return;
+    }
+    DataManager* data = DataManager::Instance();
+    if (!data) return;
+    ShowLoadingIcon(true);
+    QPointer<LoginManager> self(this);
+    const QString path = "Register/ResetPassword&email=" + QString::fromLatin1(QUrl::toPercentEncoding(email));
+    // Read as bytes: a reply that does not parse must still give the form back.
+    data->RunTask(APIUtils::GET_API_Call<QByteArray>(
+        data, path,
+        [self](QByteArray body) {
+            if (self) self->OnResetReply(body);
+        },
+        [self](const HttpReply& reply) {
+            if (self) self->OnResetFailed(reply);
+        }));
+}
+
+void LoginManager::OnResetReply(const QByteArray& body)
+{
+    Result<GenericResponse> reply = FromJsonText<GenericResponse>(body);
+    if (!reply) {
+        qWarning().noquote() << "Password-reset reply does not parse:" << reply.Error();
+        ApiHooks::ShowToast(ToastLevel::ERROR, ApiFailureToasts::GenericText, 8);
+        EndReset(false);
+        return;
+    }
+    if (reply->IsSuccess()) ApiHooks::ShowToast(ToastLevel::SUCCESS, ResetSentText, 8);
+    else ApiHooks::ShowToast(ToastLevel::ERROR, reply->Message, 8);
+    EndReset(true);
+}
+
+void LoginManager::OnResetFailed(const HttpReply& reply)
+{
+    // The runner has shown its generic toast already.
+    if (!reply.errorText.trimmed().isEmpty()) ApiHooks::ShowToast(ToastLevel::ERROR, reply.errorText, 8);
+    ShowLoadingIcon(false);
+}
+
+void LoginManager::EndReset(bool clearEmail)
+{
+    ShowLoadingIcon(false);
+    HideErrorText();
+    if (clearEmail && resetPasswordEmailInput) resetPasswordEmailInput->SetText({});
+}

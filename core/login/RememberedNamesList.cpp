@@ -1,0 +1,138 @@
+#include "core/login/RememberedNamesList.h"
+
+#include "engine/core/EngineObject.h"
+#include "engine/widgets/Blocker.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/ListContainer.h"
+#include "engine/widgets/Palette.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLayerOrder = 25000;
+constexpr int kRowHeight = 38;
+
+ButtonStyle NameStyle()
+{
+    ButtonStyle s = ButtonStyles::Ghost();
+    s.fg = Palette::Text();
+    s.bold = false;
+    s.height = kRowHeight - 4;
+    s.padding = QMargins(10, 0, 10, 0);
+    s.radius = 6;
+    return s;
+}
+
+ButtonStyle RemoveStyle()
+{
+    ButtonStyle s = ButtonStyles::Ghost();
+    s.fg = Palette::TextMuted();
+    s.bgOver = QColor(0xFB, 0xE4, 0xE4);
+    s.height = 28;
+    s.padding = QMargins(8, 0, 8, 0);
+    s.radius = 14;
+    s.fontPixelSize = 16;
+    return s;
+}
+}
+
+RememberedNamesList::RememberedNamesList(QWidget* layerParent, QWidget* anchor)
+    : _layerParent(layerParent), _anchor(anchor)
+{
+}
+
+RememberedNamesList::~RememberedNamesList()
+{
+    if (_blocker) _blocker->deleteLater();
+    if (_layer) _layer->deleteLater();
+}
+
+bool RememberedNamesList::IsOpen() const { return _open && _layer; }
+
+QWidget* RememberedNamesList::MakeRow(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    row->setFixedHeight(kRowHeight);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    auto* name = new Button({}, row);
+    name->setObjectName("RememberedName");
+    name->SetStyle(NameStyle());
+    name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* remove = new Button(QStringLiteral("\u00D7"), row);
+    remove->setObjectName("RemoveRememberedName");
+    remove->setToolTip(QStringLiteral("Forget this sign-in"));
+    remove->SetStyle(RemoveStyle());
+    layout->addWidget(name, 1);
+    layout->addWidget(remove, 0);
+    // The row reads its name from the button at click time, so pooled rows stay right.
+    name->onClick.AddListener([this, name] { onChoose.Invoke(name->Text()); });
+    remove->onClick.AddListener([this, name] { onRemove.Invoke(name->Text()); });
+    return row;
+}
+
+void RememberedNamesList::Show(const QStringList& names)
+{
+    if (!_layerParent || !_anchor) return;
+    if (!_layer) {
+        _layer = new Canvas(_layerParent, kLayerOrder);
+        _layer->setObjectName("RememberedNamesLayer");
+        _panel = new QWidget(_layer);
+        _panel->setObjectName("RememberedNamesPanel");
+        _panel->setAttribute(Qt::WA_StyledBackground, true);
+        _panel->setStyleSheet(QString("#RememberedNamesPanel { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                                  .arg(Palette::Surface().name(), Palette::Border().name()));
+        auto* shadow = new QGraphicsDropShadowEffect(_panel);
+        shadow->setBlurRadius(18);
+        shadow->setOffset(0, 4);
+        shadow->setColor(QColor(0, 0, 0, 40));
+        _panel->setGraphicsEffect(shadow);
+        auto* layout = new QVBoxLayout(_panel);
+        layout->setContentsMargins(4, 4, 4, 4);
+        layout->setSpacing(0);
+        _rows = std::make_unique<ListContainer>(_panel, [this](QWidget* parent) { return MakeRow(parent); });
+        _blocker = Blocker::CreateBelow(_layer);
+        if (_blocker) _blocker->onClick.AddListener([this] { Hide(); });
+    }
+    if (_blocker) {
+        _blocker->show();
+        _blocker->raise();
+    }
+    _layer->show();
+    _layer->raise();
+    _open = true;
+    Canvas::Restack(_layerParent);
+    Refill(names);
+}
+
+void RememberedNamesList::Refill(const QStringList& names)
+{
+    if (!_rows) return;
+    _names = names;
+    for (int i = 0; i < names.size(); ++i)
+        if (QWidget* row = _rows->Row(i))
+            if (auto* name = row->findChild<Button*>("RememberedName")) name->SetText(names[i]);
+    _rows->Trim(int(names.size()));
+    Place();
+}
+
+void RememberedNamesList::Place()
+{
+    if (!_panel || !_anchor || !_layer) return;
+    const QPoint below = _anchor->mapTo(_layer->window(), QPoint(0, _anchor->height() + 4));
+    const QPoint at = _layer->mapFrom(_layer->window(), below);
+    const int height = _names.isEmpty() ? 0 : int(_names.size()) * kRowHeight + 8;
+    _panel->setGeometry(at.x(), at.y(), _anchor->width(), height);
+    _panel->setVisible(!_names.isEmpty());
+}
+
+void RememberedNamesList::Hide()
+{
+    _open = false;
+    if (_layer) _layer->hide();
+    if (_blocker) _blocker->hide();
+}

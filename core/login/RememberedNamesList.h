@@ -1,0 +1,45 @@
+#pragma once
+// The list of remembered user names that opens under the user-name field: a name picks that
+// sign-in, its cross removes it. It floats above the screen on its own layer; a click
+// outside closes it.
+#include "engine/widgets/Event.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class Blocker;
+class Canvas;
+class ListContainer;
+
+class RememberedNamesList {
+public:
+    // `layerParent` holds the floating layer; the list opens under `anchor`, as wide as it.
+    RememberedNamesList(QWidget* layerParent, QWidget* anchor);
+    ~RememberedNamesList();
+
+    void Show(const QStringList& names);
+    void Refill(const QStringList& names);  // while open
+    void Hide();
+    bool IsOpen() const;
+    QStringList ShownNames() const { return _names; }
+    QWidget* Panel() const { return _panel; }
+
+    Event<QString> onChoose;
+    Event<QString> onRemove;
+
+private:
+    QWidget* MakeRow(QWidget* parent);
+    void Place();
+
+    QPointer<QWidget> _layerParent;
+    QPointer<QWidget> _anchor;
+    QPointer<Canvas> _layer;
+    QPointer<Blocker> _blocker;
+    QPointer<QWidget> _panel;
+    std::unique_ptr<ListContainer> _rows;
+    QStringList _names;
+    bool _open = false;
+};

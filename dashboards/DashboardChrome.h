@@ -1,0 +1,37 @@
+#pragma once
+// The frame both dashboards share: the background, the top bar (product mark, page title,
+// the signed-in user's chip, the sign-out button, room for switch buttons), the content
+// column and the toast layer.
+#include <QPointer>
+#include <QString>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+class QHBoxLayout;
+class QVBoxLayout;
+class QWidget;
+class Scene;
+struct SignedInUser;
+
+class DashboardChrome {
+public:
+    DashboardChrome(Scene& scene, const QString& pageTitle);
+
+    QWidget* Content() const { return _content; }
+    QVBoxLayout* ContentLayout() const { return _contentLayout; }
+    QHBoxLayout* Actions() const { return _actions; }  // beside the sign-out button
+    Button* SignOutButton() const { return _signOut; }
+    void ShowUser(const SignedInUser& user);
+
+    // The scene's toast host, above every other layer.
+    static void AddToastLayer(QWidget* view);
+
+private:
+    QPointer<QWidget> _content;
+    QVBoxLayout* _contentLayout = nullptr;
+    QHBoxLayout* _actions = nullptr;
+    QPointer<Button> _signOut;
+    QPointer<Label> _initials;
+    QPointer<Label> _chipName;
+    QPointer<Label> _chipRole;
+};

@@ -1,0 +1,127 @@
+#include "dashboards/PopulateEndUserDashboard.h"
+
+#include "core/data/DataManager.h"
+#include "core/session/LogoutHelper.h"
+#include "core/session/SwitchDashboard.h"
+#include "dashboards/DashboardChrome.h"
+#include "dashboards/DashboardSection.h"
+#include "dashboards/ProfileCard.h"
+#include "dashboards/SignedInUser.h"
+#include "dashboards/StatTile.h"
+#include "engine/core/EngineObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/widgets/Button.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int kRecentSessions = 5;
+
+QString Score(float value) { return value > 0 ? QString::number(value, 'f', 2) : QStringLiteral("\u2014"); }
+
+QString ShownDate(const QString& serviceDate)
+{
+    QDateTime at = QDateTime::fromString(serviceDate.left(19), Qt::ISODate);
+    return at.isValid() ? at.toString(QStringLiteral("MM/dd/yyyy")) : serviceDate.left(10);
+}
+
+QString Waiting(int seconds)
+{
+    if (seconds <= 0) return QStringLiteral("Ready now");
+    if (seconds < 3600) return QString("In %1 min").arg((seconds + 59) / 60);
+    return QString("In %1 h").arg((seconds + 1799) / 3600);
+}
+}
+
+PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
+{
+    auto* page = new PopulateEndUserDashboard();
+    page->chrome = std::make_unique<DashboardChrome>(scene, QStringLiteral("My training"));
+    DashboardChrome& chrome = *page->chrome;
+    QWidget* content = chrome.Content();
+
+    page->profile = new ProfileCard(content);
+    chrome.ContentLayout()->addWidget(page->profile);
+
+    auto* tiles = new QHBoxLayout();
+    tiles->setSpacing(16);
+    page->sessionsTile = new StatTile(QStringLiteral("Sessions completed"), content);
+    page->bestTile = new StatTile(QStringLiteral("Best score"), content);
+    page->latestTile = new StatTile(QStringLiteral("Latest score"), content);
+    page->nextTile = new StatTile(QStringLiteral("Next session"), content);
+    for (StatTile* tile : {page->sessionsTile.data(), page->bestTile.data(), page->latestTile.data(), page->nextTile.data()})
+        tiles->addWidget(tile, 1);
+    chrome.ContentLayout()->addLayout(tiles);
+
+    page->recentSessions = new DashboardSection(QStringLiteral("Recent sessions"), content);
+    chrome.ContentLayout()->addWidget(page->recentSessions);
+    chrome.ContentLayout()->addStretch(1);
+
+    page->signOutButton = chrome.SignOutButton();
+    page->signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
+    page->backToOrganisationButton = new Button(QStringLiteral("Back to organisation"), content);
+    page->backToOrganisationButton->setObjectName("BackToOrganisationButton");
+    page->backToOrganisationButton->SetStyle(ButtonStyles::Ghost());
+    page->backToOrganisationButton->setVisible(false);
+    chrome.Actions()->addWidget(page->backToOrganisationButton);
+
+    Engine::AttachComponent(content, page);
+    page->switcher = Engine::AddComponent<SwitchDashboard>(content);
+    page->switcher->BackButton = page->backToOrganisationButton;
+    QPointer<PopulateEndUserDashboard> self(page);
+    page->backToOrganisationButton->onClick.AddListener([self] {
+        if (self && self->switcher) self->switcher->SwitchToOrgDashboard(true);
+    });
+    return page;
+}
+
+void PopulateEndUserDashboard::Start() { Refresh(); }
+
+void PopulateEndUserDashboard::Refresh()
+{
+    const SignedInUser user = SignedInUser::FromDataManager();
+    if (chrome) chrome->ShowUser(user);
+    if (profile) profile->Show(user, user.impersonating ? QStringLiteral("Viewing the training of") : QStringLiteral("Welcome back"));
+    const bool administrator = user.role == QLatin1String("ORG_ADMIN") || user.role == QLatin1String("ORG_SUADMIN");
+    DataManager* data = DataManager::Instance();
+    if (backToOrganisationButton) backToOrganisationButton->setVisible(administrator || (data && data->AdminUserAuthData));
+    if (!data) return;
+
+    std::vector<SessionData> sessions;
+    if (data->SessionsData) sessions = data->SessionsData->Sessions;
+    std::sort(sessions.begin(), sessions.end(),
+              [](const SessionData& a, const SessionData& b) { return a.SessionNumber > b.SessionNumber; });
+
+    const UserStats* stats = data->AllUserStats && data->AllUserStats->Data ? &*data->AllUserStats->Data : nullptr;
+    const int completed = stats ? stats->iSessionsCompleted : int(sessions.size());
+    if (sessionsTile) sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
+    if (bestTile) bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
+    const float latest = stats && stats->fLatestScore > 0 ? stats->fLatestScore : (sessions.empty() ? 0 : sessions.front().fScore);
+    const float improvement = stats ? stats->fUserImprovement : 0;
+    if (latestTile)
+        latestTile->SetValue(Score(latest), improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
+
+    const CurrentSessionInfo* next = data->NextSessionInfo && data->NextSessionInfo->Data ? &*data->NextSessionInfo->Data : nullptr;
+    if (nextTile) {
+        if (!next) nextTile->SetValue(QStringLiteral("\u2014"), QStringLiteral("No program assigned"));
+        else {
+            QString title;
+            if (!next->CurrentSessionGroup.empty() && next->CurrentSessionGroup.front().aVXe &&
+                !next->CurrentSessionGroup.front().aVXe->empty())
+                title = next->CurrentSessionGroup.front().aVXe->front().sTitle;
+            nextTile->SetValue(Waiting(next->TimeUntilNextSession), title);
+        }
+    }
+
+    std::vector<DashboardSection::Row> rows;
+    for (const SessionData& s : sessions) {
+        if (int(rows.size()) == kRecentSessions) break;
+        rows.push_back({QString("Session %1 \u00B7 %2").arg(s.SessionNumber).arg(s.sVXeTitle.isEmpty() ? s.VXeTemplate : s.sVXeTitle),
+                        ShownDate(s.dDateRun) + QString(" \u00B7 %1 targets").arg(s.iTargets), Score(s.fScore)});
+    }
+    if (recentSessions) recentSessions->SetRows(rows, QStringLiteral("No sessions yet. Your first session is waiting."));
+}

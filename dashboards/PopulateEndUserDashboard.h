@@ -1,0 +1,37 @@
+#pragma once
+// The trainee dashboard ("EndUserDashBoardScene") as it stands for now: who is signed in,
+// the summary figures, the next session and the latest sessions, with the sign-out button
+// and, for administrators viewing it, the way back to the organisation dashboard.
+#include "engine/core/Behaviour.h"
+
+#include "dashboards/DashboardChrome.h"
+
+#include <QPointer>
+#include <memory>
+#include <QString>
+
+#include "engine/widgets/Button.h"
+#include "dashboards/DashboardSection.h"
+#include "dashboards/ProfileCard.h"
+class Scene;
+#include "dashboards/StatTile.h"
+#include "core/session/SwitchDashboard.h"
+
+class PopulateEndUserDashboard : public Behaviour {
+public:
+    static inline const QString SceneName = QStringLiteral("EndUserDashBoardScene");
+    static PopulateEndUserDashboard* Build(Scene& scene);
+
+    QPointer<ProfileCard> profile;
+    QPointer<StatTile> sessionsTile, bestTile, latestTile, nextTile;
+    QPointer<DashboardSection> recentSessions;
+    QPointer<Button> signOutButton;
+    QPointer<Button> backToOrganisationButton;
+    QPointer<SwitchDashboard> switcher;
+    std::unique_ptr<DashboardChrome> chrome;
+
+    void Refresh();
+
+protected:
+    void Start() override;
+};

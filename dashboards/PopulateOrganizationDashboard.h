@@ -1,0 +1,41 @@
+#pragma once
+// The organisation dashboard ("OrganizationDashBoardScene") as it stands for now: who is
+// signed in, the organisation's figures, its groups and trainers, the sign-out button and
+// the switch to the trainee view. The data store calls it when the organisation record
+// arrives.
+#include "core/data/IOrganizationDashboard.h"
+#include "engine/core/Behaviour.h"
+
+#include "dashboards/DashboardChrome.h"
+
+#include <QPointer>
+#include <memory>
+#include <QString>
+
+#include "engine/widgets/Button.h"
+#include "dashboards/DashboardSection.h"
+#include "dashboards/ProfileCard.h"
+class Scene;
+#include "dashboards/StatTile.h"
+#include "core/session/SwitchDashboard.h"
+
+class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard {
+public:
+    static inline const QString SceneName = QStringLiteral("OrganizationDashBoardScene");
+    static PopulateOrganizationDashboard* Build(Scene& scene);
+
+    QPointer<ProfileCard> profile;
+    QPointer<StatTile> membersTile, groupsTile, trainersTile, programsTile;
+    QPointer<DashboardSection> groups, trainers;
+    QPointer<Button> signOutButton;
+    QPointer<Button> traineeViewButton;
+    QPointer<SwitchDashboard> switcher;
+    std::unique_ptr<DashboardChrome> chrome;
+
+    // IOrganizationDashboard
+    void RefreshOrganizationHomeStats() override;
+    void ShowOrgStats() override;
+
+protected:
+    void Start() override;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// Who is signed in, as the dashboards show it, read from the data store's caches (which may
+// be empty after failed reads: every part then has a fall-back).
+#include <QString>
+
+struct SignedInUser {
+    QString name;
+    QString email;
+    QString role;          // the service's role name
+    QString roleTitle;     // for people: "Trainee", "Trainer", ...
+    QString organisation;
+    QString initials;
+    bool impersonating = false;
+
+    static SignedInUser FromDataManager();
+    static QString RoleTitle(const QString& role);
+};

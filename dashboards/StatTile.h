@@ -1,0 +1,16 @@
+#pragma once
+// One figure of a dashboard: a caption, a large value and a short note.
+#include <QPointer>
+#include <QWidget>
+
+#include "engine/widgets/Label.h"
+
+class StatTile : public QWidget {
+public:
+    StatTile(const QString& caption, QWidget* parent = nullptr);
+    void SetValue(const QString& value, const QString& note = {});
+    QString Value() const;
+
+private:
+    QPointer<Label> _value, _note;
+};

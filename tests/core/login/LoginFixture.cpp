@@ -1,0 +1,98 @@
+#include "tests/core/login/LoginFixture.h"
+
+#include "core/login/LoginHooks.h"
+#include "core/login/LoginScreen.h"
+#include "tools/fakeservice/DemoService.h"
+
+#include <QFile>
+
+namespace {
+void Capture(QtMsgType, const QMessageLogContext&, const QString& message) { LoginFixture::logs << message; }
+}
+
+bool LoginFixture::Logged(const QString& part) const
+{
+    for (const QString& line : logs)
+        if (line.contains(part)) return true;
+    return false;
+}
+
+void LoginFixture::SetUp()
+{
+    DataFixture::SetUp();
+    logs.clear();
+    previousHandler = qInstallMessageHandler(Capture);
+    ASSERT_TRUE(folder.isValid());
+    LoginManager::DataFolderOverride = folder.path();
+    keys = std::make_shared<MemoryKeyStore>();
+    KeyStore::SetDefault(keys);
+    LoginHooks::Reset();
+    LoginHooks::uploadKeptSession = [this](std::function<void()> done) {
+        ++uploads;
+        requestsAtUpload = service.Log().Count();
+        done();
+    };
+    SceneManager::Get().Register(LoginScreen::SceneName, [](Scene& scene) { LoginScreen::Build(scene); });
+    StartDataManager();
+    login = OpenLoginScene();
+}
+
+void LoginFixture::TearDown()
+{
+    login = nullptr;
+    LoginHooks::Reset();
+    LoginManager::DataFolderOverride.clear();
+    KeyStore::SetDefault(nullptr);
+    DataFixture::TearDown();
+    qInstallMessageHandler(previousHandler);
+}
+
+LoginManager* LoginFixture::OpenLoginScene()
+{
+    SceneManager::Get().LoadScene(LoginScreen::SceneName);
+    StepFrames(2);
+    login = SceneManager::Get().FindFirst<LoginManager>();
+    return login;
+}
+
+bool LoginFixture::OnDashboard() const
+{
+    const QString scene = ActiveScene();
+    return scene == "EndUserDashBoardScene" || scene == "OrganizationDashBoardScene";
+}
+
+void LoginFixture::SignIn(const QString& user, const QString& password, bool remember)
+{
+    ASSERT_TRUE(login);
+    login->rememberMeToggle->SetIsOn(remember);
+    login->userNameInput->SetText(user);
+    login->passwordInput->SetText(password);
+    login->loginButton->Press();
+    ASSERT_TRUE(Pump([this] { return OnDashboard() || FormIdle(); }, 8000));
+}
+
+void LoginFixture::ServeDemo()
+{
+    ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
+}
+
+void LoginFixture::WriteFile(const QByteArray& text) const
+{
+    QFile file(FilePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+QByteArray LoginFixture::ReadFile() const
+{
+    QFile file(FilePath());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+QStringList LoginFixture::ToastTexts() const
+{
+    QStringList out;
+    for (const Toast& t : toasts) out << t.text;
+    return out;
+}

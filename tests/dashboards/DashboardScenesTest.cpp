@@ -1,0 +1,116 @@
+#include "core/data/DataManager.h"
+#include "core/data/RemoteConfig.h"
+#include "core/net/ApiHooks.h"
+#include "dashboards/PopulateEndUserDashboard.h"
+#include "dashboards/PopulateOrganizationDashboard.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+class DashboardScenesTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        Singleton<DataManager>::ResetForTests();
+        ApiHooks::Reset();
+        SceneManager::Get().Register("LoginScene", [](Scene&) {});
+        SceneManager::Get().Register(PopulateEndUserDashboard::SceneName, [](Scene& s) { PopulateEndUserDashboard::Build(s); });
+        SceneManager::Get().Register(PopulateOrganizationDashboard::SceneName,
+                                     [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
+        DataManager::SetStartupSettings({{}, DataManager::ConfigType::Offline});
+        data = DataManager::Instance();
+        Step();
+    }
+    void TearDown() override
+    {
+        Engine::ResetForTests(clock);
+        ApiHooks::Reset();
+        DataManager::SetStartupSettings({});
+        EngineFixture::TearDown();
+    }
+    void SignedInAs(const QString& role)
+    {
+        AuthData auth;
+        auth.role = role;
+        auth.access_token = "t";
+        data->SetAuthUserData(auth);
+        UserInfo user;
+        user.sFirstName = "Alex";
+        user.sLastName = "Martin";
+        user.sEmail = "alex@example.com";
+        user.sOrgName = "Profile Org";
+        data->AllUserInfo = ::AllUserInfo{};
+        data->AllUserInfo->Data = user;
+        OrgInfoData org;
+        org.OrgDetails = OrgInfoDetails{};
+        org.OrgDetails->OrgName = "Northbridge";
+        org.OrgDetails->NumUsers = 5;
+        org.OrgDetails->NumAdmins = 2;
+        org.OrgGroups = {{"g1", "Morning Group", "Alex"}};
+        data->OrganizationInfo = org;
+    }
+    template <class Page>
+    Page* Open(const QString& scene)
+    {
+        SceneManager::Get().LoadScene(scene);
+        StepFrames(2);
+        return SceneManager::Get().FindFirst<Page>();
+    }
+    DataManager* data = nullptr;
+};
+
+TEST_F(DashboardScenesTest, TheTraineePageShowsWhoIsSignedIn)
+{
+    SignedInAs("END_USER");
+    auto* page = Open<PopulateEndUserDashboard>(PopulateEndUserDashboard::SceneName);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->profile->NameLabel()->Text(), "Alex Martin");
+    EXPECT_EQ(page->profile->EmailLabel()->Text(), "alex@example.com");
+    EXPECT_EQ(page->profile->RoleLabel()->Text(), "Trainee");
+    EXPECT_EQ(page->profile->OrganisationLabel()->Text(), "Northbridge");  // the organisation record wins
+    EXPECT_TRUE(page->backToOrganisationButton->isHidden());
+    EXPECT_EQ(page->recentSessions->ShownRows(), 0);  // empty caches are fine
+}
+
+TEST_F(DashboardScenesTest, SigningOutForgetsTheUserAndOpensTheLoginScene)
+{
+    SignedInAs("END_USER");
+    auto* page = Open<PopulateEndUserDashboard>(PopulateEndUserDashboard::SceneName);
+    ASSERT_TRUE(page);
+    page->signOutButton->Press();
+    StepFrames(2);
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "LoginScene");
+    EXPECT_FALSE(data->UserAuthData.has_value());
+    EXPECT_FALSE(data->AllUserInfo.has_value());
+    EXPECT_TRUE(data->AccessToken.isEmpty());
+}
+
+TEST_F(DashboardScenesTest, TrainerFiguresAreForSuperAdministratorsOnly)
+{
+    const struct {
+        const char* role;
+        bool trainersShown;
+    } rows[] = {{"ORG_SUADMIN", true}, {"ORG_ADMIN", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.role);
+        SignedInAs(row.role);
+        auto* page = Open<PopulateOrganizationDashboard>(PopulateOrganizationDashboard::SceneName);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(!page->trainersTile->isHidden(), row.trainersShown);
+        EXPECT_EQ(page->membersTile->Value(), "5");
+        EXPECT_EQ(page->groups->ShownRows(), 1);
+        EXPECT_FALSE(page->traineeViewButton->isHidden());
+    }
+}
+
+TEST_F(DashboardScenesTest, AnAdministratorOnTheTraineePageCanGoBack)
+{
+    SignedInAs("ORG_ADMIN");
+    auto* page = Open<PopulateEndUserDashboard>(PopulateEndUserDashboard::SceneName);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->backToOrganisationButton->isHidden());
+    page->backToOrganisationButton->Press();
+    StepFrames(3);
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), PopulateOrganizationDashboard::SceneName);
+}
+}

@@ -1,0 +1,141 @@
+#include "tools/fakeservice/DemoService.h"
+
+#include "tools/fakeservice/FakeService.h"
+#include "tools/fakeservice/RouteFile.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+Status Fail(const std::string& message) { return Status::Fail(QString::fromStdString(message)); }
+
+FakeReply ErrorReply(int status, const std::string& error, const std::string& description)
+{
+    return FakeReply::Json(Json{{"error", error}, {"error_description", description}}.dump(), status);
+}
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+FakeReply AuthReply(const DemoAccount& account)
+{
+    Json auth = {{"access_token", account.AccessToken()}, {"token_type", "bearer"}, {"expires_in", 86399},
+                 {"refresh_token", account.RefreshToken()}, {"session_id", "demo-session-" + account.userId},
+                 {"user_id", account.userId}, {"org_key", account.orgKey}, {"role", account.role},
+                 {"issued", "2025-12-22T08:00:00"}, {"expires", "2025-12-23T08:00:00"},
+                 {"last_login", "2025-12-21T18:42:00"}, {"last_impersonated_date", ""}};
+    return FakeReply::Json(auth.dump());
+}
+
+const DemoAccount* ByToken(const std::vector<DemoAccount>& accounts, const RecordedRequest& request)
+{
+    const std::string header = request.Header("Authorization");
+    for (const DemoAccount& a : accounts)
+        if (header == "Bearer " + a.AccessToken()) return &a;
+    return nullptr;
+}
+
+FakeReply Authenticate(const std::vector<DemoAccount>& accounts, const RecordedRequest& request)
+{
+    std::string user, password, grant, refresh;
+    for (const auto& [name, value] : request.FormFields()) {
+        if (name == "UserName") user = value;
+        else if (name == "Password") password = value;
+        else if (name == "grant_type") grant = value;
+        else if (name == "refresh_token") refresh = value;
+    }
+    if (grant == "refresh_token") {
+        for (const DemoAccount& a : accounts)
+            if (refresh == a.RefreshToken()) return AuthReply(a);
+        return ErrorReply(400, "invalid_grant", "The refresh token is invalid.");
+    }
+    if (grant != "password") return ErrorReply(400, "unsupported_grant_type", "The grant type is not supported.");
+    for (const DemoAccount& a : accounts)
+        if (Lower(a.userName) == Lower(user) && DemoService::Digest(a.password) == password) return AuthReply(a);
+    return ErrorReply(400, "invalid_grant", "The user name or password is incorrect.");
+}
+}
+
+std::string DemoService::Digest(const std::string& password)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Sha1).toHex().toStdString();
+}
+
+Result<std::vector<DemoAccount>> DemoService::LoadAccounts(const std::string& demoFolder)
+{
+    using R = Result<std::vector<DemoAccount>>;
+    const std::filesystem::path folder(demoFolder);
+    const auto text = ReadFile(folder / "accounts.json");
+    if (!text) return R::Fail(QString::fromStdString("cannot read " + (folder / "accounts.json").string()));
+    const Json doc = Json::parse(*text, nullptr, false);
+    if (!doc.is_object() || !doc.contains("accounts") || !doc["accounts"].is_array())
+        return R::Fail("accounts.json has no \"accounts\" list");
+    std::vector<DemoAccount> accounts;
+    for (const Json& item : doc["accounts"]) {
+        DemoAccount a;
+        a.userName = item.value("UserName", "");
+        a.password = item.value("Password", "");
+        a.role = item.value("role", "");
+        a.userId = item.value("user_id", "");
+        a.orgKey = item.value("org_key", "");
+        a.title = item.value("title", a.role);
+        const auto profile = ReadFile(folder / item.value("profile", ""));
+        if (a.userName.empty() || a.userId.empty() || !profile)
+            return R::Fail(QString::fromStdString("incomplete demo account \"" + a.userName + "\""));
+        a.profileJson = *profile;
+        accounts.push_back(std::move(a));
+    }
+    return accounts;
+}
+
+Status DemoService::Install(FakeService& service, const std::string& demoFolder)
+{
+    if (Status routes = LoadRouteFile(service, demoFolder + "/routes.json"); !routes) return routes;
+    Result<std::vector<DemoAccount>> loaded = LoadAccounts(demoFolder);
+    if (!loaded) return Fail(loaded.Error().toStdString());
+    // Handlers run on the service's threads: they share only this immutable list.
+    auto accounts = std::make_shared<const std::vector<DemoAccount>>(std::move(loaded).Value());
+
+    service.SetRoute(RouteKey::Exact("POST", "/authenticate"),
+                     [accounts](const RecordedRequest& request) { return Authenticate(*accounts, request); });
+    service.SetRoute(RouteKey::Exact("GET", "/api/Account/GetUserInfo"), [accounts](const RecordedRequest& request) {
+        const DemoAccount* account = ByToken(*accounts, request);
+        if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
+        return FakeReply::Json(account->profileJson);
+    });
+    service.SetRoute(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), [accounts](const RecordedRequest& request) {
+        const DemoAccount* admin = ByToken(*accounts, request);
+        if (!admin || admin->role == "END_USER")
+            return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
+        const std::string id = request.QueryValue("endUserID");
+        for (const DemoAccount& a : *accounts) {
+            if (a.userId != id || a.role != "END_USER") continue;
+            Json reply = {{"Data", Json::parse(AuthReply(a).body)}, {"Result", "Success"}, {"Message", ""}};
+            return FakeReply::Json(reply.dump());
+        }
+        return FakeReply::Json(R"({"Data":null,"Result":"Fail","Message":"No such trainee in this organisation."})");
+    });
+    return Success();
+}
