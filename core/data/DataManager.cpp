@@ -1,5 +1,7 @@
 #include "core/data/DataManager.h"
 
+#include "core/edit/DataEditManager.h"
+
 #include "core/data/CrashScope.h"
 #include "core/data/CulturePatterns.h"
 #include "core/data/RemoteConfig.h"
@@ -85,9 +87,18 @@ DataManager::DataManager()
         blocker->raise();
         return blocker;
     };
-    ResetWeeklyGoal = [] { qInfo("Weekly goal reset requested; no write call is installed"); };
+    ResetWeeklyGoal = ResetWeeklyGoalByWriteHub(this);
     OpenURL = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
     CurrentLocalTime = [] { return QDateTime::currentDateTime(); };
+}
+
+std::function<void()> DataManager::ResetWeeklyGoalByWriteHub(DataManager* store)
+{
+    QPointer<DataManager> self(store);
+    return [self] {
+        DataEditManager* edit = DataEditManager::Instance();
+        if (self && edit) self->RunTask(edit->ResetWeeklyGoal());
+    };
 }
 
 DataManager::~DataManager()

@@ -128,6 +128,7 @@ public:
 
     // Hooks to layers above this one. Defaults write a log line (or open the address).
     std::function<void()> ResetWeeklyGoal;            // starts the weekly-goal reset write
+    static std::function<void()> ResetWeeklyGoalByWriteHub(DataManager* store);
     std::function<void(const QString& url)> OpenURL;  // opens a web address
     std::function<QDateTime()> CurrentLocalTime;      // the week rollover's "now"
 

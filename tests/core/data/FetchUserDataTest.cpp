@@ -284,6 +284,23 @@ TEST_F(FetchUserDataTest, MissedWeeklyGoalOfLastWeekIsResetAtTheFetch)
     EXPECT_EQ(data->AllUserInfo->Data->WeeklyGoalCurrent, 0);
 }
 
+TEST_F(FetchUserDataTest, WeeklyGoalResetIsPostedThroughTheWriteHub)
+{
+    ServeTrainee("u1");
+    eadGates[0].Open();
+    eadGates[1].Open();
+    Reply("GET", "Account/GetUserInfo", Profile("u1", 2, 3, 5));
+    Reply("POST", "Account/ResetWeeklyGoal", R"({"Data":"","Result":"Success","Message":""})");
+    data->ResetWeeklyGoal = DataManager::ResetWeeklyGoalByWriteHub(data);
+    data->CurrentLocalTime = [] { return QDateTime(QDate(2026, 3, 11), QTime(10, 0)); };
+    AuthData auth = Auth("u1", "END_USER", "trainee-token");
+    auth.last_login = "2026-03-06 09:00:00.000 +00:00";
+    data->SetAuthUserData(auth);
+    ASSERT_TRUE(Fetch());
+    ASSERT_TRUE(Pump([&] { return CountOf("Account/ResetWeeklyGoal") == 1; }));
+    EXPECT_EQ(service.Log().ForPath("/api/Account/ResetWeeklyGoal").front().verb, "POST");
+}
+
 TEST_F(FetchUserDataTest, DashboardRefreshAsksAgainForTheFiveTraineeReplies)
 {
     ServeTrainee("u1");
