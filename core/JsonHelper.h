@@ -1,5 +1,6 @@
 #pragma once
 // A bare list travels as JSON inside an object with one member "Items".
+#include "records/ItemsList.h"
 #include "records/Json.h"
 
 #include <QString>
@@ -10,23 +11,17 @@
 class JsonHelper {
 public:
     template <class T>
-    struct Wrapper {
-        std::vector<T> Items;
-        APP_FIELDS(Items)
-    };
+    using Wrapper = ItemsList<T>;
 
     template <class T>
-    static QString ToJson(const std::vector<T>& list)
-    {
-        return QString::fromStdString(ToJsonText(Wrapper<T>{list}));
-    }
+    static QString ToJson(const std::vector<T>& list) { return ToItemsText(list); }
 
     // The list under "Items"; nothing when the text does not parse, "Items" is absent or
     // null, or an item does not fit T.
     template <class T>
     static std::optional<std::vector<T>> FromJson(const QString& text)
     {
-        const Json j = Json::parse(text.toStdString(), nullptr, false);
+        const JsonIn j = JsonIn::parse(text.toStdString(), nullptr, false);
         if (j.is_discarded() || !j.is_object()) return std::nullopt;
         const auto it = j.find("Items");
         if (it == j.end() || it->is_null()) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // Scene search that also reaches hidden objects.
 #include "engine/core/Behaviour.h"
+#include "engine/core/SceneManager.h"
 
 #include <QList>
 #include <QObject>
@@ -18,6 +19,15 @@ public:
         for (QObject* root : roots)
             if (root) Collect<T>(root, found);
         return found;
+    }
+
+    // The same over the active scene: its plain objects first, then its on-screen ones.
+    template <class T>
+    static std::vector<T*> FindObjectsOfTypeIncludingDisabled()
+    {
+        Scene* scene = SceneManager::Get().ActiveScene();
+        if (!scene) return {};
+        return FindObjectsOfTypeIncludingDisabled<T>({scene->Root(), scene->View()});
     }
 
 private:

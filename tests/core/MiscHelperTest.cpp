@@ -1,6 +1,9 @@
 #include "core/MiscHelper.h"
 
 #include "engine/core/EngineObject.h"
+#include "tests/support/EngineFixture.h"
+
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -33,5 +36,18 @@ TEST(MiscHelperTest, FindsComponentsOnHiddenObjectsRootByRootDepthFirst)
     for (Player* p : found) tags << p->tag;
     EXPECT_EQ(tags, (QStringList{"A", "A1a", "A2", "B"}));
     EXPECT_TRUE(MiscHelper::FindObjectsOfTypeIncludingDisabled<Player>({}).empty());
+}
+
+class MiscHelperSceneTest : public EngineFixture {};
+
+TEST_F(MiscHelperSceneTest, SearchesTheActiveSceneIncludingHiddenWidgets)
+{
+    auto* hiddenPanel = new QWidget(CurrentScene().View());
+    Engine::SetActive(hiddenPanel, false);
+    Engine::AddComponent<Player>(hiddenPanel, "panel");
+    Engine::AddComponent<Player>(new EngineObject("manager", CurrentScene().Root()), "manager");
+    QStringList tags;
+    for (Player* p : MiscHelper::FindObjectsOfTypeIncludingDisabled<Player>()) tags << p->tag;
+    EXPECT_EQ(tags, (QStringList{"manager", "panel"}));
 }
 }  // namespace
