@@ -36,6 +36,7 @@ public:
     // shows the system cursor. The current kind is left as it is.
     void SetCursorForScene(const std::optional<QString>& scene);
     // Where the configured rendering mode ("2D", "Anaglyph", "Active 3D") comes from.
+    // The display mode in use; the data store's configuration unless a source is set.
     void SetRenderingModeSource(std::function<QString()> source) { _renderingMode = std::move(source); }
 
     void AssignHoverEvent(QWidget* control);
