@@ -185,6 +185,13 @@ void ExecuteProtocol::ResetSession(bool isFullReset)
         IsStaminaMode = true;
         StaminaCurrentLives = _staminaTotalLives = _numberOfTargets + 11;
     } else if (lowerMode.contains(QLatin1String("overload"))) {
+        _ports.hud->SetTargetCountText(QStringLiteral("0/0   Targets"));
+        if (_numberOfTargets < 2) {
+            _ports.hud->CentreTargetCountText(true);
+            _ports.hud->ShowCurrentScore(false);
+        } else {
+            _ports.hud->SetCurrentScoreText(QStringLiteral("Current Score   0.0"));
+        }
         IsOverload = true;
     }
     _currentTrialNum = 0;
@@ -194,6 +201,8 @@ void ExecuteProtocol::ResetSession(bool isFullReset)
     _ports.hud->Init();
     if (IsTraining(mode)) _ports.probe->Init();
     MovementStateHasStarted = false;
+    _ports.hud->ShowOverloadScoreGroup(false);
+    _ports.hud->ShowDurationText(false);
     _successList = std::make_shared<QStringList>();
     _runningSpeeds.clear();
     ClearResults();

@@ -235,6 +235,14 @@ void ExecuteProtocol::OnCorrectionStateExitListner()
                 running = std::accumulate(_runningSpeeds.begin(), _runningSpeeds.end(), 0.0f) /
                           static_cast<float>(_runningSpeeds.size());
             }
+            // The record just made lives in the shared trial list, from which the final
+            // captured data, the submission and the CSV are copied: write it there, then
+            // into the captured data's copy.
+            auto& trials = *_dataToRecord->recordedTrialsList;
+            if (record && !trials.empty()) {
+                trials.back().fOverloadScore = score;
+                trials.back().fRunningSpeedThreshold = running;
+            }
             auto& sessions = _ports.dataStore->Captured_Data().Sessions;
             if (record && !sessions.empty()) {
                 sessions.back().fOverloadScore = score;

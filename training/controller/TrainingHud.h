@@ -12,6 +12,13 @@ public:
     virtual void ShowSpeedTextAndButtons(bool, bool /*score*/, bool /*duration*/) {}
     virtual void SetSpeedText(const QString&) {}
     virtual void SetDurationText(const QString&) {}
+    virtual void ShowDurationText(bool) {}
+    // The overload counters: "chosen/shown   Targets" and the current score with its separator.
+    virtual void SetTargetCountText(const QString&) {}
+    virtual void CentreTargetCountText(bool) {}
+    virtual void SetCurrentScoreText(const QString&) {}
+    virtual void ShowCurrentScore(bool) {}  // the current-score text and its separator
+    virtual void ShowOverloadScoreGroup(bool) {}
     virtual void SetProgressBar(float, float) {}
     virtual void ShowArena(bool) {}
     virtual void ShowSpinningCube(bool) {}

@@ -1,5 +1,10 @@
 #include "training/recording/RecordedData.h"
 
+namespace {
+// A text taken from a store that had none is still a text on the wire: "", never null.
+QString Text(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+}
+
 void RecordedData::SubmitTrial()
 {
     CorrectSelectionList->push_back(iNumberOfCorrectSelections);
@@ -11,13 +16,13 @@ void RecordedData::SubmitTrial()
 
 void RecordedData::SetTrialData(TrialData& d) const
 {
-    d.SessionID = SessionID;
-    d.sVXP = sVXP;
-    d.sVXPPh = sVXPPh;
-    d.sVXe = sVXe;
-    d.sRenderingMode = sRenderingMode;
+    d.SessionID = Text(SessionID);
+    d.sVXP = Text(sVXP);
+    d.sVXPPh = Text(sVXPPh);
+    d.sVXe = Text(sVXe);
+    d.sRenderingMode = Text(sRenderingMode);
     d.iObjects = iObjects;
-    d.sTrialMode = sTrialMode;
+    d.sTrialMode = Text(sTrialMode);
     d.fResponseTime = fResponseTime;
     d.fAverageResponseTime = fAverageResponseTime;
     d.iTargets = iTargets;
@@ -29,7 +34,7 @@ void RecordedData::SetTrialData(TrialData& d) const
     d.fOpticFlowSpeed = fOpticFlowSpeed;
     d.fTrialDuration = fTrialDuration;
     d.fSelectDuration = fSelectDuration;
-    d.sVXTA_InstID = sVXTA_InstID;
+    d.sVXTA_InstID = Text(sVXTA_InstID);
     d.fScore = fScore;
     d.fCorePlusDuration = fCorePlusDuration;
     d.iLastRun = iLastRun;
@@ -42,13 +47,13 @@ void RecordedData::SetTrialData(TrialData& d) const
     d.fNormAt2 = fNormAt2;
     d.fNormAt3 = fNormAt3;
     d.fNormAt4 = fNormAt4;
-    d.dDateRun = dDateRun;
-    d.sDateRunTimezone = sDateRunTimezone;
+    d.dDateRun = Text(dDateRun);
+    d.sDateRunTimezone = Text(sDateRunTimezone);
     d.IsAssessment = IsAssessment;
     d.bOpenTraining = bOpenTraining;
     d.fOverloadScore = fOverloadScore;
     d.fRunningSpeedThreshold = fRunningSpeedThreshold;
-    d.UserInput = UserInput;
+    d.UserInput = Text(UserInput);
 }
 
 void RecordedData::ResetTrialData()

@@ -85,13 +85,14 @@ void RecordedDataFormat::FormatAnswerTexts(RecordedData& d)
 CapturedData RecordedDataFormat::FormatCapturedData(const RecordedData& d)
 {
     CapturedData c;
-    c.VXeTemplate = d.VXeTemplate;
+    // Texts the store never had still go out as "" (a null would be written as null).
+    c.VXeTemplate = d.VXeTemplate.isNull() ? QStringLiteral("") : d.VXeTemplate;
     if (d.recordedTrialsList) c.Sessions = *d.recordedTrialsList;
     c.fInitialSpeed = d.fInitialSpeed;
     c.fTotalTime = d.fTotalTime;
     c.fIndexTime = d.fIndexTime;
     c.fFeedbackTime = d.fFeedbackTime;
-    c.Pauses = d.Pauses;
+    c.Pauses = d.Pauses.isNull() ? QStringLiteral("") : d.Pauses;
     return c;
 }
 

@@ -112,7 +112,7 @@ void RecordedDataManager::SavePostEADAnswers(EADType level, const std::vector<EA
 void RecordedDataManager::SaveSessionComment(const QString& comment)
 {
     for (TrialData& t : *_recordedData->recordedTrialsList)
-        if (t.iLastRun == 1) t.sComment = comment;
+        if (t.iLastRun == 1) t.sComment = comment.isNull() ? QStringLiteral("") : comment;
 }
 
 void RecordedDataManager::SaveOpenTraining(bool isOpenTraining, const QString& dualTask)

@@ -108,6 +108,38 @@ TEST_F(LaunchModeTest, TrialModeFlags)
     EXPECT_FALSE(q->IsStaminaMode);
 }
 
+struct OverloadHudRow {
+    const char* name;
+    const char* trialMode;
+    int targets;
+    const char* targetCountText;
+    bool centred, currentScore;
+    const char* currentScoreText;
+};
+
+class OverloadHudTest : public TrainingFixture, public ::testing::WithParamInterface<OverloadHudRow> {};
+
+TEST_P(OverloadHudTest, ResetSetsUpTheOverloadCounters)
+{
+    const OverloadHudRow row = GetParam();
+    data->exercise.sTrialMode = row.trialMode;
+    data->exercise.iTargets = row.targets;
+    MakeProtocol();
+    Step(Frame);
+    EXPECT_EQ(hud->targetCountText, QString(row.targetCountText));
+    EXPECT_EQ(hud->targetCountCentred, row.centred);
+    EXPECT_EQ(hud->currentScore, row.currentScore);
+    EXPECT_EQ(hud->currentScoreText, QString(row.currentScoreText));
+    EXPECT_FALSE(hud->overloadScoreGroup) << "hidden at every reset";
+    EXPECT_FALSE(hud->durationText) << "hidden at every reset";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OverloadHudTest, ::testing::Values(
+    OverloadHudRow{"overload_of_three", "FixedOverload", 3, "0/0   Targets", false, true, "Current Score   0.0"},
+    OverloadHudRow{"overload_of_one_centres_the_count", "FixedOverload", 1, "0/0   Targets", true, false, ""},
+    OverloadHudRow{"adaptive_leaves_the_counters", "FixedAdaptive", 3, "", false, true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LaunchModeTest, WarmUpClickFreezesAndSubmitRestartsTheTrial)
 {
     data->mode = TrainingSceneType::WarmUp;

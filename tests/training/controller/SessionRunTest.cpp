@@ -142,6 +142,42 @@ TEST_F(SessionRunTest, AdaptiveSessionOfThreeTrialsRecordsSpeedsAndTimings)
     EXPECT_EQ(store.Captured_Data->Sessions.size(), 4u);
 }
 
+TEST_F(SessionRunTest, OverloadScoresReachTheSharedTrialListAndTheFinalCapturedData)
+{
+    data->exercise = AdaptiveExercise();
+    data->exercise.sTrialMode = "FixedOverload";
+    data->exercise.iTrials = 2;
+    ExecuteProtocol& p = MakeProtocol();
+    Step(Frame);
+    PressKey(Qt::Key_A);
+    // Targets are balls 0 and 1: both found, then one of them.
+    for (const std::vector<int>& choice : {std::vector<int>{0, 1}, std::vector<int>{0, 2}}) {
+        ASSERT_TRUE(StepUntilState("TrialAnswerState"));
+        Choose(choice);
+        PressKey(Qt::Key_Return);
+        ASSERT_TRUE(StepUntilState("TrialPresentationState"));
+    }
+    ASSERT_EQ(Time::TimeScale(), 0.0f) << "the session has ended";
+
+    // Running scores at speed 1 and 2 targets: (2 - 0.5) / (2 - 0.5) + 0.5 = 1.5 after the
+    // first trial, (3 - 1) / (4 - 1) + 0.5 after the second; RST is their running mean.
+    const float first = 1.5f, second = 2.0f / 3.0f + 0.5f;
+    const float expectedScore[] = {first, second};
+    const float expectedRst[] = {first, (first + second) / 2};
+    const auto& list = *p.DataToRecord().recordedTrialsList;
+    const auto& captured = data->Captured_Data().Sessions;
+    ASSERT_EQ(list.size(), 3u);
+    ASSERT_EQ(captured.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(list[i].fOverloadScore, expectedScore[i], 1e-5);
+        EXPECT_NEAR(list[i].fRunningSpeedThreshold, expectedRst[i], 1e-5);
+        EXPECT_NEAR(captured[i].fOverloadScore, expectedScore[i], 1e-5);
+        EXPECT_NEAR(captured[i].fRunningSpeedThreshold, expectedRst[i], 1e-5);
+    }
+    EXPECT_EQ(captured[2].iLastRun, 1);
+}
+
 TEST_F(SessionRunTest, CorePlusTrialComesOnTopOfTheTrials)
 {
     data->exercise = AdaptiveExercise();

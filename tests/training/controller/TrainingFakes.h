@@ -32,6 +32,14 @@ public:
     }
     void ShowArena(bool on) override { arena = on; }
     void ShowSpinningCube(bool on) override { spinningCube = on; }
+    QString targetCountText, currentScoreText;
+    bool targetCountCentred = false, currentScore = true, overloadScoreGroup = true, durationText = true;
+    void SetTargetCountText(const QString& t) override { targetCountText = t; }
+    void CentreTargetCountText(bool on) override { targetCountCentred = on; }
+    void SetCurrentScoreText(const QString& t) override { currentScoreText = t; }
+    void ShowCurrentScore(bool on) override { currentScore = on; }
+    void ShowOverloadScoreGroup(bool on) override { overloadScoreGroup = on; }
+    void ShowDurationText(bool on) override { durationText = on; }
 };
 
 class FakeBalls : public BallSet {

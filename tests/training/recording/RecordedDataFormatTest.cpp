@@ -58,6 +58,16 @@ TEST(RecordedDataFormat, AnswerTextsGoOnlyToTheLevelsPresent)
     EXPECT_EQ(d.ExerciseEADResults->VXTA, R"({"VXTANumCorrect":"0", "VXTANumQuestions":"0"})");
 }
 
+TEST(RecordedDataFormat, CapturedDataWritesTextsTheStoreNeverHadAsEmptyTexts)
+{
+    RecordedData d;
+    d.VXeTemplate = QString();
+    d.Pauses = QString();
+    const Json j = ToJsonValue(RecordedDataFormat::FormatCapturedData(d));
+    EXPECT_EQ(j["VXeTemplate"], "");
+    EXPECT_EQ(j["Pauses"], "");
+}
+
 TEST(RecordedDataFormat, CapturedDataTakesTheSessionValues)
 {
     RecordedData d;

@@ -219,6 +219,18 @@ TEST_F(RecordedDataManagerTest, CommentAndOpenTrainingGoOnlyToTheFinalRecord)
     }
 }
 
+TEST_F(RecordedDataManagerTest, AMissingCommentIsWrittenAsAnEmptyText)
+{
+    RecordedDataManager m;
+    m.SetServices(services);
+    RecordedData controller;
+    controller.recordedTrialsList->push_back(Trial(1));
+    m.SaveTrialData(controller);
+    m.SaveSessionComment(QString());
+    const Json j = ToJsonValue(m.Recorded().recordedTrialsList->front());
+    EXPECT_EQ(j["sComment"], "");
+}
+
 TEST_F(RecordedDataManagerTest, SessionCsvReadsTheCapturedDataAfterFormatting)
 {
     RecordedData controller;

@@ -1,5 +1,7 @@
 #include "training/recording/RecordedData.h"
 
+#include "records/Json.h"
+
 #include <gtest/gtest.h>
 
 TEST(RecordedData, SubmitTrialRecordsTheTrialAndClearsThePerTrialValues)
@@ -58,4 +60,28 @@ TEST(RecordedData, AverageResponseTimeOfTheRecordedTrials)
         d.SubmitTrial();
     }
     EXPECT_FLOAT_EQ(d.GetAverageResponseTime(), 2.5f);
+}
+
+TEST(RecordedData, TextsTheStoreNeverHadGoOutAsEmptyTextsNotNull)
+{
+    // A session without program, phase or session mode: the store answers with no text.
+    RecordedData d;
+    d.SessionID = QString();
+    d.sVXP = QString();
+    d.sVXPPh = QString();
+    d.sVXe = QString();
+    d.sRenderingMode = QString();
+    d.sTrialMode = QString();
+    d.sVXTA_InstID = QString();
+    d.dDateRun = QString();
+    d.sDateRunTimezone = QString();
+    d.UserInput = QString();
+    d.SubmitTrial();
+    const Json j = ToJsonValue(d.recordedTrialsList->front());
+    for (const char* key : {"SessionID", "sVXP", "sVXPPh", "sVXe", "sRenderingMode", "sTrialMode", "sVXTA_InstID",
+                            "dDateRun", "sDateRunTimezone", "sComment", "sDualTask", "UserInput"}) {
+        ASSERT_TRUE(j.contains(key)) << key;
+        EXPECT_TRUE(j[key].is_string()) << key;
+        EXPECT_EQ(j[key], "") << key;
+    }
 }
