@@ -23,9 +23,14 @@
 #include <QLineEdit>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 // Characters as the user sees them: a character outside the BMP counts once.
 int CharacterCount(const QString& text) { return int(text.toUcs4().size()); }
+
+// A damaged file may name any length; a single-line field holds no more than this.
+constexpr int kLongestShownPassword = 32767;
 }
 
 LoginManager::LoginManager() = default;
@@ -145,7 +150,8 @@ void LoginManager::FillCredentials(const QString& entry)
     const RememberedEntry parsed = RememberedEntry::Parse(entry);
     if (userNameInput) userNameInput->SetText(parsed.user);
     // As many dots as the real password has characters.
-    const QString shown = parsed.length ? QString(*parsed.length, QChar('0')) : QStringLiteral("password");
+    const QString shown = parsed.length ? QString(std::min(*parsed.length, kLongestShownPassword), QChar('0'))
+                                        : QStringLiteral("password");
     if (passwordInput) passwordInput->SetText(shown);
 
     // Only now: setting the password field has just cleared the digest.

@@ -252,6 +252,19 @@ TEST(ValidationUtilsTest, UnreadableImportFileReportsMinusOneAndToasts)
     ValidationUtils::ValidateImportUserCSV(Fixture("does-not-exist.csv"), {});
 }
 
+TEST(ValidationUtilsTest, AFolderInPlaceOfTheImportFileIsUnreadable)
+{
+    QString toast;
+    ValidationUtils::SetErrorToast([&](const QString& text, float) { toast = text; });
+    const ImportResult r = Import(QStringLiteral(APP_SOURCE_DIR "/tests/ui/fixtures"));
+    ValidationUtils::SetErrorToast({});
+    EXPECT_EQ(r.calls, 1);
+    EXPECT_FALSE(r.isSuccess);
+    EXPECT_EQ(r.lineNb, -1);
+    EXPECT_TRUE(r.line.isEmpty());
+    EXPECT_EQ(toast, ValidationUtils::FileInUseMessage);
+}
+
 TEST(ValidationUtilsTest, ImportFileIsNeverWritten)
 {
     const QString path = Fixture("import-three-valid.csv");

@@ -172,6 +172,30 @@ std::vector<Row> Rows()
            R"("loginUrl":"https://app.example.org/","Target":3,"TrialDuration":7,"Treshold":2.5,)"
            R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false,"IsExternal":true})"}},
          {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"}, "null", true},
+        // Open values take the organisation's defaults; active is 0.
+        {"InviteMemberWithOrganisationDefaults",
+         [](M& m, Got& g) {
+             return m.InviteUser(true, "cy@example.org", "p2", "t2", "g2", "END_USER", false, true, false, 0, -3,
+                                 Record(g), Failed(g));
+         },
+         {{"POST", "admin/InviteUser", "",
+           R"({"CurStatus":0,"Email":"cy@example.org","Role":"END_USER","ProgramId":"p2","GroupId":"g2",)"
+           R"("InvitedUserId":"t2","regUrl":"https://app.example.org/activate-account",)"
+           R"("loginUrl":"https://app.example.org/","Target":4,"TrialDuration":9,"Treshold":2.5,)"
+           R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true,"IsExternal":false})"}},
+         {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"}, "null", true},
+        // Inactive is 1; the form's own values win over the organisation's.
+        {"CreateInactiveTrainerWithOwnValues",
+         [](M& m, Got& g) {
+             return m.CreateUser(false, "Bo", "Ng", "bo@example.org", "", "", "", "", "ORG_ADMIN", true, false, true, 7,
+                                 11, [&g](CreatedUserData r) { g << r.Result + "|" + r.Message; });
+         },
+         {{"POST", "admin/CreateUser", "",
+           R"({"CurStatus":1,"Email":"bo@example.org","Role":"ORG_ADMIN","ProgramId":"","GroupId":"",)"
+           R"("FirstName":"Bo","LastName":"Ng","Password":"da39a3ee5e6b4b0d3255bfef95601890afd80709",)"
+           R"("InvitedUserId":"","Target":7,"Treshold":2.5,"TrialDuration":11,)"
+           R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false,"IsExternal":true})"}},
+         {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|?*"}, "null", true},
         // A plus sign in an address must not arrive as a blank.
         {"InviteB2B2CUserEscapesTheAddress",
          [](M& m, Got& g) { return m.InviteB2B2CUser("kim+test@example.org", Record(g), Failed(g)); },
@@ -182,6 +206,12 @@ std::vector<Row> Rows()
          {{"PUT", "admin/UpdateEndUser", "UserId=m1",
            R"({"FirstName":"Ann","LastName":"Lee","Email":"ann@example.org","CurStatus":"1",)"
            R"("IsAbleToDoOpenTraining":true,"Target":4,"TrialDuration":9})"}},
+         kFlagText},
+        {"EditEndUserKeepsItsOwnValues",
+         [](M& m, Got& g) { return m.EditEndUser("m2", "Cy", "Po", "cy@example.org", "0", false, 5, 12, FlagText(g)); },
+         {{"PUT", "admin/UpdateEndUser", "UserId=m2",
+           R"({"FirstName":"Cy","LastName":"Po","Email":"cy@example.org","CurStatus":"0",)"
+           R"("IsAbleToDoOpenTraining":false,"Target":5,"TrialDuration":12})"}},
          kFlagText},
         {"EditTrainer",
          [](M& m, Got& g) { return m.EditTrainer("t1", "Bo", "Ng", "bo@example.org", "0", true, false, FlagText(g)); },

@@ -179,6 +179,15 @@ TEST_F(LoginRememberTest, EntriesWithoutLengthOrDigestStillFillTheName)
     EXPECT_EQ(User(), "bob");
 }
 
+TEST_F(LoginRememberTest, ADamagedLengthFillsNoMoreThanTheFieldHolds)
+{
+    WriteFile(("alex:" + kDigestXyz + ":2147483647").toUtf8());
+    OpenLoginScene();
+    EXPECT_EQ(User(), "alex");
+    EXPECT_EQ(Password(), QString(32767, QChar('0')));
+    EXPECT_EQ(login->currentSavedPassword.value_or(""), kDigestXyz);
+}
+
 TEST_F(LoginRememberTest, WithoutAKeyStoreTheSignInIsNotRemembered)
 {
     keys->available = false;

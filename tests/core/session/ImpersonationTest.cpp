@@ -117,6 +117,27 @@ TEST_F(ImpersonationTest, TraineeAThenBThenBackRestoresTheAdministrator)
     EXPECT_EQ(data->PreviousEnduserDashPage, EnduserDashboardPage::Home);
 }
 
+TEST_F(ImpersonationTest, InsideTheFetchTheAdministratorsTokenWaitsForTheReply)
+{
+    data->LoadOtherUserEnduserDashboard("A", OrgDashboardPage::Home, OrgDashboardOrgSectionPage::Enduser);
+    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+
+    // Between Logout(true) and the impersonation reply.
+    data->LoadOtherUserEnduserDashboard("B", OrgDashboardPage::Home, OrgDashboardOrgSectionPage::Enduser);
+    ASSERT_TRUE(data->IsSceneLoading());
+    ASSERT_EQ(data->ImpersonatingUser, "A");
+    EXPECT_FALSE(data->UserAuthData.has_value());
+    ASSERT_TRUE(data->AdminUserAuthData.has_value());
+    EXPECT_EQ(data->AdminUserAuthData->access_token, "token-admin");
+    EXPECT_EQ(data->AccessToken, "token-admin");
+
+    ASSERT_TRUE(WaitUntilQuiet());
+    EXPECT_EQ(data->UserAuthData->user_id, "B");
+    EXPECT_EQ(data->AdminUserAuthData->access_token, "token-admin");
+    EXPECT_EQ(data->ImpersonatingUser, "B");
+    EXPECT_EQ(data->AccessToken, "token-B");
+}
+
 struct FailedImpersonationRow {
     const char* name;
     std::function<void(FakeService&)> serve;
