@@ -70,7 +70,7 @@ QDateTime Extensions::ToDateTimeAPI(const QString& text, bool convertToLocalTime
     else if (convertToLocalTime)
         out = QDateTime(parsed->date, parsed->time, Qt::UTC).toLocalTime();  // no offset: written in UTC
     else
-        out = QDateTime(parsed->date, parsed->time);
+        out = DateFormat::LocalClock(parsed->date, parsed->time);  // as written, even in a DST gap
     return out.isValid() ? out : MinDate();
 }
 
@@ -81,7 +81,7 @@ bool Extensions::TryToDateTime(const QString& text, QDateTime& date)
     if (!parsed) return false;
     const QDateTime out = parsed->offsetSeconds
         ? QDateTime(parsed->date, parsed->time, Qt::OffsetFromUTC, *parsed->offsetSeconds).toLocalTime()
-        : QDateTime(parsed->date, parsed->time);
+        : DateFormat::LocalClock(parsed->date, parsed->time);
     if (!out.isValid()) return false;
     date = out;
     return true;
@@ -93,7 +93,7 @@ QDateTime Extensions::ToUTCTime(const QString& text)
     if (!parsed) return MinDate();
     const QDateTime out = parsed->offsetSeconds
         ? QDateTime(parsed->date, parsed->time, Qt::OffsetFromUTC, *parsed->offsetSeconds).toUTC()
-        : QDateTime(parsed->date, parsed->time).toUTC();  // no offset: local clock time
+        : DateFormat::LocalClock(parsed->date, parsed->time).toUTC();  // no offset: local clock time
     return out.isValid() ? out : MinDate();
 }
 

@@ -1,5 +1,6 @@
 #include "core/login/LoginScreen.h"
 
+#include "core/AppVersion.h"
 #include "core/login/BusySpinner.h"
 #include "core/login/LoginHooks.h"
 #include "core/login/LoginManager.h"
@@ -238,6 +239,9 @@ LoginManager* LoginScreen::Build(Scene& scene)
                              Palette::TextMuted());
     footer->SetAlignment(Qt::AlignCenter);
     layout->addWidget(footer);
+    auto* version = new AppVersion();
+    version->VersionText = footer;
+    Engine::AttachComponent(footer, version);
 
     manager->autocompleteDropdown = std::make_shared<RememberedNamesList>(view, manager->userNameInput);
     Engine::AttachComponent(card, manager);

@@ -1,5 +1,7 @@
 #include "engine/platform/DateFormat.h"
 
+#include <QTimeZone>
+
 namespace {
 
 int RunLength(const QString& f, qsizetype i)
@@ -205,6 +207,14 @@ QString DateFormat::DateSeparator(const QLocale& culture)
     return QStringLiteral("/");
 }
 
+QDateTime DateFormat::LocalClock(QDate date, QTime time)
+{
+    const QDateTime local(date, time);
+    if (local.isValid() || !date.isValid() || !time.isValid()) return local;
+    const int standard = QTimeZone::systemTimeZone().standardTimeOffset(QDateTime(date, time, Qt::UTC));
+    return QDateTime(date, time, Qt::OffsetFromUTC, standard);
+}
+
 QString DateFormat::Format(const QDateTime& value, const QString& format, const QLocale& culture)
 {
     QDateTime v = value;
@@ -342,5 +352,5 @@ std::optional<QDateTime> DateFormat::ParseExact(const QString& text, const QStri
     const QTime time(hour, minute, second, msec);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
     if (offset) return QDateTime(date, time, Qt::OffsetFromUTC, *offset).toLocalTime();
-    return QDateTime(date, time);
+    return LocalClock(date, time);
 }

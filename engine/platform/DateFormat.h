@@ -23,4 +23,10 @@ public:
 
     // The culture's date separator (what '/' prints).
     static QString DateSeparator(const QLocale& culture);
+
+    // The device's local clock time `date` `time`, always a valid value. A clock time that
+    // the device's zone skips (the hour lost when daylight saving starts, in some zones
+    // midnight itself) keeps its clock fields at the zone's standard offset, as a value with
+    // that fixed offset, instead of becoming an invalid date.
+    static QDateTime LocalClock(QDate date, QTime time);
 };

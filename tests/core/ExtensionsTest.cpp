@@ -82,6 +82,48 @@ TEST(ExtensionsTest, ParsingKinds)
     EXPECT_EQ(out, Local(2024, 3, 5));
 }
 
+TEST(ExtensionsTest, ClockTimesThatTheZoneSkipsAreKeptAsWritten)
+{
+    // Daylight saving starts at 02:00 in Paris and at midnight in Santiago: those clock times
+    // never happen locally, yet the texts are dates like any other.
+    struct Row {
+        const char* zone;
+        const char* text;
+        QDate date;
+        QTime time;
+        QDateTime utc;  // the clock time at the zone's standard offset
+    } rows[] = {
+        {"Europe/Paris", "2024-03-31 02:30:00", QDate(2024, 3, 31), QTime(2, 30),
+         QDateTime(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC)},
+        {"America/Santiago", "2024-09-08", QDate(2024, 9, 8), QTime(0, 0),
+         QDateTime(QDate(2024, 9, 8), QTime(4, 0), Qt::UTC)},
+        {"America/Santiago", "09/08/2024", QDate(2024, 9, 8), QTime(0, 0),
+         QDateTime(QDate(2024, 9, 8), QTime(4, 0), Qt::UTC)},
+    };
+    for (const Row& r : rows) {
+        ScopedTimeZone zone(r.zone);
+        const QDateTime asWritten = Extensions::ToDateTimeAPI(r.text, false);
+        ASSERT_TRUE(asWritten.isValid()) << r.zone << " " << r.text;
+        EXPECT_EQ(asWritten.date(), r.date) << r.zone << " " << r.text;
+        EXPECT_EQ(asWritten.time(), r.time) << r.zone << " " << r.text;
+        EXPECT_EQ(Extensions::ToDateStringPretty(asWritten, "MM/dd/yyyy HH:mm"),
+                  r.date.toString("MM/dd/yyyy") + " " + r.time.toString("HH:mm"));
+
+        QDateTime tried;
+        EXPECT_TRUE(Extensions::TryToDateTime(r.text, tried)) << r.zone << " " << r.text;
+        EXPECT_EQ(tried.date(), r.date) << r.zone << " " << r.text;
+        EXPECT_EQ(tried.time(), r.time) << r.zone << " " << r.text;
+
+        const QDateTime utc = Extensions::ToUTCTime(r.text);
+        EXPECT_EQ(utc.timeSpec(), Qt::UTC) << r.zone << " " << r.text;
+        EXPECT_EQ(utc, r.utc) << r.zone << " " << r.text;
+
+        // Read as universal time the text has a local clock time like any other.
+        EXPECT_EQ(Extensions::ToDateTimeAPI(r.text, true), QDateTime(r.date, r.time, Qt::UTC).toLocalTime())
+            << r.zone << " " << r.text;
+    }
+}
+
 TEST(ExtensionsTest, UnreadableTextsGiveTheMinimumDate)
 {
     const QDateTime min = Extensions::MinDate();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace {
 const QLocale kEn(QLocale::English, QLocale::UnitedStates);
 const QLocale kFr(QLocale::French, QLocale::France);
@@ -104,4 +106,30 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"twelve-hour clock", "3/5/2024 2:07 PM", "M/d/yyyy h:mm tt", true, 2024, 3, 5, 14, 7},
         ExactCase{"midnight in twelve hours", "3/5/2024 12:00 AM", "M/d/yyyy h:mm tt", true, 2024, 3, 5, 0, 0},
         ExactCase{"empty text", "", "MM/dd/yyyy", false, 0, 0, 0, 0, 0}));
+// Midnight does not exist in Santiago on the day daylight saving starts; a birth date of that
+// day is still a date.
+TEST(DateFormatTest, ExactParsingOfAClockTimeTheZoneSkipsIsStillADate)
+{
+    const bool hadZone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray oldZone = qgetenv("TZ");
+    qputenv("TZ", "America/Santiago");
+    tzset();
+    const auto parsed = DateFormat::ParseExact("09/08/2024", "MM/dd/yyyy", kInv);
+    const auto local = DateFormat::LocalClock(QDate(2024, 9, 8), QTime(0, 0));
+    const auto ordinary = DateFormat::LocalClock(QDate(2024, 9, 9), QTime(0, 0));
+    if (hadZone) qputenv("TZ", oldZone);
+    else qunsetenv("TZ");
+    tzset();
+
+    ASSERT_TRUE(parsed.has_value());
+    EXPECT_TRUE(parsed->isValid());
+    EXPECT_EQ(parsed->date(), QDate(2024, 9, 8));
+    EXPECT_EQ(parsed->time(), QTime(0, 0));
+    EXPECT_TRUE(local.isValid());
+    EXPECT_EQ(local.offsetFromUtc(), -4 * 3600);  // the zone's standard offset
+    EXPECT_EQ(local.date(), QDate(2024, 9, 8));
+    EXPECT_EQ(local.time(), QTime(0, 0));
+    EXPECT_EQ(ordinary.timeSpec(), Qt::LocalTime);  // clock times that exist stay local
+}
+
 }  // namespace
