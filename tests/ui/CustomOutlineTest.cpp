@@ -99,6 +99,20 @@ TEST_F(CustomOutlineTest, FocusLossWithoutPinShowsHoverOrNormal)
     EXPECT_EQ(outline->Color(), Normal);
 }
 
+TEST_F(CustomOutlineTest, ExitWhileTheFieldHasFocusShowsSelected)
+{
+    screen->show();
+    outline->OnPointerEnter(e);
+    outline->OnPointerDown(e);
+    field->ActivateInputField();  // the click focused the field; no frame has looked yet
+    ASSERT_TRUE(field->IsFocused());
+    outline->OnPointerUp(e);
+    outline->OnPointerExit(e);
+    EXPECT_EQ(outline->Color(), Selected);
+    Step();
+    EXPECT_EQ(outline->Color(), Selected);
+}
+
 TEST_F(CustomOutlineTest, RaycastImageKeepsItsColour)
 {
     auto* raycast = new Image(field);

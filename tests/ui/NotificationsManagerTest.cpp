@@ -1,6 +1,7 @@
 #include "ui/toasts/NotificationsManager.h"
 
 #include "engine/media/SilentAudioPlayer.h"
+#include "tests/engine/widgets/MouseHelpers.h"
 #include "tests/ui/UiFixture.h"
 
 namespace {
@@ -80,6 +81,18 @@ TEST_F(NotificationsManagerTest, ClickClosesAtOnceButTheTextStaysBlocked)
     StepFrames(400, 0.02);
     NotificationsManager::ShowNotification(NotificationType::ERROR, "Not sent", 8);
     EXPECT_EQ(Live().size(), 1u);
+}
+
+TEST_F(NotificationsManagerTest, AClickAnywhereOnTheToastClosesIt)
+{
+    screen->window()->show();
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Copied", 8);
+    ToastView* toast = Live().at(0);
+    QPointer<ToastView> weak(toast);
+    StepFrames(20, 0.02);  // opened
+    Mouse::Click(toast->Message());
+    StepFrames(20, 0.02);  // 0.4 s
+    EXPECT_FALSE(weak) << "clicking the message closes the toast like its button";
 }
 
 TEST_F(NotificationsManagerTest, NewToastGoesBelowTheLowestLiveOne)

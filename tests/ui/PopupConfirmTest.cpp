@@ -127,6 +127,40 @@ TEST_F(PopupConfirmTest, WithCancelOnlyCancellingHandsButtonsBack)
     EXPECT_TRUE(form.submit->Interactable());
 }
 
+TEST_F(PopupConfirmTest, AFollowUpNoticeHandsButtonsToItsOwnAskingPopup)
+{
+    struct Row {
+        const char* name;
+        bool followUpHasParent;
+        bool formButtonsBack;
+    };
+    const std::vector<Row> rows = {
+        {"follow-up notice asked by the form", true, true},
+        {"follow-up notice asked by nobody", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        FormParts form = Form(overlay);
+        form.popup->end = End::Pending;
+        form.popup->onSubmit = [&] {
+            confirm->ShowPopup("Send it?", WarningColor::Yellow, "SEND", false, true, form.popup, false);
+            confirm->OnContinue.AddListener([&] {
+                confirm->ShowPopup("Sent.", WarningColor::Hidden, "OK", true, true,
+                                   row.followUpHasParent ? form.popup : nullptr, false);
+            });
+        };
+        form.popup->ShowPopup();
+        form.submit->Press();
+        ASSERT_FALSE(form.submit->Interactable());
+        Submit()->Press();
+        EXPECT_TRUE(confirm->IsOpen()) << "the follow-up stays open";
+        EXPECT_EQ(form.submit->Interactable(), row.formButtonsBack);
+        confirm->HidePopup(true);
+        form.popup->HidePopup(true);
+        Engine::DestroyImmediate(form.root);
+    }
+}
+
 TEST_F(PopupConfirmTest, KeepingTheOverlayWhenAskedEvenWithNoOtherPopup)
 {
     confirm->ShowPopup("Quit?", WarningColor::Yellow, "YES", false, true, nullptr, false);

@@ -1,5 +1,6 @@
 #include "tests/ui/PopupTestSupport.h"
 
+#include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 
 namespace {
@@ -71,6 +72,15 @@ TEST_F(PopupManagerTest, ReturnRules)
              notes->show();
              screen->show();
              notes->Select();
+         },
+         0, 0},
+        {"plain list dropdown focused: it takes the key, no submit",
+         [this](FormParts& t) {
+             auto* list = new Dropdown(t.root);
+             list->show();
+             screen->show();
+             list->Select();
+             EXPECT_EQ(FocusSystem::Get().CurrentSelected(), list);
          },
          0, 0},
         {"single-line field focused still submits",

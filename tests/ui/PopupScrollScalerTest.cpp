@@ -199,3 +199,60 @@ TEST_F(ImageScrollFadeViewTest, FollowsTheScrollBarAndHidesWhenContentFits)
     EXPECT_EQ(shadow->Color().alpha(), 0) << "no bar shown: no shadow";
 }
 }
+
+namespace {
+class PopupScrollScalerDistributeTest : public UiFixture {
+protected:
+    void SetUp() override
+    {
+        UiFixture::SetUp();
+        Resize(1280, 1000);
+    }
+    ScrollView* Area(QWidget* popup, int y, float L, float C)
+    {
+        auto* view = new ScrollView(popup);
+        view->setGeometry(0, y, 400, int(L));
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addSpacing(int(C));
+        view->SetContent(content);
+        PopupScrollScaler::SetLayoutHeight(view, L);
+        return view;
+    }
+};
+
+TEST_F(PopupScrollScalerDistributeTest, AllActiveAreasAreMeasuredTogetherAndShareTheChange)
+{
+    // Popup 500 of max 900, two areas of 100 over 300 each: together 200 over 600, so the
+    // areas grow by 400 in all, 200 each.
+    auto* popup = Hidden();
+    popup->setGeometry(0, 0, 400, 500);
+    ScrollView* a = Area(popup, 0, 100, 300);
+    ScrollView* b = Area(popup, 200, 100, 300);
+    auto* scaler = Engine::AddComponent<PopupScrollScaler>(popup);
+    scaler->_scrollRects = {a, b};
+    scaler->_isDistributeHeight = true;
+    Engine::SetActive(popup, true);
+    StepFrames(4);
+    EXPECT_FLOAT_EQ(PopupScrollScaler::LayoutHeight(a), 300);
+    EXPECT_FLOAT_EQ(PopupScrollScaler::LayoutHeight(b), 300);
+    EXPECT_FLOAT_EQ(scaler->Group()->Alpha(), 1);
+}
+
+TEST_F(PopupScrollScalerDistributeTest, WithoutDistributionOnlyTheFirstActiveAreaIsMeasured)
+{
+    // The first area is hidden: the second (200 over 1000) is measured and grows to 600.
+    auto* popup = Hidden();
+    popup->setGeometry(0, 0, 400, 500);
+    ScrollView* a = Area(popup, 0, 100, 300);
+    ScrollView* b = Area(popup, 200, 200, 1000);
+    a->hide();
+    auto* scaler = Engine::AddComponent<PopupScrollScaler>(popup);
+    scaler->_scrollRects = {a, b};
+    Engine::SetActive(popup, true);
+    StepFrames(4);
+    EXPECT_FLOAT_EQ(PopupScrollScaler::LayoutHeight(a), 100) << "a hidden area keeps its height";
+    EXPECT_FLOAT_EQ(PopupScrollScaler::LayoutHeight(b), 600);
+}
+}

@@ -74,7 +74,8 @@ void CustomOutline::OnPointerExit(const PointerEventData&)
 {
     if (isColorOverriden) return;
     isHovered = false;
-    ShowResting();
+    // The field's own focus, not last frame's look: a click that focused it counts at once.
+    Show(HasFocus() ? TransitionColors.selected : TransitionColors.normal);
 }
 
 void CustomOutline::OnPointerDown(const PointerEventData&)

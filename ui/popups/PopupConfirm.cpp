@@ -46,12 +46,12 @@ void PopupConfirm::Submit()
 {
     QPointer<PopupConfirm> self(this);
     const quint64 opening = _openings;
-    const QPointer<PopupManager> asking = parentPopupManager;
     OnContinue.Invoke();
     if (!self) return;
-    // A notice without a cancel choice hands the asking popup its buttons back.
+    // A notice without a cancel choice hands the asking popup its buttons back. Both are read
+    // after the listeners: a follow-up question opened by one of them brings its own.
     const bool cancelShown = CancelBtn && Engine::ActiveSelf(CancelBtn);
-    if (!cancelShown && asking) asking->PostSubmit();
+    if (QPointer<PopupManager> asking = parentPopupManager; !cancelShown && asking) asking->PostSubmit();
     if (!self) return;
     if (_openings == opening) HidePopup(true);
     if (self) PostSubmit();

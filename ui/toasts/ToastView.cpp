@@ -6,6 +6,7 @@
 #include "engine/widgets/Styles.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
 
 namespace {
 constexpr int Padding = 14;
@@ -80,6 +81,27 @@ void ToastView::SetMessage(const QString& text)
 }
 
 void ToastView::resizeEvent(QResizeEvent*) { Fit(); }
+
+void ToastView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    _pressed = true;
+}
+
+void ToastView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !_pressed) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    _pressed = false;
+    if (rect().contains(event->position().toPoint()) && _close) _close->Press();
+}
 
 void ToastView::Fit()
 {

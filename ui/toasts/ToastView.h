@@ -1,7 +1,8 @@
 #pragma once
 // One toast as laid out by the default template: a card with a tinted icon badge
 // ("IconBG", and "IconBG/Icon" on it), the message, a close button, and the
-// "OpenNotification" clip (fade and slide in) on its Animator.
+// "OpenNotification" clip (fade and slide in) on its Animator. Clicking anywhere on it clicks
+// the close button.
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -27,9 +28,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // A click anywhere on the toast is a click of its close button.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Fit();
+    bool _pressed = false;
     QPointer<QWidget> _card;
     QPointer<Image> _iconBg;
     QPointer<Image> _icon;
