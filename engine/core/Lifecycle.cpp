@@ -4,6 +4,8 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/TaskScheduler.h"
 
+#include <QEvent>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
 
@@ -32,11 +34,53 @@ std::vector<Behaviour*> ComponentsBelow(QObject* object)
 }
 }
 
+namespace {
+// Keeps components in step when Qt itself shows or hides their widget, or a parent of it in a
+// shown window (Qt then sends the show/hide events down to the visible children).
+class VisibilityWatcher : public QObject {
+public:
+    static void Watch(QWidget* host)
+    {
+        static VisibilityWatcher* watcher = new VisibilityWatcher;  // lives for the whole run
+        if (host->property(kWatched).toBool()) return;
+        host->setProperty(kWatched, true);
+        host->installEventFilter(watcher);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        {
+            // A copy: OnEnable/OnDisable may add or remove children meanwhile.
+            std::vector<QPointer<Behaviour>> components;
+            for (QObject* child : watched->children())
+                if (auto* b = qobject_cast<Behaviour*>(child); b && b->Host() == watched) components.emplace_back(b);
+            for (const QPointer<Behaviour>& b : components)
+                if (b) Lifecycle::Refresh(b.data());
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kWatched = "engineVisibilityWatched";
+};
+}
+
 void Lifecycle::Attach(QObject* host, Behaviour* b)
 {
     b->_host = host;
     b->setParent(host);
     R().all.push_back(b);
+    if (host->isWidgetType()) VisibilityWatcher::Watch(static_cast<QWidget*>(host));
     Refresh(b);
 }
 

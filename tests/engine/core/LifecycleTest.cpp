@@ -139,3 +139,21 @@ TEST_F(LifecycleTest, DestroyingDuringUpdateIsSafe)
     Step();
     EXPECT_TRUE(calls.contains("V.OnDestroy"));
 }
+
+TEST_F(LifecycleTest, QtHidingAParentInAShownWindowAlsoReachesComponents)
+{
+    QWidget window;
+    auto* parent = new QWidget(&window);
+    auto* child = new QWidget(parent);
+    Engine::AddComponent<Probe>(child, "Q");
+    window.show();
+    calls.clear();
+    parent->hide();  // behind the engine's back
+    EXPECT_EQ(calls, QStringList({"Q.OnDisable"}));
+    calls.clear();
+    parent->show();
+    EXPECT_EQ(calls, QStringList({"Q.OnEnable"}));
+    calls.clear();
+    child->setVisible(false);
+    EXPECT_EQ(calls, QStringList({"Q.OnDisable"}));
+}
