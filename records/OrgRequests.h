@@ -22,9 +22,10 @@ struct PutCreateUser {
     int TrialDuration = 0;
     bool IsAbleToAddEndusers = false;
     bool IsAbleToDoOpenTraining = false;
+    QString UserPackage = QStringLiteral("");  // "3d_baseline" for a baseline member, else empty
     bool IsExternal = false;
     APP_FIELDS(CurStatus, Email, Role, ProgramId, GroupId, FirstName, LastName, Password, InvitedUserId, Target,
-               Treshold, TrialDuration, IsAbleToAddEndusers, IsAbleToDoOpenTraining, IsExternal)
+               Treshold, TrialDuration, IsAbleToAddEndusers, IsAbleToDoOpenTraining, UserPackage, IsExternal)
 };
 
 struct PostInviteUser {
@@ -41,9 +42,10 @@ struct PostInviteUser {
     float Treshold = 0;
     bool IsAbleToAddEndusers = false;
     bool IsAbleToDoOpenTraining = false;
+    QString UserPackage = QStringLiteral("");
     bool IsExternal = false;
     APP_FIELDS(CurStatus, Email, Role, ProgramId, GroupId, InvitedUserId, regUrl, loginUrl, Target, TrialDuration,
-               Treshold, IsAbleToAddEndusers, IsAbleToDoOpenTraining, IsExternal)
+               Treshold, IsAbleToAddEndusers, IsAbleToDoOpenTraining, UserPackage, IsExternal)
 };
 
 struct PutUpdateEndUser {
@@ -52,9 +54,10 @@ struct PutUpdateEndUser {
     QString Email;
     QString CurStatus;  // "0" active, "1" inactive
     bool IsAbleToDoOpenTraining = false;
+    QString UserPackage = QStringLiteral("");  // "full" or empty
     int Target = 0;
     int TrialDuration = 0;
-    APP_FIELDS(FirstName, LastName, Email, CurStatus, IsAbleToDoOpenTraining, Target, TrialDuration)
+    APP_FIELDS(FirstName, LastName, Email, CurStatus, IsAbleToDoOpenTraining, UserPackage, Target, TrialDuration)
 };
 
 struct PutAdminInfo {

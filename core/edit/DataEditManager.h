@@ -61,14 +61,15 @@ public:
     Task CreateUser(bool status, QString firstname, QString lastname, QString email, QString password,
                     QString programId, QString trainerId, QString groupId, QString role, bool isAbleToAddEndusers,
                     bool isAbleToDoOpenTraining, bool isExternal, int exerciseTargets, int exerciseDuration,
-                    ReplyCallback<CreatedUserData> callback);
+                    ReplyCallback<CreatedUserData> callback, QString userPackage = {});
     Task InviteUser(bool status, QString email, QString programId, QString trainerId, QString groupId, QString role,
                     bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, bool isExternal, int exerciseTargets,
-                    int exerciseDuration, ReplyCallback<GenericResponse> callback, ErrorCallback callbackError);
+                    int exerciseDuration, ReplyCallback<GenericResponse> callback, ErrorCallback callbackError,
+                    QString userPackage = {});
     Task InviteB2B2CUser(QString email, ReplyCallback<GenericResponse> callback, ErrorCallback callbackError);
     Task EditEndUser(QString memberId, QString firstname, QString lastname, QString email, QString status,
                      bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration,
-                     FlagTextCallback callback);
+                     FlagTextCallback callback, QString userPackage = {});
     Task EditTrainer(QString trainerId, QString firstname, QString lastname, QString email, QString status,
                      bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, FlagTextCallback callback);
     Task AssignUsersToTrainer(QStringList items, bool areAllSelected, QString allSelectedFilter, QString trainerId,

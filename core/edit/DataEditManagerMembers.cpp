@@ -50,7 +50,8 @@ Task DataEditManager::ActivateUsers(QStringList items, bool areAllSelected, QStr
 Task DataEditManager::CreateUser(bool status, QString firstname, QString lastname, QString email, QString password,
                                  QString programId, QString trainerId, QString groupId, QString role,
                                  bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, bool isExternal,
-                                 int exerciseTargets, int exerciseDuration, ReplyCallback<CreatedUserData> callback)
+                                 int exerciseTargets, int exerciseDuration, ReplyCallback<CreatedUserData> callback,
+                                 QString userPackage)
 {
     const std::optional<OrgInfoDetails> org = MemberDefaults::CachedOrganization();
     PutCreateUser body;
@@ -68,6 +69,7 @@ Task DataEditManager::CreateUser(bool status, QString firstname, QString lastnam
     body.TrialDuration = MemberDefaults::TrialDuration(exerciseDuration, org);
     body.IsAbleToAddEndusers = isAbleToAddEndusers;
     body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
+    body.UserPackage = userPackage.isNull() ? QStringLiteral("") : userPackage;
     body.IsExternal = isExternal;
 
     WriteHandlers<CreatedUserData> handlers{[callback](CreatedUserData reply) {
@@ -87,7 +89,7 @@ Task DataEditManager::CreateUser(bool status, QString firstname, QString lastnam
 Task DataEditManager::InviteUser(bool status, QString email, QString programId, QString trainerId, QString groupId,
                                  QString role, bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, bool isExternal,
                                  int exerciseTargets, int exerciseDuration, ReplyCallback<GenericResponse> callback,
-                                 ErrorCallback callbackError)
+                                 ErrorCallback callbackError, QString userPackage)
 {
     const std::optional<OrgInfoDetails> org = MemberDefaults::CachedOrganization();
     DataManager* store = DataManager::Instance();
@@ -106,6 +108,7 @@ Task DataEditManager::InviteUser(bool status, QString email, QString programId, 
     body.Treshold = MemberDefaults::Threshold(org);
     body.IsAbleToAddEndusers = isAbleToAddEndusers;
     body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
+    body.UserPackage = userPackage.isNull() ? QStringLiteral("") : userPackage;
     body.IsExternal = isExternal;
     co_await WriteCall::Run<GenericResponse>(POST, QStringLiteral("admin/InviteUser"), WriteCall::JsonOf(body),
                                              Invitation(std::move(callback), std::move(callbackError)));
@@ -120,7 +123,7 @@ Task DataEditManager::InviteB2B2CUser(QString email, ReplyCallback<GenericRespon
 
 Task DataEditManager::EditEndUser(QString memberId, QString firstname, QString lastname, QString email, QString status,
                                   bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration,
-                                  FlagTextCallback callback)
+                                  FlagTextCallback callback, QString userPackage)
 {
     // The organisation record is only needed when a value has to be defaulted.
     const std::optional<OrgInfoDetails> org =
@@ -131,6 +134,7 @@ Task DataEditManager::EditEndUser(QString memberId, QString firstname, QString l
     body.Email = email;
     body.CurStatus = status;
     body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
+    body.UserPackage = userPackage.isNull() ? QStringLiteral("") : userPackage;
     body.Target = MemberDefaults::Target(exerciseTargets, org);
     body.TrialDuration = MemberDefaults::TrialDuration(exerciseDuration, org);
     co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateEndUser&UserId=" + memberId, WriteCall::JsonOf(body),

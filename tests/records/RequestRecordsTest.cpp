@@ -45,15 +45,15 @@ TEST(RequestRecords, BodiesAreWrittenWholeInWireOrder)
          R"({"CurStatus":1,"Email":"ann+1@example.org","Role":"END_USER","ProgramId":null,"GroupId":null,)"
          R"("FirstName":null,"LastName":null,"Password":"5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8",)"
          R"("InvitedUserId":null,"Target":2,"Treshold":1.0,"TrialDuration":6,"IsAbleToAddEndusers":false,)"
-         R"("IsAbleToDoOpenTraining":false,"IsExternal":true})"},
+         R"("IsAbleToDoOpenTraining":false,"UserPackage":"","IsExternal":true})"},
         {"invite keeps Treshold after TrialDuration", ToJsonText(invite),
          R"({"CurStatus":0,"Email":"bob@example.org","Role":null,"ProgramId":null,"GroupId":null,)"
          R"("InvitedUserId":null,"regUrl":"https://web.example.org/activate-account",)"
          R"("loginUrl":"https://web.example.org/","Target":0,"TrialDuration":0,"Treshold":0.5,)"
-         R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":false,"IsExternal":false})"},
+         R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":false,"UserPackage":"","IsExternal":false})"},
         {"member edit sends the status as text", ToJsonText(edit),
          R"({"FirstName":null,"LastName":null,"Email":null,"CurStatus":"0","IsAbleToDoOpenTraining":false,)"
-         R"("Target":3,"TrialDuration":0})"},
+         R"("UserPackage":"","Target":3,"TrialDuration":0})"},
         {"status change", ToJsonText(PutUpdateUserStatus{1}), R"({"NewCurStatus":1})"},
         {"join requests", ToJsonText(transfer),
          R"({"Users":[{"Instance":"J1","IsTransfer":true},{"Instance":"J2","IsTransfer":false}]})"},

@@ -157,7 +157,7 @@ std::vector<Row> Rows()
            R"({"CurStatus":0,"Email":"ann+1@example.org","Role":"END_USER","ProgramId":"p1","GroupId":"g1",)"
            R"("FirstName":"Ann","LastName":"Lee","Password":")" + Digest("Secret1") +
                R"(","InvitedUserId":"t1","Target":4,"Treshold":2.5,"TrialDuration":9,)"
-               R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true,"IsExternal":false})"}},
+               R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true,"UserPackage":"","IsExternal":false})"}},
          // A request error hands over a made record with the transport's text.
          {"Success|Saved|u9", "success|Saved|u9", "Fail|Refused|u9", "Fail|?*"},
          R"({"UserId":"u9","Password":"kept-secret","DownloadUrl":""})", true},
@@ -170,7 +170,7 @@ std::vector<Row> Rows()
            R"({"CurStatus":1,"Email":"bo@example.org","Role":"ORG_ADMIN","ProgramId":"p1","GroupId":"g1",)"
            R"("InvitedUserId":"t1","regUrl":"https://app.example.org/activate-account",)"
            R"("loginUrl":"https://app.example.org/","Target":3,"TrialDuration":7,"Treshold":2.5,)"
-           R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false,"IsExternal":true})"}},
+           R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false,"UserPackage":"","IsExternal":true})"}},
          {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"}, "null", true},
         // Open values take the organisation's defaults; active is 0.
         {"InviteMemberWithOrganisationDefaults",
@@ -182,7 +182,7 @@ std::vector<Row> Rows()
            R"({"CurStatus":0,"Email":"cy@example.org","Role":"END_USER","ProgramId":"p2","GroupId":"g2",)"
            R"("InvitedUserId":"t2","regUrl":"https://app.example.org/activate-account",)"
            R"("loginUrl":"https://app.example.org/","Target":4,"TrialDuration":9,"Treshold":2.5,)"
-           R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true,"IsExternal":false})"}},
+           R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true,"UserPackage":"","IsExternal":false})"}},
          {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"}, "null", true},
         // Inactive is 1; the form's own values win over the organisation's.
         {"CreateInactiveTrainerWithOwnValues",
@@ -194,7 +194,7 @@ std::vector<Row> Rows()
            R"({"CurStatus":1,"Email":"bo@example.org","Role":"ORG_ADMIN","ProgramId":"","GroupId":"",)"
            R"("FirstName":"Bo","LastName":"Ng","Password":"da39a3ee5e6b4b0d3255bfef95601890afd80709",)"
            R"("InvitedUserId":"","Target":7,"Treshold":2.5,"TrialDuration":11,)"
-           R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false,"IsExternal":true})"}},
+           R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false,"UserPackage":"","IsExternal":true})"}},
          {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|?*"}, "null", true},
         // A plus sign in an address must not arrive as a blank.
         {"InviteB2B2CUserEscapesTheAddress",
@@ -205,13 +205,21 @@ std::vector<Row> Rows()
          [](M& m, Got& g) { return m.EditEndUser("m1", "Ann", "Lee", "ann@example.org", "1", true, 0, 0, FlagText(g)); },
          {{"PUT", "admin/UpdateEndUser", "UserId=m1",
            R"({"FirstName":"Ann","LastName":"Lee","Email":"ann@example.org","CurStatus":"1",)"
-           R"("IsAbleToDoOpenTraining":true,"Target":4,"TrialDuration":9})"}},
+           R"("IsAbleToDoOpenTraining":true,"UserPackage":"","Target":4,"TrialDuration":9})"}},
          kFlagText},
         {"EditEndUserKeepsItsOwnValues",
          [](M& m, Got& g) { return m.EditEndUser("m2", "Cy", "Po", "cy@example.org", "0", false, 5, 12, FlagText(g)); },
          {{"PUT", "admin/UpdateEndUser", "UserId=m2",
            R"({"FirstName":"Cy","LastName":"Po","Email":"cy@example.org","CurStatus":"0",)"
-           R"("IsAbleToDoOpenTraining":false,"Target":5,"TrialDuration":12})"}},
+           R"("IsAbleToDoOpenTraining":false,"UserPackage":"","Target":5,"TrialDuration":12})"}},
+         kFlagText},
+        {"EditEndUserSendsItsPackage",
+         [](M& m, Got& g) {
+             return m.EditEndUser("m3", "Di", "Ra", "", "0", true, 5, 12, FlagText(g), "full");
+         },
+         {{"PUT", "admin/UpdateEndUser", "UserId=m3",
+           R"({"FirstName":"Di","LastName":"Ra","Email":"","CurStatus":"0",)"
+           R"("IsAbleToDoOpenTraining":true,"UserPackage":"full","Target":5,"TrialDuration":12})"}},
          kFlagText},
         {"EditTrainer",
          [](M& m, Got& g) { return m.EditTrainer("t1", "Bo", "Ng", "bo@example.org", "0", true, false, FlagText(g)); },
