@@ -143,7 +143,7 @@ void HttpClient::Finish(quint64 id)
     out.elapsedMs = pending.clock.elapsed();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     out.statusCode = status.isValid() ? status.toInt() : 0;
-    out.body = reply->readAll();
+    if (reply->isOpen()) out.body = reply->readAll(); // an aborted (timed-out) reply is closed
     for (const auto& [name, value] : reply->rawHeaderPairs()) out.headers.append({name, value});
     out.contentType = reply->rawHeader("Content-Type");
     const QNetworkReply::NetworkError error = reply->error();
@@ -171,11 +171,13 @@ void HttpClient::Finish(quint64 id)
 
     if (pending.hasContext && pending.context.isNull()) return;
     if (!pending.callback) return;
+    // Taken now: the callback may destroy this client, and its replies with it.
+    const QString url = reply->url().toDisplayString();
     try {
         pending.callback(out);
     } catch (const std::exception& e) {
-        qCritical("HttpClient: reply callback for %s failed: %s", qPrintable(reply->url().toDisplayString()), e.what());
+        qCritical("HttpClient: reply callback for %s failed: %s", qPrintable(url), e.what());
     } catch (...) {
-        qCritical("HttpClient: reply callback for %s failed", qPrintable(reply->url().toDisplayString()));
+        qCritical("HttpClient: reply callback for %s failed", qPrintable(url));
     }
 }

@@ -86,12 +86,25 @@ Canvas* Canvas::RootCanvasOf(QWidget* widget)
     return root;
 }
 
+void Canvas::RefreshHitAreaOf(QWidget* child)
+{
+    if (!child) return;
+    if (auto* canvas = qobject_cast<Canvas*>(child->parentWidget())) canvas->UpdateHitArea();
+}
+
 void Canvas::Fit()
 {
     if (_fillParent && parentWidget()) setGeometry(parentWidget()->rect());
 }
 
 void Canvas::UpdateHitArea()
+{
+    ApplyHitArea();
+    // A canvas inside another canvas: the outer one's hit area follows the inner one's.
+    if (auto* outer = qobject_cast<Canvas*>(parentWidget())) outer->UpdateHitArea();
+}
+
+void Canvas::ApplyHitArea()
 {
     if (!_hitTesting) {
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -106,7 +119,11 @@ void Canvas::UpdateHitArea()
     QRegion area;
     for (QObject* child : children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (w && !w->isHidden() && !w->testAttribute(Qt::WA_TransparentForMouseEvents)) area += w->geometry();
+        if (!w || w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+        // An inner canvas catches only its own hit area, not its whole rectangle.
+        auto* inner = qobject_cast<Canvas*>(w);
+        if (inner && !inner->mask().isEmpty()) area += inner->mask().translated(inner->pos());
+        else area += w->geometry();
     }
     area &= rect();
     setAttribute(Qt::WA_TransparentForMouseEvents, area.isEmpty());

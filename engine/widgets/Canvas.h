@@ -28,6 +28,9 @@ public:
     static int LayerIndex(const QString& name);
     // The outermost canvas above a widget (or nullptr).
     static Canvas* RootCanvasOf(QWidget* widget);
+    // Recomputes the hit area of the canvas that holds this widget directly (when one does),
+    // after the widget stopped or started letting the pointer through.
+    static void RefreshHitAreaOf(QWidget* child);
 
 protected:
     bool event(QEvent* event) override;
@@ -36,6 +39,7 @@ protected:
 private:
     void Fit();
     void UpdateHitArea();
+    void ApplyHitArea();
     int _sortOrder = 0;
     QString _layer;
     quint64 _sequence = 0;

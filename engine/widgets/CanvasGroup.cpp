@@ -1,6 +1,7 @@
 #include "engine/widgets/CanvasGroup.h"
 
 #include "engine/core/EngineObject.h"
+#include "engine/widgets/Canvas.h"
 
 #include <QGraphicsOpacityEffect>
 #include <algorithm>
@@ -76,5 +77,6 @@ void CanvasGroup::Apply()
     // Disabling a widget disables its whole subtree, which is what a group means.
     w->setEnabled(_interactable);
     w->setAttribute(Qt::WA_TransparentForMouseEvents, !_blocksRaycasts);
+    Canvas::RefreshHitAreaOf(w);
     w->update();
 }

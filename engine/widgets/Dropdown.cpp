@@ -94,8 +94,9 @@ Dropdown::Dropdown(QWidget* parent) : Selectable(parent)
 
 Dropdown::~Dropdown()
 {
-    delete _listCanvas.data();
-    delete _blocker.data();
+    // Hidden now, deleted later: a change listener may destroy the dropdown from inside a
+    // click of its own list, whose row is still running its handler.
+    Hide();
 }
 
 void Dropdown::AddOptions(const QStringList& texts)

@@ -1,5 +1,6 @@
 #include "engine/widgets/Graphic.h"
 
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Tween.h"
 
 #include <algorithm>
@@ -54,4 +55,5 @@ void Graphic::SetRaycastTarget(bool on)
 {
     _raycastTarget = on;
     setAttribute(Qt::WA_TransparentForMouseEvents, !on);
+    Canvas::RefreshHitAreaOf(this);
 }

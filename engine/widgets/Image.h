@@ -26,7 +26,9 @@ public:
     void SetFill(FillMethod method, float amount);  // amount in [0, 1]
     void SetFillAmount(float amount);
     float FillAmount() const { return _fillAmount; }
-    void SetFillFromEnd(bool fromEnd);  // right, bottom, or counter-clockwise
+    // Where the fill starts: left, bottom and clockwise by default; from the end: right, top
+    // and counter-clockwise.
+    void SetFillFromEnd(bool fromEnd);
     void SetPreserveAspect(bool on);
     void SetCornerRadius(int radius);
     void SetBorder(const QColor& color, int width);

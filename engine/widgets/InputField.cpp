@@ -124,7 +124,9 @@ void InputField::ActivateInputField()
 
 void InputField::DeactivateInputField()
 {
+    QPointer<InputField> self(this);  // an end-of-edit listener may destroy the field
     EndEdit();
+    if (!self) return;
     if (QWidget* editor = Editor(); editor && editor->hasFocus()) editor->clearFocus();
 }
 
@@ -185,8 +187,10 @@ bool InputField::eventFilter(QObject* watched, QEvent* event)
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
             // The keyboard went to another widget: editing ends and the selection goes too.
             QWidget* now = QApplication::focusWidget();
+            QPointer<InputField> self(this);  // the notices' listeners may destroy the field
             if (IsSelected() && now && !isAncestorOf(now)) FocusSystem::Get().ClearSelection();
             else EndEdit();
+            if (!self) return false;
         }
     }
     return Selectable::eventFilter(watched, event);

@@ -53,12 +53,12 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter: {
         _inside = true;
         OnPointerEnter(Data(static_cast<QEnterEvent*>(event)->globalPosition().toPoint()));
-        return false;
+        return !self;  // a handler that destroyed its widget ends the delivery
     }
     case QEvent::Leave:
         _inside = false;
         OnPointerExit(Data(QCursor::pos()));
-        return false;
+        return !self;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* e = static_cast<QMouseEvent*>(event);
@@ -70,7 +70,7 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
         PointerEventData d = Data(_pressGlobal);
         d.clickCount = event->type() == QEvent::MouseButtonDblClick ? 2 : 1;
         OnPointerDown(d);
-        if (observeOnly) return false;
+        if (!self || observeOnly) return !self;
         event->accept();
         return true;
     }
@@ -88,6 +88,7 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
             d.delta = global - _lastGlobal;
             _lastGlobal = global;
             OnDrag(d);
+            if (!self) return true;
         }
         if (observeOnly) return false;
         event->accept();
@@ -119,7 +120,7 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
         PointerEventData d = Data(e->globalPosition().toPoint());
         d.scrollDelta = QPointF(e->angleDelta()) / 120.0;
         OnScroll(d);
-        if (observeOnly) return false;
+        if (!self || observeOnly) return !self;
         event->accept();
         return true;
     }

@@ -30,9 +30,12 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback)
 {
     const bool allow = _allowSwitchOff;
     _allowSwitchOff = true;  // a forced clear, whatever the group's rule
-    for (Toggle* t : Toggles()) {
-        QPointer<Toggle> guard(t);
-        if (guard) guard->SetRaw(false, sendCallback);
+    // Guarded copies: a listener may destroy a member (or the group) while the others wait.
+    QPointer<ToggleGroup> self(this);
+    const std::vector<QPointer<Toggle>> members = _toggles;
+    for (const QPointer<Toggle>& t : members) {
+        if (t) t->SetRaw(false, sendCallback);
+        if (!self) return;
     }
     _allowSwitchOff = allow;
 }
@@ -51,9 +54,12 @@ void ToggleGroup::Unregister(Toggle* toggle)
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback)
 {
     // The others go off first, so listeners never see two on at once.
-    for (Toggle* t : Toggles()) {
-        if (t == toggle) continue;
-        QPointer<Toggle> guard(t);
-        if (guard) guard->SetRaw(false, sendCallback);
+    // Guarded copies: an off listener may destroy another member (or the group).
+    QPointer<ToggleGroup> self(this);
+    const std::vector<QPointer<Toggle>> members = _toggles;
+    for (const QPointer<Toggle>& t : members) {
+        if (!t || t == toggle) continue;
+        t->SetRaw(false, sendCallback);
+        if (!self) return;
     }
 }

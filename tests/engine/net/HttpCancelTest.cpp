@@ -83,3 +83,17 @@ TEST_F(HttpClientFixture, CallbackMaySendAgainAndAThrowingOneIsContained)
     EXPECT_EQ(second->body, "pong");
     EXPECT_EQ(client.PendingCount(), 0);
 }
+
+TEST_F(HttpClientFixture, CallbackThatDestroysItsClientAndThrowsIsContained)
+{
+    auto own = std::make_unique<HttpClient>();
+    bool ran = false;
+    own->Send(HttpRequest::Get(Url("/ping")), nullptr, [&](const HttpReply& reply) {
+        ran = true;
+        EXPECT_EQ(reply.body, "pong");
+        own.reset();  // the client, its manager and the reply go now
+        throw std::runtime_error("screen code failed after closing");
+    });
+    ASSERT_TRUE(WaitFor([&] { return ran; }));
+    EXPECT_EQ(own, nullptr);
+}

@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/LayoutUtility.h"
 #include "tests/engine/widgets/MouseHelpers.h"
@@ -55,6 +56,61 @@ TEST_F(CanvasTest, AFullSizeCanvasLetsThePointerThroughWhereItIsEmpty)
     overlay->SetHitTesting(false);
     Mouse::Click(above);
     EXPECT_EQ(aboveClicks, 1) << "hit testing off: the overlay's content ignores the pointer";
+}
+
+TEST_F(CanvasTest, ACanvasInsideACanvasLetsThePointerThroughWhereBothAreEmpty)
+{
+    auto* base = new Canvas(window.get(), 0);
+    auto* below = new Button("Below", base);
+    below->setGeometry(10, 10, 100, 30);
+    auto* outer = new Canvas(window.get(), 5);
+    auto* inner = new Canvas(outer, 1);  // full size, like a panel layer within a screen's
+    auto* above = new Button("Above", inner);
+    above->setGeometry(200, 10, 100, 30);
+    for (QWidget* w : std::initializer_list<QWidget*>{below, above, inner, base, outer}) w->show();
+    int belowClicks = 0, aboveClicks = 0;
+    below->onClick.AddListener([&] { ++belowClicks; });
+    above->onClick.AddListener([&] { ++aboveClicks; });
+    Mouse::Click(below);
+    Mouse::Click(above);
+    EXPECT_EQ(belowClicks, 1) << "the empty part of the inner canvas does not catch the pointer";
+    EXPECT_EQ(aboveClicks, 1);
+    above->move(20, 15);  // now over the button below: the upper layer wins
+    Mouse::Click(below, QPoint(30, 15));
+    EXPECT_EQ(belowClicks, 1);
+    EXPECT_EQ(aboveClicks, 2);
+    above->hide();
+    Mouse::Click(below);
+    EXPECT_EQ(belowClicks, 2);
+}
+
+TEST_F(CanvasTest, AnImageThatStopsCatchingThePointerOpensItsPlaceOnTheCanvas)
+{
+    auto* base = new Canvas(window.get(), 0);
+    auto* below = new Button("Below", base);
+    below->setGeometry(10, 10, 100, 30);
+    auto* overlay = new Canvas(window.get(), 5);
+    auto* shade = new Image(overlay);
+    shade->setGeometry(0, 0, 200, 100);
+    QColor clear = Qt::white;
+    clear.setAlpha(0);
+    shade->SetColor(clear);  // fully transparent, yet it catches the pointer
+    auto* panel = new QWidget(overlay);
+    panel->setGeometry(250, 150, 50, 50);
+    for (QWidget* w : std::initializer_list<QWidget*>{below, shade, panel, base, overlay}) w->show();
+    int clicks = 0;
+    below->onClick.AddListener([&] { ++clicks; });
+    Mouse::Click(below);
+    EXPECT_EQ(clicks, 0) << "a transparent image still stops the pointer";
+    shade->SetRaycastTarget(false);
+    Mouse::Click(below);
+    EXPECT_EQ(clicks, 1);
+    shade->SetRaycastTarget(true);
+    Mouse::Click(below);
+    EXPECT_EQ(clicks, 1);
+    CanvasGroup::On(shade)->SetBlocksRaycasts(false);
+    Mouse::Click(below);
+    EXPECT_EQ(clicks, 2) << "a group that blocks no raycasts lets it through as well";
 }
 
 TEST_F(CanvasTest, BlockerSwallowsClicksAndReportsThem)
