@@ -98,12 +98,16 @@ QStringList RememberedSignIns::ProtectPlainEntries(const QStringList& entries) c
     QStringList out;
     for (const QString& text : entries) {
         RememberedEntry e = RememberedEntry::Parse(text);
-        if (IsPlainDigest(e.digestPart) && !_key.isEmpty()) {
+        if (IsPlainDigest(e.digestPart)) {
+            const QString rest = text.count(':') >= 2 ? ":" + text.section(':', 2) : QString();
             if (auto sealed = Protect(e.digestPart); sealed.Ok()) {
-                e.digestPart = sealed.Value();
-                out << e.user + ":" + e.digestPart + (text.count(':') >= 2 ? ":" + text.section(':', 2) : QString());
+                out << e.user + ":" + sealed.Value() + rest;
                 continue;
             }
+            // No key to seal it with: the digest is not written again in the clear. The name
+            // stays; the password has to be typed once more.
+            out << e.user + "::0";
+            continue;
         }
         out << text;
     }

@@ -42,7 +42,8 @@ public:
     std::optional<QString> DigestOf(const RememberedEntry& entry) const;
     // The stored form of a digest: sealed; fails without a key.
     Result<QString> Protect(const QString& digest) const;
-    // Seals any plain digests left in the list (done before writing it back).
+    // Seals any plain digests left in the list (done before writing it back); one that cannot
+    // be sealed (no key) loses its digest rather than be written again in the clear.
     QStringList ProtectPlainEntries(const QStringList& entries) const;
 
     const QString& FilePath() const { return _path; }

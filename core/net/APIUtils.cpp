@@ -129,7 +129,8 @@ Task APIUtils::Run(ApiCall call)
     const int initialLoginCount = store ? store->GetLoginCount() : 0;
 
     QString endPoint = call.endPoint;
-    if (!call.jsonData.trimmed().isEmpty()) Info("JSON [" + endPoint + "]: " + LogMasking::MaskJson(call.jsonData));
+    if (!call.jsonData.trimmed().isEmpty())
+        Info("JSON [" + LogMasking::MaskUrl(endPoint) + "]: " + LogMasking::MaskJson(call.jsonData));
 
     QString requestURL = endPoint;
     if (store) {
@@ -137,6 +138,9 @@ Task APIUtils::Run(ApiCall call)
         endPoint = ApiAddress::RewritePath(endPoint, baseRequest);
         requestURL = ApiAddress::RequestUrl(store->GetWebserviceURL(), baseRequest, endPoint);
     }
+    // The path as log lines show it: a secret query value (or an absolute address's user
+    // password) never reaches the log.
+    const QString logPath = LogMasking::MaskUrl(endPoint);
     // The bearer token is for the service only, never for an outside host.
     if (ApiAddress::IsAbsolute(call.endPoint)) call.accessToken.clear();
 
@@ -155,18 +159,19 @@ Task APIUtils::Run(ApiCall call)
     const HttpReply& reply = pending.reply;
 
     if (store && store->GetLoginCount() != initialLoginCount) {
-        Info("[" + endPoint + "]: User logged out. Ignoring API callback");
+        Info("[" + logPath + "]: User logged out. Ignoring API callback");
         co_return;
     }
     if (call.dontHandleResponse) co_return;
 
-    const QString requestLine = "Request [" + endPoint + "]: " + CallTypeName(call.type) + " (" +
+    const QString requestLine = "Request [" + logPath + "]: " + CallTypeName(call.type) + " (" +
                                 QString::number(reply.elapsedMs) + "ms): " + LogMasking::MaskUrl(requestURL);
     Info(requestLine);
 
     if (!reply.Ok()) {
-        const QString errorLine = "Response Error [" + endPoint + "]: (" + QString::number(reply.statusCode) + ") " +
-                                  reply.errorText;
+        // The transport's error text may quote the whole address.
+        const QString errorLine = "Response Error [" + logPath + "]: (" + QString::number(reply.statusCode) + ") " +
+                                  LogMasking::MaskUrl(reply.errorText);
         if (endPoint.contains("authenticate")) {
             Info(errorLine);
         } else {
@@ -175,16 +180,16 @@ Task APIUtils::Run(ApiCall call)
         }
         std::vector<ApiFailureToasts::Toast> toasts = ApiFailureToasts::React(reply, store, call.overrideErrorMsg);
         co_await ApiFailureToasts::Show(std::move(toasts));
-        if (call.callbackError) Guarded(endPoint, [&] { call.callbackError(reply); });
+        if (call.callbackError) Guarded(logPath, [&] { call.callbackError(reply); });
         entry.Remove();
         co_return;
     }
 
-    if (call.logReplyBody) Info("Response [" + endPoint + "]: " + LogMasking::MaskReply(endPoint, BodyForLog(reply.body)));
+    if (call.logReplyBody) Info("Response [" + logPath + "]: " + LogMasking::MaskReply(endPoint, BodyForLog(reply.body)));
     if (call.deliver) {
-        Guarded(endPoint, [&] {
+        Guarded(logPath, [&] {
             const QString problem = call.deliver(reply, requestURL);
-            if (!problem.isEmpty()) Error("[" + endPoint + "]: " + problem);
+            if (!problem.isEmpty()) Error("[" + logPath + "]: " + problem);
         });
     }
     entry.Remove();

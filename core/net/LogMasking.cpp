@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <optional>
 
@@ -61,13 +62,42 @@ bool MentionsSecret(QStringView text)
     return text.contains(u"password", Qt::CaseInsensitive) || text.contains(u"token", Qt::CaseInsensitive);
 }
 
+// A name can hide the word behind an escape ("pass\u0077ord", "pass%77ord"): such texts are
+// read in full rather than let through by the quick check.
+bool MayHideSecret(QStringView text)
+{
+    return MentionsSecret(text) || text.contains(u"\\u", Qt::CaseInsensitive) || text.contains('%');
+}
+
+// "name=value" pairs (form fields, query values) anywhere in a text, also inside a JSON text
+// value: the value of every pair whose name, percent-decoded, holds a secret word becomes
+// asterisks. A value ends at "&", "#", white space, a quote or an escape other than "\/".
+QString MaskPairs(const QString& text)
+{
+    if (!text.contains('=') || !MayHideSecret(text)) return text;
+    static const QRegularExpression pair(R"((^|[?&\s"'])([^=&#?\s"'\\]+)=((?:[^&#\s"'\\]|\\/)*))");
+    QString out;
+    qsizetype copied = 0;
+    for (auto it = pair.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = QUrl::fromPercentEncoding(m.captured(2).toUtf8());
+        if (!MentionsSecret(name) || m.capturedLength(3) == 0) continue;
+        out += QStringView(text).mid(copied, m.capturedStart(3) - copied);
+        out += QStringLiteral("********");
+        copied = m.capturedEnd(3);
+    }
+    if (copied == 0) return text;
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
 // A text value that itself holds JSON (an escaped object) gets the same treatment; nothing
 // when it needs none, which is nearly always.
 std::optional<QString> MaskStringValue(QStringView token)
 {
-    if (!token.contains(u"\\\"") || !MentionsSecret(token)) return std::nullopt;
+    if (!MayHideSecret(token)) return std::nullopt;
     const QString inner = Unquote(token);
-    const QString masked = LogMasking::MaskJson(inner);
+    const QString masked = MaskPairs(inner.contains('"') ? LogMasking::MaskJson(inner) : inner);
     if (masked == inner) return std::nullopt;
     return QString::fromStdString(nlohmann::json(masked.toStdString()).dump());
 }
@@ -95,7 +125,7 @@ bool LogMasking::ReplyDataIsSecret(const QString& endPoint)
 QString LogMasking::MaskJson(const QString& t, bool maskTopLevelData)
 {
     // Most replies (session lists, statistics) hold no secret at all.
-    if (!maskTopLevelData && !MentionsSecret(t)) return t;
+    if (!maskTopLevelData && !MayHideSecret(t)) return t;
     QString out;
     out.reserve(t.size());
     qsizetype copied = 0; // t[copied, i) is still to be copied
@@ -135,6 +165,8 @@ QString LogMasking::MaskJson(const QString& t, bool maskTopLevelData)
         i = end;
     }
     out += QStringView(t).mid(copied);
+    // A body that is not JSON at all (a form, a query) is read as pairs.
+    if (depth == 0 && copied == 0 && !t.contains('"')) return MaskPairs(out);
     return out;
 }
 
@@ -145,9 +177,9 @@ QString LogMasking::MaskReply(const QString& endPoint, const QString& text)
 
 QString LogMasking::MaskUrl(const QString& url)
 {
-    static const QRegularExpression secretPair(
-        "([?&][^=&#]*(?:password|token)[^=&#]*=)[^&#]*", QRegularExpression::CaseInsensitiveOption);
+    // The password of a user-info part ("https://user:secret@host/").
+    static const QRegularExpression userInfo(R"(([A-Za-z][A-Za-z0-9+.-]*://[^/?#@:\s]*:)[^/?#@\s]+@)");
     QString out = url;
-    out.replace(secretPair, "\\1********");
-    return out;
+    out.replace(userInfo, "\\1********@");
+    return MaskPairs(out);
 }

@@ -3,7 +3,9 @@
 // member whose name holds "password" or "token" (any letter case) becomes a run of asterisks,
 // and so does the Data of the replies that carry a one-time password, a signed content
 // address or a Base64 document. Works on the text as it is (member names, order and spacing
-// stay), so a malformed body is masked as far as it can be read.
+// stay), so a malformed body is masked as far as it can be read. Names written with escapes
+// count by what they spell, and "name=value" pairs (form fields, query values) found in a text
+// or a text member are masked by the same rule.
 #include <QString>
 
 class LogMasking {

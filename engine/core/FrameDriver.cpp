@@ -27,6 +27,17 @@ void FrameDriver::Start(int framesPerSecond)
 
 void FrameDriver::Stop() { _timer.stop(); }
 
+void FrameDriver::RunHooks(const std::vector<std::function<void()>>& hooks)
+{
+    // By index, each hook called through a copy: a hook may add hooks (the vector grows and
+    // moves its elements) while it runs. Hooks added during the pass run from the next frame.
+    const std::size_t n = hooks.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::function<void()> hook = hooks[i];
+        hook();
+    }
+}
+
 void FrameDriver::Step()
 {
     if (_inFrame) {
@@ -35,7 +46,7 @@ void FrameDriver::Step()
     }
     _inFrame = true;
     Time::BeginFrame();
-    for (auto& hook : _begin) hook();
+    RunHooks(_begin);
     Lifecycle::RunStarts();
     Lifecycle::RunUpdates();
     TaskScheduler::Get().ResumeFrameTasks();
@@ -43,7 +54,7 @@ void FrameDriver::Step()
     SceneManager::Get().ProcessPending();
     Lifecycle::RunStarts();  // components of a scene activated this frame start before its end
     TaskScheduler::Get().ResumeEndOfFrameTasks();
-    for (auto& hook : _end) hook();
+    RunHooks(_end);
     Lifecycle::FlushDestroyQueue();
     _inFrame = false;
     emit FrameEnded();

@@ -26,6 +26,7 @@ signals:
 
 private:
     FrameDriver();
+    static void RunHooks(const std::vector<std::function<void()>>& hooks);
     QTimer _timer;
     std::vector<std::function<void()>> _begin;
     std::vector<std::function<void()>> _end;

@@ -22,14 +22,18 @@ Registry& R()
     return r;
 }
 
-std::vector<Behaviour*> ComponentsBelow(QObject* object)
+// Weak handles, taken before any callback runs: a callback of one component may delete
+// another one of the list (or the whole object) before its turn comes.
+std::vector<QPointer<Behaviour>> ComponentsBelow(QObject* object)
 {
-    std::vector<Behaviour*> out;
+    std::vector<QPointer<Behaviour>> out;
     if (auto* b = qobject_cast<Behaviour*>(object)) {
-        out.push_back(b);
+        out.emplace_back(b);
         return out;
     }
-    for (Behaviour* b : object->findChildren<Behaviour*>(Qt::FindChildrenRecursively)) out.push_back(b);
+    const QList<Behaviour*> found = object->findChildren<Behaviour*>(Qt::FindChildrenRecursively);
+    out.reserve(static_cast<std::size_t>(found.size()));
+    for (Behaviour* b : found) out.emplace_back(b);
     return out;
 }
 }
@@ -100,11 +104,14 @@ void Lifecycle::Unregister(Behaviour* b)
 void Lifecycle::Refresh(Behaviour* b)
 {
     if (b->_destroyed || !b->_host) return;
-    const bool active = Engine::ActiveInHierarchy(b->_host);
+    bool active = Engine::ActiveInHierarchy(b->_host);
     if (active && !b->_awake) {
+        QPointer<Behaviour> alive(b);
         b->_awake = true;
         b->Awake();
-        if (b->_destroyed) return;
+        // Awake may have deleted the component, destroyed it or deactivated its object.
+        if (!alive || b->_destroyed || !b->_host) return;
+        active = Engine::ActiveInHierarchy(b->_host);
     }
     const bool shouldRun = active && b->_enabled && b->_awake;
     if (shouldRun && !b->_onEnabledCalled) {
@@ -119,10 +126,9 @@ void Lifecycle::Refresh(Behaviour* b)
 
 void Lifecycle::Refresh(QObject* object)
 {
-    for (Behaviour* b : ComponentsBelow(object)) {
-        QPointer<Behaviour> guard(b);
-        if (guard) Refresh(b);
-    }
+    if (!object) return;
+    for (const QPointer<Behaviour>& b : ComponentsBelow(object))
+        if (b) Refresh(b.data());
 }
 
 void Lifecycle::RunStarts()
@@ -176,9 +182,12 @@ void Lifecycle::DisableAndDestroy(Behaviour* b)
 {
     if (b->_destroyed) return;
     if (b->_onEnabledCalled) {
+        QPointer<Behaviour> alive(b);
         b->_onEnabledCalled = false;
         TaskScheduler::Get().StopTasksOf(b);
         b->OnDisable();
+        // OnDisable may have deleted it, or destroyed it (and already sent OnDestroy).
+        if (!alive || b->_destroyed) return;
     }
     TaskScheduler::Get().StopTasksOf(b);
     b->_destroyed = true;
@@ -189,10 +198,8 @@ void Lifecycle::DestroyNow(QObject* object)
 {
     if (!object) return;
     QPointer<QObject> guard(object);
-    for (Behaviour* b : ComponentsBelow(object)) {
-        QPointer<Behaviour> alive(b);
-        if (alive) DisableAndDestroy(b);
-    }
+    for (const QPointer<Behaviour>& b : ComponentsBelow(object))
+        if (b) DisableAndDestroy(b.data());
     if (guard) delete guard.data();
 }
 

@@ -34,8 +34,13 @@ void SceneManager::SetViewHost(QWidget* host)
     if (_persistent) {
         _roots.remove(_persistent->_view);
         if (old) {
+            // Weak handles to a copy of the list: reparenting changes it, and the components'
+            // callbacks may delete siblings.
+            std::vector<QPointer<QWidget>> widgets;
             for (QObject* child : old->children())
-                if (auto* w = qobject_cast<QWidget*>(child); w && !(_active && w == _active->_view)) Engine::SetParent(w, host);
+                if (auto* w = qobject_cast<QWidget*>(child)) widgets.emplace_back(w);
+            for (const QPointer<QWidget>& w : widgets)
+                if (w && !(_active && w == _active->_view)) Engine::SetParent(w, host);
         }
         _persistent->_view = host;
         _roots.insert(host, _persistent.get());
@@ -82,6 +87,10 @@ std::unique_ptr<Scene> SceneManager::Build(const QString& name)
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene)
 {
+    // Callbacks below (OnDisable of the old scene, Awake/OnEnable of the new one, Qt's show
+    // events) may load another scene themselves. The most recent load wins; this call then
+    // stops touching the scene it was given.
+    const quint64 activation = ++_activations;
     if (_active) {
         std::unique_ptr<Scene> old = std::move(_active);
         old->_active = false;
@@ -94,13 +103,24 @@ void SceneManager::Activate(std::unique_ptr<Scene> scene)
         Lifecycle::QueueDestroy(old->_root);
         Lifecycle::QueueDestroy(old->_view);
     }
+    if (_activations != activation) {
+        // Superseded while the old scene was being disabled: the given scene never wakes.
+        _roots.remove(scene->_root);
+        _roots.remove(scene->_view);
+        Engine::DestroyImmediate(scene->_root);
+        Engine::DestroyImmediate(scene->_view);
+        return;
+    }
     _active = std::move(scene);
     _active->_active = true;
+    const QString name = _active->_name;
     _active->_view->show();
+    if (_activations != activation) return;
     _active->_view->lower();
     Lifecycle::Refresh(_active->_root.data());
+    if (_activations != activation) return;
     Lifecycle::Refresh(_active->_view.data());
-    const QString name = _active->_name;
+    if (_activations != activation) return;
     emit SceneLoaded(name);
 }
 
@@ -175,7 +195,9 @@ bool SceneManager::InLoadedScene(const QObject* object) const { return SceneOf(o
 void SceneManager::ForEachComponent(bool includeInactive, const std::function<void(Behaviour*)>& fn) const
 {
     Lifecycle::ForEachLive([&](Behaviour* b) {
-        if (!includeInactive && !b->IsActiveAndEnabled()) return;
+        // An enabled component on an active object counts even before its Awake/OnEnable ran
+        // (another component's Awake may look for it while the scene is being activated).
+        if (!includeInactive && !(b->Enabled() && b->Host() && Engine::ActiveInHierarchy(b->Host()))) return;
         if (InLoadedScene(b->Host())) fn(b);
     });
 }
@@ -204,9 +226,15 @@ void SceneManager::ResetForTests()
     }
     if (_persistent) {
         Engine::DestroyImmediate(_persistent->_root);
-        if (_host)
+        if (_host) {
+            // Weak handles to a copy: destroying one persistent object changes the list, and its
+            // OnDestroy may destroy others.
+            std::vector<QPointer<QObject>> widgets;
             for (QObject* child : _host->children())
-                if (child->isWidgetType()) Engine::DestroyImmediate(child);
+                if (child->isWidgetType()) widgets.emplace_back(child);
+            for (const QPointer<QObject>& w : widgets)
+                if (w) Engine::DestroyImmediate(w.data());
+        }
         _persistent.reset();
     }
     _pendingOp.reset();

@@ -97,6 +97,7 @@ private:
     std::shared_ptr<AsyncOperation> _pendingOp;
     QHash<const QObject*, Scene*> _roots;
     QPointer<QWidget> _host;
+    quint64 _activations = 0;  // tells a nested activation (a load from a callback) apart
 };
 
 template <class T>

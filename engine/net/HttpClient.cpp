@@ -172,7 +172,8 @@ void HttpClient::Finish(quint64 id)
     if (pending.hasContext && pending.context.isNull()) return;
     if (!pending.callback) return;
     // Taken now: the callback may destroy this client, and its replies with it.
-    const QString url = reply->url().toDisplayString();
+    // Without query and user info: those may hold a token or a signed address's key.
+    const QString url = reply->url().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
     try {
         pending.callback(out);
     } catch (const std::exception& e) {

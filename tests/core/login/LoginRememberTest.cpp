@@ -199,3 +199,18 @@ TEST_F(LoginRememberTest, WithoutAKeyStoreTheSignInIsNotRemembered)
     EXPECT_TRUE(Logged("not remembered"));
 }
 }
+
+TEST_F(LoginRememberTest, RemovingAnEntryWithoutAKeyStoreLeavesNoPlainDigestInTheFile)
+{
+    keys->available = false;
+    WriteFile(("alex:" + kDigestXyz + ":3,bob:" + kDigestAbc + ":5").toUtf8());
+    OpenLoginScene();
+    EXPECT_EQ(login->currentSavedPassword.value_or(""), kDigestXyz);  // a plain digest is still accepted
+    login->RemoveCredentials("alex");
+    const QString text = QString::fromUtf8(ReadFile());
+    EXPECT_FALSE(text.contains(kDigestAbc)) << text.toStdString();
+    EXPECT_FALSE(text.contains(kDigestXyz)) << text.toStdString();
+    ASSERT_EQ(Entries().size(), 1);
+    EXPECT_TRUE(Entries()[0].startsWith("bob:"));
+    EXPECT_EQ(User(), "bob");  // the name is still offered
+}

@@ -87,3 +87,18 @@ TEST_F(RememberedSignInsTest, WithoutAKeyStoreNothingIsSealed)
     EXPECT_FALSE(store.Protect(digest).Ok());
     EXPECT_EQ(store.DigestOf(RememberedEntry::Parse("u:c2VhbGVk:3")), std::nullopt);
 }
+
+TEST_F(RememberedSignInsTest, WithoutAKeyAPlainDigestIsNotWrittenBackInTheClear)
+{
+    RememberedSignIns store(path);  // no key: the key store did not answer
+    const QString sealedLooking = "c2VhbGVkIHZhbHVlIG9mIGFub3RoZXIgdXNlcg==";
+    ASSERT_TRUE(store.Save({"bob:" + digest + ":5", "ann:" + sealedLooking + ":7"}));
+    const QString text = QString::fromUtf8(Read());
+    EXPECT_FALSE(text.contains(digest)) << text.toStdString();
+    const QStringList entries = store.Load();
+    ASSERT_EQ(entries.size(), 2);
+    const RememberedEntry bob = RememberedEntry::Parse(entries[0]);
+    EXPECT_EQ(bob.user, "bob");  // the name is still offered
+    EXPECT_EQ(store.DigestOf(bob), std::nullopt);
+    EXPECT_EQ(entries[1], "ann:" + sealedLooking + ":7");  // sealed entries stay as they were
+}

@@ -71,3 +71,19 @@ TEST_F(APIUtilsLogTest, WhiteSpaceBodyWritesNoJsonLine)
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_TRUE(LogLines("JSON [").isEmpty());
 }
+
+TEST_F(APIUtilsLogTest, FailedCallsKeepSecretQueryValuesOutOfEveryLine)
+{
+    service.SetJsonReply(RouteKey::Exact("GET", "/api/x/Get"), R"({"Message":"Forbidden"})", 403);
+    int status = 0;
+    Start(APIUtils::GET_API_Call<QString>(&store, "x/Get&access_token=QS-777&n=1", {},
+                                          [&](const HttpReply& r) { status = r.statusCode; }, true));
+    ASSERT_TRUE(Pump([&] { return status != 0; }));
+    EXPECT_EQ(status, 403);
+    const QStringList errors = LogLines("Response Error [");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith("Response Error [x/Get?access_token=********&n=1]: (403)")) << errors[0].toStdString();
+    EXPECT_FALSE(LogLines("Request [x/Get?access_token=********&n=1]: GET (").isEmpty());
+    for (const QString& line : logLines) EXPECT_FALSE(line.contains("QS-777")) << line.toStdString();
+    for (const QString& crumb : breadcrumbs) EXPECT_FALSE(crumb.contains("QS-777")) << crumb.toStdString();
+}

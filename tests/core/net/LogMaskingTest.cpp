@@ -59,3 +59,40 @@ TEST(LogMaskingTest, MasksSecretQueryValues)
     EXPECT_EQ(LogMasking::MaskUrl("https://s/a?x=1&Password=p#f"), "https://s/a?x=1&Password=********#f");
     EXPECT_EQ(LogMasking::MaskUrl("https://s/a?version="), "https://s/a?version=");
 }
+
+TEST(LogMaskingTest, NamesWrittenWithEscapesAreStillSecret)
+{
+    EXPECT_EQ(LogMasking::MaskJson(R"({"pass\u0077ord":"p1","n":1})"), R"({"pass\u0077ord":"********","n":1})");
+    EXPECT_EQ(LogMasking::MaskJson(R"({"Data":"{\"refresh_\\u0074oken\":\"r1\"}"})"),
+              R"({"Data":"{\"refresh_\\u0074oken\":\"********\"}"})");
+}
+
+TEST(LogMaskingTest, FormFieldsAndQueryValuesInsideTextsAreMasked)
+{
+    const QString form = LogMasking::MaskJson("UserName=u%40x.org&Password=5baa61e4&grant_type=password");
+    EXPECT_EQ(form, "UserName=u%40x.org&Password=********&grant_type=password");
+
+    const QString inMember = LogMasking::MaskJson(R"({"Message":"sent UserName=u&Password=d1g3st","n":2})");
+    EXPECT_FALSE(inMember.contains("d1g3st")) << inMember.toStdString();
+    EXPECT_TRUE(inMember.contains("UserName=u")) << inMember.toStdString();
+    EXPECT_TRUE(inMember.contains(R"("n":2)")) << inMember.toStdString();
+
+    const QString link = LogMasking::MaskJson(R"({"Url":"https:\/\/h\/x?a=1&access_token=AT-9\/z&b=2"})");
+    EXPECT_FALSE(link.contains("AT-9")) << link.toStdString();
+    EXPECT_FALSE(link.contains("\\/z")) << link.toStdString();
+    EXPECT_TRUE(link.contains("a=1")) << link.toStdString();
+    EXPECT_TRUE(link.contains("b=2")) << link.toStdString();
+
+    // Texts that only talk about tokens stay as they are.
+    EXPECT_EQ(LogMasking::MaskJson(R"({"Message":"token expired, x = 1"})"), R"({"Message":"token expired, x = 1"})");
+}
+
+TEST(LogMaskingTest, AddressesHideEncodedNamesAndUserPasswords)
+{
+    EXPECT_EQ(LogMasking::MaskUrl("https://s/a?pass%77ord=p&x=1"), "https://s/a?pass%77ord=********&x=1");
+    EXPECT_EQ(LogMasking::MaskUrl("https://user:pw9@s/a?x=1"), "https://user:********@s/a?x=1");
+    // A transport error text quotes the address: the value ends at the blank.
+    EXPECT_EQ(LogMasking::MaskUrl("Error transferring https://s/a?token=T1 - server replied: Forbidden"),
+              "Error transferring https://s/a?token=******** - server replied: Forbidden");
+    EXPECT_EQ(LogMasking::MaskUrl("admin/CreateUser&orgId=9"), "admin/CreateUser&orgId=9");
+}

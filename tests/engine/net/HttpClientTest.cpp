@@ -2,6 +2,9 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QStringList>
+
+#include <stdexcept>
 
 namespace {
 std::string Std(const QByteArray& bytes) { return bytes.toStdString(); }
@@ -220,4 +223,31 @@ TEST_F(HttpClientFixture, InvalidUrlFailsThroughTheCallbackLater)
     ASSERT_TRUE(WaitFor([&] { return called; }));
     EXPECT_EQ(got->statusCode, 0);
     EXPECT_FALSE(got->Ok());
+}
+
+namespace {
+QStringList g_httpLogLines;
+void CaptureHttpLog(QtMsgType, const QMessageLogContext&, const QString& text) { g_httpLogLines << text; }
+}
+
+TEST_F(HttpClientFixture, AFailingCallbackIsLoggedWithoutTheAddresssQueryOrUserInfo)
+{
+    service.SetJsonReply(RouteKey::Exact("GET", "/q"), "{}");
+    QUrl url = Url("/q?access_token=HT-31&sig=S1G");
+    url.setUserInfo("user:PW-77");
+    bool called = false;
+    g_httpLogLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureHttpLog);
+    client.Send(HttpRequest::Get(url), nullptr, [&](const HttpReply&) {
+        called = true;
+        throw std::runtime_error("callback broke");
+    });
+    const bool done = WaitFor([&] { return called; });
+    qInstallMessageHandler(previous);
+    ASSERT_TRUE(done);
+    ASSERT_EQ(g_httpLogLines.size(), 1);
+    EXPECT_TRUE(g_httpLogLines[0].contains("/q")) << g_httpLogLines[0].toStdString();
+    EXPECT_TRUE(g_httpLogLines[0].contains("callback broke")) << g_httpLogLines[0].toStdString();
+    for (const char* secret : {"HT-31", "S1G", "PW-77"})
+        EXPECT_FALSE(g_httpLogLines[0].contains(secret)) << g_httpLogLines[0].toStdString();
 }
