@@ -1,6 +1,8 @@
 #include "dashboards/DashboardChrome.h"
 
+#include "dashboards/ProfileCard.h"
 #include "dashboards/SignedInUser.h"
+#include "dashboards/StatTile.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Button.h"
@@ -113,4 +115,24 @@ void DashboardChrome::ShowUser(const SignedInUser& user)
     if (_initials) _initials->SetText(user.initials);
     if (_chipName) _chipName->SetText(user.name);
     if (_chipRole) _chipRole->SetText(user.roleTitle + (user.organisation.isEmpty() ? QString() : " \u00B7 " + user.organisation));
+}
+
+ProfileCard* DashboardChrome::AddProfileCard()
+{
+    auto* card = new ProfileCard(_content);
+    _contentLayout->addWidget(card);
+    return card;
+}
+
+std::vector<StatTile*> DashboardChrome::AddTileRow(const QStringList& titles)
+{
+    auto* row = new QHBoxLayout();
+    row->setSpacing(16);
+    std::vector<StatTile*> tiles;
+    for (const QString& title : titles) {
+        tiles.push_back(new StatTile(title, _content));
+        row->addWidget(tiles.back(), 1);
+    }
+    _contentLayout->addLayout(row);
+    return tiles;
 }

@@ -4,6 +4,8 @@
 // column and the toast layer.
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -12,6 +14,9 @@ class QVBoxLayout;
 class QWidget;
 class Scene;
 struct SignedInUser;
+
+class ProfileCard;
+class StatTile;
 
 class DashboardChrome {
 public:
@@ -22,6 +27,9 @@ public:
     QHBoxLayout* Actions() const { return _actions; }  // beside the sign-out button
     Button* SignOutButton() const { return _signOut; }
     void ShowUser(const SignedInUser& user);
+    // The profile card and a row of figure tiles that open every page.
+    ProfileCard* AddProfileCard();
+    std::vector<StatTile*> AddTileRow(const QStringList& titles);
 
     // The scene's toast host, above every other layer.
     static void AddToastLayer(QWidget* view);

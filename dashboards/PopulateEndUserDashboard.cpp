@@ -44,18 +44,12 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     DashboardChrome& chrome = *page->chrome;
     QWidget* content = chrome.Content();
 
-    page->profile = new ProfileCard(content);
-    chrome.ContentLayout()->addWidget(page->profile);
-
-    auto* tiles = new QHBoxLayout();
-    tiles->setSpacing(16);
-    page->sessionsTile = new StatTile(QStringLiteral("Sessions completed"), content);
-    page->bestTile = new StatTile(QStringLiteral("Best score"), content);
-    page->latestTile = new StatTile(QStringLiteral("Latest score"), content);
-    page->nextTile = new StatTile(QStringLiteral("Next session"), content);
-    for (StatTile* tile : {page->sessionsTile.data(), page->bestTile.data(), page->latestTile.data(), page->nextTile.data()})
-        tiles->addWidget(tile, 1);
-    chrome.ContentLayout()->addLayout(tiles);
+    page->profile = chrome.AddProfileCard();
+    const std::vector<StatTile*> tiles = chrome.AddTileRow({QStringLiteral("Sessions completed"), QStringLiteral("Best score"), QStringLiteral("Latest score"), QStringLiteral("Next session")});
+    page->sessionsTile = tiles[0];
+    page->bestTile = tiles[1];
+    page->latestTile = tiles[2];
+    page->nextTile = tiles[3];
 
     page->recentSessions = new DashboardSection(QStringLiteral("Recent sessions"), content);
     chrome.ContentLayout()->addWidget(page->recentSessions);

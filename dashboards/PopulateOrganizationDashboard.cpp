@@ -23,18 +23,12 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     DashboardChrome& chrome = *page->chrome;
     QWidget* content = chrome.Content();
 
-    page->profile = new ProfileCard(content);
-    chrome.ContentLayout()->addWidget(page->profile);
-
-    auto* tiles = new QHBoxLayout();
-    tiles->setSpacing(16);
-    page->membersTile = new StatTile(QStringLiteral("Members"), content);
-    page->groupsTile = new StatTile(QStringLiteral("Groups"), content);
-    page->trainersTile = new StatTile(QStringLiteral("Trainers"), content);
-    page->programsTile = new StatTile(QStringLiteral("Programs"), content);
-    for (StatTile* tile : {page->membersTile.data(), page->groupsTile.data(), page->trainersTile.data(), page->programsTile.data()})
-        tiles->addWidget(tile, 1);
-    chrome.ContentLayout()->addLayout(tiles);
+    page->profile = chrome.AddProfileCard();
+    const std::vector<StatTile*> tiles = chrome.AddTileRow({QStringLiteral("Members"), QStringLiteral("Groups"), QStringLiteral("Trainers"), QStringLiteral("Programs")});
+    page->membersTile = tiles[0];
+    page->groupsTile = tiles[1];
+    page->trainersTile = tiles[2];
+    page->programsTile = tiles[3];
 
     auto* lists = new QHBoxLayout();
     lists->setSpacing(16);
