@@ -12,4 +12,9 @@ fi
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" >/dev/null
 fi
-cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}" "$@"
+# Bare names are targets: scripts/build.sh TrainingTests vxoclient
+args=()
+for a in "$@"; do
+  case "$a" in -*) args+=("$a") ;; *) args+=(--target "$a") ;; esac
+done
+cmake --build "$build" --parallel "${BUILD_JOBS:-$(nproc)}" "${args[@]}"
