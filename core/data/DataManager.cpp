@@ -1,6 +1,7 @@
 #include "core/data/DataManager.h"
 
 #include "core/edit/DataEditManager.h"
+#include "core/media/DownloadCDNProtectedFile.h"
 
 #include "core/data/CrashScope.h"
 #include "core/data/CulturePatterns.h"
@@ -114,6 +115,7 @@ DataManager::~DataManager()
 void DataManager::Awake()
 {
     if (Host()) Engine::DontDestroyOnLoad(Host());
+    if (!CDNWrapper && Host()) CDNWrapper = Engine::AddComponent<DownloadCDNProtectedFile>(Host());
 
     QPointer<DataManager> self(this);
     ApiHooks::Current().dataStore = [self]() -> IApiDataStore* { return self.data(); };

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QObject>
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <exception>
@@ -121,6 +122,33 @@ void APIUtils::LogoutUser()
     else qWarning("LogoutUser: there is no scene \"LoginScene\" to load");
 }
 
+Task APIUtils::GET_SignedDownload(const QString& address, Callback<QByteArray> callback, ErrorCallback callbackError)
+{
+    ApiCall call;
+    call.type = CallTypes::GET;
+    call.endPoint = address;
+    call.callbackError = std::move(callbackError);
+    call.overrideErrorMsg = true;
+    call.contentTypeJson = false;
+    call.logReplyBody = false;
+    call.logWithoutQuery = true;
+    call.download = ApiReplyDelivery<QByteArray>::Download;
+    if (callback) {
+        call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url) {
+            return ApiReplyDelivery<QByteArray>::Deliver(reply, url, callback);
+        };
+    }
+    return Run(std::move(call));
+}
+
+QString APIUtils::WithoutQuery(const QString& text)
+{
+    static const QRegularExpression query(QStringLiteral("([a-zA-Z][a-zA-Z0-9+.-]*://[^\\s?#]*)[?#][^\\s]*"));
+    QString out = text;
+    out.replace(query, QStringLiteral("\\1"));
+    return out;
+}
+
 Task APIUtils::Run(ApiCall call)
 {
     const qint32 currentCallId = _callId++;
@@ -140,7 +168,10 @@ Task APIUtils::Run(ApiCall call)
     }
     // The path as log lines show it: a secret query value (or an absolute address's user
     // password) never reaches the log.
-    const QString logPath = LogMasking::MaskUrl(endPoint);
+    const auto forLog = [&call](const QString& text) {
+        return call.logWithoutQuery ? WithoutQuery(text) : LogMasking::MaskUrl(text);
+    };
+    const QString logPath = forLog(endPoint);
     // The bearer token is for the service only, never for an outside host.
     if (ApiAddress::IsAbsolute(call.endPoint)) call.accessToken.clear();
 
@@ -165,13 +196,13 @@ Task APIUtils::Run(ApiCall call)
     if (call.dontHandleResponse) co_return;
 
     const QString requestLine = "Request [" + logPath + "]: " + CallTypeName(call.type) + " (" +
-                                QString::number(reply.elapsedMs) + "ms): " + LogMasking::MaskUrl(requestURL);
+                                QString::number(reply.elapsedMs) + "ms): " + forLog(requestURL);
     Info(requestLine);
 
     if (!reply.Ok()) {
         // The transport's error text may quote the whole address.
         const QString errorLine = "Response Error [" + logPath + "]: (" + QString::number(reply.statusCode) + ") " +
-                                  LogMasking::MaskUrl(reply.errorText);
+                                  forLog(reply.errorText);
         if (endPoint.contains("authenticate")) {
             Info(errorLine);
         } else {

@@ -60,6 +60,12 @@ public:
                              std::move(callbackError), overrideErrorMsg, contentTypeJson, false);
     }
 
+    // GET of a signed absolute address as raw bytes: no token, no toast, no JSON content type,
+    // and no query in the log lines (the signature is a credential while it is valid).
+    static Task GET_SignedDownload(const QString& address, Callback<QByteArray> callback, ErrorCallback callbackError);
+    // `text` with every address's query and fragment cut off.
+    static QString WithoutQuery(const QString& text);
+
     // POST of the form fields when a form is given, else of jsonData as the raw body.
     // dontHandleResponse: fire and forget (no registry entry, no reply handling at all).
     template <class T>

@@ -35,5 +35,6 @@ struct ApiCall {
     HttpDownload download = HttpDownload::Bytes;
     bool acceptAnything = false; // "Accept: */*" (pictures)
     bool logReplyBody = true;    // not for sounds
+    bool logWithoutQuery = false; // signed addresses: their query is a credential
     ApiDelivery deliver;         // empty when the caller wants no reply
 };

@@ -1,5 +1,6 @@
 #include "tools/fakeservice/DemoService.h"
 
+#include "tools/fakeservice/ContentStore.h"
 #include "tools/fakeservice/FakeService.h"
 #include "tools/fakeservice/RouteFile.h"
 
@@ -137,5 +138,6 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
         }
         return FakeReply::Json(R"({"Data":null,"Result":"Fail","Message":"No such trainee in this organisation."})");
     });
+    ContentStore::Install(service, (std::filesystem::path(demoFolder).parent_path() / "media").string());
     return Success();
 }

@@ -87,3 +87,22 @@ TEST_F(APIUtilsLogTest, FailedCallsKeepSecretQueryValuesOutOfEveryLine)
     for (const QString& line : logLines) EXPECT_FALSE(line.contains("QS-777")) << line.toStdString();
     for (const QString& crumb : breadcrumbs) EXPECT_FALSE(crumb.contains("QS-777")) << crumb.toStdString();
 }
+
+TEST_F(APIUtilsLogTest, SignedDownloadsLogTheirAddressWithoutTheQuery)
+{
+    service.SetReply(RouteKey::Exact("GET", "/content/x.png"), FakeReply::Text("bytes"));
+    service.SetFault(RouteKey::Exact("GET", "/content/bad.png"), Fault::Status(403, "denied"));
+    const QString base = QString::fromStdString(service.BaseUrl());
+    QByteArray bytes;
+    bool failed = false;
+    Start(APIUtils::GET_SignedDownload(base + "/content/x.png?expires=99&signature=SECRETSIG",
+                                       [&](QByteArray b) { bytes = b; }, {}));
+    Start(APIUtils::GET_SignedDownload(base + "/content/bad.png?expires=99&signature=SECRETSIG", {},
+                                       [&](const HttpReply&) { failed = true; }));
+    ASSERT_TRUE(Pump([&] { return !bytes.isEmpty() && failed; }));
+    EXPECT_EQ(bytes, "bytes");
+    EXPECT_EQ(LogLines("Request [" + base + "/content/x.png]: GET").size(), 1);
+    for (const QString& line : logLines) EXPECT_FALSE(line.contains("SECRETSIG")) << line.toStdString();
+    EXPECT_TRUE(toasts.empty()) << "a failed signed download shows no toast";
+    EXPECT_FALSE(service.Log().All()[0].HasHeader("Authorization"));
+}

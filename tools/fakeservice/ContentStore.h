@@ -1,0 +1,16 @@
+#pragma once
+// The protected content store: "EndUser/GetS3File&path=NAME" hands out a signed address
+// "/content-store/NAME?expires=...&signature=..." on this same service, which serves the file
+// NAME of one folder only while the signature is valid (403 otherwise) and only to a request
+// that carries no bearer token (400 otherwise), as a real signed download would.
+#include <string>
+
+class FakeService;
+
+class ContentStore {
+public:
+    // `folder` holds the files; `apiBase` is where the service path lives ("/api/").
+    static void Install(FakeService& service, const std::string& folder, const std::string& apiBase = "/api/");
+    // The signature the store expects for a name and an expiry (seconds since the epoch).
+    static std::string Signature(const std::string& name, long long expires);
+};
