@@ -2,6 +2,7 @@
 // The base of drawn widgets (Image, Label). A graphic has a base colour and a tint over it;
 // CrossFadeColor and CrossFadeAlpha move the tint over a duration on game or unscaled time.
 // The drawn colour is colour x tint, channel by channel.
+#include "engine/widgets/Palette.h"
 #include <QColor>
 #include <QWidget>
 
@@ -27,7 +28,7 @@ public:
 
 private:
     void ApplyTint(const QColor& tint);
-    QColor _color = Qt::white;
-    QColor _tint = Qt::white;
+    QColor _color = Palette::NoTint();
+    QColor _tint = Palette::NoTint();
     bool _raycastTarget = true;
 };

@@ -100,7 +100,7 @@ void InputField::ApplyStyle()
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Text, _style.fg);
     pal.setColor(QPalette::PlaceholderText, _style.placeholder);
-    pal.setColor(QPalette::Highlight, QColor(0x2F, 0x6F, 0xED, 90));
+    pal.setColor(QPalette::Highlight, Palette::Selection());
     pal.setColor(QPalette::HighlightedText, _style.fg);
     editor->setPalette(pal);
     if (_multi) _multi->viewport()->setAutoFillBackground(false);

@@ -13,7 +13,7 @@
 
 Label::Label(const QString& text, QWidget* parent) : Graphic(parent)
 {
-    SetColor(QColor(0x1F, 0x23, 0x2B));
+    SetColor(Palette::Text());
     SetText(text);
 }
 

@@ -21,4 +21,12 @@ inline QColor Success() { return QColor(0x1E, 0x9E, 0x62); }
 inline QColor Warning() { return QColor(0xE8, 0xA3, 0x17); }
 inline QColor Disabled() { return QColor(0xC9, 0xCE, 0xD6); }
 inline QColor Transparent() { return QColor(0, 0, 0, 0); }
+// Text selection in fields.
+inline QColor Selection() { return QColor(0x2F, 0x6F, 0xED, 90); }
+// The identity tint: a graphic drawn in its own colour.
+inline QColor NoTint() { return QColor(0xFF, 0xFF, 0xFF); }
+// A selectable's default colour block (tints over its graphic).
+inline QColor TintHighlighted() { return QColor(0xF5, 0xF5, 0xF5); }
+inline QColor TintPressed() { return QColor(0xC8, 0xC8, 0xC8); }
+inline QColor TintDisabled() { return QColor(0xC8, 0xC8, 0xC8, 0x80); }
 }

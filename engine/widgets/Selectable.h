@@ -2,6 +2,7 @@
 // The base of controls: interactable state, the focused (selected) state through
 // FocusSystem, and colour-block transitions. The transition tints a target graphic when one
 // is set; otherwise the control draws itself in TransitionColor().
+#include "engine/widgets/Palette.h"
 #include "engine/widgets/Graphic.h"
 
 #include <QColor>
@@ -9,11 +10,11 @@
 #include <QWidget>
 
 struct ColorBlock {
-    QColor normal = Qt::white;
-    QColor highlighted = QColor(0xF5, 0xF5, 0xF5);
-    QColor pressed = QColor(0xC8, 0xC8, 0xC8);
-    QColor selected = QColor(0xF5, 0xF5, 0xF5);
-    QColor disabled = QColor(0xC8, 0xC8, 0xC8, 0x80);
+    QColor normal = Palette::NoTint();
+    QColor highlighted = Palette::TintHighlighted();
+    QColor pressed = Palette::TintPressed();
+    QColor selected = Palette::TintHighlighted();
+    QColor disabled = Palette::TintDisabled();
     float colorMultiplier = 1;
     double fadeDuration = 0.1;  // unscaled seconds
 };

@@ -2,6 +2,7 @@
 // A four-sided outline whose colour follows hover, press and the focus of the text field on
 // the same widget. A pinned colour (an error mark, the disabled look) wins over the pointer;
 // focus shows the selected colour over it, and losing focus shows the pin again.
+#include "ui/theme/ThemePalette.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/PointerHandler.h"
 #include "engine/widgets/Selectable.h"
@@ -44,9 +45,9 @@ private:
     void Show(const QColor& c);
     void ShowResting();  // what the outline shows with no pin: hover, focus or normal
     bool _isDisabled = false;
-    QColor overrideColor = Qt::white;
+    QColor overrideColor = Palette::NoTint();
     bool isColorOverriden = false;
-    QColor color = Qt::white;
+    QColor color = Palette::NoTint();
     QPointer<InputField> input;
     bool isHovered = false;
     bool isSelected = false;

@@ -1,5 +1,7 @@
 #include "ui/hover/HighlightGraphics.h"
 
+#include "ui/theme/ThemePalette.h"
+
 void HighlightGraphics::Awake() { SetNormalColors(); }
 
 void HighlightGraphics::Start() { SetHighlight(isHighlighted); }
@@ -7,7 +9,7 @@ void HighlightGraphics::Start() { SetHighlight(isHighlighted); }
 void HighlightGraphics::SetNormalColors()
 {
     normalColor.clear();
-    for (const auto& button : Graphics) normalColor.push_back(button ? button->Colors().normal : QColor(Qt::white));
+    for (const auto& button : Graphics) normalColor.push_back(button ? button->Colors().normal : Palette::NoTint());
     if (HoverStylings && !HoverStylingIndex.empty()) {
         const int first = HoverStylingIndex.front();
         if (first >= 0 && first < int(HoverStylings->GraphicsToTransition.size()))
@@ -25,7 +27,7 @@ void HighlightGraphics::SetHighlight(bool highlighted)
 {
     // Buttons added after the colours were stored keep their own colour as the normal one.
     while (normalColor.size() < Graphics.size())
-        normalColor.push_back(Graphics[normalColor.size()] ? Graphics[normalColor.size()]->Colors().normal : QColor(Qt::white));
+        normalColor.push_back(Graphics[normalColor.size()] ? Graphics[normalColor.size()]->Colors().normal : Palette::NoTint());
     for (std::size_t i = 0; i < Graphics.size(); ++i) {
         if (!Graphics[i]) continue;
         ColorBlock block = Graphics[i]->Colors();

@@ -1,6 +1,7 @@
 #pragma once
 // A permanent highlight (the selected tab): the buttons' normal colour, and optionally that
 // of some entries of a HoverStyling, become the highlight colour while highlighted.
+#include "ui/theme/ThemePalette.h"
 #include "engine/core/Behaviour.h"
 #include "engine/widgets/Selectable.h"
 #include "ui/hover/HoverStyling.h"
@@ -12,7 +13,7 @@
 class HighlightGraphics : public Behaviour {
 public:
     std::vector<QPointer<Selectable>> Graphics;
-    QColor HighlightColor = Qt::white;
+    QColor HighlightColor = Palette::NoTint();
     QPointer<HoverStyling> HoverStylings;
     std::vector<int> HoverStylingIndex;  // entries of HoverStylings->GraphicsToTransition
 
@@ -29,5 +30,5 @@ protected:
 private:
     bool isHighlighted = false;
     std::vector<QColor> normalColor;
-    QColor hoverStylingNormalColor = Qt::white;
+    QColor hoverStylingNormalColor = Palette::NoTint();
 };

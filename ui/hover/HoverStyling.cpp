@@ -1,5 +1,7 @@
 #include "ui/hover/HoverStyling.h"
 
+#include "ui/theme/ThemePalette.h"
+
 void HoverStyling::OnEnable()
 {
     for (GraphicStyling& s : GraphicsToTransition) {
@@ -54,7 +56,7 @@ void HoverStyling::Apply(GraphicStyling& s, State state, bool instant)
         }
         return;
     }
-    QColor target = Qt::white;
+    QColor target = Palette::NoTint();
     switch (state) {
     case State::HoverIn: target = s.colors.highlighted; break;
     case State::Pressed: target = s.colors.pressed; break;

@@ -1,5 +1,6 @@
 #pragma once
 // Fades a button's icon and text between two colours and its background between two more.
+#include "ui/theme/ThemePalette.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/hover/HoverTransition.h"
@@ -11,10 +12,10 @@ public:
     QPointer<Image> _icon;
     QPointer<Label> _text;
     QPointer<Image> _background;
-    QColor _iconDefaultColor = QColor::fromRgbF(1, 1, 1, 0.6f);
-    QColor _iconHoverColor = QColor::fromRgbF(0.96f, 0.64f, 0, 1);
-    QColor _backgroundDefaultColor = QColor::fromRgbF(0, 0, 0, 0);
-    QColor _backgroundHoverColor = QColor::fromRgbF(0, 0, 0, 0.24f);
+    QColor _iconDefaultColor = Palette::IconRest();
+    QColor _iconHoverColor = Palette::IconHover();
+    QColor _backgroundDefaultColor = Palette::Transparent();
+    QColor _backgroundHoverColor = Palette::HoverVeil();
 
     void SetIconDefaultColor(const QColor& color);
     void SetIconHoverColor(const QColor& color);

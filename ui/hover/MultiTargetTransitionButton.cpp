@@ -1,5 +1,6 @@
 #include "ui/hover/MultiTargetTransitionButton.h"
 
+#include "ui/theme/ThemePalette.h"
 #include "engine/core/EngineObject.h"
 
 #include <QEvent>
@@ -22,7 +23,7 @@ const std::vector<QPointer<Graphic>>& MultiTargetTransitionButton::Graphics()
 QColor MultiTargetTransitionButton::StateColor(State state) const
 {
     const ColorBlock& c = Colors();
-    QColor color = Qt::white;
+    QColor color = Palette::NoTint();
     switch (state) {
     case State::Highlighted: color = c.highlighted; break;
     case State::Pressed: color = c.pressed; break;

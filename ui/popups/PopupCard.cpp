@@ -1,9 +1,9 @@
 #include "ui/popups/PopupCard.h"
 
 #include "engine/widgets/Palette.h"
+#include "ui/theme/SurfaceShadow.h"
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,11 +11,7 @@
 PopupCard::PopupCard(QWidget* parent, int width) : QWidget(parent), _width(width)
 {
     setObjectName(QStringLiteral("Card"));
-    auto* shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(40);
-    shadow->setOffset(0, 12);
-    shadow->setColor(QColor(15, 23, 42, 70));
-    setGraphicsEffect(shadow);
+    SurfaceShadow::Apply(this, ShadowStyles::Popup());
     if (parent) parent->installEventFilter(this);
 }
 

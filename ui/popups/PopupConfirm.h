@@ -2,6 +2,7 @@
 // The one confirmation dialog. Callers open it and add their OnContinue (and, where needed,
 // OnCancel) listeners right after; each opening starts with no OnContinue listener, so an
 // answer never reaches the listeners of an earlier question.
+#include "ui/theme/ThemePalette.h"
 #include "engine/widgets/Event.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -20,9 +21,9 @@ public:
     QPointer<QWidget> Loader;
     QPointer<QWidget> BackgroundFade;
     QPointer<Button> CancelBtn;
-    QColor iconColorYellow = QColor::fromRgbF(0.9529412f, 0.8f, 0, 1);
-    QColor iconColorRed = QColor::fromRgbF(0.85490197f, 0.19607843f, 0.19607843f, 1);
-    QColor iconColorHidden = QColor::fromRgbF(0.85490197f, 0.19607843f, 0.19607843f, 0);
+    QColor iconColorYellow = Palette::IconWarning();
+    QColor iconColorRed = Palette::IconDanger();
+    QColor iconColorHidden = Palette::IconDangerHidden();
 
     using PopupManager::ShowPopup;
     virtual void ShowPopup(const QString& text, WarningColor warningColor = WarningColor::Yellow,

@@ -1,5 +1,6 @@
 #include "ui/popups/PopupConfirmView.h"
 
+#include "ui/theme/ThemePalette.h"
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/ScrollView.h"
@@ -21,7 +22,7 @@ PopupConfirm* PopupConfirmView::Create(QWidget* overlay, const QString& name)
 
     auto* fade = new Image(root);
     fade->setObjectName(QStringLiteral("BackgroundFade"));
-    fade->SetColor(QColor(15, 23, 42, 110));
+    fade->SetColor(Palette::Scrim());
     ParentFill::Apply(fade);
 
     auto* card = new PopupCard(root);

@@ -4,8 +4,8 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/Styles.h"
+#include "ui/theme/SurfaceShadow.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 
 namespace {
@@ -36,11 +36,7 @@ ToastView::ToastView(QWidget* parent) : QWidget(parent)
     cardImage->SetColor(Palette::Surface());
     cardImage->SetCornerRadius(12);
     cardImage->SetBorder(Palette::Border(), 1);
-    auto* shadow = new QGraphicsDropShadowEffect(cardImage);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 6);
-    shadow->setColor(QColor(15, 23, 42, 40));
-    cardImage->setGraphicsEffect(shadow);
+    SurfaceShadow::Apply(cardImage, ShadowStyles::Toast());
     _card = cardImage;
 
     _iconBg = new Image(_card);
