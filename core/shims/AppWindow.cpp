@@ -1,0 +1,32 @@
+#include "core/shims/AppWindow.h"
+
+#include <QApplication>
+#include <QWidget>
+
+void QuitApp::Quit() { QCoreApplication::quit(); }
+
+QWidget* MinimizeApp::MainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isWindow() && widget->isVisible() && !widget->parentWidget()) return widget;
+    return nullptr;
+}
+
+void MinimizeApp::Minimize()
+{
+    if (QWidget* window = MainWindow()) window->showMinimized();
+}
+
+void MinimizeApp::Maximize()
+{
+    QWidget* window = MainWindow();
+    if (!window) {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isWindow() && (widget->windowState() & Qt::WindowMinimized)) window = widget;
+    }
+    if (!window) return;
+    window->setWindowState((window->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

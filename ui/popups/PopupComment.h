@@ -1,0 +1,26 @@
+#pragma once
+// The comment popup of the post-session wizard: opens with the comment typed so far and hands
+// the edited comment back, at most _maxCharacter UTF-16 units long.
+#include "engine/widgets/InputField.h"
+#include "ui/popups/PopupManager.h"
+
+#include <QPointer>
+#include <functional>
+
+class PopupComment : public PopupManager {
+public:
+    QPointer<InputField> _inputField;
+    int _maxCharacter = 600;
+    std::function<void(const QString&)> _onSubmit;
+
+    using PopupManager::ShowPopup;
+    void ShowPopup(const QString& comment, std::function<void(const QString&)> onSubmit);
+    void ResetFields() override;
+
+    // The first `maxUnits` UTF-16 units of `text`, one fewer when the cut would split a
+    // surrogate pair (an emoji is kept whole or left out, never halved).
+    static QString Cut(const QString& text, int maxUnits);
+
+protected:
+    void Submit() override;
+};
