@@ -1,7 +1,7 @@
 #include "app/TryOut.h"
 
-#include "core/login/LoginManager.h"
-#include "core/login/LoginScreen.h"
+#include "login/LoginManager.h"
+#include "login/LoginScreen.h"
 #include "core/session/LogoutHelper.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/SceneManager.h"

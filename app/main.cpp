@@ -4,17 +4,14 @@
 #include "app/Screenshot.h"
 #include "app/TryOut.h"
 #include "core/data/DataManager.h"
-#include "core/login/LoginHooks.h"
-#include "core/net/ApiHooks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/FocusSystem.h"
-#include "ui/ValidationUtils.h"
+#include "ui/cursor/PointerCursor.h"
 #include "ui/theme/Theme.h"
-#include "ui/toasts/NotificationsManager.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -36,16 +33,14 @@ void SetupEngine()
     FocusSystem::Install();
 }
 
-// The layers below ui/ show toasts and check e-mail addresses through these.
+// The toolkit shows the configured display mode's cursor in the exercise.
 void SetupHooks()
 {
-    ApiHooks::Current().showToast = [](ToastLevel level, const QString& text, float seconds) {
-        NotificationsManager::ShowNotification(static_cast<NotificationType>(level), text, seconds);
-    };
-    ValidationUtils::SetErrorToast([](const QString& text, float seconds) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, text, seconds);
-    });
-    LoginHooks::validateEmail = [](const QString& email) { return ValidationUtils::ValidateEmail(email); };
+    if (PointerCursor* cursors = PointerCursor::Instance())
+        cursors->SetRenderingModeSource([] {
+            auto* data = SceneManager::Get().FindFirst<DataManager>();
+            return data ? data->ConfigData.RenderingMode : QString();
+        });
 }
 
 // The data store starts the program: remote configuration, packaged files, the login scene.

@@ -6,31 +6,22 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Palette.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ToastLayer.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kToastLayerOrder = 30000;
 constexpr int kContentWidth = 1040;
 
 Label* MakeLabel(const QString& text, QWidget* parent, int px, QColor color, bool bold = false)
 {
     return Label::Create(text, parent, px, color, bold);
 }
-}
-
-void DashboardChrome::AddToastLayer(QWidget* view)
-{
-    auto* layer = new Canvas(view, kToastLayerOrder);
-    layer->setObjectName("ToastLayer");
-    Engine::AddComponent<NotificationsManager>(layer);
 }
 
 DashboardChrome::DashboardChrome(Scene& scene, const QString& pageTitle)
@@ -107,7 +98,7 @@ DashboardChrome::DashboardChrome(Scene& scene, const QString& pageTitle)
     bodyLayout->addStretch(1);
     outer->addWidget(body, 1);
 
-    AddToastLayer(view);
+    ToastLayer::AddTo(view);
 }
 
 void DashboardChrome::ShowUser(const SignedInUser& user)

@@ -31,9 +31,6 @@ public:
     ProfileCard* AddProfileCard();
     std::vector<StatTile*> AddTileRow(const QStringList& titles);
 
-    // The scene's toast host, above every other layer.
-    static void AddToastLayer(QWidget* view);
-
 private:
     QPointer<QWidget> _content;
     QVBoxLayout* _contentLayout = nullptr;

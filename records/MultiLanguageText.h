@@ -15,7 +15,6 @@ struct MultiLanguageText {
         : en(std::move(enText)), fr(std::move(frText)), ja(std::move(jaText)) {}
 
     // The trimmed text of AppLanguage::Language, else the trimmed English one; never null.
-    // Defined with the interface language in core/.
     QString GetCurrentLangText() const;
 
     bool operator==(const MultiLanguageText&) const = default;

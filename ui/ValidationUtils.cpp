@@ -2,6 +2,7 @@
 
 #include "ui/ValidationEmailPattern.h"
 #include "ui/ValidationImportHeader.h"
+#include "ui/toasts/NotificationsManager.h"
 
 #include "engine/platform/CultureFormat.h"
 #include "engine/platform/DateFormat.h"
@@ -15,6 +16,12 @@ ValidationUtils::ErrorToast& Toast()
 {
     static ValidationUtils::ErrorToast toast;
     return toast;
+}
+
+void ShowErrorToast(const QString& text, float seconds)
+{
+    if (Toast()) Toast()(text, seconds);
+    else NotificationsManager::ShowNotification(NotificationType::ERROR, text, seconds);
 }
 
 // Lines as a text reader sees them: CR, LF or CR LF end a line; a final line end adds no line.
@@ -118,7 +125,7 @@ void ValidationUtils::ValidateImportUserCSV(const QString& path, const ImportRep
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             send(false, -1, QString(), 0);
-            if (Toast()) Toast()(FileInUseMessage, 8.0f);
+            ShowErrorToast(FileInUseMessage, 8.0f);
             return;
         }
         bytes = file.readAll();
@@ -126,7 +133,7 @@ void ValidationUtils::ValidateImportUserCSV(const QString& path, const ImportRep
         file.close();
         if (failed) {
             send(false, -1, QString(), 0);
-            if (Toast()) Toast()(FileInUseMessage, 8.0f);
+            ShowErrorToast(FileInUseMessage, 8.0f);
             return;
         }
     }

@@ -21,7 +21,7 @@ public:
     using ImportReport = std::function<void(bool isSuccess, int lineNb, const QString& line, int amtUsers)>;
     static void ValidateImportUserCSV(const QString& path, const ImportReport& report);
 
-    // The error toast of an unreadable import file; the toast service installs itself here.
+    // The error toast of an unreadable import file: the scene's toasts unless a test catches it.
     using ErrorToast = std::function<void(const QString& text, float seconds)>;
     static void SetErrorToast(ErrorToast toast);
 

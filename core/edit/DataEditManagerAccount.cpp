@@ -4,12 +4,12 @@
 #include "core/data/DataManager.h"
 #include "core/edit/WriteCall.h"
 #include "core/edit/WriteReplies.h"
-#include "core/login/LoginManager.h"
+#include "core/PasswordDigest.h"
 
 namespace {
 constexpr ApiCallType PUT = ApiCallType::PUT;
 
-QString Digest(const QString& password) { return LoginManager::GetSha1(password).toLower(); }
+QString Digest(const QString& password) { return PasswordDigest::Sha1(password).toLower(); }
 }
 
 Task DataEditManager::EditUser(UserInfo info, ReplyCallback<GenericResponse> callback)

@@ -6,7 +6,7 @@
 #include "core/edit/MemberDefaults.h"
 #include "core/edit/WriteCall.h"
 #include "core/edit/WriteReplies.h"
-#include "core/login/LoginManager.h"
+#include "core/PasswordDigest.h"
 
 namespace {
 constexpr ApiCallType PUT = ApiCallType::PUT;
@@ -62,7 +62,7 @@ Task DataEditManager::CreateUser(bool status, QString firstname, QString lastnam
     body.GroupId = groupId;
     body.FirstName = firstname;
     body.LastName = lastname;
-    body.Password = LoginManager::GetSha1(password).toLower();
+    body.Password = PasswordDigest::Sha1(password).toLower();
     body.InvitedUserId = trainerId;
     body.Target = MemberDefaults::Target(exerciseTargets, org);
     body.Treshold = MemberDefaults::Threshold(org);

@@ -2,20 +2,9 @@
 
 #include "engine/core/Task.h"
 #include "engine/core/TaskScheduler.h"
+#include "ui/toasts/NotificationsManager.h"
 
 #include <QDebug>
-
-namespace {
-const char* LevelName(ToastLevel level)
-{
-    switch (level) {
-    case ToastLevel::SUCCESS: return "SUCCESS";
-    case ToastLevel::WARNING: return "WARNING";
-    case ToastLevel::ERROR: return "ERROR";
-    }
-    return "?";
-}
-}
 
 ApiHooks& ApiHooks::Current()
 {
@@ -33,7 +22,7 @@ void ApiHooks::ShowToast(ToastLevel level, const QString& text, float seconds)
         Current().showToast(level, text, seconds);
         return;
     }
-    qInfo().noquote() << QString("Toast %1 (%2 s): %3").arg(LevelName(level)).arg(seconds).arg(text);
+    NotificationsManager::ShowNotification(level, text, seconds);
 }
 
 void ApiHooks::AddBreadcrumb(const QString& message, const QString& category, BreadcrumbLevel level)

@@ -1,16 +1,17 @@
 #pragma once
-// What the runner needs from layers above it, installed once at start-up: ui/ puts the toasts
-// here, the crash reporter the breadcrumbs, DataManager the sign-out, its own address and its
-// RunTask. Until something is installed, toasts and breadcrumbs become log lines.
+// What the runner needs from parts installed at start-up: the crash reporter the
+// breadcrumbs, DataManager the sign-out, its own address and its RunTask. Toasts go to the
+// toolkit's toast service unless a test catches them; breadcrumbs become log lines until a
+// reporter is installed.
 #include "core/net/IApiDataStore.h"
 #include "engine/core/Task.h"
+#include "ui/toasts/NotificationType.h"
 
 #include <QString>
 
 #include <functional>
 
-// Same values as the toast kinds of ui/ (NotificationType).
-enum class ToastLevel { SUCCESS = 0, WARNING = 1, ERROR = 2 };
+using ToastLevel = NotificationType;
 enum class BreadcrumbLevel { Info, Warning, Error };
 
 struct ApiHooks {

@@ -1,9 +1,6 @@
 #include "ui/cursor/PointerCursor.h"
 
-#include "core/data/DataManager.h"
-
 #include "engine/core/EngineObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/widgets/CursorImage.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Selectable.h"
@@ -92,9 +89,7 @@ void PointerCursor::SetCursorForScene(const std::optional<QString>& scene)
 {
     QString name = scene.value_or(QStringLiteral("-"));
     if (scene && scene->isEmpty()) {
-        QString mode;
-        if (_renderingMode) mode = _renderingMode();
-        else if (auto* data = SceneManager::Get().FindFirst<DataManager>()) mode = data->ConfigData.RenderingMode;
+        const QString mode = _renderingMode ? _renderingMode() : QString();
         name = mode == QLatin1String("Anaglyph") ? QStringLiteral("Exercise3D") : QStringLiteral("Exercise");
     }
     if (name == QLatin1String("Exercise")) Show(Type::Exercise);

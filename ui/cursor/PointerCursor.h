@@ -35,8 +35,8 @@ public:
     // "Exercise" or "Exercise3D"; empty picks by the rendering mode; anything else (or none)
     // shows the system cursor. The current kind is left as it is.
     void SetCursorForScene(const std::optional<QString>& scene);
-    // Where the configured rendering mode ("2D", "Anaglyph", "Active 3D") comes from.
-    // The display mode in use; the data store's configuration unless a source is set.
+    // Where the configured rendering mode ("2D", "Anaglyph", "Active 3D") comes from: app/
+    // points it at the data store's configuration; without a source the mode counts as 2D.
     void SetRenderingModeSource(std::function<QString()> source) { _renderingMode = std::move(source); }
 
     void AssignHoverEvent(QWidget* control);

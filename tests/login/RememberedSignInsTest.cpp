@@ -1,4 +1,4 @@
-#include "core/login/RememberedSignIns.h"
+#include "login/RememberedSignIns.h"
 #include "engine/platform/KeyStore.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "core/MultiLanguageText.h"
+#include "records/MultiLanguageText.h"
 
-#include "core/AppLanguage.h"
+#include "records/AppLanguage.h"
 
 QString MultiLanguageText::GetCurrentLangText() const
 {

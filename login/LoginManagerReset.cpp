@@ -1,12 +1,13 @@
 // The password-reset request of the login form.
-#include "core/login/LoginManager.h"
+#include "login/LoginManager.h"
 
 #include "core/data/DataManager.h"
-#include "core/login/LoginHooks.h"
+#include "login/LoginHooks.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiFailureToasts.h"
 #include "core/net/ApiHooks.h"
 #include "engine/widgets/InputField.h"
+#include "ui/ValidationUtils.h"
 #include "records/Envelopes.h"
 
 #include <QDebug>
@@ -17,7 +18,7 @@ void LoginManager::ResetPassword()
     if (loadingLogin) return;
     HideErrorText();
     const QString email = resetPasswordEmailInput ? resetPasswordEmailInput->Text() : QString();
-    if (!LoginHooks::ValidateEmail(email)) {
+    if (!ValidationUtils::ValidateEmail(email)) {
         ApiHooks::ShowToast(ToastLevel::ERROR, InvalidEmailText, 8);
         return;
     }

@@ -1,4 +1,4 @@
-#include "core/login/BusySpinner.h"
+#include "login/BusySpinner.h"
 
 #include "engine/widgets/Palette.h"
 

@@ -1,9 +1,9 @@
 // The way from a token to the dashboard: the scene by role, loaded in the background while
 // the organisation record, the kept session and the user's data arrive.
-#include "core/AppLanguage.h"
+#include "records/AppLanguage.h"
 #include "core/data/DataManager.h"
-#include "core/login/LoginHooks.h"
-#include "core/login/LoginManager.h"
+#include "login/LoginHooks.h"
+#include "login/LoginManager.h"
 #include "core/net/ApiHooks.h"
 
 #include <QDebug>

@@ -1,4 +1,4 @@
-#include "core/login/RememberedNamesList.h"
+#include "login/RememberedNamesList.h"
 
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Blocker.h"

@@ -1,10 +1,10 @@
-#include "core/login/LoginScreen.h"
+#include "login/LoginScreen.h"
 
 #include "core/AppVersion.h"
-#include "core/login/BusySpinner.h"
-#include "core/login/LoginHooks.h"
-#include "core/login/LoginManager.h"
-#include "core/login/RememberedNamesList.h"
+#include "login/BusySpinner.h"
+#include "login/LoginHooks.h"
+#include "login/LoginManager.h"
+#include "login/RememberedNamesList.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Button.h"
@@ -14,6 +14,7 @@
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "ui/toasts/ToastLayer.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -245,5 +246,6 @@ LoginManager* LoginScreen::Build(Scene& scene)
 
     manager->autocompleteDropdown = std::make_shared<RememberedNamesList>(view, manager->userNameInput);
     Engine::AttachComponent(card, manager);
+    ToastLayer::AddTo(view);
     return manager;
 }

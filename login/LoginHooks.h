@@ -3,8 +3,6 @@
 // the upload of a session kept on the device, the tour engine's counter, the idle sign-out
 // flag, the maintenance banner and the on-screen keyboard. Each default lets the sign-in go
 // on as if there were nothing to do.
-#include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -19,13 +17,10 @@ struct LoginHooks {
     // Fills the maintenance banner's slot above the form.
     static inline std::function<void(QWidget* slot)> buildMaintenanceBanner;
     static inline std::function<bool()> isOnScreenKeyboardVisible;
-    // The form rule for e-mail addresses (the toolkit's ValidationUtils::ValidateEmail).
-    static inline std::function<bool(const QString& email)> validateEmail;
 
     static void UploadKeptSession(std::function<void()> done);
     static void ResetOnboardingCalls();
     static bool TakeLoggedOutForInactivity();
     static bool IsOnScreenKeyboardVisible();
-    static bool ValidateEmail(const QString& email);
     static void Reset();
 };

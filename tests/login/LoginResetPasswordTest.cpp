@@ -1,4 +1,4 @@
-#include "tests/core/login/LoginFixture.h"
+#include "tests/login/LoginFixture.h"
 
 #include "core/net/ApiFailureToasts.h"
 #include "engine/widgets/Button.h"
@@ -33,9 +33,10 @@ TEST_F(LoginResetPasswordTest, AnInvalidAddressIsRefusedBeforeAnyRequest)
 TEST_F(LoginResetPasswordTest, ASentRequestThanksAndEmptiesTheField)
 {
     service.SetJsonReply(RouteKey::Exact("GET", kReset), R"({"Data":"","Result":"Success","Message":""})");
-    Request("a+b@example.com");
+    // The sign-in form's own e-mail rule admits word characters, hyphens and dots only.
+    Request("a.b-c@example.com");
     ASSERT_EQ(service.Log().Count(), 1u);
-    EXPECT_EQ(service.Log().All()[0].rawQuery, "email=a%2Bb%40example.com");
+    EXPECT_EQ(service.Log().All()[0].rawQuery, "email=a.b-c%40example.com");
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].level, ToastLevel::SUCCESS);
     EXPECT_EQ(toasts[0].text, LoginManager::ResetSentText);

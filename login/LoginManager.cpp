@@ -1,10 +1,11 @@
-#include "core/login/LoginManager.h"
+#include "login/LoginManager.h"
 
+#include "core/PasswordDigest.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/data/CrashScope.h"
 #include "core/data/DataManager.h"
-#include "core/login/LoginHooks.h"
-#include "core/login/RememberedNamesList.h"
+#include "login/LoginHooks.h"
+#include "login/RememberedNamesList.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/Time.h"
@@ -16,7 +17,6 @@
 #include "engine/widgets/ToggleGroup.h"
 #include "records/AuthData.h"
 
-#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QLayout>
@@ -48,12 +48,7 @@ RememberedSignIns& LoginManager::Store()
     return *_store;
 }
 
-QString LoginManager::GetSha1(const QString& value)
-{
-    QByteArray ascii;
-    for (char32_t c : value.toUcs4()) ascii.append(c < 0x80 ? char(c) : '?');
-    return QString::fromLatin1(QCryptographicHash::hash(ascii, QCryptographicHash::Sha1).toHex().toUpper());
-}
+QString LoginManager::GetSha1(const QString& value) { return PasswordDigest::Sha1(value); }
 
 void LoginManager::Start()
 {

@@ -1,6 +1,4 @@
-#include "core/login/LoginHooks.h"
-
-#include <QRegularExpression>
+#include "login/LoginHooks.h"
 
 void LoginHooks::UploadKeptSession(std::function<void()> done)
 {
@@ -17,14 +15,6 @@ bool LoginHooks::TakeLoggedOutForInactivity() { return takeLoggedOutForInactivit
 
 bool LoginHooks::IsOnScreenKeyboardVisible() { return isOnScreenKeyboardVisible && isOnScreenKeyboardVisible(); }
 
-bool LoginHooks::ValidateEmail(const QString& email)
-{
-    if (validateEmail) return validateEmail(email);
-    // Until the toolkit's rule is installed: one "@", a dot in the domain, no blanks.
-    static const QRegularExpression plain(QStringLiteral("^[^@\\s]+@[^@\\s]+\\.[^@\\s]+$"));
-    return !email.isNull() && plain.match(email).hasMatch();
-}
-
 void LoginHooks::Reset()
 {
     uploadKeptSession = nullptr;
@@ -32,5 +22,4 @@ void LoginHooks::Reset()
     takeLoggedOutForInactivity = nullptr;
     buildMaintenanceBanner = nullptr;
     isOnScreenKeyboardVisible = nullptr;
-    validateEmail = nullptr;
 }

@@ -3,7 +3,7 @@
 // remembered sign-ins, signs in against "/authenticate", remembers the sign-in when asked,
 // picks the dashboard by role and runs the chain that fetches the user's data before the
 // dashboard shows. Also sends password-reset requests. Main loop only.
-#include "core/login/RememberedSignIns.h"
+#include "login/RememberedSignIns.h"
 #include "engine/core/Behaviour.h"
 #include "engine/net/HttpReply.h"
 #include "engine/widgets/Button.h"

@@ -1,6 +1,6 @@
-#include "core/MultiLanguageText.h"
+#include "records/MultiLanguageText.h"
 
-#include "core/AppLanguage.h"
+#include "records/AppLanguage.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "tests/core/login/LoginFixture.h"
+#include "tests/login/LoginFixture.h"
 
-#include "core/login/LoginHooks.h"
-#include "core/login/LoginScreen.h"
+#include "login/LoginHooks.h"
+#include "login/LoginScreen.h"
 #include "tools/fakeservice/DemoService.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 // The real login scene on a started data store (Local environment, fake service), with a
 // memory key store, a temporary data folder and a recorded upload hook. The dashboards are
 // empty scenes, so a test sees which one the sign-in activated.
-#include "core/login/LoginManager.h"
+#include "login/LoginManager.h"
 #include "engine/platform/KeyStore.h"
 #include "tests/core/data/DataFixture.h"
 

@@ -1,6 +1,6 @@
-#include "tests/core/login/LoginFixture.h"
+#include "tests/login/LoginFixture.h"
 
-#include "core/login/RememberedNamesList.h"
+#include "login/RememberedNamesList.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
 

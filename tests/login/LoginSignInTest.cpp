@@ -1,6 +1,6 @@
-#include "tests/core/login/LoginFixture.h"
+#include "tests/login/LoginFixture.h"
 
-#include "core/login/LoginHooks.h"
+#include "login/LoginHooks.h"
 #include "core/session/LogoutHelper.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Button.h"

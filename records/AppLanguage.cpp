@@ -1,4 +1,4 @@
-#include "core/AppLanguage.h"
+#include "records/AppLanguage.h"
 
 void AppLanguage::SetLanguage(const QString& languageCode)
 {

@@ -1,4 +1,0 @@
-#pragma once
-// The record lives with the other service records; its current-language accessor is
-// defined here, beside AppLanguage.
-#include "records/MultiLanguageText.h"

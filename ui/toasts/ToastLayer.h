@@ -1,0 +1,10 @@
+#pragma once
+// The toast host of a screen: a canvas above every other layer holding the scene's
+// NotificationsManager. Every screen that shows toasts adds one to its view.
+class QWidget;
+
+class ToastLayer {
+public:
+    static constexpr int SortOrder = 30000;
+    static void AddTo(QWidget* view);
+};
