@@ -25,7 +25,12 @@ public:
     virtual void AdjustSpeed() {}   // arrow keys of the core-plus trial
     virtual void GiveHint() {}      // space bar of the core-plus trial
     virtual void StopHint() {}
+    // The pointer reaches the balls only while the wall colliders are off (the answer phase).
+    virtual void EnableWallColliders(bool) {}
+    virtual void StartOpticFlow(float) {}
+    // Once per frame, before the trial phase runs: motion and the timed effects.
+    virtual void StepFrame() {}
 
 protected:
-    std::vector<int> _targets;
+    std::vector<int> _selectedTargetsList;
 };

@@ -24,6 +24,7 @@
 #include "training/states/TrialPresentationState.h"
 
 #include <QDateTime>
+#include <algorithm>
 #include <QTimeZone>
 #include <QtDebug>
 
@@ -58,6 +59,7 @@ void ExecuteProtocol::SetPorts(ExecuteProtocolPorts ports)
     if (!ports.hud) ports.hud = std::make_shared<TrainingHud>();
     if (!ports.probe) ports.probe = std::make_shared<TransferProbe>();
     if (!ports.warmUp) ports.warmUp = std::make_shared<WarmUpPopup>();
+    if (!ports.flow) ports.flow = std::make_shared<SessionFlow>();
     _ports = std::move(ports);
     if (wasListening) OnEnable();
 }
@@ -236,7 +238,10 @@ void ExecuteProtocol::StartExercise()
     isSpinningCubeActive = false;
     _ports.hud->ShowArena(true);
     _ports.hud->ShowSpinningCube(false);
-    if (_opticFlow) _ports.hud->StartOpticFlow(_opticFlowSpeed);
+    if (_opticFlow) {
+        _ports.hud->StartOpticFlow(_opticFlowSpeed);
+        _ports.balls->StartOpticFlow(_opticFlowSpeed);
+    }
     const TrainingSceneType mode = LaunchMode();
     if (IsSetUp(mode)) {
         StartTime = Time::RealtimeSinceStartup();
@@ -320,6 +325,7 @@ void ExecuteProtocol::Update()
         Input::GetMouseButtonDown(Qt::LeftButton) && _currentState)
         OpenWarmUpSettings();
     if (isSpinningCubeActive && Input::AnyKey()) StartExercise();
+    _ports.balls->StepFrame();
     if (_currentState) _currentState->UpdateState();
 }
 
@@ -335,3 +341,20 @@ void ExecuteProtocol::SetMode(const QString& mode)
 }
 
 void ExecuteProtocol::ShowCursor(bool status) { _ports.hud->ShowCursor(status); }
+
+void ExecuteProtocol::AddChoice(int ball, int number, const QString& inputType)
+{
+    UserTargetChoicesList.push_back(ball);
+    UserChoiceNumbers.push_back(number);
+    UserChoiceInputs.push_back(inputType);
+}
+
+void ExecuteProtocol::RemoveChoice(int ball)
+{
+    const auto at = std::find(UserTargetChoicesList.begin(), UserTargetChoicesList.end(), ball);
+    if (at == UserTargetChoicesList.end()) return;
+    const auto i = at - UserTargetChoicesList.begin();
+    UserTargetChoicesList.erase(at);
+    if (i < static_cast<long>(UserChoiceNumbers.size())) UserChoiceNumbers.erase(UserChoiceNumbers.begin() + i);
+    if (i < static_cast<long>(UserChoiceInputs.size())) UserChoiceInputs.erase(UserChoiceInputs.begin() + i);
+}

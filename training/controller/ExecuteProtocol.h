@@ -8,6 +8,7 @@
 #include "training/algorithms/IExerciseAlgorithm.h"
 #include "training/audio/TrainingAudioProfile.h"
 #include "training/controller/BallSet.h"
+#include "training/controller/SessionFlow.h"
 #include "training/controller/SessionPopups.h"
 #include "training/controller/TrainingDataStore.h"
 #include "training/controller/TrainingHud.h"
@@ -41,6 +42,7 @@ struct ExecuteProtocolPorts {
     std::shared_ptr<TrainingHud> hud;
     std::shared_ptr<TransferProbe> probe;
     std::shared_ptr<WarmUpPopup> warmUp;
+    std::shared_ptr<SessionFlow> flow;
     QPointer<RecordedDataManager> recorder;
 };
 
@@ -65,6 +67,7 @@ public:
     void CheckAnswer();
     void SetMode(const QString& mode);
     void ShowCursor(bool status);
+    static void PlayTrainingClip(AudioClip TrainingAudioProfile::*clip, float volume);
     void OnResultVXTATrial(bool result);
     // The warm-up popup's submit: restarts the current trial at its presentation.
     void ChangeWarmUpSettings(int targets, float duration, float speed);
@@ -78,6 +81,12 @@ public:
     void SetCurrentState(IProtocolTrialStates* state) { _currentState = state; }
     bool MovementStateHasStarted = false;
     float Speed() const { return _speed; }
+    void SetSpeedForTests(float speed) { _speed = speed; }
+    void SetDynamicSequenceForTests(std::vector<float> seq)
+    {
+        _currentDynamicSequence = std::move(seq);
+        _currentDynamicSequenceIndex = 0;
+    }
     float PrevTrialSpeed() const { return _prevTrialSpeed; }
     int ClickCounter = 0;
     std::vector<int> UserTargetChoicesList;  // ball indexes in choice order
@@ -111,6 +120,10 @@ public:
     bool IsAssessment = false;
     double StartTime = 0;  // real seconds at the end of the countdown
     std::vector<PauseData> Pauses;
+    bool IsOpticFlow() const { return _opticFlow; }
+    // A ball chosen (appended) or unchosen (removed) by the trainee, with its shown number.
+    void AddChoice(int ball, int number, const QString& inputType);
+    void RemoveChoice(int ball);
     bool IsCorePlusTrialNow() const { return _corePlusTrial > 0 && _corePlusTrial == _currentTrialNum; }
 
     TrialPreEventsState& PreEventsState() { return *_preEvents; }
@@ -126,6 +139,7 @@ public:
     TrainingHud& Hud() { return *_ports.hud; }
     TransferProbe& Probe() { return *_ports.probe; }
     WarmUpPopup& WarmUp() { return *_ports.warmUp; }
+    SessionFlow& Flow() { return *_ports.flow; }
     TrainingDataStore& Data() { return *_ports.dataStore; }
 
 protected:
@@ -135,6 +149,7 @@ protected:
     void Update() override;
 
 private:
+    friend class ArenaBallSet;
     friend class TrialPreEventsState;
     friend class TrialPresentationState;
     friend class TrialMovementState;
@@ -159,7 +174,6 @@ private:
     void SetEvaluation(bool isSuccessStatus, const QString& successStr);
     void ClearResults();
     void EndSession();
-    void PlayTrainingClip(AudioClip TrainingAudioProfile::*clip, float volume);
 
     ExecuteProtocolPorts _ports;
     std::unique_ptr<TrialPreEventsState> _preEvents;
@@ -184,6 +198,8 @@ private:
     QString _playMode, _trialMode, _blueTargets;
     int _numberOfTargets = 0, _numberOfObjects = 0, _numberOfTrials = 0;
     float _duration = 0, _speed = 0, _prevTrialSpeed = 0;
+    // Limits and rate of the arrow keys in the core-plus trial (speeds per second).
+    float _minSpeed = 0.1f, _maxSpeed = 6, _speedIncrement = 0.5f;
     bool _isHighLighted = false;
     int _corePlusTrial = 0;
     float _corePlusDuration = 0;

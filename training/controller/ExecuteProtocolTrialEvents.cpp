@@ -113,10 +113,15 @@ void ExecuteProtocol::OnAnswerStateEnterListner()
     }
     if (_playMode != QLatin1String("practice")) _ports.hud->StartRotationTour();
     _ports.hud->EnableFrontWallCollider(false);
+    _ports.balls->EnableWallColliders(false);
     _ports.hud->SetCursorForScene(QStringLiteral("HandHold"));
 }
 
-void ExecuteProtocol::OnAnswerStateExitListner() { _ports.hud->EnableFrontWallCollider(true); }
+void ExecuteProtocol::OnAnswerStateExitListner()
+{
+    _ports.hud->EnableFrontWallCollider(true);
+    _ports.balls->EnableWallColliders(true);
+}
 
 void ExecuteProtocol::OnIdentificationStateExitListner()
 {

@@ -13,6 +13,11 @@ public:
     virtual void EndTrialAfterIdentification(std::function<void()> next) { next(); }
     virtual bool DelayVXTAAfterID() const { return false; }
     virtual bool WasVXTASuccessful() const { return false; }
+    // A question or next-up popup is showing: picking balls is ignored meanwhile.
+    virtual bool IsInVXTAPopup() const { return false; }
+    virtual bool HasVXTA() const { return false; }
+    virtual int Score() const { return 0; }
+    virtual int Total() const { return 0; }
 };
 
 class WarmUpPopup {

@@ -6,6 +6,8 @@ class TrainingHud {
 public:
     virtual ~TrainingHud() = default;
     virtual void Init() {}
+    // The exercise is paused (picking does nothing meanwhile).
+    virtual bool IsPaused() const { return false; }
     virtual void ShowPauseIndicator(bool) {}
     virtual void SetCountdownText(const QString&) {}
     virtual void ShowTrialTracker(bool) {}

@@ -1,11 +1,13 @@
 #pragma once
 // Fakes of the scene parts around the session controller, recording what they were asked.
 #include "training/controller/BallSet.h"
+#include "training/controller/SessionFlow.h"
 #include "training/controller/SessionPopups.h"
 #include "training/controller/TrainingDataStore.h"
 #include "training/controller/TrainingHud.h"
 
 #include <QStringList>
+#include <gtest/gtest.h>
 
 class FakeDataStore : public TrainingDataStore {
 public:
@@ -60,4 +62,72 @@ public:
     bool IsShowing() const override { return showing; }
     void Close() { showing = false; if (OnClose) OnClose(); }
     void Submit(int t, float d, float s) { if (OnSubmit) OnSubmit(t, d, s); Close(); }
+};
+
+// The probe: with nothing scripted each step goes on at once; hold makes the next-up and
+// question steps wait until Release.
+class FakeProbe : public TransferProbe {
+public:
+    bool inPopup = false, hasVXTA = false, delayAfterId = false, successful = false, hold = false;
+    int score = 0, total = 0, trialsStarted = 0;
+    QStringList steps;
+    std::function<void()> pending;
+    void ShowNextUpPopup(std::function<void()> next) override { Run("nextUp", std::move(next)); }
+    void StartTrial() override { ++trialsStarted; steps << "start"; }
+    void EndTrialBeforeIdentification(std::function<void()> next) override { Run("before", std::move(next)); }
+    void EndTrialAfterIdentification(std::function<void()> next) override { Run("after", std::move(next)); }
+    bool DelayVXTAAfterID() const override { return delayAfterId; }
+    bool WasVXTASuccessful() const override { return successful; }
+    bool IsInVXTAPopup() const override { return inPopup; }
+    bool HasVXTA() const override { return hasVXTA; }
+    int Score() const override { return score; }
+    int Total() const override { return total; }
+    void Release()
+    {
+        auto next = std::move(pending);
+        pending = nullptr;
+        inPopup = false;
+        if (next) next();
+    }
+
+private:
+    void Run(const QString& step, std::function<void()> next)
+    {
+        steps << step;
+        if (hold) {
+            pending = std::move(next);
+            inPopup = true;
+        } else {
+            next();
+        }
+    }
+};
+
+// The screens after a session, recording what they were handed.
+class FakeSessionFlow : public SessionFlow {
+public:
+    QList<TrainingResultsData> results;
+    struct AssessmentResult { int targets; int duration; float speed; };
+    QList<AssessmentResult> assessments;
+    QList<ConfirmNotice> notices;
+    int invalidRuns = 0, postDemos = 0, dashboards = 0, exits = 0;
+    std::function<void()> tryAgain, returnAction;
+    void ShowPostTraining(const TrainingResultsData& data) override { results << data; }
+    void ShowAssessmentResult(int targets, int duration, float speed) override { assessments << AssessmentResult{targets, duration, speed}; }
+    void ShowInvalidRun(std::function<void()> onReturn, std::function<void()> onTryAgain) override
+    {
+        ++invalidRuns;
+        returnAction = std::move(onReturn);
+        tryAgain = std::move(onTryAgain);
+    }
+    void ShowPostDemo() override { ++postDemos; }
+    void ShowConfirm(const ConfirmNotice& notice) override { notices << notice; }
+    void ReturnToDashboard() override { ++dashboards; }
+    void ExitExerciseIncomplete() override { ++exits; }
+    // The trainee presses the last notice's button.
+    void Continue()
+    {
+        ASSERT_FALSE(notices.isEmpty());
+        if (notices.back().onContinue) notices.back().onContinue();
+    }
 };

@@ -31,12 +31,14 @@ ExecuteProtocol& TrainingFixture::MakeProtocol(std::shared_ptr<TrainingDataStore
 {
     auto* host = new EngineObject("Protocol", CurrentScene().Root());
     auto* p = Engine::AddComponent<ExecuteProtocol>(host);
-    ExecuteProtocolPorts ports;
+    ports = {};
     ports.dataStore = store ? std::move(store) : data;
     ports.hud = hud;
     ports.balls = balls;
     ports.warmUp = warmUp;
     ports.recorder = recorder;
+    ports.probe = probe;
+    ports.flow = flow;
     p->SetPorts(ports);
     protocol = p;
     return *p;
@@ -76,4 +78,20 @@ void TrainingFixture::PressKey(Qt::Key key)
     Input::InjectKeyDown(key);
     Step(Frame);
     Input::InjectKeyUp(key);
+}
+
+ArenaBallSet& TrainingFixture::UseArena(quint32 seed, ArenaGeometry geometry)
+{
+    arena = std::make_shared<ArenaBallSet>(*protocol, geometry);
+    arena->SetSeed(seed);
+    ports.balls = arena;
+    protocol->SetPorts(ports);
+    return *arena;
+}
+
+void TrainingFixture::Click(int ball)
+{
+    const QVector3D at = arena->TargetAt(ball).Position();
+    const QVector3D camera = arena->Geometry().cameraPosition;
+    arena->PointerDown(camera, at - camera);
 }

@@ -6,6 +6,7 @@
 #include "tests/training/controller/TrainingFakes.h"
 #include "tests/training/recording/FakeRecordingServices.h"
 #include "training/VXOEventManager.h"
+#include "training/balls/ArenaBallSet.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/recording/RecordedDataManager.h"
 
@@ -32,11 +33,19 @@ protected:
     // The trainee's choice in the answer phase.
     void Choose(const std::vector<int>& balls);
     void PressKey(Qt::Key key);
+    // Puts the real balls behind the controller (before it starts), drawing from seed.
+    ArenaBallSet& UseArena(quint32 seed = 1, ArenaGeometry geometry = {});
+    // Chooses a ball as the pointer would, straight through the front of the arena.
+    void Click(int ball);
 
     std::shared_ptr<FakeDataStore> data = std::make_shared<FakeDataStore>();
     std::shared_ptr<FakeHud> hud = std::make_shared<FakeHud>();
     std::shared_ptr<FakeBalls> balls = std::make_shared<FakeBalls>();
     std::shared_ptr<FakeWarmUp> warmUp = std::make_shared<FakeWarmUp>();
+    std::shared_ptr<FakeProbe> probe = std::make_shared<FakeProbe>();
+    std::shared_ptr<FakeSessionFlow> flow = std::make_shared<FakeSessionFlow>();
+    std::shared_ptr<ArenaBallSet> arena;
+    ExecuteProtocolPorts ports;
     QPointer<ExecuteProtocol> protocol;
     QTemporaryDir folder;
 };
