@@ -11,7 +11,7 @@ import pathlib
 import re
 import sys
 
-SOURCE_DIRS = ["app", "engine", "records", "core", "ui", "training", "session", "programs",
+SOURCE_DIRS = ["app", "engine", "records", "ui", "core", "login", "training", "session", "programs",
                "stats", "dashboards", "admin", "onboarding", "tools", "tests", "bench"]
 INTRODUCER = re.compile(r"(?:^|[(,={\s])\[([^\[\]]*)\]\s*(?:\(|\{|mutable|->)")
 
