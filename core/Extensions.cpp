@@ -156,10 +156,7 @@ QString Extensions::ToCurrency(float value, const QString& currency, const QLoca
 
 QString Extensions::ToDecimalFormat(double value, int decimalPlaces, int padding, bool isShowZero, const QLocale& culture)
 {
-    QString pattern(padding < 2 ? 1 : padding, u'0');
-    pattern += u'.';
-    pattern += QString(decimalPlaces > 0 ? decimalPlaces : 0, isShowZero ? u'0' : u'#');
-    return CultureFormat::Composite(QStringLiteral("{0:") + pattern + u'}', {value}, culture);
+    return CultureFormat::Decimal(value, decimalPlaces, padding, isShowZero, culture);
 }
 
 QString Extensions::ToDecimalFormat(float value, int decimalPlaces, int padding, bool isShowZero, const QLocale& culture)

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 struct Edges {
@@ -22,6 +23,7 @@ struct State {
     QSet<int> keysHeld;
     Qt::MouseButtons buttonsHeld;
     QPoint mouse;
+    int touches = 0;
     Edges pending;  // gathered since the last frame began
     Edges frame;    // this frame's
     bool installed = false;
@@ -69,6 +71,8 @@ bool Input::AnyKeyDown() { return !S().frame.keysDown.isEmpty() || S().frame.but
 bool Input::AnyInputThisFrame() { return S().frame.Any() || AnyKey(); }
 QPoint Input::MousePosition() { return S().mouse; }
 QPointF Input::MouseScrollDelta() { return S().frame.scroll; }
+int Input::TouchCount() { return S().touches; }
+void Input::InjectTouchCount(int count) { S().touches = std::max(0, count); }
 
 void Input::InjectKeyDown(Qt::Key key)
 {
@@ -118,4 +122,5 @@ void Input::ReleaseAll()
     s.keysHeld.clear();
     s.pending.buttonsUp |= s.buttonsHeld;
     s.buttonsHeld = {};
+    s.touches = 0;
 }

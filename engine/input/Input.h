@@ -27,6 +27,8 @@ public:
 
     static QPoint MousePosition();       // global (screen) coordinates
     static QPointF MouseScrollDelta();   // wheel steps this frame (one notch = 1)
+    // Fingers on a touch screen now (0 with a mouse).
+    static int TouchCount();
 
     // Injection, as if the window had received the event.
     static void InjectKeyDown(Qt::Key key);
@@ -35,6 +37,7 @@ public:
     static void InjectMouseUp(Qt::MouseButton button);
     static void InjectMouseMove(QPoint globalPosition);
     static void InjectScroll(QPointF steps);
+    static void InjectTouchCount(int count);
     // Releases everything held (the window lost the focus: no key may stay stuck).
     static void ReleaseAll();
 

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTouchEvent>
 #include <QWheelEvent>
 
 bool InputEventFilter::eventFilter(QObject* watched, QEvent* event)
@@ -45,6 +46,18 @@ bool InputEventFilter::eventFilter(QObject* watched, QEvent* event)
         Input::InjectScroll(QPointF(e->angleDelta()) / 120.0);
         break;
     }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate: {
+        int down = 0;
+        for (const QEventPoint& point : static_cast<QTouchEvent*>(event)->points())
+            down += point.state() == QEventPoint::Released ? 0 : 1;
+        Input::InjectTouchCount(down);
+        break;
+    }
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        Input::InjectTouchCount(0);
+        break;
     case QEvent::FocusOut:
         Input::ReleaseAll();
         break;

@@ -47,3 +47,11 @@ QString CultureFormat::Composite(const QString& format, std::initializer_list<Ar
     }
     return out;
 }
+
+QString CultureFormat::Decimal(double value, int decimalPlaces, int padding, bool isShowZero, const QLocale& culture)
+{
+    QString pattern(padding < 2 ? 1 : padding, u'0');
+    pattern += u'.';
+    pattern += QString(decimalPlaces > 0 ? decimalPlaces : 0, isShowZero ? u'0' : u'#');
+    return Composite(QStringLiteral("{0:") + pattern + u'}', {value}, culture);
+}

@@ -19,4 +19,7 @@ public:
     // has no argument prints nothing rather than failing.
     static QString Composite(const QString& format, std::initializer_list<Arg> args, const QLocale& culture);
     static QString FormatArg(const Arg& arg, const QString& format, const QLocale& culture);
+    // "{0:" + "0" x padding (at least one) + "." + ("0" or "#") x decimalPlaces + "}": digits
+    // zero-filled to padding; exactly decimalPlaces decimals with isShowZero, else up to them.
+    static QString Decimal(double value, int decimalPlaces, int padding, bool isShowZero, const QLocale& culture);
 };

@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 
 Image::Image(QWidget* parent) : Graphic(parent) {}
 
@@ -80,6 +81,14 @@ void Image::SetGradient(const QColor& from, const QColor& to, float angleDegrees
     _gradFrom = from;
     _gradTo = to;
     _gradAngle = angleDegrees;
+    update();
+}
+
+void Image::SetRotation(float degrees)
+{
+    const float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped == _rotation) return;
+    _rotation = wrapped;
     update();
 }
 
@@ -179,5 +188,13 @@ void Image::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.setOpacity(color.alphaF());
+    if (_rotation != 0) {
+        // Qt's y points down, so a counter-clockwise turn is a negative Qt angle.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF c = QRectF(rect()).center();
+        painter.translate(c);
+        painter.rotate(-_rotation);
+        painter.translate(-c);
+    }
     painter.drawImage(QPointF(0, 0), layer);
 }

@@ -34,6 +34,11 @@ public:
     void SetBorder(const QColor& color, int width);
     // Two colours along an angle in degrees (0 = left to right); an invalid `from` removes it.
     void SetGradient(const QColor& from, const QColor& to, float angleDegrees);
+    // Turn in the screen plane about the centre, in degrees; positive turns counter-clockwise
+    // (y up, as the angles of the interface's layouts are given). Kept in (-360, 360).
+    void SetRotation(float degrees);
+    float Rotation() const { return _rotation; }
+    void Rotate(float degrees) { SetRotation(_rotation + degrees); }
 
     QSize sizeHint() const override;
 
@@ -53,4 +58,5 @@ private:
     int _borderWidth = 0;
     QColor _gradFrom, _gradTo;
     float _gradAngle = 0;
+    float _rotation = 0;
 };

@@ -35,6 +35,7 @@ public:
     void ActivateInputField();    // focus and select
     void DeactivateInputField();  // end editing
     QWidget* Editor() const;      // the Qt editor inside (for cursors and key handling)
+    QWidget* KeyboardTarget() override { return Editor(); }
 
     Event<QString> onValueChanged;
     Event<QString> onEndEdit;

@@ -59,7 +59,11 @@ bool Selectable::IsSelected() const { return FocusSystem::Get().CurrentSelected(
 
 void Selectable::Select()
 {
-    if (IsInteractable()) FocusSystem::Get().SetSelected(this);
+    if (!IsInteractable()) return;
+    QPointer<Selectable> self(this);  // a selection listener may destroy the control
+    FocusSystem::Get().SetSelected(this);
+    if (!self || !IsSelected()) return;
+    if (QWidget* keys = KeyboardTarget(); keys && !keys->hasFocus()) keys->setFocus(Qt::OtherFocusReason);
 }
 
 void Selectable::UpdateTransition(bool instant)

@@ -42,7 +42,10 @@ public:
     bool IsPointerInside() const { return _hover; }
     bool IsPressed() const { return _pressed; }
     bool IsSelected() const;
+    // Selects the control and gives it Qt's keyboard focus, so keys typed next reach it.
     void Select();
+    // The widget that takes the keyboard for this control (the editor inside a field).
+    virtual QWidget* KeyboardTarget() { return this; }
 
     // FocusSystem notices.
     virtual void OnSelect() {}

@@ -144,9 +144,10 @@ void Toggle::paintEvent(QPaintEvent*)
 
 void Toggle::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Space && IsInteractable()) {
+    const int key = event->key();
+    if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && IsInteractable()) {
         event->accept();
-        Set(!_isOn, true);
+        OnPointerClick();
         return;
     }
     Selectable::keyPressEvent(event);

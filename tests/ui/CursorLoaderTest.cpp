@@ -84,4 +84,32 @@ TEST_F(CursorLoaderTest, InactiveOrEmptyLoaderDoesNothing)
     loader->FixedTick(0.02);
     EXPECT_EQ(loader->ShownFrame(), -1);
 }
+
+// Frames of 0.02 s arrive as the float 0.0199999996: the third frame used to miss its tick.
+TEST_F(CursorLoaderTest, FramesOfFloatStepsKeepTheSequence)
+{
+    loader->SetLoaderActive(true);
+    std::vector<int> shown;
+    for (int i = 0; i < 10; ++i) {
+        Step(0.02);
+        shown.push_back(loader->ShownFrame());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 1, 1, 2, 0, 0, 1, 1, 2, 0}));
+    StepFrames(4990, 0.02);  // 5000 frames: 1000 whole cycles, none lost
+    EXPECT_EQ(loader->ShownFrame(), 0);
+    Step(0.02);
+    Step(0.02);
+    EXPECT_EQ(loader->ShownFrame(), 1);
+}
+
+TEST_F(CursorLoaderTest, UnevenFramesTickOncePerWholeTick)
+{
+    loader->SetLoaderActive(true);
+    Step(0.03);  // one tick, 0.01 carried
+    EXPECT_EQ(loader->ShownFrame(), 0);
+    Step(0.01);  // the carried part completes the second tick
+    EXPECT_EQ(loader->ShownFrame(), 1);
+    Step(0.005);
+    EXPECT_EQ(loader->ShownFrame(), 1);
+}
 }

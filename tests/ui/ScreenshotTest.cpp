@@ -10,7 +10,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/Styles.h"
-#include "tests/ui/UiFixture.h"
+#include "tests/ui/ScreenshotSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -120,24 +120,7 @@ void BuildSampleScreen(QWidget* screen)
     row->addWidget(body, 1);
 }
 
-class ScreenshotTest : public UiFixture {
-protected:
-    void SetUp() override
-    {
-        savedFont = QApplication::font();
-        savedPalette = QApplication::palette();
-        Theme::Apply(*qApp);
-        UiFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        UiFixture::TearDown();
-        QApplication::setFont(savedFont);
-        QApplication::setPalette(savedPalette);
-    }
-    QFont savedFont;
-    QPalette savedPalette;
-};
+class ScreenshotTest : public ScreenshotFixture {};
 
 TEST_F(ScreenshotTest, ToastsAndConfirmationOverASampleScreen)
 {

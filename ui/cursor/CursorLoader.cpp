@@ -30,9 +30,13 @@ void CursorLoader::SetLoaderActive(bool isActive)
 void CursorLoader::Update()
 {
     if (!_isLoaderActive || _tickLength <= 0) return;
+    // The frame step is a float (0.02 arrives as 0.0199999996): a tick is due within a small
+    // share of its length, and the tiny overdraw this leaves is dropped rather than carried,
+    // so the shortfall cannot build up frame after frame.
+    const double tolerance = _tickLength * 1e-4;
     _pending += Time::UnscaledDeltaTime();
-    while (_pending + Epsilon >= _tickLength) {
-        _pending -= _tickLength;
+    while (_pending + tolerance >= _tickLength) {
+        _pending = std::max(0.0, _pending - _tickLength);
         FixedTick(_tickLength);
     }
 }

@@ -4,10 +4,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/widgets/Dropdown.h"
-#include "engine/widgets/FocusSystem.h"
-#include "engine/widgets/InputField.h"
 #include "ui/cursor/PointerCursor.h"
+#include "ui/navigation/TabNavigation.h"
 #include "ui/popups/PopupScrollScaler.h"
 
 #include <QDebug>
@@ -31,12 +29,7 @@ bool ActiveUnder(const QWidget* w, const QWidget* root)
 }
 
 // Return in a multi-line field types a line break; in a plain dropdown it picks an option.
-bool FocusTakesReturn()
-{
-    Selectable* focused = FocusSystem::Get().CurrentSelected();
-    if (auto* field = qobject_cast<InputField*>(focused)) return field->Lines() == InputField::LineType::MultiLine;
-    return qobject_cast<Dropdown*>(focused) != nullptr;
-}
+bool FocusTakesReturn() { return TabNavigation::IsMultilineFieldSelected() || TabNavigation::IsDropdownFieldSelected(); }
 }
 
 QWidget* PopupManager::PopupWidget() const

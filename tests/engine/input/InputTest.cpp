@@ -98,3 +98,14 @@ TEST_F(InputTest, WindowKeyEventsAreCountedOnce)
     EXPECT_TRUE(Input::GetKeyUp(Qt::Key_Return));
     EXPECT_FALSE(Input::GetKey(Qt::Key_Return));
 }
+
+TEST_F(InputTest, TouchCountIsInjectableAndFollowsTouchEvents)
+{
+    EXPECT_EQ(Input::TouchCount(), 0);
+    Input::InjectTouchCount(2);
+    EXPECT_EQ(Input::TouchCount(), 2);
+    Input::ReleaseAll();
+    EXPECT_EQ(Input::TouchCount(), 0) << "losing the window lifts every finger";
+    Input::InjectTouchCount(-3);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}

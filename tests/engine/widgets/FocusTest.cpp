@@ -1,9 +1,13 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/FocusSystem.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/ToggleGroup.h"
 #include "tests/engine/widgets/MouseHelpers.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -112,4 +116,16 @@ TEST_F(FocusTest, ReturnEndsEditingButKeepsTheSelection)
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(FocusSystem::Get().CurrentSelected(), field);
     EXPECT_EQ(log, QStringList({"select", "end:"}));
+}
+
+TEST_F(FocusTest, SpaceOrReturnOnAFocusedToggleFlipsIt)
+{
+    Toggle toggle("Remember me", window.get());
+    toggle.show();
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+        const bool before = toggle.IsOn();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&toggle, &press);
+        EXPECT_NE(toggle.IsOn(), before) << key;
+    }
 }

@@ -58,3 +58,25 @@ TEST_F(ImageFillTest, AmountIsClampedAndZeroDrawsNothing)
     EXPECT_FLOAT_EQ(image.FillAmount(), 0);
     EXPECT_FALSE(Drawn(image, 5, 20));
 }
+
+// A turn in the screen plane: positive is counter-clockwise, so a wedge painted by a
+// horizontal fill from the left ends up at the bottom after +90 degrees.
+TEST_F(ImageFillTest, RotationTurnsTheDrawnImageInTheScreenPlane)
+{
+    Image image(window.get());
+    image.setGeometry(0, 0, 100, 100);
+    image.SetColor(Qt::red);
+    image.SetFill(Image::FillMethod::Horizontal, 0.5f);
+    image.show();
+    EXPECT_TRUE(Drawn(image, 20, 50));
+    EXPECT_FALSE(Drawn(image, 50, 85));
+    image.SetRotation(90);
+    EXPECT_FLOAT_EQ(image.Rotation(), 90);
+    EXPECT_TRUE(Drawn(image, 50, 85)) << "the left half turned down";
+    EXPECT_FALSE(Drawn(image, 20, 50) && Drawn(image, 50, 15));
+    image.Rotate(180);
+    EXPECT_TRUE(Drawn(image, 50, 15)) << "a further half turn puts it on top";
+    image.Rotate(90);
+    EXPECT_FLOAT_EQ(image.Rotation(), 0) << "a whole turn wraps to 0";
+    EXPECT_TRUE(Drawn(image, 20, 50));
+}

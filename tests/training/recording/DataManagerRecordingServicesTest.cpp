@@ -1,7 +1,7 @@
 // The recording component over the persistent data store: ids from the next-session and
 // token records, the captured data in the store, the hooks of submission and local storage.
 #include "core/data/DataManager.h"
-#include "tests/training/recording/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "training/recording/DataManagerRecordingServices.h"
 #include "training/recording/RecordedDataManager.h"
 

@@ -1,0 +1,5 @@
+#include "ui/inputs/FocusAwayOnClick.h"
+
+#include "ui/navigation/TabNavigation.h"
+
+void FocusAwayOnClick::OnPointerClick(const PointerEventData&) { TabNavigation::RemoveFocus(); }
