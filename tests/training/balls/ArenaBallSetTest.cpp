@@ -2,7 +2,7 @@
 // and keys, pointer rays, halos and highlighting, hints, arrow keys and dynamic speeds.
 #include "engine/input/Input.h"
 #include "tests/training/balls/BallsFixture.h"
-#include "tests/training/recording/LogCapture.h"
+#include "tests/support/LogCapture.h"
 #include "training/states/TrialMovementState.h"
 #include "training/states/TrialPreEventsState.h"
 

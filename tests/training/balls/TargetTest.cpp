@@ -1,7 +1,7 @@
 // One ball: picking, halos, colours, the dim fade, numbers, the motion ramp, and the small
 // arena components.
 #include "tests/training/balls/BallsFixture.h"
-#include "tests/training/recording/LogCapture.h"
+#include "tests/support/LogCapture.h"
 
 #include <cmath>
 
