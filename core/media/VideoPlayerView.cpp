@@ -11,7 +11,7 @@ namespace {
 struct Parts {
     QPointer<RawImage> surface;
     QPointer<QWidget> loading;
-    QPointer<QWidget> controls;
+    QPointer<Surface> controls;
     QPointer<Image> play;
     QPointer<Image> pause;
     QPointer<Image> bar;
