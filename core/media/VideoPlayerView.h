@@ -1,6 +1,6 @@
 #pragma once
-// A ready-made video block for screens that show a video with its controls: the surface on a
-// dark backdrop, a loading icon, and a bar with the play/pause button and the seek bar, wired
+// A ready-made video block for screens that show a video with its controls: the surface on its
+// backdrop, and a bar with the play/pause button and the seek bar, wired
 // to a StreamVideo on the block.
 #include "core/media/StreamVideo.h"
 
