@@ -54,3 +54,18 @@ QByteArray HttpBody::EncodedForm() const
     }
     return out;
 }
+
+QByteArray HttpBody::EncodedMultipart(const QByteArray& boundary) const
+{
+    QByteArray out;
+    for (const MultipartPart& part : parts) {
+        out += "--" + boundary + "\r\n";
+        out += "Content-Disposition: form-data; name=\"" + part.name.toUtf8() + "\"";
+        if (!part.fileName.isEmpty()) out += "; filename=\"" + part.fileName.toUtf8() + "\"";
+        out += "\r\n";
+        if (!part.contentType.isEmpty()) out += "Content-Type: " + part.contentType + "\r\n";
+        out += "\r\n" + part.value + "\r\n";
+    }
+    out += "--" + boundary + "--\r\n";
+    return out;
+}

@@ -38,4 +38,6 @@ struct HttpBody {
 
     // "a=1&b=x%20y": every name and value percent-encoded as UTF-8 (so "+" and "&" survive).
     QByteArray EncodedForm() const;
+    // The multipart/form-data text of `parts` between lines of "--" + boundary.
+    QByteArray EncodedMultipart(const QByteArray& boundary) const;
 };

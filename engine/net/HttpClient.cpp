@@ -1,7 +1,9 @@
 #include "engine/net/HttpClient.h"
 
+#include "engine/net/SendOnceBody.h"
+
 #include <QFileInfo>
-#include <QHttpMultiPart>
+#include <QUuid>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -9,24 +11,13 @@
 #include <exception>
 
 namespace {
-QHttpMultiPart* BuildMultipart(const QList<MultipartPart>& parts)
+QByteArray EncodedBody(const HttpBody& body, const QByteArray& boundary)
 {
-    auto* multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
-    for (const MultipartPart& part : parts) {
-        QHttpPart section;
-        QString disposition = QString("form-data; name=\"%1\"").arg(part.name);
-        if (!part.fileName.isEmpty()) disposition += QString("; filename=\"%1\"").arg(part.fileName);
-        section.setRawHeader("Content-Disposition", disposition.toUtf8());
-        if (!part.contentType.isEmpty()) section.setRawHeader("Content-Type", part.contentType);
-        section.setBody(part.value);
-        multi->append(section);
+    switch (body.kind) {
+    case HttpBody::Kind::Form: return body.EncodedForm();
+    case HttpBody::Kind::Multipart: return body.EncodedMultipart(boundary);
+    default: return body.bytes;
     }
-    return multi;
-}
-
-QByteArray EncodedBody(const HttpBody& body)
-{
-    return body.kind == HttpBody::Kind::Form ? body.EncodedForm() : body.bytes;
 }
 
 QString ExtensionOf(const QUrl& url)
@@ -81,31 +72,18 @@ QNetworkReply* HttpClient::Start(const HttpRequest& request)
         net.setRawHeader(header.name, header.value);
     }
 
-    switch (request.verb) {
-    case HttpVerb::Get:
+    if (request.verb == HttpVerb::Get) {
         if (body.kind != HttpBody::Kind::None) qWarning("HttpClient: a GET sends no body");
         return _manager->get(net);
-    case HttpVerb::Delete:
-        if (body.kind == HttpBody::Kind::None) return _manager->deleteResource(net);
-        if (multipart) break;
-        return _manager->sendCustomRequest(net, "DELETE", EncodedBody(body));
-    case HttpVerb::Post:
-    case HttpVerb::Put: {
-        const bool put = request.verb == HttpVerb::Put;
-        if (multipart) {
-            QHttpMultiPart* multi = BuildMultipart(body.parts);
-            QNetworkReply* reply = put ? _manager->put(net, multi) : _manager->post(net, multi);
-            multi->setParent(reply); // must live until the upload is done
-            return reply;
-        }
-        const QByteArray bytes = EncodedBody(body);
-        return put ? _manager->put(net, bytes) : _manager->post(net, bytes);
     }
-    }
-    // A multipart DELETE: Qt has no such call, and no caller needs one.
-    QHttpMultiPart* multi = BuildMultipart(body.parts);
-    QNetworkReply* reply = _manager->sendCustomRequest(net, "DELETE", multi);
-    multi->setParent(reply);
+    // Writes go out at most once: Qt may not buffer (and so rewind) their body.
+    const QByteArray boundary = multipart ? "vxo-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) : QByteArray();
+    if (multipart) net.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
+    auto* once = new SendOnceBody(EncodedBody(body, boundary));
+    net.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    net.setHeader(QNetworkRequest::ContentLengthHeader, once->size());
+    QNetworkReply* reply = _manager->sendCustomRequest(net, VerbName(request.verb), once);
+    once->setParent(reply);
     return reply;
 }
 
@@ -153,6 +131,9 @@ void HttpClient::Finish(quint64 id)
         out.timedOut = true;
         out.statusCode = 0;
         out.errorText = QString("Request timed out (no data for %1 ms)").arg(pending.timeoutMs);
+    } else if (error == QNetworkReply::ContentReSendError) {
+        // Qt wanted to send a write again on a new connection; it goes out once only.
+        out.errorText = "Connection closed before the reply; not sent again";
     } else if (error != QNetworkReply::NoError) {
         out.errorText = reply->errorString();
     }

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -240,5 +241,35 @@ TEST_F(WriteBehaviour, LogShowsNoPasswordOneTimePasswordOrDigest)
     for (const QString& line : g_log)
         for (const QString& secret : secrets)
             EXPECT_FALSE(line.contains(secret, Qt::CaseInsensitive)) << line.toStdString();
+}
+// The connection drops before any reply: each write reaches the service once, and its caller
+// hears one failure (the transport used to send it a second time on a new connection).
+TEST_F(WriteBehaviour, DroppedWriteReachesTheServiceOnce)
+{
+    struct Row {
+        const char* verb;
+        const char* path;
+        std::function<Task(DataEditManager&, std::vector<bool>&)> start;
+    };
+    const std::vector<Row> rows = {
+        {"POST", "admin/CreateGroup",
+         [](DataEditManager& m, std::vector<bool>& h) { return m.AddGroup("Blue", "Team", [&h](bool ok) { h.push_back(ok); }); }},
+        {"PUT", "admin/UpdateGroupInfo",
+         [](DataEditManager& m, std::vector<bool>& h) { return m.EditGroup("g1", "Blue", "Team", [&h](bool ok) { h.push_back(ok); }); }},
+        {"DELETE", "admin/DeleteInvitation",
+         [](DataEditManager& m, std::vector<bool>& h) { return m.DeleteInvitation("inv1", [&h](bool ok) { h.push_back(ok); }); }},
+    };
+    ServeAll(Envelope("Success", ""));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        service.SetFault(RouteKey::Exact(row.verb, ApiPath(row.path)), Fault::Drop());
+        service.Log().Clear();
+        std::vector<bool> heard;
+        ASSERT_TRUE(RunQuiet(row.start(Hub(), heard)));
+        EXPECT_EQ(heard, std::vector<bool>{false});
+        const auto sent = service.Log().ForPath(ApiPath(row.path));
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].verb, row.verb);
+    }
 }
 }  // namespace
