@@ -1,42 +1,86 @@
 #include "app/CommandLine.h"
 
+#include "core/data/DataManager.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-std::optional<CommandLine> ParseCommandLine(int& exitCode)
+namespace {
+constexpr int kUsageError = 2;
+
+QString EnvironmentNames()
+{
+    QStringList names;
+    for (int i = 0; i <= static_cast<int>(DataManager::ConfigType::Offline); ++i)
+        names << DataManager::ConfigTypeName(static_cast<DataManager::ConfigType>(i));
+    return names.join(", ");
+}
+
+std::optional<int> WholeNumber(const QString& text, int minimum)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    if (!ok || value < minimum) return std::nullopt;
+    return value;
+}
+}
+
+CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEnvironment& env)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Desktop client of the 3D multiple-object-tracking training service.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    QCommandLineOption environment("environment", "Service environment: Local, Dev, Staging, Prod or Offline.", "name");
+    parser.setApplicationDescription("Desktop client of the 3D multiple-object-tracking training service.\n"
+                                     "Needs a display; without one, run it under xvfb-run -a.");
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption environment("environment", "Service environment: " + EnvironmentNames() + " (default Prod).", "name");
     QCommandLineOption remote("remote-config", "Address of the remote-configuration endpoint.", "url");
     QCommandLineOption screenshot("screenshot", "Save a screenshot of the window to FILE, then quit.", "file");
     QCommandLineOption frames("frames", "Frames to run before the screenshot (default 30).", "count", "30");
     QCommandLineOption login("login", "Sign in at start-up (try-out and screenshots).", "user:password");
     QCommandLineOption signOut("sign-out-after", "Sign out N frames after a dashboard shows (screenshots).", "frames");
     parser.addOptions({environment, remote, screenshot, frames, login, signOut});
-    if (!parser.parse(QCoreApplication::arguments())) {
-        qCritical("%s", qPrintable(parser.errorText()));
-        exitCode = 2;
-        return std::nullopt;
+
+    CommandLineParse result;
+    const auto fail = [&](const QString& error) {
+        result.exitCode = kUsageError;
+        result.err = QString("vxoclient: %1\n\n%2").arg(error, parser.helpText());
+        return result;
+    };
+    if (!parser.parse(arguments)) return fail(parser.errorText());
+    if (parser.isSet(help) || parser.isSet("help-all")) {
+        result.out = parser.helpText();
+        return result;
     }
-    if (parser.isSet("help")) {
-        printf("%s", qPrintable(parser.helpText()));
-        exitCode = 0;
-        return std::nullopt;
+    if (parser.isSet(version)) {
+        result.out = QString("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+        return result;
     }
-    if (parser.isSet("version")) {
-        printf("%s %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(QCoreApplication::applicationVersion()));
-        exitCode = 0;
-        return std::nullopt;
-    }
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QString("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+
     CommandLine cl;
-    cl.environment = parser.isSet(environment) ? parser.value(environment) : qEnvironmentVariable("VXO_ENVIRONMENT");
-    cl.remoteConfigUrl = parser.isSet(remote) ? parser.value(remote) : qEnvironmentVariable("VXO_REMOTE_CONFIG_URL");
+    const bool environmentGiven = parser.isSet(environment);
+    cl.environment = (environmentGiven ? parser.value(environment) : env.value("VXO_ENVIRONMENT")).trimmed();
+    if ((environmentGiven || !cl.environment.isEmpty()) && !DataManager::ConfigTypeFromName(cl.environment)) {
+        const QString source = environmentGiven ? QString("--environment") : QString("VXO_ENVIRONMENT");
+        result.exitCode = kUsageError;
+        result.err = QString("vxoclient: %1 \"%2\" names no environment; use one of: %3\n")
+                         .arg(source, cl.environment, EnvironmentNames());
+        return result;
+    }
+    cl.remoteConfigUrl = parser.isSet(remote) ? parser.value(remote) : env.value("VXO_REMOTE_CONFIG_URL");
     cl.screenshotPath = parser.value(screenshot);
-    cl.screenshotFrames = std::max(1, parser.value(frames).toInt());
+    const auto frameCount = WholeNumber(parser.value(frames), 1);
+    if (!frameCount) return fail(QString("--frames takes a whole number of at least 1, not \"%1\"").arg(parser.value(frames)));
+    cl.screenshotFrames = *frameCount;
     cl.autoLogin = parser.value(login);
-    cl.signOutAfterFrames = std::max(0, parser.value(signOut).toInt());
-    return cl;
+    if (parser.isSet(login) && !cl.autoLogin.contains(':'))
+        return fail("--login takes USER:PASSWORD");
+    if (parser.isSet(signOut)) {
+        const auto after = WholeNumber(parser.value(signOut), 0);
+        if (!after) return fail(QString("--sign-out-after takes a whole number of frames, not \"%1\"").arg(parser.value(signOut)));
+        cl.signOutAfterFrames = *after;
+    }
+    result.commandLine = cl;
+    return result;
 }

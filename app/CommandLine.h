@@ -1,6 +1,8 @@
 #pragma once
 // The program's command line. Settings given here win over the environment variables.
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 struct CommandLine {
@@ -12,6 +14,15 @@ struct CommandLine {
     int signOutAfterFrames = 0; // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
 };
 
-// Parses the arguments of the running QApplication. Prints help or an error and returns
-// nothing when the program should exit (with exitCode set).
-std::optional<CommandLine> ParseCommandLine(int& exitCode);
+// What the command line asks for: a run (`commandLine`), or only texts to print (help,
+// version, or an error saying what is allowed) and the exit code.
+struct CommandLineParse {
+    std::optional<CommandLine> commandLine;
+    int exitCode = 0;
+    QString out; // for standard output
+    QString err; // for standard error
+};
+
+// `arguments` starts with the program's name. Unknown options, extra arguments, an unknown
+// environment and values that are not what an option takes are errors (exit code 2).
+CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEnvironment& environment);

@@ -15,6 +15,9 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QProcessEnvironment>
+
+#include <cstdio>
 
 namespace {
 void SetupApplication(QCoreApplication& app)
@@ -48,39 +51,32 @@ void SetupDataStore(const CommandLine& commandLine)
 {
     DataManager::StartupSettings settings;
     settings.remoteConfigUrl = commandLine.remoteConfigUrl.trimmed();
-    if (!commandLine.environment.trimmed().isEmpty()) {
-        settings.environment = DataManager::ConfigTypeFromName(commandLine.environment.trimmed());
-        if (!settings.environment)
-            qWarning().noquote() << "No environment is named" << commandLine.environment << "- using Prod";
-    }
+    if (!commandLine.environment.isEmpty()) // checked by the command line
+        settings.environment = DataManager::ConfigTypeFromName(commandLine.environment);
     DataManager::SetStartupSettings(settings);
     DataManager::Instance();
 }
 
-bool WantsTextOnly(int argc, char** argv)
+// Help, version and command-line errors print without a display.
+std::optional<CommandLine> ReadCommandLine(int argc, char** argv, int& exitCode)
 {
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray a(argv[i]);
-        if (a == "-h" || a == "--help" || a == "-v" || a == "--version" || a == "--help-all") return true;
-    }
-    return false;
+    QCoreApplication core(argc, argv);
+    SetupApplication(core);
+    const CommandLineParse parsed = ParseCommandLine(core.arguments(), QProcessEnvironment::systemEnvironment());
+    if (!parsed.out.isEmpty()) std::fputs(qPrintable(parsed.out), stdout);
+    if (!parsed.err.isEmpty()) std::fputs(qPrintable(parsed.err), stderr);
+    exitCode = parsed.exitCode;
+    return parsed.commandLine;
 }
 }
 
 int main(int argc, char** argv)
 {
-    if (WantsTextOnly(argc, argv)) {  // help needs no display
-        QCoreApplication core(argc, argv);
-        SetupApplication(core);
-        int exitCode = 0;
-        ParseCommandLine(exitCode);
-        return exitCode;
-    }
+    int exitCode = 0;
+    const auto commandLine = ReadCommandLine(argc, argv, exitCode);
+    if (!commandLine) return exitCode;
     QApplication app(argc, argv);
     SetupApplication(app);
-    int exitCode = 0;
-    const auto commandLine = ParseCommandLine(exitCode);
-    if (!commandLine) return exitCode;
 
     Theme::Apply(app);
     SetupEngine();
