@@ -24,7 +24,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offs
 fi
 
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" --target vxoclient fakeservice
+"$root/scripts/build.sh" vxoclient fakeservice
 fake="$build/tools/fakeservice/fakeservice"
 client="$build/app/vxoclient"
 for exe in "$fake" "$client"; do

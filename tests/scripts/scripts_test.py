@@ -149,7 +149,7 @@ class RunScript(ScriptFixture):
         self.assertEqual(result.returncode, 0, result.stderr)
         builds = [c for c in self.called("cmake") if "--build" in c]
         self.assertEqual(len(builds), 1, self.called("cmake"))
-        self.assertTrue(builds[0].endswith("--target vxoclient fakeservice"), builds[0])
+        self.assertTrue(builds[0].endswith("--target vxoclient --target fakeservice"), builds[0])
         self.assertEqual(self.called("fakeservice"), [f"fakeservice --port {port} --demo"])
         self.assertEqual(self.called("vxoclient"),
                          [f"vxoclient http://127.0.0.1:{port} --environment Local --login alex.trainee:trainee-demo"])
