@@ -1,3 +1,4 @@
+#include "app/AppPorts.h"
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/FocusSystem.h"
-#include "ui/cursor/PointerCursor.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -34,16 +34,6 @@ void SetupEngine()
     Time::SetMaximumDeltaTime(1.0f / 3.0f);
     Input::Install();
     FocusSystem::Install();
-}
-
-// The toolkit shows the configured display mode's cursor in the exercise.
-void SetupHooks()
-{
-    if (PointerCursor* cursors = PointerCursor::Instance())
-        cursors->SetRenderingModeSource([] {
-            auto* data = SceneManager::Get().FindFirst<DataManager>();
-            return data ? data->ConfigData.RenderingMode : QString();
-        });
 }
 
 // The data store starts the program: remote configuration, packaged files, the login scene.
@@ -80,7 +70,7 @@ int main(int argc, char** argv)
 
     Theme::Apply(app);
     SetupEngine();
-    SetupHooks();
+    SetupPorts();
     RegisterScenes();
     auto window = std::make_unique<MainWindow>();
     window->show();

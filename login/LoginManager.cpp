@@ -62,7 +62,7 @@ void LoginManager::Start()
     DataManager* data = DataManager::Instance();
     if (data) ++data->LoginCount;  // replies of earlier calls are dropped from now on
     APIUtils::RunningAPICallsDict = {};
-    LoginHooks::ResetOnboardingCalls();
+    LoginHooksPort::Get().ResetOnboardingCalls();
 
     _store = std::make_unique<RememberedSignIns>(rememberCredentialsPath);
     QPointer<LoginManager> self(this);
@@ -84,7 +84,7 @@ void LoginManager::Start()
     if (!savedCredentials.isEmpty()) FillCredentials(savedCredentials.first());
     ConnectControls();
 
-    if (LoginHooks::TakeLoggedOutForInactivity()) SetErrorText(InactivityText);
+    if (LoginHooksPort::Get().TakeLoggedOutForInactivity()) SetErrorText(InactivityText);
     if (resetPassword) resetPassword->setVisible(!data || data->UseConfigType != DataManager::ConfigType::Offline);
     if (betaBadge) betaBadge->setVisible(true);
     if (loadingIcon) loadingIcon->setVisible(false);
@@ -126,7 +126,7 @@ void LoginManager::ConnectControls()
 
 void LoginManager::Update()
 {
-    const float flex = LoginHooks::IsOnScreenKeyboardVisible() ? 0.0f : 0.3f;
+    const float flex = LoginHooksPort::Get().IsOnScreenKeyboardVisible() ? 0.0f : 0.3f;
     if (flex == _formPaddingFlex || !FormPadding) return;
     _formPaddingFlex = flex;
     QSizePolicy policy = FormPadding->sizePolicy();
@@ -304,7 +304,7 @@ void LoginManager::OnSignInReply(const QByteArray& body, const QString& username
     if (!data) return;
     data->SetAuthUserData(auth.Value());
     AnalyticsManager::LogDevice();
-    CrashScope::SetUser({auth->user_id, {}, {}});
+    CrashScopePort::Get().SetUser({auth->user_id, {}, {}});
     LoadDashboard();
 }
 

@@ -65,7 +65,7 @@ void LoginManager::RunDashboardChain(bool organisation, std::function<void()> al
 void LoginManager::UploadThenFetch(bool organisation, std::function<void()> allowActivation)
 {
     QPointer<LoginManager> self(this);
-    LoginHooks::UploadKeptSession([self, organisation, allowActivation] {
+    LoginHooksPort::Get().UploadKeptSession([self, organisation, allowActivation] {
         DataManager* data = DataManager::Instance();
         if (!self || !data) return;
         self->StartTask(data->FetchUserData(!organisation, [allowActivation] {

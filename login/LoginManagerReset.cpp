@@ -2,7 +2,6 @@
 #include "login/LoginManager.h"
 
 #include "core/data/DataManager.h"
-#include "login/LoginHooks.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiFailureToasts.h"
 #include "core/net/ApiHooks.h"

@@ -216,7 +216,7 @@ LoginManager* LoginScreen::Build(Scene& scene)
     banner->setObjectName("MaintenanceBannerSlot");
     auto* bannerLayout = new QVBoxLayout(banner);
     bannerLayout->setContentsMargins(0, 16, 0, 0);
-    if (LoginHooks::buildMaintenanceBanner) LoginHooks::buildMaintenanceBanner(banner);
+    LoginHooksPort::Get().BuildMaintenanceBanner(banner);
     banner->setVisible(bannerLayout->count() > 0);
     layout->addWidget(banner);
 

@@ -12,18 +12,6 @@
 #include <QStringList>
 
 namespace {
-ValidationUtils::ErrorToast& Toast()
-{
-    static ValidationUtils::ErrorToast toast;
-    return toast;
-}
-
-void ShowErrorToast(const QString& text, float seconds)
-{
-    if (Toast()) Toast()(text, seconds);
-    else NotificationsManager::ShowNotification(NotificationType::ERROR, text, seconds);
-}
-
 // Lines as a text reader sees them: CR, LF or CR LF end a line; a final line end adds no line.
 QStringList SplitLines(const QString& text)
 {
@@ -61,11 +49,6 @@ QString Masked(const QStringList& cells, int passwordColumn)
 
 const QString ValidationUtils::FileInUseMessage =
     QStringLiteral("The file is already in use by another application. Please close it and try again.");
-
-void ValidationUtils::SetErrorToast(ErrorToast toast)
-{
-    Toast() = std::move(toast);
-}
 
 bool ValidationUtils::ValidateEmail(const QString& email)
 {
@@ -125,7 +108,7 @@ void ValidationUtils::ValidateImportUserCSV(const QString& path, const ImportRep
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             send(false, -1, QString(), 0);
-            ShowErrorToast(FileInUseMessage, 8.0f);
+            NotificationsManager::ShowNotification(NotificationType::ERROR, FileInUseMessage, 8.0f);
             return;
         }
         bytes = file.readAll();
@@ -133,7 +116,7 @@ void ValidationUtils::ValidateImportUserCSV(const QString& path, const ImportRep
         file.close();
         if (failed) {
             send(false, -1, QString(), 0);
-            ShowErrorToast(FileInUseMessage, 8.0f);
+            NotificationsManager::ShowNotification(NotificationType::ERROR, FileInUseMessage, 8.0f);
             return;
         }
     }

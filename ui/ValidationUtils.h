@@ -21,9 +21,5 @@ public:
     using ImportReport = std::function<void(bool isSuccess, int lineNb, const QString& line, int amtUsers)>;
     static void ValidateImportUserCSV(const QString& path, const ImportReport& report);
 
-    // The error toast of an unreadable import file: the scene's toasts unless a test catches it.
-    using ErrorToast = std::function<void(const QString& text, float seconds)>;
-    static void SetErrorToast(ErrorToast toast);
-
     static const QString FileInUseMessage;
 };

@@ -2,20 +2,16 @@
 
 #include <QDebug>
 
-void CrashScope::SetUser(const User& user)
-{
-    if (setUser) setUser(user);
-    else qInfo().noquote() << "Crash scope user:" << user.id;
-}
+void CrashScope::SetUser(const User& user) { qInfo().noquote() << "Crash scope user:" << user.id; }
 
-void CrashScope::ClearUser()
-{
-    if (clearUser) clearUser();
-    else qInfo("Crash scope user cleared");
-}
+void CrashScope::ClearUser() { qInfo("Crash scope user cleared"); }
 
 void CrashScope::SetEnvironment(const QString& environment)
 {
-    if (setEnvironment) setEnvironment(environment);
-    else qInfo().noquote() << "Crash scope environment:" << environment;
+    qInfo().noquote() << "Crash scope environment:" << environment;
+}
+
+void CrashScope::AddBreadcrumb(const QString& message, const QString& category, BreadcrumbLevel)
+{
+    qInfo().noquote() << "Breadcrumb (" + category + "): " + message;
 }

@@ -1,21 +1,26 @@
 #pragma once
-// The crash-reporting client's user scope and environment tag. Until a reporter installs its
-// sinks they become log lines; the e-mail address never reaches the log.
+// The crash-reporting client: its user scope, its environment tag and its breadcrumbs.
+// The reporter installs itself through CrashScopePort when it comes; until then (and in
+// tests that install nothing) everything becomes a log line, and the e-mail address never
+// reaches the log.
+#include "engine/core/Port.h"
+
 #include <QString>
 
-#include <functional>
+enum class BreadcrumbLevel { Info, Warning, Error };
 
-struct CrashScope {
+class CrashScope {
+public:
     struct User {
         QString id;
         QString email;
         QString name;
     };
-    static inline std::function<void(const User& user)> setUser;
-    static inline std::function<void()> clearUser;
-    static inline std::function<void(const QString& environment)> setEnvironment;
-
-    static void SetUser(const User& user);
-    static void ClearUser();
-    static void SetEnvironment(const QString& environment);
+    virtual ~CrashScope() = default;
+    virtual void SetUser(const User& user);
+    virtual void ClearUser();
+    virtual void SetEnvironment(const QString& environment);
+    virtual void AddBreadcrumb(const QString& message, const QString& category, BreadcrumbLevel level);
 };
+
+using CrashScopePort = Port<CrashScope>;

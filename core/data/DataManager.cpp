@@ -5,6 +5,7 @@
 
 #include "core/data/CrashScope.h"
 #include "core/data/CulturePatterns.h"
+#include "core/data/DataManagerApiSession.h"
 #include "core/data/RemoteConfig.h"
 #include "core/net/ApiHooks.h"
 #include "core/session/LogoutHelper.h"
@@ -105,11 +106,7 @@ std::function<void()> DataManager::ResetWeeklyGoalByWriteHub(DataManager* store)
 DataManager::~DataManager()
 {
     RemoveClickBlocker();
-    if (ApiHooks::DataStore() == this) {
-        ApiHooks::Current().dataStore = nullptr;
-        ApiHooks::Current().runTask = nullptr;
-        ApiHooks::Current().signOut = nullptr;
-    }
+    if (ApiHooks::DataStore() == this) ApiSessionPort::Reset();
 }
 
 void DataManager::Awake()
@@ -117,18 +114,12 @@ void DataManager::Awake()
     if (Host()) Engine::DontDestroyOnLoad(Host());
     if (!CDNWrapper && Host()) CDNWrapper = Engine::AddComponent<DownloadCDNProtectedFile>(Host());
 
-    QPointer<DataManager> self(this);
-    ApiHooks::Current().dataStore = [self]() -> IApiDataStore* { return self.data(); };
-    ApiHooks::Current().runTask = [self](Task task) {
-        // Gone only at tear-down: an ownerless task still runs the call.
-        if (self) self->RunTask(std::move(task));
-        else TaskScheduler::Get().Start(std::move(task), nullptr);
-    };
-    LogoutHelper::InstallForcedSignOut();
+    ApiSessionPort::Install(std::make_shared<DataManagerApiSession>(this));
 
     if (UseConfigType == ConfigType::Offline) return;
     if (!_subscribedToRemoteConfig) {
         _subscribedToRemoteConfig = true;
+        QPointer<DataManager> self(this);
         RemoteConfig::OnFetched.AddListener([self] {
             if (self) self->OnEnvironmentFetched();
         });
@@ -165,7 +156,7 @@ void DataManager::OnEnvironmentFetched()
     if (!type) return;
     UseConfigType = *type;
     LoadConfigData();
-    CrashScope::SetEnvironment(ConfigTypeName(*type));
+    CrashScopePort::Get().SetEnvironment(ConfigTypeName(*type));
 }
 
 QString DataManager::GetConfigFilename() const

@@ -152,7 +152,7 @@ void DataManager::OnUserInfo(const ::AllUserInfo& info)
 {
     AllUserInfo = info;
     UserInfo* user = AllUserInfo->Data ? &*AllUserInfo->Data : nullptr;
-    if (user) CrashScope::SetUser({user->Instance, user->sEmail, user->sFirstName + " " + user->sLastName});
+    if (user) CrashScopePort::Get().SetUser({user->Instance, user->sEmail, user->sFirstName + " " + user->sLastName});
 
     QPointer<DataManager> self(this);
     if (!OpenTrainingInfo) {

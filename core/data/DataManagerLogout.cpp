@@ -7,7 +7,7 @@
 void DataManager::Logout(bool loadEndUserDash)
 {
     ApiHooks::AddBreadcrumb(QStringLiteral("Logout"), QStringLiteral("auth"), BreadcrumbLevel::Info);
-    CrashScope::ClearUser();
+    CrashScopePort::Get().ClearUser();
     if (!loadEndUserDash) {
         ImpersonatingUser = QString();
         AccessToken = QString();

@@ -1,20 +1,16 @@
 #include "core/data/RemoteConfig.h"
 
+#include "core/data/BetaTesterFlag.h"
 #include "core/data/DataManager.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 
 #include <QDebug>
-#include <QFileInfo>
-
-namespace {
-bool MarkerFilePresent() { return QFileInfo::exists(QStringLiteral("betatester.txt")); }
-}
 
 void RemoteConfig::Init()
 {
     AppAttributes.platform = QString::fromLatin1(kPlatform);
-    AppAttributes.betatester = IsBetaTester ? IsBetaTester() : MarkerFilePresent();
+    AppAttributes.betatester = BetaTesterPort::Get().IsBetaTester();
 
     const QString url = DataManager::GetStartupSettings().remoteConfigUrl;
     if (url.trimmed().isEmpty()) {

@@ -32,8 +32,6 @@ public:
     RemoteAttributes AppAttributes;
 
     static inline Event<> OnFetched;
-    // The insider flag; by default the marker file "betatester.txt" in the working directory.
-    static inline std::function<bool()> IsBetaTester;
 
     // Posts the attributes to the configured address; without one, logs and skips.
     void Init();

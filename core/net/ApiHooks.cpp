@@ -1,52 +1,28 @@
 #include "core/net/ApiHooks.h"
 
-#include "engine/core/Task.h"
-#include "engine/core/TaskScheduler.h"
+#include "core/net/ApiSession.h"
 #include "ui/toasts/NotificationsManager.h"
-
-#include <QDebug>
-
-ApiHooks& ApiHooks::Current()
-{
-    static ApiHooks hooks;
-    return hooks;
-}
-
-void ApiHooks::Install(ApiHooks hooks) { Current() = std::move(hooks); }
-
-void ApiHooks::Reset() { Current() = ApiHooks{}; }
+#include "ui/toasts/ToastSink.h"
 
 void ApiHooks::ShowToast(ToastLevel level, const QString& text, float seconds)
 {
-    if (Current().showToast) {
-        Current().showToast(level, text, seconds);
-        return;
-    }
     NotificationsManager::ShowNotification(level, text, seconds);
 }
 
 void ApiHooks::AddBreadcrumb(const QString& message, const QString& category, BreadcrumbLevel level)
 {
-    if (Current().addBreadcrumb) {
-        Current().addBreadcrumb(message, category, level);
-        return;
-    }
-    qInfo().noquote() << "Breadcrumb (" + category + "): " + message;
+    CrashScopePort::Get().AddBreadcrumb(message, category, level);
 }
 
-void ApiHooks::SignOut()
-{
-    if (Current().signOut) Current().signOut();
-    else qWarning("Sign-out requested, but no sign-out is installed");
-}
+void ApiHooks::SignOut() { ApiSessionPort::Get().SignOut(); }
 
-IApiDataStore* ApiHooks::DataStore()
-{
-    return Current().dataStore ? Current().dataStore() : nullptr;
-}
+IApiDataStore* ApiHooks::DataStore() { return ApiSessionPort::Get().DataStore(); }
 
-void ApiHooks::RunTask(Task task)
+void ApiHooks::RunTask(Task task) { ApiSessionPort::Get().RunTask(std::move(task)); }
+
+void ApiHooks::Reset()
 {
-    if (Current().runTask) Current().runTask(std::move(task));
-    else TaskScheduler::Get().Start(std::move(task), nullptr);
+    ApiSessionPort::Reset();
+    CrashScopePort::Reset();
+    ToastSinkPort::Reset();
 }

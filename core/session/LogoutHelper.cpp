@@ -1,7 +1,6 @@
 #include "core/session/LogoutHelper.h"
 
 #include "core/data/DataManager.h"
-#include "core/net/ApiHooks.h"
 #include "engine/core/SceneManager.h"
 
 void LogoutHelper::ClearSignedInState()
@@ -19,10 +18,4 @@ void LogoutHelper::Logout()
 {
     ClearSignedInState();
     SceneManager::Get().LoadScene(QStringLiteral("LoginScene"));
-}
-
-void LogoutHelper::InstallForcedSignOut()
-{
-    // The runner loads the login scene itself after this.
-    ApiHooks::Current().signOut = [] { ClearSignedInState(); };
 }

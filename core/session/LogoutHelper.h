@@ -9,6 +9,4 @@ public:
     static void Logout();
     // Page memory back to Home, the administrator's records dropped, DataManager::Logout(false).
     static void ClearSignedInState();
-    // Makes the request runner's forced sign-out (401/403, "429") use ClearSignedInState.
-    static void InstallForcedSignOut();
 };

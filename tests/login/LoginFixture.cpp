@@ -26,12 +26,12 @@ void LoginFixture::SetUp()
     LoginManager::DataFolderOverride = folder.path();
     keys = std::make_shared<MemoryKeyStore>();
     KeyStore::SetDefault(keys);
-    LoginHooks::Reset();
-    LoginHooks::uploadKeptSession = [this](std::function<void()> done) {
+    hooks = std::make_shared<TestLoginHooks>();
+    hooks->onUpload = [this] {
         ++uploads;
         requestsAtUpload = service.Log().Count();
-        done();
     };
+    LoginHooksPort::Install(hooks);
     SceneManager::Get().Register(LoginScreen::SceneName, [](Scene& scene) { LoginScreen::Build(scene); });
     StartDataManager();
     login = OpenLoginScene();
@@ -40,7 +40,8 @@ void LoginFixture::SetUp()
 void LoginFixture::TearDown()
 {
     login = nullptr;
-    LoginHooks::Reset();
+    LoginHooksPort::Reset();
+    hooks.reset();
     LoginManager::DataFolderOverride.clear();
     KeyStore::SetDefault(nullptr);
     DataFixture::TearDown();

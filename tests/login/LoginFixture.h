@@ -2,6 +2,7 @@
 // The real login scene on a started data store (Local environment, fake service), with a
 // memory key store, a temporary data folder and a recorded upload hook. The dashboards are
 // empty scenes, so a test sees which one the sign-in activated.
+#include "login/LoginHooks.h"
 #include "login/LoginManager.h"
 #include "engine/platform/KeyStore.h"
 #include "tests/core/data/DataFixture.h"
@@ -10,6 +11,26 @@
 #include <QTemporaryDir>
 
 #include <memory>
+
+// The login scene's hooks as a test sets them: a counted upload, a counted onboarding reset
+// and the idle sign-out flag.
+class TestLoginHooks : public LoginHooks {
+public:
+    std::function<void()> onUpload;
+    std::function<void()> onResetOnboardingCalls;
+    bool loggedOutForInactivity = false;
+
+    void UploadKeptSession(std::function<void()> done) override
+    {
+        if (onUpload) onUpload();
+        done();
+    }
+    void ResetOnboardingCalls() override
+    {
+        if (onResetOnboardingCalls) onResetOnboardingCalls();
+    }
+    bool TakeLoggedOutForInactivity() override { return loggedOutForInactivity; }
+};
 
 class LoginFixture : public DataFixture {
 public:
@@ -41,6 +62,7 @@ protected:
     QTemporaryDir folder;
     std::shared_ptr<MemoryKeyStore> keys;
     QPointer<LoginManager> login;
+    std::shared_ptr<TestLoginHooks> hooks;
     int uploads = 0;
     size_t requestsAtUpload = 0;
 };

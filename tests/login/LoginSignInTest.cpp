@@ -7,6 +7,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "records/Json.h"
+#include "tests/ui/ToastCallback.h"
 #include "tools/fakeservice/DemoService.h"
 
 #include <QCryptographicHash>
@@ -130,7 +131,7 @@ TEST_F(LoginSignInTest, FailuresShowTheirMessageAndLeaveTheFormUsable)
 TEST_F(LoginSignInTest, TheConnectionToastLastsTwelveSeconds)
 {
     float seconds = 0;
-    ApiHooks::Current().showToast = [&](ToastLevel, const QString&, float s) { seconds = s; };
+    ToastCallback::Install([&](ToastLevel, const QString&, float s) { seconds = s; });
     service.SetFault(RouteKey::Exact("POST", kAuthenticate), Fault::Drop());
     SignIn("alex", "pw");
     EXPECT_EQ(seconds, 12.0f);
@@ -255,8 +256,8 @@ TEST_F(LoginSignInTest, EachVisitStartsAFreshSignInPeriod)
     APIUtils::RunningAPICallsDict.insert(999, "stale");
     Time::SetTimeScale(0);
     int onboardingResets = 0;
-    LoginHooks::resetOnboardingCalls = [&] { ++onboardingResets; };
-    LoginHooks::takeLoggedOutForInactivity = [] { return true; };
+    hooks->onResetOnboardingCalls = [&] { ++onboardingResets; };
+    hooks->loggedOutForInactivity = true;
     OpenLoginScene();
     EXPECT_EQ(data->LoginCount, count + 1);
     EXPECT_TRUE(APIUtils::RunningAPICallsDict.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "ui/ValidationEmailPattern.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/ui/ToastCallback.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -238,9 +239,9 @@ TEST(ValidationUtilsTest, UnreadableImportFileReportsMinusOneAndToasts)
 {
     QString toast;
     float seconds = 0;
-    ValidationUtils::SetErrorToast([&](const QString& text, float s) { toast = text; seconds = s; });
+    ToastCallback::Install([&](NotificationType, const QString& text, float s) { toast = text; seconds = s; });
     const ImportResult r = Import(Fixture("does-not-exist.csv"));
-    ValidationUtils::SetErrorToast({});
+    ToastSinkPort::Reset();
     EXPECT_EQ(r.calls, 1);
     EXPECT_FALSE(r.isSuccess);
     EXPECT_EQ(r.lineNb, -1);
@@ -255,9 +256,9 @@ TEST(ValidationUtilsTest, UnreadableImportFileReportsMinusOneAndToasts)
 TEST(ValidationUtilsTest, AFolderInPlaceOfTheImportFileIsUnreadable)
 {
     QString toast;
-    ValidationUtils::SetErrorToast([&](const QString& text, float) { toast = text; });
+    ToastCallback::Install([&](NotificationType, const QString& text, float) { toast = text; });
     const ImportResult r = Import(QStringLiteral(APP_SOURCE_DIR "/tests/ui/fixtures"));
-    ValidationUtils::SetErrorToast({});
+    ToastSinkPort::Reset();
     EXPECT_EQ(r.calls, 1);
     EXPECT_FALSE(r.isSuccess);
     EXPECT_EQ(r.lineNb, -1);

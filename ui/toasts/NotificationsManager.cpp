@@ -1,5 +1,7 @@
 #include "ui/toasts/NotificationsManager.h"
 
+#include "ui/toasts/ToastSink.h"
+
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/media/SilentAudioPlayer.h"
@@ -40,6 +42,10 @@ NotificationsManager* NotificationsManager::Find()
 
 void NotificationsManager::ShowNotification(NotificationType type, const QString& message, float duration)
 {
+    if (ToastSinkPort::IsInstalled()) {
+        ToastSinkPort::Get().Show(type, message, duration);
+        return;
+    }
     NotificationsManager* host = Find();
     if (!host) {
         // A screen without a toast layer: the caller goes on; the message is only logged.

@@ -1,9 +1,12 @@
 #include "tests/core/data/DataFixture.h"
 
+#include "core/data/BetaTesterFlag.h"
 #include "core/data/CulturePatterns.h"
 #include "core/data/RemoteConfig.h"
 #include "engine/core/TaskScheduler.h"
+#include "tests/core/data/BreadcrumbCallback.h"
 #include "tests/support/WaitFor.h"
+#include "tests/ui/ToastCallback.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,6 +26,14 @@ void Gate::Pass()
     _opened.wait_for(lock, std::chrono::seconds(10), [this] { return _open; });
 }
 
+namespace {
+// The remote-configuration request of a test never depends on the working directory.
+class NoBetaTester : public BetaTesterFlag {
+public:
+    bool IsBetaTester() const override { return false; }
+};
+}
+
 void DataFixture::SetUp()
 {
     EngineFixture::SetUp();
@@ -33,15 +44,13 @@ void DataFixture::SetUp()
     Singleton<DataManager>::ResetForTests();
     Singleton<RemoteConfig>::ResetForTests();
     RemoteConfig::OnFetched.RemoveAllListeners();
-    RemoteConfig::IsBetaTester = [] { return false; };
+    BetaTesterPort::Install(std::make_shared<NoBetaTester>());
     APIUtils::RunningAPICallsDict.clear();
     ApiHooks::Reset();
-    ApiHooks::Current().showToast = [this](ToastLevel level, const QString& text, float) {
-        toasts.push_back({level, text});
-    };
-    ApiHooks::Current().addBreadcrumb = [this](const QString& message, const QString&, BreadcrumbLevel) {
+    ToastCallback::Install([this](ToastLevel level, const QString& text, float) { toasts.push_back({level, text}); });
+    BreadcrumbCallback::Install([this](const QString& message, const QString&, BreadcrumbLevel) {
         breadcrumbs << message;
-    };
+    });
     ASSERT_NE(service.Start(), 0);
     qputenv("VXO_LOCAL_URL", QByteArray::fromStdString(service.BaseUrl()));
 }
@@ -54,7 +63,7 @@ void DataFixture::TearDown()
     ApiHooks::Reset();
     DataManager::SetStartupSettings({});
     CulturePatterns::Reset();
-    RemoteConfig::IsBetaTester = nullptr;
+    BetaTesterPort::Reset();
     qunsetenv("VXO_LOCAL_URL");
     EngineFixture::TearDown();
 }

@@ -1,6 +1,9 @@
 #include "tests/core/net/ApiFixture.h"
 
+#include "core/net/ApiSession.h"
 #include "engine/core/TaskScheduler.h"
+#include "tests/core/data/BreadcrumbCallback.h"
+#include "tests/ui/ToastCallback.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -10,6 +13,18 @@
 #include <mutex>
 
 namespace {
+// The fixture's store and sign-out counter behind the runner; tasks run ownerless.
+class FixtureSession : public ApiSession {
+public:
+    FixtureSession(IApiDataStore* store, std::function<void()> signOut) : _store(store), _signOut(std::move(signOut)) {}
+    IApiDataStore* DataStore() override { return _store; }
+    void SignOut() override { _signOut(); }
+
+private:
+    IApiDataStore* _store;
+    std::function<void()> _signOut;
+};
+
 QtMessageHandler g_previousHandler = nullptr;
 std::mutex g_logMutex; // the fake service's threads may log too
 
@@ -30,17 +45,14 @@ void ApiFixture::SetUp()
     store.webserviceURL = QString::fromStdString(service.BaseUrl());
     APIUtils::RunningAPICallsDict.clear();
 
-    ApiHooks hooks;
-    hooks.showToast = [this](ToastLevel level, const QString& text, float seconds) {
+    ToastCallback::Install([this](ToastLevel level, const QString& text, float seconds) {
         toasts.push_back({level, text, seconds, Time::GameTime()});
-    };
-    hooks.addBreadcrumb = [this](const QString& message, const QString&, BreadcrumbLevel) { breadcrumbs << message; };
-    hooks.signOut = [this] {
+    });
+    BreadcrumbCallback::Install([this](const QString& message, const QString&, BreadcrumbLevel) { breadcrumbs << message; });
+    ApiSessionPort::Install(std::make_shared<FixtureSession>(&store, [this] {
         ++signOuts;
         store.accessToken.clear();
-    };
-    hooks.dataStore = [this] { return &store; };
-    ApiHooks::Install(hooks);
+    }));
 
     SceneManager::Get().Register("LoginScene", [this](Scene&) {
         ++loginSceneStarts;

@@ -1,0 +1,27 @@
+#include "app/AppPorts.h"
+
+#include "core/data/DataManager.h"
+#include "engine/core/SceneManager.h"
+#include "ui/cursor/PointerCursor.h"
+
+void SetupPorts()
+{
+    // The toolkit's exercise cursor follows the display mode of the data store's configuration.
+    if (PointerCursor* cursors = PointerCursor::Instance())
+        cursors->SetRenderingModeSource([] {
+            auto* data = SceneManager::Get().FindFirst<DataManager>();
+            return data ? data->ConfigData.RenderingMode : QString();
+        });
+
+    // Ports whose implementations come with later folders; until they are installed here, each
+    // interface's own defaults answer (see its header):
+    //   LoginHooksPort (login/LoginHooks.h): UploadKeptSession from the local session store,
+    //     TakeLoggedOutForInactivity and BuildMaintenanceBanner from the session guards,
+    //     ResetOnboardingCalls from the tour engine, IsOnScreenKeyboardVisible from the
+    //     platform shims.
+    //   TourTriggersPort (core/tours/TourTriggers.h): the tour engine of onboarding/.
+    //   OrganizationPagesPort (dashboards/OrganizationPages.h): the pages of programs/,
+    //     stats/ and admin/ inside the organisation dashboard.
+    //   CrashScopePort (core/data/CrashScope.h): the crash reporter; log lines until then.
+    // The data store installs its own adapter behind ApiSessionPort while it lives.
+}
