@@ -11,7 +11,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libglx-mesa0
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   fonts-inter fonts-dejavu-core
-  libmcrypt-dev
+  libmcrypt-dev libxlsxwriter-dev
 )
 
 missing_of() {

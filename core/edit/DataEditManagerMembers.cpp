@@ -258,8 +258,9 @@ Task DataEditManager::ExportData(QString tableType, QStringList items, QDateTime
     PostExportData body;
     body.ExportSessions = exportSessions;
     body.ExportQuestionnaire = exportQuestionnaires;
-    body.Questionnaires = listQuestionnaires.join(',');
-    body.Items = items.join(',');
+    // An empty list is an empty text on the wire, not a missing one.
+    body.Questionnaires = listQuestionnaires.isEmpty() ? QStringLiteral("") : listQuestionnaires.join(',');
+    body.Items = items.isEmpty() ? QStringLiteral("") : items.join(',');
     body.DateFrom = Extensions::ToStringAPI(dateFrom);
     body.DateTo = Extensions::ToStringAPI(dateTo);
     body.Exclude = areAllSelected;

@@ -1,6 +1,7 @@
 #include "tools/fakeservice/DemoService.h"
 
 #include "tools/fakeservice/ContentStore.h"
+#include "tools/fakeservice/ExportService.h"
 #include "tools/fakeservice/FakeService.h"
 #include "tools/fakeservice/RouteFile.h"
 
@@ -138,6 +139,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
         }
         return FakeReply::Json(R"({"Data":null,"Result":"Fail","Message":"No such trainee in this organisation."})");
     });
+    ExportService::Install(service);
     ContentStore::Install(service, (std::filesystem::path(demoFolder).parent_path() / "media").string());
     return Success();
 }
