@@ -35,6 +35,23 @@ CurrentExerciseData DataManagerTrainingStore::CurrentSelectedData() const
     return d ? d->CurrentSelectedData : CurrentExerciseData{};
 }
 
+void DataManagerTrainingStore::SetCurrentSelectedData(const CurrentExerciseData& data)
+{
+    if (DataManager* d = Store()) d->CurrentSelectedData = data;
+}
+
+void DataManagerTrainingStore::SetSelectedVXeInstance(const QString& instance)
+{
+    if (DataManager* d = Store()) d->SelectedVXeInstance = instance;
+}
+
+std::vector<CurrentSessionGroup> DataManagerTrainingStore::SessionGroups() const
+{
+    const DataManager* d = Store();
+    if (!d || !d->NextSessionInfo || !d->NextSessionInfo->Data) return {};
+    return d->NextSessionInfo->Data->CurrentSessionGroup;
+}
+
 bool DataManagerTrainingStore::IsAssessmentProgram() const
 {
     const DataManager* d = Store();

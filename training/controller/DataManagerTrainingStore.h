@@ -15,6 +15,9 @@ public:
 
     ::TrainingSceneType TrainingSceneType() const override;
     CurrentExerciseData CurrentSelectedData() const override;
+    void SetCurrentSelectedData(const CurrentExerciseData& data) override;
+    void SetSelectedVXeInstance(const QString& instance) override;
+    std::vector<CurrentSessionGroup> SessionGroups() const override;
     bool IsAssessmentProgram() const override;
     std::optional<QString> SessionGroupPhase(int index) const override;
     QString CurrentSessionID() const override;

@@ -69,11 +69,17 @@ public:
     void ShowCursor(bool status);
     static void PlayTrainingClip(AudioClip TrainingAudioProfile::*clip, float volume);
     void OnResultVXTATrial(bool result);
+    void HandleAssessment(float runningSpeed);
+    void ShowPostTrainingPopup(float scoreBase, int scoreFractionTotal);
+    void ShowInvalidRunPopup();
+    // Marks of the trial tracker: one per trial, or one per life in stamina sessions.
+    int TrialTrackerCount() const { return IsStaminaMode ? _staminaTotalLives : _numberOfTrials; }
+    int AssessmentIndex() const { return _assessmentIndex; }
+    const std::vector<float>& AssessmentTrialDurations() const { return _assessmentTrialDurations; }
+    const std::vector<float>& AssessmentScores() const { return _assessmentScores; }
+    int StaminaTotalLives() const { return _staminaTotalLives; }
     // The warm-up popup's submit: restarts the current trial at its presentation.
     void ChangeWarmUpSettings(int targets, float duration, float speed);
-    // Called when the session has ended and its record is complete (the end screens).
-    std::function<void()> OnSessionEnded;
-    std::function<void()> OnDemoEnded;
 
     // Properties read and written by the balls, the HUD and the states.
     TrainingSceneType LaunchMode() const;
@@ -156,7 +162,6 @@ private:
 
     Task Countdown(IProtocolTrialStates* state);
     Task DelayShowVXTAQuestion();
-    Task ShowPostDemo();
     void OpenWarmUpSettings();
     void RegisterAlgorithms();
     void CreateAlgorithms(const QString& trialMode);
@@ -172,6 +177,11 @@ private:
     void OnCorrectionStateExitListner();
     bool Evaluate();
     void SetEvaluation(bool isSuccessStatus, const QString& successStr);
+    void SetEvaluationResultImage(const QString& status, const QString& vxtaStatus);
+    QString TransferStatus() const;
+    Task DisableAnimator(int mark);
+    void ShowProgressBar(bool status);
+    void ShowNotice(const QString& text, const QString& button, bool showFadeBG, std::function<void()> action);
     void ClearResults();
     void EndSession();
 
@@ -194,6 +204,8 @@ private:
     std::vector<float> _currentDynamicSequence;
     int _currentDynamicSequenceIndex = 0;
     std::vector<float> _runningSpeeds;
+    std::vector<float> _assessmentTrialDurations;
+    std::vector<float> _assessmentScores;
 
     QString _playMode, _trialMode, _blueTargets;
     int _numberOfTargets = 0, _numberOfObjects = 0, _numberOfTrials = 0;

@@ -7,15 +7,11 @@
 #include "records/ItemsList.h"
 #include "records/UserInputData.h"
 #include "training/VXOEventManager.h"
-#include "training/algorithms/NormalizedScores.h"
 #include "training/algorithms/Overload.h"
-#include "training/algorithms/Stamina.h"
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
-#include "training/controller/ExerciseStartSpeed.h"
 #include "training/controller/LaunchModes.h"
 #include "training/controller/TrialEventNames.h"
-#include "training/recording/RecordedDataManager.h"
 #include "training/states/TrialAnswerState.h"
 #include "training/states/TrialCorrectionState.h"
 #include "training/states/TrialIdentificationState.h"
@@ -72,7 +68,7 @@ void ExecuteProtocol::ShowAnswers()
             _currentDynamicSequence = sequences[QRandomGenerator::global()->bounded(static_cast<int>(sequences.size()))];
     }
     _currentDynamicSequenceIndex = 0;
-    ShowCursor(false);
+    if (!_ports.flow->IsConfirmShowing()) ShowCursor(false);
     _currentState = _presentation.get();
 }
 
@@ -83,8 +79,12 @@ void ExecuteProtocol::OnMovementStateEnterListner()
     if (IsTimedRun(LaunchMode())) PlayTrainingClip(&TrainingAudioProfile::trackingStart, 0.33f);
     _ports.balls->FreezeTargets(false);
     _ports.balls->AddInitialForce(_speed);
+    _ports.hud->ShowTrialTracker(false);
+    ShowProgressBar(IsCorePlusTrialNow());
     _ports.hud->SetWallsOpaque(true);
 }
+
+void ExecuteProtocol::ShowProgressBar(bool status) { _ports.hud->ShowProgressBar(status); }
 
 void ExecuteProtocol::OnMovementStateExitListner()
 {
@@ -156,7 +156,10 @@ Task ExecuteProtocol::DelayShowVXTAQuestion()
     _currentState = nullptr;
     if (LaunchMode() == TrainingSceneType::Demo) {
         co_await WaitSeconds(3);
-        if (OnDemoEnded) OnDemoEnded();
+        QPointer<ExecuteProtocol> self(this);
+        _ports.flow->ShowPostDemo([self] {
+            if (self) self->ResetSession(true);
+        });
         co_return;
     }
     QPointer<ExecuteProtocol> self(this);
@@ -190,6 +193,7 @@ bool ExecuteProtocol::Evaluate()
     const int counted = static_cast<int>(_correctAnswerComparisonList.size());
     const bool success = counted == _numberOfTargets;
     if (!success && IsStaminaMode) StaminaCurrentLives = std::max(0, StaminaCurrentLives + counted - _numberOfTargets);
+    SetEvaluationResultImage(success ? QStringLiteral("success") : QStringLiteral("fail"), TransferStatus());
     SetEvaluation(success, success ? QStringLiteral("success") : QStringLiteral("fail"));
     wasTrialSuccessful = success;
     return success;
@@ -204,7 +208,38 @@ void ExecuteProtocol::SetEvaluation(bool isSuccessStatus, const QString& success
     if (_algorithm) _speed = _algorithm->CalculateSpeed();
 }
 
-void ExecuteProtocol::OnResultVXTATrial(bool) {}
+// Sessions without a probe pass the empty status: their marks show the trial's result alone.
+QString ExecuteProtocol::TransferStatus() const
+{
+    if (!_ports.probe->HasVXTA()) return QStringLiteral("");
+    return _ports.probe->WasVXTASuccessful() ? QStringLiteral("success") : QStringLiteral("fail");
+}
+
+void ExecuteProtocol::SetEvaluationResultImage(const QString& status, const QString& vxtaStatus)
+{
+    const int count = TrialTrackerCount();
+    if (!IsStaminaMode) {
+        // Only marks the tracker has: a trial beyond them (or before the first) draws nothing.
+        const int mark = _currentTrialNum - 1;
+        if (mark < 0 || mark >= count) return;
+        _ports.hud->SetTrialMark(mark, status, vxtaStatus);
+        StartTask(DisableAnimator(mark));
+        return;
+    }
+    for (int mark = count - 1; mark >= std::max(0, StaminaCurrentLives); --mark) _ports.hud->SetLostLifeMark(mark);
+}
+
+Task ExecuteProtocol::DisableAnimator(int mark)
+{
+    co_await WaitSeconds(3);
+    _ports.hud->StopTrialMarkAnimation(mark);
+}
+
+void ExecuteProtocol::OnResultVXTATrial(bool result)
+{
+    SetEvaluationResultImage(wasTrialSuccessful ? QStringLiteral("success") : QStringLiteral("fail"),
+                             result ? QStringLiteral("success") : QStringLiteral("fail"));
+}
 
 void ExecuteProtocol::ClearResults()
 {
@@ -218,92 +253,50 @@ void ExecuteProtocol::ClearResults()
 void ExecuteProtocol::OnCorrectionStateExitListner()
 {
     _ports.balls->ToggleTargetHalo(false);
-    const bool corePlus = IsCorePlusTrialNow();
-    if (corePlus) {
+    auto sessionOver = [this] { return IsStaminaMode ? StaminaCurrentLives <= 0 : _currentTrialNum >= _numberOfTrials; };
+    if (IsCorePlusTrialNow()) {
         // The algorithms restart from the speed reached with the arrow keys and hints.
         RegisterAlgorithms();
         CreateAlgorithms(_trialMode);
-    } else {
-        const bool record = IsStaminaMode ? StaminaCurrentLives >= 0 : _currentTrialNum <= _numberOfTrials;
-        if (record) {
-            _dataToRecord->SubmitTrial();
-            _ports.dataStore->Captured_Data().Sessions = *_dataToRecord->recordedTrialsList;
-        }
-        _totalTargetsToSelect += _numberOfTargets;
-        _totalTargetsCorrectlySelected += _targetsCorrectlySelected;
-        if ((IsAssessment || IsOverload) && _overloadAlgo) {
-            float running = 0, score = 0;
-            if (_numberOfTargets > 1) {
-                _overloadAlgo->UpdateProperties(_prevTrialSpeed, _currentTrialNum, _numberOfTargets);
-                score = _overloadAlgo->CalculateScore();
-                _runningSpeeds.push_back(score);
-                running = std::accumulate(_runningSpeeds.begin(), _runningSpeeds.end(), 0.0f) /
-                          static_cast<float>(_runningSpeeds.size());
-            }
-            // The record just made lives in the shared trial list, from which the final
-            // captured data, the submission and the CSV are copied: write it there, then
-            // into the captured data's copy.
-            auto& trials = *_dataToRecord->recordedTrialsList;
-            if (record && !trials.empty()) {
-                trials.back().fOverloadScore = score;
-                trials.back().fRunningSpeedThreshold = running;
-            }
-            auto& sessions = _ports.dataStore->Captured_Data().Sessions;
-            if (record && !sessions.empty()) {
-                sessions.back().fOverloadScore = score;
-                sessions.back().fRunningSpeedThreshold = running;
-            }
-        }
-    }
-    // Also after a core-plus trial: when it is the last one the session must still end.
-    const bool ended = IsStaminaMode ? StaminaCurrentLives <= 0 : _currentTrialNum >= _numberOfTrials;
-    if (ended) EndSession();
-}
-
-void ExecuteProtocol::EndSession()
-{
-    _ports.events->TriggerEvent(TrialEventNames::OnExerciseEnd);
-    PersistentAudioHelper::OnExerciseStop();
-    Time::SetTimeScale(0);
-    if (LaunchMode() == TrainingSceneType::WarmUp) {
-        ShowCursor(true);
-        if (OnSessionEnded) OnSessionEnded();
+        // Not recorded nor counted; but when it is the last trial the session must still end.
+        if (sessionOver()) EndSession();
         return;
     }
-    RecordedData& r = *_dataToRecord;
-    r.iLastRun = 1;
-    float score = 0;
-    if (IsStaminaMode) {
-        Stamina stamina(_speed, _numberOfTargets);
-        score = stamina.CalculateScore(_currentTrialNum, _staminaTotalLives - StaminaCurrentLives);
-    } else if (_algorithm) {
-        score = _algorithm->CalculateScore();
+    const bool record = IsStaminaMode ? StaminaCurrentLives >= 0 : _currentTrialNum <= _numberOfTrials;
+    if (record) {
+        _dataToRecord->SubmitTrial();
+        _ports.dataStore->Captured_Data().Sessions = *_dataToRecord->recordedTrialsList;
     }
-    const auto& sessions = _ports.dataStore->Captured_Data().Sessions;
-    const auto norm = CalculateNormalizedScores(score, sessions.empty() ? _numberOfTargets : sessions.front().iTargets);
-    if (_playMode == QLatin1String("Full")) {
-        const CurrentExerciseData e = _ports.dataStore->CurrentSelectedData();
-        r.bIsSuccess = _totalTargetsToSelect == _totalTargetsCorrectlySelected;
-        r.fDifficultySpeed = _speed;
-        r.fScore = score;
-        r.iNumberOfCorrectSelections = _totalTargetsCorrectlySelected;
-        r.iNumberOfTotalSelections = _totalTargetsToSelect;
-        r.fNormAt1 = norm[0];
-        r.fNormAt2 = norm[1];
-        r.fNormAt3 = norm[2];
-        r.fNormAt4 = norm[3];
-        r.fAverageResponseTime = r.GetAverageResponseTime();
-        r.sRenderingMode = _ports.dataStore->RenderingMode();
-        r.VXeTemplate = e.VXeTemplate;
-        r.fInitialSpeed = ExerciseStartSpeed(e);
-        r.fTotalTime = static_cast<float>(Time::RealtimeSinceStartup() - StartTime);
-        r.fIndexTime = _indexDuration;
-        r.fFeedbackTime = _answerDuration;
-        r.Pauses = ToItemsText(Pauses);
-        if (IsStaminaMode) r.iTrials = _currentTrialNum;
-        r.SubmitTrial();
-        _ports.dataStore->Captured_Data().Sessions = *r.recordedTrialsList;
-        if (_ports.recorder) _ports.recorder->SaveTrialData(r);
+    _totalTargetsToSelect += _numberOfTargets;
+    _totalTargetsCorrectlySelected += _targetsCorrectlySelected;
+    if (IsAssessment || IsOverload) {
+        float running = 0, score = 0;
+        if (_numberOfTargets > 1 && _overloadAlgo) {
+            _overloadAlgo->UpdateProperties(_prevTrialSpeed, _currentTrialNum, _numberOfTargets);
+            score = _overloadAlgo->CalculateScore();
+            _runningSpeeds.push_back(score);
+            running = Extensions::GetMean(_runningSpeeds);
+            _ports.hud->SetCurrentScoreText("Current Score   " + Extensions::ToDecimalFormat(running, 1, 0, true));
+        }
+        _ports.hud->SetTargetCountText(
+            QStringLiteral("%1/%2   Targets").arg(_totalTargetsCorrectlySelected).arg(_totalTargetsToSelect));
+        // The record just made lives in the shared trial list, from which the final
+        // captured data, the submission and the CSV are copied: write it there, then
+        // into the captured data's copy.
+        auto& trials = *_dataToRecord->recordedTrialsList;
+        if (record && !trials.empty()) {
+            trials.back().fOverloadScore = score;
+            trials.back().fRunningSpeedThreshold = running;
+        }
+        auto& sessions = _ports.dataStore->Captured_Data().Sessions;
+        if (record && !sessions.empty()) {
+            sessions.back().fOverloadScore = score;
+            sessions.back().fRunningSpeedThreshold = running;
+        }
+        if (IsAssessment) {
+            HandleAssessment(running);
+            return;
+        }
     }
-    if (OnSessionEnded) OnSessionEnded();
+    if (sessionOver()) EndSession();
 }

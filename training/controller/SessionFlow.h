@@ -28,8 +28,10 @@ public:
     virtual void ShowAssessmentResult(int /*targets*/, int /*duration*/, float /*speed*/) {}
     // The invalid-run popup, its return and try-again events replaced by these.
     virtual void ShowInvalidRun(std::function<void()> /*onReturn*/, std::function<void()> /*onTryAgain*/) {}
-    virtual void ShowPostDemo() {}
+    // The end-of-demo popup; its see-again action runs showAgain.
+    virtual void ShowPostDemo(std::function<void()> /*showAgain*/) {}
     virtual void ShowConfirm(const ConfirmNotice&) {}
+    virtual bool IsConfirmShowing() const { return false; }
     virtual void ReturnToDashboard() {}
     virtual void ExitExerciseIncomplete() {}
 };

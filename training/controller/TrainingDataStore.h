@@ -10,11 +10,21 @@
 #include <optional>
 #include <vector>
 
+// The parameters a session mode gives the exercise about to run.
+void ApplyUpcomingExercise(CurrentExerciseData& into, const VXe& exercise);
+
 class TrainingDataStore {
 public:
     virtual ~TrainingDataStore() = default;
     virtual ::TrainingSceneType TrainingSceneType() const { return ::TrainingSceneType::InitialSetup; }
     virtual CurrentExerciseData CurrentSelectedData() const { return {}; }
+    // The start values of the next assessment phase are written back here.
+    virtual void SetCurrentSelectedData(const CurrentExerciseData&) {}
+    virtual void SetSelectedVXeInstance(const QString&) {}
+    // The session groups of the current program session (an assessment: one per phase).
+    virtual std::vector<CurrentSessionGroup> SessionGroups() const { return {}; }
+    // Makes the session mode the exercise about to run (its instance and its parameters).
+    void SetUpcomingExercise(const VXe& exercise);
     // CurrentProgramInfo.IsAssessment of the next-session record.
     virtual bool IsAssessmentProgram() const { return false; }
     // sVXPPh of session group index, none when there is no such group.

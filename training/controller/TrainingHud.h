@@ -22,6 +22,12 @@ public:
     virtual void ShowCurrentScore(bool) {}  // the current-score text and its separator
     virtual void ShowOverloadScoreGroup(bool) {}
     virtual void SetProgressBar(float, float) {}
+    virtual void ShowProgressBar(bool) {}
+    // The trial tracker: mark index (0-based) of a trial gets the sprite for its result and
+    // animates until told to stop; in stamina sessions marks show lost lives.
+    virtual void SetTrialMark(int /*index*/, const QString& /*status*/, const QString& /*vxtaStatus*/) {}
+    virtual void StopTrialMarkAnimation(int) {}
+    virtual void SetLostLifeMark(int) {}
     virtual void ShowArena(bool) {}
     virtual void ShowSpinningCube(bool) {}
     virtual void ShowKeyboardControls(bool /*corePlus*/) {}

@@ -14,11 +14,22 @@ public:
     ::TrainingSceneType mode = ::TrainingSceneType::Training;
     CurrentExerciseData exercise;
     std::optional<QString> phase;
+    std::vector<CurrentSessionGroup> groups;
+    bool assessment = false;
+    QString vxe = "vxe-1";
     ::TrainingSceneType TrainingSceneType() const override { return mode; }
     CurrentExerciseData CurrentSelectedData() const override { return exercise; }
-    std::optional<QString> SessionGroupPhase(int) const override { return phase; }
+    void SetCurrentSelectedData(const CurrentExerciseData& e) override { exercise = e; }
+    void SetSelectedVXeInstance(const QString& instance) override { vxe = instance; }
+    std::vector<CurrentSessionGroup> SessionGroups() const override { return groups; }
+    bool IsAssessmentProgram() const override { return assessment; }
+    std::optional<QString> SessionGroupPhase(int i) const override
+    {
+        if (i >= 0 && i < static_cast<int>(groups.size())) return groups[static_cast<std::size_t>(i)].sVXPPh;
+        return phase;
+    }
     QString CurrentSessionID() const override { return "session-1"; }
-    QString SelectedVXeInstance() const override { return "vxe-1"; }
+    QString SelectedVXeInstance() const override { return vxe; }
 };
 
 class FakeHud : public TrainingHud {
@@ -42,6 +53,17 @@ public:
     void ShowCurrentScore(bool on) override { currentScore = on; }
     void ShowOverloadScoreGroup(bool on) override { overloadScoreGroup = on; }
     void ShowDurationText(bool on) override { durationText = on; }
+    // The tracker: every mark drawn, in order, as "index:status/vxta" or "index:lost".
+    QStringList marks;
+    QList<int> stoppedAnimations;
+    bool progressBar = false;
+    void SetTrialMark(int i, const QString& status, const QString& vxta) override
+    {
+        marks << QStringLiteral("%1:%2/%3").arg(i).arg(status, vxta);
+    }
+    void StopTrialMarkAnimation(int i) override { stoppedAnimations << i; }
+    void SetLostLifeMark(int i) override { marks << QStringLiteral("%1:lost").arg(i); }
+    void ShowProgressBar(bool on) override { progressBar = on; }
 };
 
 class FakeBalls : public BallSet {
@@ -120,7 +142,12 @@ public:
         returnAction = std::move(onReturn);
         tryAgain = std::move(onTryAgain);
     }
-    void ShowPostDemo() override { ++postDemos; }
+    void ShowPostDemo(std::function<void()> again) override
+    {
+        ++postDemos;
+        showAgain = std::move(again);
+    }
+    std::function<void()> showAgain;
     void ShowConfirm(const ConfirmNotice& notice) override { notices << notice; }
     void ReturnToDashboard() override { ++dashboards; }
     void ExitExerciseIncomplete() override { ++exits; }
