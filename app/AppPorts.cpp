@@ -1,5 +1,7 @@
 #include "app/AppPorts.h"
 
+#include "app/AppLoginHooks.h"
+
 #include "core/data/DataManager.h"
 #include "engine/core/SceneManager.h"
 #include "ui/cursor/PointerCursor.h"
@@ -13,12 +15,14 @@ void SetupPorts()
             return data ? data->ConfigData.RenderingMode : QString();
         });
 
+    LoginHooksPort::Install(std::make_shared<AppLoginHooks>());
+
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):
     //   LoginHooksPort (login/LoginHooks.h): UploadKeptSession from the local session store,
     //     TakeLoggedOutForInactivity and BuildMaintenanceBanner from the session guards,
-    //     ResetOnboardingCalls from the tour engine, IsOnScreenKeyboardVisible from the
-    //     platform shims.
+    //     ResetOnboardingCalls from the tour engine (AppLoginHooks answers the on-screen
+    //     keyboard already).
     //   TourTriggersPort (core/tours/TourTriggers.h): the tour engine of onboarding/.
     //   OrganizationPagesPort (dashboards/OrganizationPages.h): the pages of programs/,
     //     stats/ and admin/ inside the organisation dashboard.

@@ -2,6 +2,7 @@
 
 #include "core/edit/DataEditManager.h"
 #include "core/media/DownloadCDNProtectedFile.h"
+#include "core/shims/OpenURL.h"
 
 #include "core/data/CrashScope.h"
 #include "core/data/CulturePatterns.h"
@@ -17,7 +18,6 @@
 
 #include <QDateTime>
 #include <QDebug>
-#include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
 
@@ -90,7 +90,7 @@ DataManager::DataManager()
         return blocker;
     };
     ResetWeeklyGoal = ResetWeeklyGoalByWriteHub(this);
-    OpenURL = [](const QString& url) { QDesktopServices::openUrl(QUrl(url)); };
+    OpenURL = [](const QString& url) { ::OpenURL::OpenStatic(url); };
     CurrentLocalTime = [] { return QDateTime::currentDateTime(); };
 }
 

@@ -1,0 +1,8 @@
+#pragma once
+// The program's answers to what the login scene asks of other folders.
+#include "login/LoginHooks.h"
+
+class AppLoginHooks : public LoginHooks {
+public:
+    bool IsOnScreenKeyboardVisible() override;
+};

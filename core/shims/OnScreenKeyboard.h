@@ -1,0 +1,6 @@
+#pragma once
+// Whether the platform's on-screen keyboard (an input panel of touch desktops) is showing.
+class OnScreenKeyboard {
+public:
+    static bool IsVisible();
+};
