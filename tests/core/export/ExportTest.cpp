@@ -145,6 +145,8 @@ TEST_F(ExportTest, GathersEachKindOfSelection)
     r = exporter->Gather();
     EXPECT_EQ(r.title, "Selected Groups");
     EXPECT_EQ(r.names, QStringList{"All users"});
+    groups->selectedItems = {Group("g1", "Morning")};
+    EXPECT_EQ(exporter->Gather().names, (QStringList{"All users except:", "Morning"})) << "one group left out";
     groups->areAllSelected = false;
     groups->selectedItems = {Group("g1", "Morning"), Group("g2", "Evening")};
     EXPECT_EQ(exporter->Gather().names, (QStringList{"Evening", "Morning"}));
