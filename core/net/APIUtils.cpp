@@ -3,6 +3,7 @@
 #include "core/net/ApiAddress.h"
 #include "core/net/ApiFailureToasts.h"
 #include "core/net/ApiHooks.h"
+#include "core/net/ApiLog.h"
 #include "core/net/LogMasking.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/HttpClient.h"
@@ -20,6 +21,7 @@ namespace {
 std::unique_ptr<HttpClient> g_transport;
 
 void Info(const QString& line) { qInfo().noquote() << line; }
+void BodyInfo(const QString& line) { qCInfo(lcApiBody).noquote() << line; }
 void Error(const QString& line) { qCritical().noquote() << line; }
 
 // Keeps a call's registry entry for exactly as long as the call runs, however it ends
@@ -157,8 +159,8 @@ Task APIUtils::Run(ApiCall call)
     const int initialLoginCount = store ? store->GetLoginCount() : 0;
 
     QString endPoint = call.endPoint;
-    if (!call.jsonData.trimmed().isEmpty())
-        Info("JSON [" + LogMasking::MaskUrl(endPoint) + "]: " + LogMasking::MaskJson(call.jsonData));
+    if (!call.jsonData.trimmed().isEmpty() && lcApiBody().isInfoEnabled())
+        BodyInfo("JSON [" + LogMasking::MaskUrl(endPoint) + "]: " + LogMasking::MaskJson(call.jsonData));
 
     QString requestURL = endPoint;
     if (store) {
@@ -216,7 +218,9 @@ Task APIUtils::Run(ApiCall call)
         co_return;
     }
 
-    if (call.logReplyBody) Info("Response [" + logPath + "]: " + LogMasking::MaskReply(endPoint, BodyForLog(reply.body)));
+    Info("Reply [" + logPath + "]: " + QString::number(reply.statusCode) + ", " + QString::number(reply.body.size()) + " bytes");
+    if (call.logReplyBody && lcApiBody().isInfoEnabled())
+        BodyInfo("Response [" + logPath + "]: " + LogMasking::MaskReply(endPoint, BodyForLog(reply.body)));
     if (call.deliver) {
         Guarded(logPath, [&] {
             const QString problem = call.deliver(reply, requestURL);

@@ -4,6 +4,7 @@
 #include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
 #include "tests/core/edit/EditFixture.h"
+#include "tests/support/BodyLogOn.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QStringList>
@@ -216,6 +217,7 @@ void Capture(QtMsgType, const QMessageLogContext&, const QString& message)
 TEST_F(WriteBehaviour, LogShowsNoPasswordOneTimePasswordOrDigest)
 {
     g_log.clear();
+    const BodyLogOn bodies;
     QtMessageHandler previous = qInstallMessageHandler(Capture);
     service.SetJsonReply(RouteKey::Exact("POST", ApiPath("Admin/GenerateOTP")), Envelope("Success", "", R"("483920")"));
     service.SetJsonReply(RouteKey::Exact("POST", ApiPath("Admin/SendNewPasswordByEmail")),

@@ -106,3 +106,30 @@ TEST_F(APIUtilsLogTest, SignedDownloadsLogTheirAddressWithoutTheQuery)
     EXPECT_TRUE(toasts.empty()) << "a failed signed download shows no toast";
     EXPECT_FALSE(service.Log().All()[0].HasHeader("Authorization"));
 }
+
+// The default level used to hold every body, with e-mail addresses and birth dates.
+TEST_F(APIUtilsLogTest, DefaultLevelKeepsRequestLineStatusAndTimeButNoBodies)
+{
+    bodies.reset();
+    service.SetJsonReply(RouteKey::Exact("POST", "/api/admin/CreateUser"),
+                         R"({"Data":{"sEmail":"ann@example.org","DOB":"1990-04-12"},"Result":"Success"})");
+    service.SetJsonReply(RouteKey::Exact("GET", "/api/Account/GetUserInfo"), R"({"Message":"down"})", 503);
+    int done = 0;
+    Start(APIUtils::POST_API_Call<QString>(&store, "admin/CreateUser", R"({"sEmail":"ann@example.org"})", {},
+                                           [&](QString) { ++done; }));
+    Start(APIUtils::GET_API_Call<QString>(&store, "Account/GetUserInfo", [&](QString) { ++done; },
+                                          [&](const HttpReply&) { ++done; }));
+    ASSERT_TRUE(Pump([&] { return done == 2; }));
+
+    ASSERT_EQ(LogLines("Request [admin/CreateUser]: POST (").size(), 1);
+    EXPECT_TRUE(LogLines("Request [admin/CreateUser]: POST (")[0].contains("ms): " + store.webserviceURL));
+    EXPECT_EQ(LogLines("Reply [admin/CreateUser]: "), QStringList{"Reply [admin/CreateUser]: 200, 75 bytes"});
+    ASSERT_EQ(LogLines("Request [Account/GetUserInfo]: GET (").size(), 1);
+    EXPECT_EQ(LogLines("Response Error [Account/GetUserInfo]: (503) ").size(), 1);
+    EXPECT_TRUE(LogLines("JSON [").isEmpty());
+    EXPECT_TRUE(LogLines("Response [").isEmpty());
+    for (const QString& line : logLines) {
+        EXPECT_FALSE(line.contains("ann@example.org")) << line.toStdString();
+        EXPECT_FALSE(line.contains("1990-04-12")) << line.toStdString();
+    }
+}

@@ -4,12 +4,14 @@
 // "LoginScene" that behaves like the real one towards the runner (new count, new registry).
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
+#include "tests/support/BodyLogOn.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/fakeservice/FakeService.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 struct FakeDataStore : IApiDataStore {
@@ -51,6 +53,7 @@ protected:
     bool Logged(const QString& line) const { return logLines.contains(line); }
     QStringList ToastTexts() const;
 
+    std::optional<BodyLogOn> bodies {std::in_place}; // reset() shows the default level
     FakeService service;
     FakeDataStore store;
     std::vector<ShownToast> toasts;

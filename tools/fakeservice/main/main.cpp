@@ -2,6 +2,7 @@
 // interrupted.
 #include "tools/fakeservice/DemoService.h"
 #include "tools/fakeservice/FakeService.h"
+#include "tools/fakeservice/FaultOption.h"
 #include "tools/fakeservice/RouteFile.h"
 
 #include <csignal>
@@ -16,12 +17,17 @@ constexpr int kDefaultPort = 8765;
 
 void PrintHelp()
 {
-    std::printf("Usage: fakeservice [--port N] [--demo] [--routes FILE]\n"
-                "  --port N         listen on 127.0.0.1:N (default %d)\n"
-                "  --demo           serve the demo data (accounts, organisation, program, sessions)\n"
-                "  --demo-accounts  print the demo sign-ins and exit\n"
-                "  --routes FILE    serve the routes of a route file (may repeat)\n"
-                "  --help           show this text\n",
+    std::printf("Usage: fakeservice [--port N] [--demo] [--routes FILE] [--fault \"VERB PATH=KIND\"]\n"
+                "  --port N            listen on 127.0.0.1:N (default %d; 0 takes a free port)\n"
+                "  --demo              serve the demo data (accounts, organisation, program, sessions)\n"
+                "  --demo-accounts     print the demo sign-ins and exit\n"
+                "  --routes FILE       serve the routes of a route file (may repeat)\n"
+                "  --fault \"VERB PATH=KIND\"       misbehave on every matching request (may repeat)\n"
+                "  --fault-once \"VERB PATH=KIND\"  misbehave on the next matching request only\n"
+                "      VERB: GET, POST, PUT, DELETE or *; PATH without query, a final * for a prefix;\n"
+                "      KIND: delay:MS, no-reply, drop, status:CODE, body:FILE, malformed\n"
+                "      e.g. --fault \"POST /authenticate=delay:5000\"\n"
+                "  --help              show this text\n",
                 kDefaultPort);
 }
 
@@ -44,7 +50,7 @@ bool ParsePort(const char* text, int& port)
 {
     char* end = nullptr;
     const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value < 1 || value > 65535) return false;
+    if (end == text || *end != '\0' || value < 0 || value > 65535) return false;
     port = static_cast<int>(value);
     return true;
 }
@@ -55,6 +61,7 @@ int main(int argc, char** argv)
     int port = kDefaultPort;
     std::vector<std::string> routeFiles;
     bool demo = false;
+    std::vector<std::pair<FaultOption, bool>> faults; // bool: once
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -71,6 +78,13 @@ int main(int argc, char** argv)
             return PrintDemoAccounts();
         } else if (arg == "--routes" && i + 1 < argc) {
             routeFiles.push_back(argv[++i]);
+        } else if ((arg == "--fault" || arg == "--fault-once") && i + 1 < argc) {
+            auto fault = ParseFaultOption(argv[++i]);
+            if (!fault) {
+                std::fprintf(stderr, "fakeservice: %s\n", qPrintable(fault.Error()));
+                return 2;
+            }
+            faults.emplace_back(std::move(fault).Value(), arg == "--fault-once");
         } else {
             std::fprintf(stderr, "fakeservice: unknown argument \"%s\"\n", arg.c_str());
             PrintHelp();
@@ -97,6 +111,10 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "fakeservice: %s\n", qPrintable(loaded.Error()));
             return 1;
         }
+    }
+    for (auto& [option, once] : faults) {
+        if (once) service.SetNextFault(option.key, option.fault);
+        else service.SetFault(option.key, option.fault);
     }
     if (service.Start(port) == 0) {
         std::fprintf(stderr, "fakeservice: cannot listen on 127.0.0.1:%d\n", port);
