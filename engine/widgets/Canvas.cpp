@@ -106,27 +106,28 @@ void Canvas::UpdateHitArea()
 
 void Canvas::ApplyHitArea()
 {
-    if (!_hitTesting) {
-        setAttribute(Qt::WA_TransparentForMouseEvents, true);
-        return;
-    }
+    // The mask is both where the pointer is caught and where the canvas paints, so a canvas
+    // whose hit testing is off keeps the shape of its content (it must still show) and only
+    // lets the pointer pass.
     if (!_passThroughEmpty) {
         clearMask();
-        setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        setAttribute(Qt::WA_TransparentForMouseEvents, !_hitTesting);
         return;
     }
     // Only the children's rectangles catch the pointer; elsewhere it reaches what lies below.
     QRegion area;
     for (QObject* child : children()) {
         auto* w = qobject_cast<QWidget*>(child);
-        if (!w || w->isHidden() || w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
-        // An inner canvas catches only its own hit area, not its whole rectangle.
+        if (!w || w->isHidden()) continue;
         auto* inner = qobject_cast<Canvas*>(w);
-        if (inner && !inner->mask().isEmpty()) area += inner->mask().translated(inner->pos());
+        // A child canvas that ignores the pointer still paints: its area stays in the mask.
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && !(inner && !inner->_hitTesting)) continue;
+        // An inner canvas catches only its own hit area, not its whole rectangle.
+        if (inner && inner->_passThroughEmpty) area += inner->mask().translated(inner->pos());
         else area += w->geometry();
     }
     area &= rect();
-    setAttribute(Qt::WA_TransparentForMouseEvents, area.isEmpty());
+    setAttribute(Qt::WA_TransparentForMouseEvents, area.isEmpty() || !_hitTesting);
     if (area.isEmpty()) clearMask();
     else setMask(area);
 }

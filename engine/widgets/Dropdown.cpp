@@ -16,16 +16,21 @@ namespace {
 // One option of the open list.
 class DropdownItem : public Selectable {
 public:
-    DropdownItem(const QString& text, bool current, std::function<void()> pick, QWidget* parent)
-        : Selectable(parent), _text(text), _current(current), _pick(std::move(pick))
+    DropdownItem(const Dropdown::OptionData& option, bool current, std::function<void()> pick, QWidget* parent)
+        : Selectable(parent), _text(option.text), _image(option.image), _current(current), _pick(std::move(pick))
     {
-        setCursor(Qt::PointingHandCursor);
+        setCursor(option.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setFocusPolicy(Qt::NoFocus);
         setObjectName(QStringLiteral("Item"));
+        SetInteractable(option.enabled);
     }
-    QSize sizeHint() const override { return QSize(QFontMetrics(font()).horizontalAdvance(_text) + 40, 32); }
+    QSize sizeHint() const override
+    {
+        return QSize(QFontMetrics(font()).horizontalAdvance(_text) + 40 + ImageWidth(), 32);
+    }
 
 protected:
+    int ImageWidth() const { return _image.isNull() ? 0 : 26; }
     void OnPointerClick() override
     {
         if (_pick) _pick();
@@ -34,14 +39,24 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const State s = CurrentState();
-        if (s == State::Highlighted || s == State::Pressed || _current) {
+        const bool greyed = s == State::Disabled;
+        if (!greyed && (s == State::Highlighted || s == State::Pressed || _current)) {
             p.setPen(Qt::NoPen);
             p.setBrush(s == State::Pressed ? Palette::AccentSoft().darker(105) : Palette::AccentSoft());
             p.drawRoundedRect(QRectF(rect()).adjusted(0, 1, 0, -1), 6, 6);
         }
-        p.setPen(_current ? Palette::Accent() : Palette::Text());
-        const QRect r = rect().adjusted(12, 0, -28, 0);
+        if (greyed) p.setOpacity(0.45);
+        int left = 12;
+        if (!_image.isNull()) {
+            const QSize box(18, 18);
+            const QSize fit = _image.size().scaled(box, Qt::KeepAspectRatio);
+            p.drawPixmap(QRect(QPoint(left + (box.width() - fit.width()) / 2, (height() - fit.height()) / 2), fit), _image);
+            left += ImageWidth();
+        }
+        p.setPen(greyed ? Palette::TextMuted() : _current ? Palette::Accent() : Palette::Text());
+        const QRect r = rect().adjusted(left, 0, -28, 0);
         p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(_text, Qt::ElideRight, r.width()));
         if (_current) {
             QPainterPath check;
@@ -56,6 +71,7 @@ protected:
 
 private:
     QString _text;
+    QPixmap _image;
     bool _current;
     std::function<void()> _pick;
 };
@@ -101,7 +117,7 @@ Dropdown::~Dropdown()
 
 void Dropdown::AddOptions(const QStringList& texts)
 {
-    for (const QString& t : texts) _options.push_back({t, {}});
+    for (const QString& t : texts) _options.push_back({t, {}, true});
     RefreshShownValue();
 }
 
@@ -116,6 +132,49 @@ void Dropdown::ClearOptions()
     _options.clear();
     _value = 0;
     RefreshShownValue();
+}
+
+void Dropdown::RemoveOption(int index)
+{
+    if (index < 0 || index >= int(_options.size())) return;
+    _options.erase(_options.begin() + index);
+    if (_value >= index && _value > 0) --_value;
+    _value = _options.empty() ? 0 : std::min(_value, int(_options.size()) - 1);
+    RefreshShownValue();
+    Rebuild();
+}
+
+void Dropdown::SetOptionText(int index, const QString& text)
+{
+    if (index < 0 || index >= int(_options.size()) || _options[index].text == text) return;
+    _options[index].text = text;
+    RefreshShownValue();
+    Rebuild();
+}
+
+void Dropdown::SetOptionEnabled(int index, bool enabled)
+{
+    if (index < 0 || index >= int(_options.size()) || _options[index].enabled == enabled) return;
+    _options[index].enabled = enabled;
+    Rebuild();
+}
+
+bool Dropdown::IsOptionEnabled(int index) const
+{
+    return index >= 0 && index < int(_options.size()) && _options[index].enabled;
+}
+
+void Dropdown::Rebuild()
+{
+    if (!IsExpanded()) return;
+    Hide();
+    Show();
+}
+
+void Dropdown::Step(int direction)
+{
+    for (int i = _value + direction; i >= 0 && i < int(_options.size()); i += direction)
+        if (_options[i].enabled) return SetValue(i);
 }
 
 void Dropdown::SetValue(int index) { Set(index, true); }
@@ -158,6 +217,9 @@ void Dropdown::Show()
     QWidget* host = window();
     if (!host || host == this) return;
     Hide();
+    QPointer<Dropdown> alive(this);
+    onBeforeShow.Invoke();
+    if (!alive || IsExpanded()) return;
 
     // The list floats on its own canvas over the whole window; the blocker sits just below.
     _listCanvas = new Canvas(host, _sortOrder);
@@ -181,7 +243,7 @@ void Dropdown::Show()
     rows->SetChildForceExpand(true, false);
     rows->SetSpacing(1);
     for (int i = 0; i < int(_options.size()); ++i) {
-        auto* item = new DropdownItem(_options[i].text, i == _value, [self, i] {
+        auto* item = new DropdownItem(_options[i], i == _value, [self, i] {
             if (!self) return;
             self->Set(i, true);
             if (self) self->Hide();
@@ -239,16 +301,26 @@ void Dropdown::paintEvent(QPaintEvent*)
     p.setBrush(s.bg);
     p.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), s.radius, s.radius);
     p.setPen(s.fg);
-    const QRect text = rect().adjusted(s.padding.left() + 2, 0, -34, 0);
+    QRect text = rect().adjusted(s.padding.left() + 2, 0, -34, 0);
+    if (_value >= 0 && _value < int(_options.size()) && !_options[_value].image.isNull()) {
+        const QPixmap& image = _options[_value].image;
+        const QSize fit = image.size().scaled(QSize(18, 18), Qt::KeepAspectRatio);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawPixmap(QRect(QPoint(text.left(), (height() - fit.height()) / 2), fit), image);
+        text.setLeft(text.left() + 26);
+    }
     p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(CaptionText(), Qt::ElideRight, text.width()));
-    // The chevron, pointing up while the list is open.
-    const QPointF c(width() - 18, height() / 2.0);
-    const qreal d = IsExpanded() ? -1 : 1;
+    PaintChevron(p, QPointF(width() - 18, height() / 2.0), IsExpanded(), s.placeholder);
+}
+
+void Dropdown::PaintChevron(QPainter& p, QPointF centre, bool up, const QColor& color)
+{
+    const qreal d = up ? -1 : 1;
     QPainterPath chevron;
-    chevron.moveTo(c + QPointF(-4, -2 * d));
-    chevron.lineTo(c + QPointF(0, 2 * d));
-    chevron.lineTo(c + QPointF(4, -2 * d));
-    p.setPen(QPen(s.placeholder, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    chevron.moveTo(centre + QPointF(-4, -2 * d));
+    chevron.lineTo(centre + QPointF(0, 2 * d));
+    chevron.lineTo(centre + QPointF(4, -2 * d));
+    p.setPen(QPen(color, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(chevron);
 }
@@ -258,8 +330,8 @@ void Dropdown::keyPressEvent(QKeyEvent* event)
     const int key = event->key();
     if (key == Qt::Key_Escape && IsExpanded()) Hide();
     else if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && IsInteractable()) IsExpanded() ? Hide() : Show();
-    else if (key == Qt::Key_Down && !IsExpanded()) SetValue(_value + 1);
-    else if (key == Qt::Key_Up && !IsExpanded()) SetValue(_value - 1);
+    else if (key == Qt::Key_Down && !IsExpanded()) Step(1);
+    else if (key == Qt::Key_Up && !IsExpanded()) Step(-1);
     else return Selectable::keyPressEvent(event);
     event->accept();
 }

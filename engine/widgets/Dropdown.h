@@ -11,6 +11,7 @@
 #include <vector>
 
 class Blocker;
+class QPainter;
 class Canvas;
 
 class Dropdown : public Selectable {
@@ -19,6 +20,7 @@ public:
     struct OptionData {
         QString text;
         QPixmap image;
+        bool enabled = true;
     };
 
     explicit Dropdown(QWidget* parent = nullptr);
@@ -28,6 +30,10 @@ public:
     void AddOptions(const QStringList& texts);
     void AddOptions(const std::vector<OptionData>& options);
     void ClearOptions();
+    void RemoveOption(int index);  // the value follows its option (or the one before it)
+    void SetOptionText(int index, const QString& text);
+    void SetOptionEnabled(int index, bool enabled);  // an open list follows at once
+    bool IsOptionEnabled(int index) const;
     int Value() const { return _value; }
     void SetValue(int index);  // clamped to the options; notifies only on a change
     void SetValueWithoutNotify(int index);
@@ -42,8 +48,11 @@ public:
     void SetMaxListHeight(int px);
 
     Event<int> onValueChanged;
+    Event<> onBeforeShow;  // the list is about to open (options may still change)
 
     QSize sizeHint() const override;
+    // The caption's chevron (pointing up while open), shared by the list controls.
+    static void PaintChevron(QPainter& painter, QPointF centre, bool up, const QColor& color);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -52,6 +61,8 @@ protected:
 
 private:
     void Set(int index, bool notify);
+    void Step(int direction);  // to the next option that is not greyed
+    void Rebuild();            // an open list shows the options again
     std::vector<OptionData> _options;
     int _value = 0;
     int _sortOrder = 30000;

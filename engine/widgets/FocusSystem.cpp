@@ -23,7 +23,9 @@ void FocusSystem::Install()
 
 void FocusSystem::SetSelected(Selectable* selectable)
 {
-    if (_selected == selectable || _changing) return;
+    if (_changing) return;
+    ReleasePanel();
+    if (_selected == selectable) return;
     // Reentrant changes (a deselect notice that selects something) are refused, as they
     // would leave the two notices out of order.
     _changing = true;
@@ -33,6 +35,21 @@ void FocusSystem::SetSelected(Selectable* selectable)
     if (_selected) _selected->NotifySelected(true);
     _changing = false;
     emit SelectionChanged(previous, _selected);
+}
+
+void FocusSystem::SetSelectedPanel(QWidget* panel)
+{
+    if (_changing || _panel == panel) return;
+    ReleasePanel();
+    if (_selected) SetSelected(nullptr);
+    _panel = panel;
+}
+
+void FocusSystem::ReleasePanel()
+{
+    QPointer<QWidget> panel = _panel;
+    _panel = nullptr;
+    if (panel) emit PanelDeselected(panel);
 }
 
 Selectable* FocusSystem::SelectableAt(QWidget* widget)
@@ -46,6 +63,7 @@ void FocusSystem::ResetForTests()
 {
     _changing = false;
     _selected = nullptr;
+    _panel = nullptr;
 }
 
 bool FocusSystem::eventFilter(QObject* watched, QEvent* event)
@@ -61,6 +79,7 @@ bool FocusSystem::eventFilter(QObject* watched, QEvent* event)
     QWidget* hit = top->childAt(pos);
     if (!hit) hit = top;
     Selectable* s = SelectableAt(hit);
+    ReleasePanel();  // a panel is no control: any press takes its focus away
     // A control that is not interactable does not take the selection, and clears it.
     if (s != _selected && !(s && s->IsInteractable())) SetSelected(nullptr);
     return false;

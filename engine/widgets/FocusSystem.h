@@ -18,18 +18,26 @@ public:
     Selectable* CurrentSelected() const { return _selected; }
     void SetSelected(Selectable* selectable);
     void ClearSelection() { SetSelected(nullptr); }
+    // A plain panel (no control) can hold the focus too, to hear when it goes elsewhere: any
+    // press, or selecting anything else (a control inside the panel included), takes it away
+    // and raises PanelDeselected. Holding a panel clears the selected control.
+    void SetSelectedPanel(QWidget* panel);
+    QWidget* SelectedPanel() const { return _panel; }
     // The interactable control a press at this widget selects: the nearest up the chain.
     static Selectable* SelectableAt(QWidget* widget);
     void ResetForTests();
 
 signals:
     void SelectionChanged(Selectable* previous, Selectable* current);
+    void PanelDeselected(QWidget* panel);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     FocusSystem() = default;
+    void ReleasePanel();
     QPointer<Selectable> _selected;
+    QPointer<QWidget> _panel;
     bool _changing = false;
 };

@@ -25,6 +25,11 @@ QWidget* ListContainer::Row(int index)
     return row;
 }
 
+QWidget* ListContainer::At(int index) const
+{
+    return index >= 0 && index < int(_rows.size()) ? _rows[index].data() : nullptr;
+}
+
 void ListContainer::Place(QWidget* row, int index)
 {
     if (row->parentWidget() != _container) Engine::SetParent(row, _container);

@@ -15,6 +15,7 @@ public:
     ListContainer(QWidget* container, RowFactory factory);
 
     QWidget* Row(int index);
+    QWidget* At(int index) const;  // row index as it is (shown or not), or nullptr
     void Trim(int count);
     void Clear();
     int RowCount() const;      // rows made and alive

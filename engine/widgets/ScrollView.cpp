@@ -1,6 +1,8 @@
 #include "engine/widgets/ScrollView.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -97,4 +99,23 @@ void ScrollView::SetNormalizedPosition(QPointF position)
 {
     SetHorizontalNormalizedPosition(float(position.x()));
     SetVerticalNormalizedPosition(float(position.y()));
+}
+
+void ScrollView::SetScrollingEnabled(bool on)
+{
+    _scrolling = on;
+    verticalScrollBar()->setEnabled(on);
+    horizontalScrollBar()->setEnabled(on);
+}
+
+void ScrollView::wheelEvent(QWheelEvent* event)
+{
+    if (_scrolling) return QScrollArea::wheelEvent(event);
+    event->accept();  // swallowed: a stopped view must not hand the wheel to one behind it
+}
+
+void ScrollView::keyPressEvent(QKeyEvent* event)
+{
+    if (_scrolling) return QScrollArea::keyPressEvent(event);
+    event->ignore();
 }

@@ -21,6 +21,10 @@ public:
     void SetHorizontal(bool on);
     bool Vertical() const { return _vertical; }
     bool Horizontal() const { return _horizontal; }
+    // Off: the view stays where it is (wheel, bars and keys do nothing) while the rest of the
+    // screen is made to ignore the pointer behind a modal panel.
+    void SetScrollingEnabled(bool on);
+    bool ScrollingEnabled() const { return _scrolling; }
 
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float position);
@@ -31,8 +35,13 @@ public:
 
     Event<QPointF> onValueChanged;  // normalized position
 
+protected:
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void ApplyPolicies();
     bool _vertical = true;
     bool _horizontal = false;
+    bool _scrolling = true;
 };

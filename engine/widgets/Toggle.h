@@ -4,8 +4,7 @@
 #include "engine/widgets/Event.h"
 #include "engine/widgets/Selectable.h"
 #include "engine/widgets/Styles.h"
-
-class ToggleGroup;
+#include "engine/widgets/ToggleGroup.h"
 
 class Toggle : public Selectable {
     Q_OBJECT

@@ -36,7 +36,8 @@ protected:
             Step(0.02);
             QCoreApplication::processEvents();
         }
-        const QImage shot = screen->grab().toImage();
+        // The window: plain list dropdowns float on it, above the screen.
+        const QImage shot = screen->window()->grab().toImage();
         const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
         QDir().mkpath(dir);
         EXPECT_TRUE(shot.save(dir + "/" + name + ".png"));

@@ -8,6 +8,7 @@
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/LayoutUtility.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/dropdowns/DropdownPlaceholder.h"
 #include "ui/navigation/TabTarget.h"
 
 #include <QApplication>
@@ -54,7 +55,8 @@ bool TabNavigation::IsMultilineFieldSelected()
 
 bool TabNavigation::IsDropdownFieldSelected()
 {
-    return qobject_cast<Dropdown*>(FocusSystem::Get().CurrentSelected()) != nullptr;
+    Selectable* focused = FocusSystem::Get().CurrentSelected();
+    return qobject_cast<Dropdown*>(focused) != nullptr || qobject_cast<DropdownPlaceholder*>(focused) != nullptr;
 }
 
 void TabNavigation::RemoveFocus()
