@@ -6,6 +6,9 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "tests/support/LogCapture.h"
 #include "tests/ui/UiFixture.h"
+#include "ui/navigation/TabNavigation.h"
+
+#include "engine/widgets/InputField.h"
 
 namespace {
 constexpr int kItemHeight = 30;
@@ -268,6 +271,29 @@ TEST_F(DropdownPlaceholderTest, TabEntryOpensAndExitCloses)
     target->TabHide();
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_TRUE(dropdown->IsSelected());
+}
+
+TEST_F(DropdownPlaceholderTest, FormTabOrderOpensOnEntryAndClosesOnExit)
+{
+    SetOptions(3);
+    dropdown->setValue(1);
+    auto* before = new InputField(root);
+    auto* after = new InputField(root);
+    auto* nav = Engine::AddComponent<TabNavigation>(root);
+    nav->selectables = {before, dropdown, after};
+    EXPECT_EQ(TabNavigation::TabTargetOf(dropdown), static_cast<TabTarget*>(dropdown));
+    Step();
+    before->Select();
+    Key(Qt::Key_Tab);
+    EXPECT_TRUE(dropdown->IsExpanded());
+    EXPECT_TRUE(dropdown->IsSelected());
+    Key(Qt::Key_Tab);
+    EXPECT_FALSE(dropdown->IsExpanded());
+    EXPECT_TRUE(after->IsSelected());
+    Wait(0.2);  // the closed list goes first
+    Key(Qt::Key_Backtab);
+    EXPECT_TRUE(dropdown->IsExpanded());
+    EXPECT_EQ(dropdown->value(), 1);
 }
 
 TEST_F(DropdownPlaceholderTest, ReturnOpensWhileFocused)

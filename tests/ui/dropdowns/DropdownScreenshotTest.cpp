@@ -29,7 +29,7 @@ Label* Text(const QString& text, QWidget* parent, int px, QColor color, bool bol
     return Label::Create(text, parent, px, color, bold);
 }
 
-Image* Card(QWidget* parent, QRect geometry, QColor color = Palette::Surface())
+Image* Surface(QWidget* parent, QRect geometry, QColor color = Palette::Surface())
 {
     auto* card = new Image(parent);
     card->SetColor(color);
@@ -72,7 +72,7 @@ DropdownPlaceholder::Template PlaceholderTemplate()
 {
     DropdownPlaceholder::Template t;
     t.list = [](QWidget* parent) {
-        Image* panel = Card(parent, QRect(0, 0, 300, 260));
+        Image* panel = Surface(parent, QRect(0, 0, 300, 260));
         auto* content = new QWidget(panel);
         content->setGeometry(4, 4, 292, 252);
         return DropdownPlaceholder::ListParts{panel, content};
@@ -97,7 +97,7 @@ TEST_F(DropdownScreenshots, Dropdowns)
     Resize(1280, 800);
     auto* root = new Canvas(screen, 0);
     QWidget* page = TitledPage(root, "Organisation settings");
-    Image* form = Card(page, QRect(40, 84, 380, 230));
+    Image* form = Surface(page, QRect(40, 84, 380, 230));
     Text("Address", form, 16, Palette::Text(), true)->setGeometry(24, 18, 300, 24);
     FieldTitle("Country", form, QPoint(24, 56));
     auto* country = new DropdownPlaceholder(form);
@@ -125,7 +125,7 @@ TEST_F(DropdownScreenshots, Dropdowns)
     Engine::SetActive(stateCaption, false);  // nothing chosen: the screen's placeholder shows
 
     // The category dropdown of the add-member form.
-    Image* member = Card(page, QRect(460, 84, 380, 560));
+    Image* member = Surface(page, QRect(460, 84, 380, 560));
     Text("Add a member", member, 16, Palette::Text(), true)->setGeometry(24, 18, 300, 24);
     FieldTitle("Program", member, QPoint(24, 56));
     auto* control = new Image(member);
@@ -146,7 +146,7 @@ TEST_F(DropdownScreenshots, Dropdowns)
     categoryArrow->SetRaycastTarget(false);
     categoryArrow->setGeometry(300, 11, 16, 16);
     auto* panelCanvas = new Canvas(root, 20);
-    auto* panel = Card(panelCanvas, QRect(0, 0, 330, 300));
+    auto* panel = Surface(panelCanvas, QRect(0, 0, 330, 300));
     auto* sectionsLayout = new QVBoxLayout(panel);
     sectionsLayout->setContentsMargins(6, 6, 6, 6);
     sectionsLayout->setSpacing(2);
@@ -219,7 +219,7 @@ TEST_F(DropdownScreenshots, Dropdowns)
     category->SelectItem(1);
 
     // The filter panel with Apply of the export popup.
-    Image* exportCard = Card(page, QRect(880, 84, 360, 200));
+    Image* exportCard = Surface(page, QRect(880, 84, 360, 200));
     Text("Export answers", exportCard, 16, Palette::Text(), true)->setGeometry(24, 18, 300, 24);
     auto* filterButton = new Button("Questionnaires", exportCard);
     filterButton->SetStyle(ButtonStyles::Secondary());
@@ -229,7 +229,7 @@ TEST_F(DropdownScreenshots, Dropdowns)
     arrow->SetColor(Palette::TextMuted());
     arrow->setGeometry(282, 11, 16, 16);
     auto* applyCanvas = new Canvas(root, 20);
-    Image* applyPanel = Card(applyCanvas, QRect(904, 190, 312, 250));
+    Image* applyPanel = Surface(applyCanvas, QRect(904, 190, 312, 250));
     auto* applyLayout = new QVBoxLayout(applyPanel);
     applyLayout->setContentsMargins(12, 10, 12, 12);
     auto* rows = new QWidget(applyPanel);
@@ -279,13 +279,13 @@ TEST_F(DropdownScreenshots, Menus)
     QWidget* page = TitledPage(root, "Program designer");
 
     // The action menu listing the programs that use a questionnaire.
-    Image* usage = Card(page, QRect(40, 84, 360, 120));
+    Image* usage = Surface(page, QRect(40, 84, 360, 120));
     Text("Sleep questionnaire", usage, 16, Palette::Text(), true)->setGeometry(24, 18, 300, 24);
     auto* usedIn = new Button("Used in 4 programs", usage);
     usedIn->SetStyle(ButtonStyles::Secondary());
     usedIn->setGeometry(24, 60, 220, 36);
     auto* menuCanvas = new Canvas(root, 20);
-    Image* menuPanel = Card(menuCanvas, QRect(0, 0, 260, 100));
+    Image* menuPanel = Surface(menuCanvas, QRect(0, 0, 260, 100));
     auto* menuLayout = new QVBoxLayout(menuPanel);
     menuLayout->setContentsMargins(0, 0, 0, 0);
     menuLayout->setSpacing(0);
@@ -302,7 +302,7 @@ TEST_F(DropdownScreenshots, Menus)
     menu->Fill<int>({{"Focus foundations", 1}, {"Speed builder", 2}, {"Team pre-season", 3}, {"Return to play", 4}}, [](int) {});
 
     // The nested highlight chooser of the session graph.
-    Image* graph = Card(page, QRect(440, 84, 520, 330));
+    Image* graph = Surface(page, QRect(440, 84, 520, 330));
     Text("Session graph", graph, 16, Palette::Text(), true)->setGeometry(24, 18, 300, 24);
     auto* open = new Toggle("Highlight", graph);
     open->setGeometry(24, 56, 200, 24);
@@ -349,13 +349,13 @@ TEST_F(DropdownScreenshots, Menus)
         for (int i = 0; nested->Entry(c, i); ++i) nested->Entry(c, i)->SelectedTextColor = PickerColors::SectionExpanded();
 
     // The remembered user names under the sign-in field.
-    Image* signIn = Card(page, QRect(40, 300, 360, 170));
+    Image* signIn = Surface(page, QRect(40, 300, 360, 170));
     Text("Sign in", signIn, 16, Palette::Text(), true)->setGeometry(24, 18, 300, 24);
     auto* field = new InputField(signIn);
     field->SetText("al");
     field->setGeometry(24, 60, 312, 38);
     auto* suggestCanvas = new Canvas(root, 20);
-    Image* suggest = Card(suggestCanvas, QRect(64, 400, 312, 10));
+    Image* suggest = Surface(suggestCanvas, QRect(64, 400, 312, 10));
     auto* suggestLayout = new QVBoxLayout(suggest);
     suggestLayout->setContentsMargins(4, 4, 4, 4);
     suggestLayout->setSpacing(0);
@@ -381,7 +381,7 @@ TEST_F(DropdownScreenshots, Menus)
     auto_->FillWithItem({"alex.trainee", "alex.morgan", "alicia.b", "allan.c", "aly.d", "alma.e"});
 
     // A plain list with periods greyed where there is nothing to show.
-    Image* periods = Card(page, QRect(1000, 84, 240, 120));
+    Image* periods = Surface(page, QRect(1000, 84, 240, 120));
     Text("Period", periods, 16, Palette::Text(), true)->setGeometry(24, 18, 200, 24);
     auto* period = new Dropdown(periods);
     period->setGeometry(24, 60, 192, 38);
