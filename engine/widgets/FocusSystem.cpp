@@ -19,6 +19,17 @@ void FocusSystem::Install()
     if (installed || !qApp) return;
     installed = true;
     qApp->installEventFilter(&Get());
+    // Qt's keyboard focus is the one focus: wherever it moves (Tab, a click, setFocus), the
+    // selection follows; Select() in turn gives the control Qt's focus.
+    QObject::connect(qApp, &QApplication::focusChanged, &Get(), &FocusSystem::OnFocusChanged);
+}
+
+void FocusSystem::OnFocusChanged(QWidget* /*old*/, QWidget* now)
+{
+    if (!now) return;  // the window lost the keyboard: Qt keeps its focus widget, the selection stays
+    Selectable* s = SelectableAt(now);
+    if (s && s != _selected && s->IsInteractable()) SetSelected(s);
+    else if (!s && _selected) SetSelected(nullptr);  // the keyboard went to a widget of no control
 }
 
 void FocusSystem::SetSelected(Selectable* selectable)

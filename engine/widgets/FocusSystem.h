@@ -1,6 +1,8 @@
 #pragma once
-// The selected (focused) control. Selecting another control tells the old one first
-// (OnDeselect); a press on anything that is not an interactable control clears the
+// The selected (focused) control: a view over Qt's keyboard focus. Qt's focus moving into a
+// control selects it and moving to a widget of no control clears the selection; selecting
+// gives the control Qt's focus (Selectable::Select). Selecting another control tells the old
+// one first (OnDeselect); a press on anything that is not an interactable control clears the
 // selection. Presses are seen once, at the window, before the widgets get them.
 #include <QObject>
 #include <QPointer>
@@ -37,6 +39,7 @@ protected:
 private:
     FocusSystem() = default;
     void ReleasePanel();
+    void OnFocusChanged(QWidget* old, QWidget* now);
     QPointer<Selectable> _selected;
     QPointer<QWidget> _panel;
     bool _changing = false;

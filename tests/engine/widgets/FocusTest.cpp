@@ -6,6 +6,7 @@
 #include "tests/engine/widgets/MouseHelpers.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -128,4 +129,26 @@ TEST_F(FocusTest, SpaceOrReturnOnAFocusedToggleFlipsIt)
         QCoreApplication::sendEvent(&toggle, &press);
         EXPECT_NE(toggle.IsOn(), before) << key;
     }
+}
+
+TEST_F(FocusTest, QtFocusIsTheOneFocus)
+{
+    auto* toggle = new Toggle("Remember me", window.get());
+    toggle->setGeometry(120, 10, 200, 30);
+    toggle->setFocusPolicy(Qt::StrongFocus);
+    auto* other = new QLineEdit(window.get());
+    other->setGeometry(10, 230, 100, 30);
+    for (QWidget* w : {static_cast<QWidget*>(toggle), static_cast<QWidget*>(other)}) w->show();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(window->isActiveWindow());
+
+    toggle->setFocus(Qt::TabFocusReason);  // as Tab would: the selection follows Qt's focus
+    EXPECT_EQ(FocusSystem::Get().CurrentSelected(), toggle);
+    other->setFocus(Qt::TabFocusReason);  // the keyboard leaves every control
+    EXPECT_EQ(FocusSystem::Get().CurrentSelected(), nullptr);
+    field->Select();  // and selecting gives the control Qt's focus
+    EXPECT_TRUE(field->KeyboardTarget()->hasFocus());
+    toggle->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(FocusSystem::Get().CurrentSelected(), toggle);
+    EXPECT_EQ(log, QStringList({"select", "end:", "deselect"}));
 }
