@@ -14,14 +14,31 @@ protected:
         layer->resize(1280, 800);
         slot0 = new QWidget(layer);
         slot0->setGeometry(860, 20, 380, 72);
-        manager = Engine::AddComponent<NotificationsManager>(layer);
-        manager->NotificationTemplate = slot0;
-        manager->SuccessAudio = {"success", "success.wav"};
-        manager->ErrorAudio = {"error", "error.wav"};
         audio = std::make_shared<SilentAudioPlayer>();
-        manager->SetAudioPlayer(audio);
-        Engine::SetActive(layer, true);
+        manager = AddHost(layer, slot0);
         Step();
+    }
+    // The toast host of a screen: a layer of 1280 x 800 with the template at (860, 20).
+    NotificationsManager* AddHost(QWidget* host, QWidget* templ)
+    {
+        auto* m = Engine::AddComponent<NotificationsManager>(host);
+        m->NotificationTemplate = templ;
+        m->SuccessAudio = {"success", "success.wav"};
+        m->ErrorAudio = {"error", "error.wav"};
+        m->SetAudioPlayer(audio);
+        Engine::SetActive(host, true);
+        return m;
+    }
+    // The next scene's screen with its own host; the old one goes.
+    NotificationsManager* ChangeScene()
+    {
+        Engine::Destroy(layer);
+        layer = Hidden();
+        layer->resize(1280, 800);
+        slot0 = new QWidget(layer);
+        slot0->setGeometry(860, 20, 380, 72);
+        manager = AddHost(layer, slot0);
+        return manager;
     }
     std::vector<ToastView*> Live() const
     {
@@ -136,6 +153,78 @@ TEST_F(NotificationsManagerTest, DisplayTimeStandsStillWhileGameTimeIsPaused)
     Time::SetTimeScale(1);
     StepFrames(60, 0.02);
     EXPECT_FALSE(manager->CurrentNotifications().contains("Paused"));
+}
+
+// A failed read at the end of the sign-in used to toast on the login screen, which the
+// dashboard replaced a moment later: the user never saw it.
+TEST_F(NotificationsManagerTest, ToastsShowingAtASceneChangeMoveToTheNextHostForTheRestOfTheirTime)
+{
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Oops, something went wrong.", 8);
+    StepFrames(60);  // 1 s
+    NotificationsManager::ShowNotification(NotificationType::WARNING, "Not remembered", 8);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Closed early", 8);
+    manager->CloseNotification(Live()[2]);  // closing: not carried
+    StepFrames(60);  // 2 s
+
+    ChangeScene();
+    Step();
+    Step();
+    ASSERT_EQ(Live().size(), 2u);
+    EXPECT_EQ(Live()[0]->Message()->Text(), "Oops, something went wrong.");
+    EXPECT_EQ(Live()[1]->Message()->Text(), "Not remembered");
+    EXPECT_EQ(Y(0), 20);
+    EXPECT_EQ(Y(1), 170);
+    EXPECT_EQ(Live()[1]->IconBG()->Color(), manager->WarningColor);
+    EXPECT_EQ(manager->CurrentNotifications(), QStringList({"Oops, something went wrong.", "Not remembered"}));
+
+    // The rest of their time: 6 s for the first (8 - 2), 7 s for the second (8 - 1).
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Oops, something went wrong.", 8);
+    EXPECT_EQ(Live().size(), 2u) << "the duplicate rule holds on the new host";
+    StepFrames(6 * 60 - 10);
+    EXPECT_TRUE(manager->CurrentNotifications().contains("Oops, something went wrong."));
+    StepFrames(20);
+    EXPECT_FALSE(manager->CurrentNotifications().contains("Oops, something went wrong."));
+    EXPECT_TRUE(manager->CurrentNotifications().contains("Not remembered"));
+    StepFrames(60);
+    EXPECT_TRUE(manager->CurrentNotifications().isEmpty());
+    StepFrames(30);
+    EXPECT_TRUE(Live().empty());
+    EXPECT_TRUE(NotificationsManager::WaitingToasts().empty());
+}
+
+TEST_F(NotificationsManagerTest, ACarriedTextTheNewHostAlreadyShowsIsNotDoubled)
+{
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Not sent", 8);
+    Engine::Destroy(layer);
+    Step();
+    // Between the scenes: no host; the toast waits, the duplicate rule holds there too.
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Not sent", 8);
+    NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Saved meanwhile", 8);
+    ASSERT_EQ(NotificationsManager::WaitingToasts().size(), 2u);
+    layer = Hidden();
+    layer->resize(1280, 800);
+    slot0 = new QWidget(layer);
+    slot0->setGeometry(860, 20, 380, 72);
+    manager = AddHost(layer, slot0);
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Not sent", 8);  // before the hand-over
+    Step();
+    Step();
+    ASSERT_EQ(Live().size(), 2u);
+    EXPECT_EQ(Live()[0]->Message()->Text(), "Not sent");
+    EXPECT_EQ(Live()[1]->Message()->Text(), "Saved meanwhile");
+}
+
+TEST_F(NotificationsManagerTest, AToastWhoseTimeRanOutWhileWaitingIsDropped)
+{
+    NotificationsManager::ShowNotification(NotificationType::ERROR, "Short", 1);
+    Engine::Destroy(layer);
+    StepFrames(90);  // 1.5 s without a host
+    layer = Hidden();
+    layer->resize(1280, 800);
+    manager = AddHost(layer, nullptr);
+    StepFrames(2);
+    EXPECT_TRUE(Live().empty());
+    EXPECT_TRUE(NotificationsManager::WaitingToasts().empty());
 }
 
 TEST_F(NotificationsManagerTest, NoHostNeitherFailsNorBlocksTheText)

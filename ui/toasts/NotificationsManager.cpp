@@ -4,6 +4,7 @@
 
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/media/SilentAudioPlayer.h"
 #include "engine/widgets/Palette.h"
 #include "ui/theme/UiIcons.h"
@@ -14,6 +15,27 @@
 
 namespace {
 constexpr int EdgeMargin = 24;
+
+// The toasts waiting for a host live on a persistent object, so they end with the engine.
+class WaitingRoom : public QObject {
+public:
+    std::vector<NotificationsManager::Carried> toasts;
+};
+QPointer<WaitingRoom> g_waitingRoom;
+
+std::vector<NotificationsManager::Carried>& Waiting()
+{
+    if (!g_waitingRoom) {
+        g_waitingRoom = new WaitingRoom;
+        Engine::DontDestroyOnLoad(g_waitingRoom);
+    }
+    return g_waitingRoom->toasts;
+}
+}
+
+std::vector<NotificationsManager::Carried> NotificationsManager::WaitingToasts()
+{
+    return g_waitingRoom ? g_waitingRoom->toasts : std::vector<Carried>();
 }
 
 NotificationsManager::NotificationsManager()
@@ -48,11 +70,42 @@ void NotificationsManager::ShowNotification(NotificationType type, const QString
     }
     NotificationsManager* host = Find();
     if (!host) {
-        // A screen without a toast layer: the caller goes on; the message is only logged.
-        qInfo().noquote() << "[Notifications] no toast host for:" << message;
+        // Between scenes, or a screen without a toast layer: the caller goes on; the toast
+        // waits for the next host.
+        qInfo().noquote() << "[Notifications] no toast host yet for:" << message;
+        const double wait = std::isfinite(duration) ? std::max(0.0, double(duration)) : 0.0;
+        Wait(type, message, Time::GameTime() + wait);
         return;
     }
     host->Show(type, message, duration);
+}
+
+void NotificationsManager::Wait(NotificationType type, const QString& message, double endGameTime)
+{
+    std::vector<Carried>& waiting = Waiting();
+    for (const Carried& c : waiting)
+        if (c.message == message) return;  // the duplicate rule holds while waiting too
+    waiting.push_back({type, message, endGameTime});
+}
+
+void NotificationsManager::OnEnable()
+{
+    if (g_waitingRoom && !g_waitingRoom->toasts.empty()) StartTask(AdoptWaitingToasts());
+}
+
+Task NotificationsManager::AdoptWaitingToasts()
+{
+    co_await NextFrame();  // the new screen has its size by then
+    if (!IsActiveAndEnabled() || !Content()) co_return;
+    if (!g_waitingRoom) co_return;
+    std::vector<Carried> adopted;
+    adopted.swap(g_waitingRoom->toasts);
+    for (const Carried& c : adopted) {
+        const double left = c.endGameTime - Time::GameTime();
+        if (left <= 0 || currentNotifications.contains(c.message)) continue;
+        currentNotifications.append(c.message);
+        StartTask(ToastTask(c.type, c.message, float(left)));
+    }
 }
 
 void NotificationsManager::Start()
@@ -63,11 +116,28 @@ void NotificationsManager::Start()
 void NotificationsManager::OnDisable()
 {
     // The host's tasks end with it; without this the texts would stay blocked for good.
-    for (auto& toast : notificationInstances)
-        if (toast) Engine::Destroy(toast);
+    // What is still showing waits for the next host, in slot order.
+    for (auto& toast : notificationInstances) {
+        if (!toast) continue;
+        const bool closing = std::any_of(closingInstances.begin(), closingInstances.end(),
+                                         [&](const QPointer<ToastView>& c) { return c == toast; });
+        if (!closing) {
+            for (const auto& [shownToast, shown] : shownToasts)
+                if (shownToast == toast) Wait(shown.type, shown.message, shown.endGameTime);
+        }
+        Engine::Destroy(toast);
+    }
     notificationInstances.clear();
     closingInstances.clear();
     currentNotifications.clear();
+    shownToasts.clear();
+    // The next scene's host may already be up.
+    if (!g_waitingRoom || g_waitingRoom->toasts.empty()) return;
+    for (NotificationsManager* next : SceneManager::Get().FindAll<NotificationsManager>()) {
+        if (next == this || next->IsDestroyed() || !next->IsActiveAndEnabled()) continue;
+        next->StartTask(next->AdoptWaitingToasts());
+        return;
+    }
 }
 
 QWidget* NotificationsManager::Content() const
@@ -114,6 +184,8 @@ Task NotificationsManager::ToastTask(NotificationType type, QString message, flo
     if (!icon.isEmpty() && toast->Icon()) toast->Icon()->SetSvg(icon);
     if (tint.isValid() && toast->IconBG()) toast->IconBG()->SetColor(tint);
     toast->SetMessage(message);
+    const double wait = std::isfinite(duration) ? std::max(0.0, double(duration)) : 0.0;
+    shownToasts.push_back({toast, Carried {type, message, Time::GameTime() + wait}});
 
     // A new toast goes below the lowest live one; the stack restarts only when all are gone.
     int last = -1;
@@ -135,10 +207,10 @@ Task NotificationsManager::ToastTask(NotificationType type, QString message, flo
     if (Animator* a = toast->Animation()) a->Play(QString::fromLatin1(ToastView::OpenClip));
     if (clip.IsValid()) _audio->Play(clip, Volume);
 
-    const double wait = std::isfinite(duration) ? std::max(0.0, double(duration)) : 0.0;
     co_await WaitSeconds(wait);
     CloseNotification(toast);
     currentNotifications.removeAll(message);
+    std::erase_if(shownToasts, [&](const auto& shown) { return shown.first == toast || !shown.first; });
 }
 
 void NotificationsManager::CloseNotification(ToastView* toast)

@@ -2,6 +2,9 @@
 // The toast service. Each scene that shows toasts holds one manager on its toast layer;
 // callers only use ShowNotification, which finds it. A text on display is not shown again
 // until its display time is over; toasts stack downwards from the template's place.
+// Toasts still showing when their host goes (a scene change) move to the next host that
+// comes up, in their order, for the rest of their display time; so do toasts asked for
+// while no host is up.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
 #include "engine/media/AudioClip.h"
@@ -42,7 +45,16 @@ public:
     const QStringList& CurrentNotifications() const { return currentNotifications; }
     void CloseNotification(ToastView* toast);
 
+    // Toasts waiting for the next host.
+    struct Carried {
+        NotificationType type;
+        QString message;
+        double endGameTime;  // when its display time is over
+    };
+    static std::vector<Carried> WaitingToasts();
+
 protected:
+    void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
@@ -50,11 +62,14 @@ private:
     void Show(NotificationType type, const QString& message, float duration);
     Task ToastTask(NotificationType type, QString message, float duration);
     Task ClosingTask(QPointer<ToastView> toast);
+    Task AdoptWaitingToasts();
+    static void Wait(NotificationType type, const QString& message, double endGameTime);
     QWidget* Content() const;
     QPoint SlotZero(const ToastView* toast) const;
 
     static inline QPointer<NotificationsManager> instance;
     std::vector<QPointer<ToastView>> notificationInstances;
+    std::vector<std::pair<QPointer<ToastView>, Carried>> shownToasts;  // for handing them on
     std::vector<QPointer<ToastView>> closingInstances;
     QStringList currentNotifications;
     std::shared_ptr<IAudioPlayer> _audio;
