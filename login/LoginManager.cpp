@@ -148,6 +148,8 @@ void LoginManager::FillCredentials(const QString& entry)
     const QString shown = parsed.length ? QString(std::min(*parsed.length, kLongestShownPassword), QChar('0'))
                                         : QStringLiteral("password");
     if (passwordInput) passwordInput->SetText(shown);
+    // The entry is in the file, so this sign-in is remembered; the toggle says so.
+    if (rememberMeToggle) rememberMeToggle->SetIsOn(true);
 
     // Only now: setting the password field has just cleared the digest.
     currentSavedPassword.reset();
@@ -198,6 +200,7 @@ void LoginManager::RemoveCredentials(const QString& username)
     if (savedCredentials.isEmpty()) {
         if (userNameInput) userNameInput->SetText({});
         if (passwordInput) passwordInput->SetText({});
+        if (rememberMeToggle) rememberMeToggle->SetIsOn(false);
         currentSavedPassword.reset();
         _digestAwaitingKey.reset();
     } else if (savedCredentials.size() == 1) {

@@ -46,8 +46,18 @@ bool RememberedSignIns::Save(const QStringList& entries) const
         qWarning().noquote() << "Could not write" << _path << ":" << file.errorString();
         return false;
     }
+    // Owner-only before anything is written, also when an older file was readable by others.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        qWarning().noquote() << "Could not make" << _path << "owner-only:" << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
     file.write(ProtectPlainEntries(entries).join(',').toUtf8());
-    return file.commit();
+    if (!file.commit()) {
+        qWarning().noquote() << "Could not write" << _path << ":" << file.errorString();
+        return false;
+    }
+    return true;
 }
 
 void RememberedSignIns::FetchKey(KeyStore& store, std::function<void(Result<QByteArray>)> done)

@@ -50,10 +50,14 @@ TEST_F(LoginRememberTest, ARememberedSignInIsSealedAndFillsTheNextVisit)
     EXPECT_NE(parts[1], kDigestAbc);  // never the plain digest
     EXPECT_FALSE(QString::fromUtf8(ReadFile()).contains(kDigestAbc));
     EXPECT_EQ(parts[2], "3");
+    // Used to be readable by every user of the machine.
+    EXPECT_EQ(QFile::permissions(FilePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                                  QFileDevice::WriteUser);
 
     OpenLoginScene();
     EXPECT_EQ(User(), "alex");
     EXPECT_EQ(Password(), "000");  // as many dots as the real password
+    EXPECT_TRUE(login->rememberMeToggle->IsOn()) << "used to show off after a remembered sign-in";
     ASSERT_TRUE(login->currentSavedPassword.has_value());
     EXPECT_EQ(*login->currentSavedPassword, kDigestAbc);
     service.Log().Clear();
@@ -128,9 +132,11 @@ TEST_F(LoginRememberTest, RemovingEntriesKeepsTheFormInStep)
     EXPECT_EQ(login->currentSavedPassword.value_or(""), kDigestAbc);
     ASSERT_EQ(Entries().size(), 1);
 
+    EXPECT_TRUE(login->rememberMeToggle->IsOn());
     login->RemoveCredentials("cleo");  // the last: the form is empty
     EXPECT_EQ(User(), "");
     EXPECT_EQ(Password(), "");
+    EXPECT_FALSE(login->rememberMeToggle->IsOn());
     EXPECT_FALSE(login->currentSavedPassword.has_value());
     EXPECT_TRUE(ReadFile().isEmpty());
 }

@@ -102,3 +102,32 @@ TEST_F(RememberedSignInsTest, WithoutAKeyAPlainDigestIsNotWrittenBackInTheClear)
     EXPECT_EQ(store.DigestOf(bob), std::nullopt);
     EXPECT_EQ(entries[1], "ann:" + sealedLooking + ":7");  // sealed entries stay as they were
 }
+
+// The file holds the sealed digests: owner-only, also when an older file was not.
+TEST_F(RememberedSignInsTest, WritesTheFileOwnerOnlyAndRepairsAnOlderMode)
+{
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    RememberedSignIns store(path);
+    ASSERT_TRUE(store.Save({"a::3"}));
+    EXPECT_EQ(QFile::permissions(path), ownerOnly) << "a new file";
+
+    const std::vector<QFileDevice::Permissions> older = {
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther,
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther,
+    };
+    for (const auto mode : older) {
+        ASSERT_TRUE(QFile::setPermissions(path, mode));
+        ASSERT_TRUE(store.Save({"b::4", "a::3"}));
+        EXPECT_EQ(QFile::permissions(path), ownerOnly) << int(mode);
+        EXPECT_EQ(Read(), "b::4,a::3");
+    }
+}
+
+TEST_F(RememberedSignInsTest, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
+{
+    Write("a::3");
+    RememberedSignIns inMissingFolder(dir.filePath("no/such/folder/LoginCredentials.txt"));
+    EXPECT_FALSE(inMissingFolder.Save({"b::4"}));
+    EXPECT_EQ(Read(), "a::3");
+}
