@@ -5,4 +5,6 @@
 class AppLoginHooks : public LoginHooks {
 public:
     bool IsOnScreenKeyboardVisible() override;
+    bool TakeLoggedOutForInactivity() override;
+    void BuildMaintenanceBanner(QWidget* slot) override;
 };

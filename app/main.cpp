@@ -1,4 +1,5 @@
 #include "app/AppPorts.h"
+#include "app/SessionGuards.h"
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
@@ -44,7 +45,7 @@ void SetupDataStore(const CommandLine& commandLine)
     if (!commandLine.environment.isEmpty()) // checked by the command line
         settings.environment = DataManager::ConfigTypeFromName(commandLine.environment);
     DataManager::SetStartupSettings(settings);
-    DataManager::Instance();
+    SetupSessionGuards(DataManager::Instance());
 }
 
 // Help, version and command-line errors print without a display.

@@ -75,4 +75,15 @@ const SurfaceStyle& Brand()
     static const SurfaceStyle s = Gradient({{0, Palette::BrandFrom()}, {1, Palette::BrandTo()}}, 9);
     return s;
 }
+const SurfaceStyle& Notice()
+{
+    static const SurfaceStyle s = [] {
+        SurfaceStyle n = Flat(Palette::WarningSoft(), 10);
+        n.border = Palette::WarningBorder();
+        n.borderWidth = 1;
+        return n;
+    }();
+    return s;
+}
+const SurfaceStyle& Alert() { static const SurfaceStyle s = Flat(Palette::DangerSoft(), 10); return s; }
 }

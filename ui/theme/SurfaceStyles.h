@@ -41,4 +41,6 @@ const SurfaceStyle& Backdrop();  // the sign-in screen's soft gradient
 const SurfaceStyle& Rule();      // a one-pixel divider
 const SurfaceStyle& RowRule();   // a lighter divider between list rows
 const SurfaceStyle& Brand();     // the product mark's gradient
+const SurfaceStyle& Notice();    // a soft warning band (maintenance, offline)
+const SurfaceStyle& Alert();     // a soft danger band
 }

@@ -19,6 +19,8 @@ inline QColor OnAccentMuted() { return QColor(255, 255, 255, 170); }
 inline QColor OnAccentVeil() { return QColor(255, 255, 255, 50); }
 inline QColor AccentSoftPressed() { return QColor(0xD0, 0xDD, 0xFA); }
 inline QColor DangerSoft() { return QColor(0xFB, 0xE4, 0xE4); }
+inline QColor WarningSoft() { return QColor(0xFD, 0xF3, 0xDC); }
+inline QColor WarningBorder() { return QColor(0xF1, 0xD3, 0x8C); }
 inline QColor Scrim() { return QColor(15, 23, 42, 110); }
 inline QColor ShadowCard() { return QColor(20, 30, 60, 38); }
 inline QColor ShadowPopup() { return QColor(15, 23, 42, 70); }
