@@ -9,12 +9,22 @@
 //   dataManager->RunTask(APIUtils::GET_API_Call<AllUserInfo>(dataManager, "Account/GetUserInfo",
 //       [](AllUserInfo info) { ... }));
 //
+// A task awaits the same call and reads the reply or the failure where it asked:
+//
+//   ApiResult<AllUserInfo> info = co_await APIUtils::Get<AllUserInfo>(dataManager, "Account/GetUserInfo");
+//   if (!info) co_return ShowError(info.Failure().status);
+//
+// The call runs inside the awaiting task, so it ends with the task's owner: a reply after that
+// is never read and nothing of the owner is touched.
+//
 // Reply types: QByteArray (raw), QString (text), QImage, AudioClipDownload, or any record
 // with APP_FIELDS (parsed from the JSON body). Main loop only.
 #include "core/net/ApiCall.h"
 #include "core/net/ApiReplyDelivery.h"
+#include "core/net/ApiResult.h"
 #include "core/net/AudioClipDownload.h"
 #include "core/net/IApiDataStore.h"
+#include "engine/core/Awaitable.h"
 #include "engine/core/Task.h"
 
 #include <QMap>
@@ -112,28 +122,64 @@ public:
                            std::optional<QList<MultipartPart>> multipartForm, ErrorCallback callbackError,
                            bool overrideErrorMsg, bool contentTypeJson, bool dontHandleResponse, int timeoutMs = 0)
     {
-        ApiCall call;
-        call.type = type;
-        call.dataManager = dataManager;
-        call.accessToken = accessToken;
-        call.endPoint = endPoint;
-        call.jsonData = jsonData;
-        call.form = std::move(form);
-        call.multipartForm = std::move(multipartForm);
+        ApiCall call = MakeCall<T>(type, dataManager, accessToken, endPoint, jsonData, std::move(form),
+                                   std::move(multipartForm), overrideErrorMsg, contentTypeJson, dontHandleResponse,
+                                   timeoutMs);
         call.callbackError = std::move(callbackError);
-        call.overrideErrorMsg = overrideErrorMsg;
-        call.contentTypeJson = contentTypeJson;
-        call.dontHandleResponse = dontHandleResponse;
-        call.timeoutMs = timeoutMs;
-        call.download = ApiReplyDelivery<T>::Download;
-        call.acceptAnything = std::is_same_v<T, QImage>;
-        call.logReplyBody = !std::is_same_v<T, AudioClipDownload>;
         if (callback) {
             call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url) {
                 return ApiReplyDelivery<T>::Deliver(reply, url, callback);
             };
         }
         return Run(std::move(call));
+    }
+
+    // The awaitable forms of the calls above, for tasks: the same request, log lines, toasts and
+    // sign-out rules, with the reply or the failure as the value of the co_await. A reply that
+    // does not fit T is a failure with the reply's status and the reason as its message.
+    template <class T>
+    static Awaitable<ApiResult<T>> Get(IApiDataStore* dataManager, const QString& endPoint,
+                                       bool overrideErrorMsg = false)
+    {
+        return Await<T>(CallTypes::GET, dataManager, endPoint, {}, {}, overrideErrorMsg);
+    }
+    template <class T>
+    static Awaitable<ApiResult<T>> Post(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
+                                        Form form = {}, bool overrideErrorMsg = false)
+    {
+        return Await<T>(CallTypes::POST, dataManager, endPoint, jsonData, std::move(form), overrideErrorMsg);
+    }
+    template <class T>
+    static Awaitable<ApiResult<T>> Put(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
+                                       bool overrideErrorMsg = false)
+    {
+        return Await<T>(CallTypes::PUT, dataManager, endPoint, jsonData, {}, overrideErrorMsg);
+    }
+    template <class T>
+    static Awaitable<ApiResult<T>> Delete(IApiDataStore* dataManager, const QString& endPoint)
+    {
+        return Await<T>(CallTypes::DELETE, dataManager, endPoint, {}, {}, false);
+    }
+
+    // What every awaitable form calls. timeoutMs 0 takes DefaultTimeoutMs.
+    template <class T>
+    static Awaitable<ApiResult<T>> Await(CallTypes type, IApiDataStore* dataManager, const QString& endPoint,
+                                         const QString& jsonData, Form form, bool overrideErrorMsg, int timeoutMs = 0)
+    {
+        using Slot = typename Awaitable<ApiResult<T>>::Slot;
+        Slot slot = std::make_shared<std::optional<ApiResult<T>>>();
+        ApiCall call = MakeCall<T>(type, dataManager, TokenOf(dataManager), endPoint, jsonData, std::move(form), {},
+                                   overrideErrorMsg, true, false, timeoutMs);
+        call.deliver = [slot](const HttpReply& reply, const QString& url) {
+            const QString problem = ApiReplyDelivery<T>::Deliver(
+                reply, url, [&slot](T value) { *slot = ApiResult<T>::Success(std::move(value)); });
+            if (!problem.isEmpty()) *slot = ApiResult<T>::Failed({reply.statusCode, problem, false, reply.body});
+            return problem;
+        };
+        call.callbackError = [slot](const HttpReply& reply) {
+            *slot = ApiResult<T>::Failed({reply.statusCode, reply.errorText, reply.timedOut, reply.body});
+        };
+        return Awaitable<ApiResult<T>>(Run(std::move(call)), std::move(slot), [] { return ApiResult<T>::Dropped(); });
     }
 
     // The forced sign-out: the data store's part (ApiHooks::signOut), then the login scene.
@@ -146,6 +192,30 @@ public:
     static HttpClient& Transport();
 
 private:
+    // The call both forms send, without its reply handlers.
+    template <class T>
+    static ApiCall MakeCall(CallTypes type, IApiDataStore* dataManager, const QString& accessToken,
+                            const QString& endPoint, const QString& jsonData, Form form,
+                            std::optional<QList<MultipartPart>> multipartForm, bool overrideErrorMsg,
+                            bool contentTypeJson, bool dontHandleResponse, int timeoutMs)
+    {
+        ApiCall call;
+        call.type = type;
+        call.dataManager = dataManager;
+        call.accessToken = accessToken;
+        call.endPoint = endPoint;
+        call.jsonData = jsonData;
+        call.form = std::move(form);
+        call.multipartForm = std::move(multipartForm);
+        call.overrideErrorMsg = overrideErrorMsg;
+        call.contentTypeJson = contentTypeJson;
+        call.dontHandleResponse = dontHandleResponse;
+        call.timeoutMs = timeoutMs;
+        call.download = ApiReplyDelivery<T>::Download;
+        call.acceptAnything = std::is_same_v<T, QImage>;
+        call.logReplyBody = !std::is_same_v<T, AudioClipDownload>;
+        return call;
+    }
     static QString TokenOf(const IApiDataStore* dataManager)
     {
         return dataManager ? dataManager->GetAccessToken() : QString();
