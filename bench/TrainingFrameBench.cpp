@@ -1,5 +1,6 @@
-// One frame of a running training session with 8 balls, logic only: the controller, the
-// trial phases and their events, cycling presentation, movement and answer without end.
+// One frame of a running training session with 8 balls, logic only or with the real balls:
+// the controller, the trial phases and their events, cycling presentation, movement and
+// answer without end.
 // Goal: under 1 % of a 60 Hz frame (0.17 ms).
 #include "engine/core/Engine.h"
 #include "engine/core/EngineObject.h"
@@ -9,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/media/SilentAudioPlayer.h"
 #include "training/audio/PersistentAudioHelper.h"
+#include "training/balls/ArenaBallSet.h"
 #include "training/controller/ExecuteProtocol.h"
 
 #include <benchmark/benchmark.h>
@@ -34,6 +36,7 @@ public:
 
 void BM_TrainingFrame(benchmark::State& state)
 {
+    const bool realBalls = state.range(0) != 0;
     auto clock = std::make_shared<ManualClock>();
     Engine::ResetForTests(clock);
     Input::Install();
@@ -45,6 +48,7 @@ void BM_TrainingFrame(benchmark::State& state)
     auto* protocol = Engine::AddComponent<ExecuteProtocol>(host);
     ExecuteProtocolPorts ports;
     ports.dataStore = std::make_shared<BenchData>();
+    if (realBalls) ports.balls = std::make_shared<ArenaBallSet>(*protocol);
     protocol->SetPorts(ports);
     auto frame = [&] {
         clock->Advance(1.0 / 60.0);
@@ -61,4 +65,5 @@ void BM_TrainingFrame(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_TrainingFrame)->Unit(benchmark::kMicrosecond);
+// 0: the ball set's null object (logic only); 1: the 8 real balls with their motion.
+BENCHMARK(BM_TrainingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

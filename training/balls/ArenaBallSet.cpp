@@ -6,6 +6,7 @@
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
 #include "training/controller/ExecuteProtocol.h"
+#include "training/states/TrialAnswerState.h"
 #include "training/states/TrialMovementState.h"
 
 #include <QtDebug>
@@ -39,6 +40,7 @@ void ArenaBallSet::CreateBalls(int nbOfBalls)
     _keyBoardDictionary.clear();
     _selectedTargetsList.clear();
     _placementError.clear();
+    _hovered = -1;
     _pendingPulses.clear();
     _transitionRunning = false;
     _hintRunning = false;
@@ -349,6 +351,16 @@ void ArenaBallSet::PointerDown(QVector3D origin, QVector3D direction)
 {
     const int ball = Raycast(origin, direction);
     if (ball >= 0) TargetAt(ball).OnPointerDown();
+}
+
+void ArenaBallSet::PointerMove(QVector3D origin, QVector3D direction)
+{
+    const int ball = Raycast(origin, direction);
+    if (ball == _hovered) return;
+    const bool answering = _protocol.CurrentState() == static_cast<IProtocolTrialStates*>(&_protocol.AnswerState());
+    if (_hovered >= 0 && answering) _protocol.AnswerState().OnTargetHoverExit();
+    _hovered = ball;
+    if (_hovered >= 0 && answering) _protocol.AnswerState().OnTargetHoverOver();
 }
 
 std::vector<int> ArenaBallSet::SetTargets(int numberOfTargets, const QString& targetMode)

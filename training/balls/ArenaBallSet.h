@@ -76,6 +76,10 @@ public:
     // The ball a pointer ray meets first, -1 for none; walls with colliders on stop the ray.
     int Raycast(QVector3D origin, QVector3D direction) const;
     void PointerDown(QVector3D origin, QVector3D direction);
+    // The pointer moved: the ball under it may have changed (enter and leave reach the
+    // answer phase only).
+    void PointerMove(QVector3D origin, QVector3D direction);
+    int HoveredBall() const { return _hovered; }
     void EnableWallColliders(bool status) override { _wallColliders = status; }
     bool WallCollidersEnabled() const { return _wallColliders; }
 
@@ -115,6 +119,7 @@ private:
     std::map<int, int> _keyBoardDictionary;  // number shown -> ball
     QString _placementError;
     bool _wallColliders = true;
+    int _hovered = -1;
 
     bool _hintRunning = false;
     float _currCountdownValue = 0, _hintWait = 0;

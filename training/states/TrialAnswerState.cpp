@@ -8,11 +8,32 @@
 #include "training/states/TrialIdentificationState.h"
 #include "training/states/TrialPresentationState.h"
 
+namespace {
+QString ExerciseCursor(ExecuteProtocol& p)
+{
+    return p.Data().RenderingMode() == QLatin1String("Anaglyph") ? QStringLiteral("Exercise3D")
+                                                                  : QStringLiteral("Exercise");
+}
+}
+
+void TrialAnswerState::OnTargetHoverOver()
+{
+    if (_protocol.Hud().IsPaused()) return;
+    isHoveringTarget = true;
+    _protocol.Hud().SetCursorForScene(ExerciseCursor(_protocol));
+}
+
+void TrialAnswerState::OnTargetHoverExit()
+{
+    if (_protocol.Hud().IsPaused()) return;
+    isHoveringTarget = false;
+    _protocol.Hud().SetCursorForScene(Input::GetMouseButton(Qt::LeftButton) ? QStringLiteral("HandDrag")
+                                                                           : QStringLiteral("HandHold"));
+}
+
 void TrialAnswerState::ToTrialIdentificationState()
 {
-    _protocol.Hud().SetCursorForScene(_protocol.Data().RenderingMode() == QLatin1String("Anaglyph")
-                                          ? QStringLiteral("Exercise3D")
-                                          : QStringLiteral("Exercise"));
+    _protocol.Hud().SetCursorForScene(ExerciseCursor(_protocol));
     _protocol.Events().TriggerEvent(TrialEventNames::OnAnswerExit);
     _protocol.SetCurrentState(&_protocol.IdentificationState());
 }

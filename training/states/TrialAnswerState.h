@@ -15,9 +15,14 @@ public:
     void CheckAnswer(bool isFromUserInput);
     void CaptureResponseTime();
     float ResponseTime() const { return responseTime; }
+    // A ball came under the pointer, or left it (the cursor tells what a click would do).
+    void OnTargetHoverOver();
+    void OnTargetHoverExit();
+    bool IsHoveringTarget() const { return isHoveringTarget; }
 
 private:
     float _answerTimer = 0;
     float _answerThreshold = AnswerThreshold;
     float responseTime = 0;
+    bool isHoveringTarget = false;
 };

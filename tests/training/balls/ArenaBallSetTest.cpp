@@ -233,6 +233,15 @@ TEST_F(ArenaSpeedTest, HintLowersTheSpeedOnceAndShowsTheTargetsForTwoSeconds)
     Input::ResetForTests();
     arena->GiveHint();
     EXPECT_FLOAT_EQ(protocol->Speed(), 0.9f) << "no key held";
+
+    // A hint stopped early (end of the trial) does not block the next one.
+    Input::InjectKeyDown(Qt::Key_Space);
+    Input::BeginFrame();
+    arena->GiveHint();
+    arena->StopHint();
+    arena->GiveHint();
+    EXPECT_NEAR(protocol->Speed(), 0.9f * 0.9f * 0.9f, 1e-5);
+    Input::ResetForTests();
 }
 
 TEST_F(ArenaSpeedTest, ArrowKeysChangeTheSpeedWithinLimitsAndRateLimitTheSound)

@@ -330,6 +330,27 @@ TEST_F(SessionModesTest, ProbeBeforeIdentificationHoldsTheAnswerPhase)
     EXPECT_EQ(StateName(), "TrialAnswerState");
 }
 
+TEST_F(SessionModesTest, HoverChangesTheCursorInTheAnswerPhaseOnly)
+{
+    data->exercise = Exercise("FixedOverride", 1, 1, 1);
+    Begin();
+    const QVector3D camera = arena->Geometry().cameraPosition;
+    ASSERT_TRUE(StepUntilState("TrialMovementState"));
+    hud->cursor.clear();
+    arena->PointerMove(camera, arena->TargetAt(0).Position() - camera);
+    EXPECT_TRUE(hud->cursor.isEmpty()) << "not in the answer phase";
+    arena->PointerMove(camera, {0, 1, 0});
+    ASSERT_TRUE(StepUntilState("TrialAnswerState"));
+    EXPECT_EQ(hud->cursor, "HandHold");
+    arena->PointerMove(camera, arena->TargetAt(0).Position() - camera);
+    EXPECT_EQ(arena->HoveredBall(), 0);
+    EXPECT_EQ(hud->cursor, "Exercise");
+    EXPECT_TRUE(protocol->AnswerState().IsHoveringTarget());
+    arena->PointerMove(camera, {0, 1, 0});
+    EXPECT_EQ(hud->cursor, "HandHold");
+    EXPECT_FALSE(protocol->AnswerState().IsHoveringTarget());
+}
+
 TEST_F(SessionModesTest, ProbeAfterIdentificationSplitsTheFeedback)
 {
     data->exercise = Exercise("FixedOverride", 2, 5, 2);
@@ -427,7 +448,9 @@ TEST_F(SessionModesTest, AssessmentPhases)
     ASSERT_EQ(protocol->AssessmentScores().size(), 1u);
     const float handed = protocol->AssessmentScores()[0];
     EXPECT_FLOAT_EQ(data->exercise.fInitial_Speed, handed);
-    EXPECT_GT(Trials().back().fScore, 0) << "the phase score in its last trial";
+    const float phaseScore = Trials().back().fScore;
+    EXPECT_GT(phaseScore, 0) << "the phase score in its last trial";
+    const std::size_t phaseEnd = Trials().size() - 1;
 
     flow->Continue();
     EXPECT_FLOAT_EQ(protocol->Speed(), handed);
@@ -449,6 +472,7 @@ TEST_F(SessionModesTest, AssessmentPhases)
     EXPECT_EQ(last.sVXPPh, "ph-0,ph-1");
     EXPECT_EQ(last.sVXe, "vxe-a,vxe-b");
     EXPECT_FLOAT_EQ(last.fTrialDuration, 6);
+    EXPECT_FLOAT_EQ(Trials()[phaseEnd].fScore, phaseScore) << "kept after later trials were recorded";
     EXPECT_TRUE(flow->results.isEmpty());
 }
 

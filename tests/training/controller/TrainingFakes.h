@@ -64,6 +64,8 @@ public:
     void StopTrialMarkAnimation(int i) override { stoppedAnimations << i; }
     void SetLostLifeMark(int i) override { marks << QStringLiteral("%1:lost").arg(i); }
     void ShowProgressBar(bool on) override { progressBar = on; }
+    QString cursor;
+    void SetCursorForScene(const QString& c) override { cursor = c; }
 };
 
 class FakeBalls : public BallSet {
