@@ -20,6 +20,7 @@ public:
     void SetGroup(ToggleGroup* group);
     ToggleGroup* Group() const { return _group; }
     void SetText(const QString& text);
+    QString Text() const { return _text; }
     void SetLook(Look look);
     void SetStyle(const ToggleStyle& style);
 

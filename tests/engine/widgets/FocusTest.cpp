@@ -2,7 +2,6 @@
 #include "engine/widgets/FocusSystem.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Toggle.h"
-#include "engine/widgets/ToggleGroup.h"
 #include "tests/engine/widgets/MouseHelpers.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
