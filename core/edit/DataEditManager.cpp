@@ -17,6 +17,11 @@ QString DataEditManager::GetParameterListItems(const QStringList& items, bool ar
            allSelectedFilter;
 }
 
+QString DataEditManager::GetParameterListItems(const Selection& selection, const QString& paramName)
+{
+    return GetParameterListItems(selection.items, selection.areAllSelected, selection.allSelectedFilter, paramName);
+}
+
 QString DataEditManager::EscapeQueryValue(const QString& value)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));

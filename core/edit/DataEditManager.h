@@ -4,6 +4,7 @@
 // on this hub's object, so reply handling and the caller's callback still happen after the
 // caller's screen has gone. A started write always ends in exactly one callback (when one is
 // given): request errors and unreadable replies come back as failures, never as exceptions.
+#include "core/edit/Selection.h"
 #include "core/net/ApiCall.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Task.h"
@@ -49,6 +50,7 @@ public:
     // table's filter pairs. With select-all, items are the rows left unticked.
     static QString GetParameterListItems(const QStringList& items, bool areAllSelected,
                                          const QString& allSelectedFilter, const QString& paramName);
+    static QString GetParameterListItems(const Selection& selection, const QString& paramName);
     // Typed values (e-mail addresses) as URI query-component data: "@" %40, "+" %2B, "&" %26.
     static QString EscapeQueryValue(const QString& value);
     // The addresses a sub-account refusal names between its first "(" and last ")", split at
@@ -56,8 +58,7 @@ public:
     static std::optional<QStringList> AddressesInUse(const QString& message);
 
     // ---- Members, trainers and groups ----
-    Task ActivateUsers(QStringList items, bool areAllSelected, QString allSelectedFilter, bool activate,
-                       FlagTextCallback callback);
+    Task ActivateUsers(Selection selection, bool activate, FlagTextCallback callback);
     Task CreateUser(bool status, QString firstname, QString lastname, QString email, QString password,
                     QString programId, QString trainerId, QString groupId, QString role, bool isAbleToAddEndusers,
                     bool isAbleToDoOpenTraining, bool isExternal, int exerciseTargets, int exerciseDuration,
@@ -72,25 +73,22 @@ public:
                      FlagTextCallback callback, QString userPackage = {});
     Task EditTrainer(QString trainerId, QString firstname, QString lastname, QString email, QString status,
                      bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, FlagTextCallback callback);
-    Task AssignUsersToTrainer(QStringList items, bool areAllSelected, QString allSelectedFilter, QString trainerId,
-                              FlagCallback callback);
-    Task AssignUsersToGroup(QStringList items, bool areAllSelected, QString allSelectedFilter, QString groupId,
-                            FlagCallback callback);
-    Task DeleteUsers(QStringList items, bool areAllSelected, QString allSelectedFilter, FlagCallback callback);
-    Task DeleteAdmins(QStringList items, bool areAllSelected, QString allSelectedFilter, FlagCallback callback);
+    Task AssignUsersToTrainer(Selection selection, QString trainerId, FlagCallback callback);
+    Task AssignUsersToGroup(Selection selection, QString groupId, FlagCallback callback);
+    Task DeleteUsers(Selection selection, FlagCallback callback);
+    Task DeleteAdmins(Selection selection, FlagCallback callback);
     Task ResendInviteEmail(QString invitationId, FlagCallback callback);
     Task DeleteInvitation(QString invitationId, FlagCallback callback);
     Task AddGroup(QString groupName, QString description, FlagCallback callback);
     Task EditGroup(QString groupId, QString groupName, QString description, FlagCallback callback);
-    Task DeleteGroups(QStringList items, bool areAllSelected, QString allSelectedFilter,
-                      ReplyCallback<GenericResponse> callback);
+    Task DeleteGroups(Selection selection, ReplyCallback<GenericResponse> callback);
     // The text is the one-time password that the caller shows.
     Task GenerateOTP(QString memberId, FlagTextCallback callback);
     Task SendNewPasswordByEmail(QString memberId, FlagTextCallback callback);
     Task TransferOrgUsers(std::vector<PostTransferOrgUsersUser> users, FlagCallback callback = {});
-    Task ExportData(QString tableType, QStringList items, QDateTime dateFrom, QDateTime dateTo,
+    Task ExportData(QString tableType, Selection selection, QDateTime dateFrom, QDateTime dateTo,
                     bool exportQuestionnaires, bool exportSessions, QStringList listQuestionnaires, QString sortBy,
-                    bool areAllSelected, QString allSelectedFilter, ReplyCallback<GenericResponse> callback);
+                    ReplyCallback<GenericResponse> callback);
 
     // ---- Own account, sub-accounts and organisation ----
     Task EditUser(UserInfo info, ReplyCallback<GenericResponse> callback);
@@ -119,8 +117,7 @@ public:
     // service call at all is running before it reports whether both writes succeeded.
     Task EditMyTraining(std::optional<QString> groupId, std::vector<OrgInfoProgram> programs, FlagCallback callback);
     Task SetProgramsOfUser(QString memberId, std::vector<OrgInfoProgram> programs, FlagCallback callback);
-    Task AddProgramToUsers(QStringList users, bool areAllSelected, QString allSelectedFilter, OrgInfoProgram program,
-                           FlagCallback callback);
+    Task AddProgramToUsers(Selection users, OrgInfoProgram program, FlagCallback callback);
     Task SkipToProgram(QString memberId, FlagCallback callback);
     Task DeleteProgram(QString programId, ReplyCallback<std::optional<DeleteResultArchiveProgram>> callback);
     Task RestoreProgram(QString programId,

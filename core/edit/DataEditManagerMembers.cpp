@@ -36,13 +36,12 @@ WriteHandlers<GenericResponse> Deletion(DataEditManager::FlagCallback callback)
 }
 }
 
-Task DataEditManager::ActivateUsers(QStringList items, bool areAllSelected, QString allSelectedFilter, bool activate,
-                                    FlagTextCallback callback)
+Task DataEditManager::ActivateUsers(Selection selection, bool activate, FlagTextCallback callback)
 {
     PutUpdateUserStatus body;
     body.NewCurStatus = activate ? 0 : 1;
     const QString path = QStringLiteral("admin/UpdateUsersStatus&NewCurStatus=") + (activate ? "0" : "1") +
-                         GetParameterListItems(items, areAllSelected, allSelectedFilter, "Users");
+                         GetParameterListItems(selection, "Users");
     co_await WriteCall::Run<GenericResponse>(PUT, path, WriteCall::JsonOf(body),
                                              WriteReplies::FlagText(std::move(callback)));
 }
@@ -156,39 +155,35 @@ Task DataEditManager::EditTrainer(QString trainerId, QString firstname, QString 
                                              WriteCall::JsonOf(body), WriteReplies::FlagText(std::move(callback), true));
 }
 
-Task DataEditManager::AssignUsersToTrainer(QStringList items, bool areAllSelected, QString allSelectedFilter,
-                                           QString trainerId, FlagCallback callback)
+Task DataEditManager::AssignUsersToTrainer(Selection selection, QString trainerId, FlagCallback callback)
 {
     PutAssignUsersToTrainer body;
     body.Admin = trainerId;
     co_await WriteCall::Run<GenericResponse>(
-        PUT, "admin/AssignUsersToTrainer" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "Users"),
+        PUT, "admin/AssignUsersToTrainer" + GetParameterListItems(selection, "Users"),
         WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
 }
 
-Task DataEditManager::AssignUsersToGroup(QStringList items, bool areAllSelected, QString allSelectedFilter,
-                                         QString groupId, FlagCallback callback)
+Task DataEditManager::AssignUsersToGroup(Selection selection, QString groupId, FlagCallback callback)
 {
     PutAssignUsersToGroup body;
     body.Group = groupId;
     co_await WriteCall::Run<GenericResponse>(
-        PUT, "admin/AssignUsersToGroup" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "Users"),
+        PUT, "admin/AssignUsersToGroup" + GetParameterListItems(selection, "Users"),
         WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
 }
 
-Task DataEditManager::DeleteUsers(QStringList items, bool areAllSelected, QString allSelectedFilter,
-                                  FlagCallback callback)
+Task DataEditManager::DeleteUsers(Selection selection, FlagCallback callback)
 {
     co_await WriteCall::Run<GenericResponse>(
-        DELETE, "admin/DeleteUsers" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "users"), {},
+        DELETE, "admin/DeleteUsers" + GetParameterListItems(selection, "users"), {},
         Deletion(std::move(callback)));
 }
 
-Task DataEditManager::DeleteAdmins(QStringList items, bool areAllSelected, QString allSelectedFilter,
-                                   FlagCallback callback)
+Task DataEditManager::DeleteAdmins(Selection selection, FlagCallback callback)
 {
     co_await WriteCall::Run<GenericResponse>(
-        DELETE, "admin/DeleteAdmins" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "users"), {},
+        DELETE, "admin/DeleteAdmins" + GetParameterListItems(selection, "users"), {},
         Deletion(std::move(callback)));
 }
 
@@ -222,11 +217,10 @@ Task DataEditManager::EditGroup(QString groupId, QString groupName, QString desc
                                              WriteReplies::Flag(std::move(callback), true));
 }
 
-Task DataEditManager::DeleteGroups(QStringList items, bool areAllSelected, QString allSelectedFilter,
-                                   ReplyCallback<GenericResponse> callback)
+Task DataEditManager::DeleteGroups(Selection selection, ReplyCallback<GenericResponse> callback)
 {
     co_await WriteCall::Run<GenericResponse>(
-        DELETE, "admin/DeleteGroups" + GetParameterListItems(items, areAllSelected, allSelectedFilter, "ids"), {},
+        DELETE, "admin/DeleteGroups" + GetParameterListItems(selection, "ids"), {},
         WriteReplies::Record(std::move(callback), QString(), true));
 }
 
@@ -250,21 +244,20 @@ Task DataEditManager::TransferOrgUsers(std::vector<PostTransferOrgUsersUser> use
                                              WriteReplies::Flag(std::move(callback)));
 }
 
-Task DataEditManager::ExportData(QString tableType, QStringList items, QDateTime dateFrom, QDateTime dateTo,
+Task DataEditManager::ExportData(QString tableType, Selection selection, QDateTime dateFrom, QDateTime dateTo,
                                  bool exportQuestionnaires, bool exportSessions, QStringList listQuestionnaires,
-                                 QString sortBy, bool areAllSelected, QString allSelectedFilter,
-                                 ReplyCallback<GenericResponse> callback)
+                                 QString sortBy, ReplyCallback<GenericResponse> callback)
 {
     PostExportData body;
     body.ExportSessions = exportSessions;
     body.ExportQuestionnaire = exportQuestionnaires;
     // An empty list is an empty text on the wire, not a missing one.
     body.Questionnaires = listQuestionnaires.isEmpty() ? QStringLiteral("") : listQuestionnaires.join(',');
-    body.Items = items.isEmpty() ? QStringLiteral("") : items.join(',');
+    body.Items = selection.items.isEmpty() ? QStringLiteral("") : selection.items.join(',');
     body.DateFrom = Extensions::ToStringAPI(dateFrom);
     body.DateTo = Extensions::ToStringAPI(dateTo);
-    body.Exclude = areAllSelected;
-    co_await WriteCall::Run<GenericResponse>(POST, "admin/Export" + tableType + "&Order=" + sortBy + allSelectedFilter,
+    body.Exclude = selection.areAllSelected;
+    co_await WriteCall::Run<GenericResponse>(POST, "admin/Export" + tableType + "&Order=" + sortBy + selection.allSelectedFilter,
                                              WriteCall::JsonOf(body),
                                              WriteReplies::Record(std::move(callback), QString()));
 }

@@ -77,13 +77,12 @@ Task DataEditManager::SetProgramsOfUser(QString memberId, std::vector<OrgInfoPro
                                              WriteReplies::Flag(std::move(callback)));
 }
 
-Task DataEditManager::AddProgramToUsers(QStringList users, bool areAllSelected, QString allSelectedFilter,
-                                        OrgInfoProgram program, FlagCallback callback)
+Task DataEditManager::AddProgramToUsers(Selection users, OrgInfoProgram program, FlagCallback callback)
 {
     PutAssignProgramToUser body;
     body.ProgramSequence.push_back(Entry(program, 0));
     co_await WriteCall::Run<GenericResponse>(
-        PUT, "admin/AssignProgramToUsers" + GetParameterListItems(users, areAllSelected, allSelectedFilter, "Users"),
+        PUT, "admin/AssignProgramToUsers" + GetParameterListItems(users, "Users"),
         WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
 }
 

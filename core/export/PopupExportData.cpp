@@ -153,9 +153,9 @@ void PopupExportData::Submit()
         return;
     }
     QPointer<PopupExportData> self(this);
-    StartTask(hub->ExportData(tableType, itemsInstances, TimeDropdown.calendarFrom, TimeDropdown.calendarTo,
-                              exportQuestionnaires, exportSessions, chosen, sortBy, areAllSelected,
-                              allSelectedFilter, [self](GenericResponse reply) {
+    StartTask(hub->ExportData(tableType, {itemsInstances, areAllSelected, allSelectedFilter}, TimeDropdown.calendarFrom,
+                              TimeDropdown.calendarTo, exportQuestionnaires, exportSessions, chosen, sortBy,
+                              [self](GenericResponse reply) {
                                   if (self) self->OnExportReply(reply);
                               }));
 }

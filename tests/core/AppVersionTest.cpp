@@ -18,5 +18,7 @@ TEST_F(AppVersionTest, HidesItsLabelWhenCreated)
 
     auto* alone = new AppVersion();  // no label: nothing to hide, nothing breaks
     Engine::AttachComponent(CurrentScene().View(), alone);
-    SUCCEED();
+    EXPECT_TRUE(alone->VersionText.isNull());
+    EXPECT_TRUE(Engine::ActiveSelf(CurrentScene().View())) << "its host stays shown";
+    EXPECT_FALSE(Engine::ActiveSelf(label));
 }

@@ -201,7 +201,7 @@ TEST_F(LoginRememberTest, WithoutAKeyStoreTheSignInIsNotRemembered)
     SignIn("alex", "abc", true);
     EXPECT_TRUE(OnDashboard());  // the sign-in itself goes on
     EXPECT_FALSE(QFile::exists(FilePath()));
-    EXPECT_TRUE(ToastTexts().contains(LoginManager::NotRememberedText));
+    EXPECT_TRUE(ToastTexts().contains(QStringLiteral("Your sign-in could not be remembered: this device offers no protected key store.")));
     EXPECT_TRUE(Logged("not remembered"));
 }
 }

@@ -25,7 +25,7 @@ TEST_F(LoginResetPasswordTest, AnInvalidAddressIsRefusedBeforeAnyRequest)
         toasts.clear();
         Request(email);
         ASSERT_EQ(toasts.size(), 1u);
-        EXPECT_EQ(toasts[0].text, LoginManager::InvalidEmailText);
+        EXPECT_EQ(toasts[0].text, QStringLiteral("Please enter a valid email"));
         EXPECT_EQ(service.Log().Count(), 0u);
     }
 }
@@ -39,7 +39,7 @@ TEST_F(LoginResetPasswordTest, ASentRequestThanksAndEmptiesTheField)
     EXPECT_EQ(service.Log().All()[0].rawQuery, "email=a.b-c%40example.com");
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].level, ToastLevel::SUCCESS);
-    EXPECT_EQ(toasts[0].text, LoginManager::ResetSentText);
+    EXPECT_EQ(toasts[0].text, QStringLiteral("An e-mail has been sent with instructions to reset your password"));
     EXPECT_EQ(Email(), "");
 }
 
@@ -58,7 +58,7 @@ TEST_F(LoginResetPasswordTest, AFailedRequestKeepsTheAddressAndTheFormWorksAgain
     service.SetFault(RouteKey::Exact("GET", kReset), Fault::Status(500));
     Request("alex@example.com");
     ASSERT_GE(toasts.size(), 2u);
-    EXPECT_EQ(toasts[0].text, ApiFailureToasts::GenericText);
+    EXPECT_EQ(toasts[0].text, QStringLiteral("Oops, something went wrong. Please try again later."));
     EXPECT_EQ(Email(), "alex@example.com");
     EXPECT_TRUE(login->loginButton->IsInteractable());
 
@@ -74,7 +74,7 @@ TEST_F(LoginResetPasswordTest, AMalformedReplyGivesTheFormBack)
     service.SetFault(RouteKey::Exact("GET", kReset), Fault::Malformed());
     Request("alex@example.com");
     ASSERT_EQ(toasts.size(), 1u);
-    EXPECT_EQ(toasts[0].text, ApiFailureToasts::GenericText);
+    EXPECT_EQ(toasts[0].text, QStringLiteral("Oops, something went wrong. Please try again later."));
     EXPECT_TRUE(login->loadingIcon->isHidden());
 }
 }

@@ -110,12 +110,14 @@ TEST_F(LoginSignInTest, FailuresShowTheirMessageAndLeaveTheFormUsable)
         EXPECT_TRUE(login->loginButton->IsInteractable());
         EXPECT_EQ(ErrorShown(), row.inlineError);
         if (row.inlineError) {
-            EXPECT_EQ(login->errorText->Text(), LoginManager::InvalidLoginText);
+            EXPECT_EQ(login->errorText->Text(), QStringLiteral("Invalid login information"));
             EXPECT_TRUE(toasts.empty());
         } else {
             ASSERT_EQ(toasts.size(), 1u);
             EXPECT_EQ(toasts[0].level, ToastLevel::ERROR);
-            EXPECT_EQ(toasts[0].text, LoginManager::ConnectionErrorText);
+            EXPECT_EQ(toasts[0].text,
+                      QStringLiteral("There was an error connecting to our servers. Please try again, if the issue "
+                                     "persists wait a while before trying again or contact your system administrator."));
         }
         EXPECT_FALSE(OnDashboard());
         EXPECT_EQ(data->AccessToken, QString());
@@ -213,7 +215,7 @@ TEST_F(LoginSignInTest, TheWrongDemoPasswordIsInvalidLoginInformation)
     ServeDemo();
     SignIn("alex.trainee", "not-the-password");
     EXPECT_TRUE(FormIdle());
-    EXPECT_EQ(login->errorText->Text(), LoginManager::InvalidLoginText);
+    EXPECT_EQ(login->errorText->Text(), QStringLiteral("Invalid login information"));
     EXPECT_FALSE(OnDashboard());
 }
 
@@ -227,7 +229,7 @@ TEST_F(LoginSignInTest, ARoleWithoutDashboardEndsTheSignInWithAnError)
         SignIn("root", "pw");
         EXPECT_TRUE(FormIdle());
         EXPECT_TRUE(login->loadingIcon->isHidden());
-        EXPECT_EQ(login->errorText->Text(), LoginManager::UnsupportedRoleText);
+        EXPECT_EQ(login->errorText->Text(), QStringLiteral("This account cannot sign in here. Please contact your system administrator."));
         EXPECT_TRUE(Logged("Invalid UserAuthData Role"));
         EXPECT_EQ(ActiveScene(), "LoginScene");
         for (const RecordedRequest& request : service.Log().All())  // no chain, no fetch
@@ -264,7 +266,7 @@ TEST_F(LoginSignInTest, EachVisitStartsAFreshSignInPeriod)
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_EQ(onboardingResets, 1);
     EXPECT_FALSE(login->errorText->isHidden());
-    EXPECT_EQ(login->errorText->Text(), LoginManager::InactivityText);
+    EXPECT_EQ(login->errorText->Text(), QStringLiteral("You have been logged out due to inactivity."));
     EXPECT_TRUE(login->betaBadge->isVisibleTo(login->betaBadge->window()));
     EXPECT_TRUE(login->resetPassword->isVisibleTo(login->resetPassword->window()));
 }

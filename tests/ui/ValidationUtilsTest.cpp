@@ -263,7 +263,7 @@ TEST(ValidationUtilsTest, AFolderInPlaceOfTheImportFileIsUnreadable)
     EXPECT_FALSE(r.isSuccess);
     EXPECT_EQ(r.lineNb, -1);
     EXPECT_TRUE(r.line.isEmpty());
-    EXPECT_EQ(toast, ValidationUtils::FileInUseMessage);
+    EXPECT_EQ(toast, QStringLiteral("The file is already in use by another application. Please close it and try again."));
 }
 
 TEST(ValidationUtilsTest, ImportFileIsNeverWritten)

@@ -201,8 +201,8 @@ TEST_F(WriteBehaviour, PictureOperationsSayThatNothingWasSaved)
     EXPECT_EQ(org, false);
     EXPECT_EQ(service.Log().Count(), 0u);
     ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_EQ(toasts[0].text, DataEditManager::UserPictureUnavailableText);
-    EXPECT_EQ(toasts[1].text, DataEditManager::OrgPictureUnavailableText);
+    EXPECT_EQ(toasts[0].text, QStringLiteral("Your picture could not be saved: picture uploads are not available yet."));
+    EXPECT_EQ(toasts[1].text, QStringLiteral("The organisation picture could not be saved: picture uploads are not available yet."));
     EXPECT_EQ(toasts[0].level, ToastLevel::WARNING);
 }
 

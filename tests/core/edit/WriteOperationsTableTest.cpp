@@ -139,11 +139,11 @@ std::vector<Row> Rows()
     return {
         // ---- members, trainers, groups ----
         {"ActivateUsersPicked",
-         [](M& m, Got& g) { return m.ActivateUsers({"a1", "b2"}, false, "", true, FlagText(g)); },
+         [](M& m, Got& g) { return m.ActivateUsers({{"a1", "b2"}, false, ""}, true, FlagText(g)); },
          {{"PUT", "admin/UpdateUsersStatus", "NewCurStatus=0&Users=a1,b2&exclude=False", R"({"NewCurStatus":0})"}},
          kFlagText},
         {"DeactivateUsersAllButUnticked",
-         [](M& m, Got& g) { return m.ActivateUsers({"c3"}, true, "&Groups=g1", false, FlagText(g)); },
+         [](M& m, Got& g) { return m.ActivateUsers({{"c3"}, true, "&Groups=g1"}, false, FlagText(g)); },
          {{"PUT", "admin/UpdateUsersStatus", "NewCurStatus=1&Users=c3&exclude=True&Groups=g1", R"({"NewCurStatus":1})"}},
          kFlagText},
         {"CreateUserWithOrganisationDefaults",
@@ -228,18 +228,18 @@ std::vector<Row> Rows()
            R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false})"}},
          kFlagText, "null", true},
         {"AssignUsersToTrainer",
-         [](M& m, Got& g) { return m.AssignUsersToTrainer({"a1"}, false, "", "t2", Flag(g)); },
+         [](M& m, Got& g) { return m.AssignUsersToTrainer({{"a1"}, false, ""}, "t2", Flag(g)); },
          {{"PUT", "admin/AssignUsersToTrainer", "Users=a1&exclude=False", R"({"Admin":"t2"})"}}, kFlag},
         {"AssignAllFilteredUsersToGroup",
-         [](M& m, Got& g) { return m.AssignUsersToGroup({}, true, "&Search=lee", "g2", Flag(g)); },
+         [](M& m, Got& g) { return m.AssignUsersToGroup({{}, true, "&Search=lee"}, "g2", Flag(g)); },
          {{"PUT", "admin/AssignUsersToGroup", "Users=&exclude=True&Search=lee", R"({"Group":"g2"})"}}, kFlag},
         // Used to report true for a "Fail" reply.
         {"DeleteUsersTellsARefusal",
-         [](M& m, Got& g) { return m.DeleteUsers({"a1", "b2"}, false, "", Flag(g)); },
+         [](M& m, Got& g) { return m.DeleteUsers({{"a1", "b2"}, false, ""}, Flag(g)); },
          {{"DELETE", "admin/DeleteUsers", "users=a1,b2&exclude=False", ""}}, kFlag, "null", true},
         // Used to report true for a "Fail" reply.
         {"DeleteAdminsTellsARefusal",
-         [](M& m, Got& g) { return m.DeleteAdmins({"t1"}, true, "&Role=ORG_ADMIN", Flag(g)); },
+         [](M& m, Got& g) { return m.DeleteAdmins({{"t1"}, true, "&Role=ORG_ADMIN"}, Flag(g)); },
          {{"DELETE", "admin/DeleteAdmins", "users=t1&exclude=True&Role=ORG_ADMIN", ""}}, kFlag, "null", true},
         {"ResendInviteEmail", [](M& m, Got& g) { return m.ResendInviteEmail("inv1", Flag(g)); },
          {{"POST", "admin/ResendInviteEmail", "invitation=inv1", "{}"}}, kFlag, "null", true},
@@ -249,7 +249,7 @@ std::vector<Row> Rows()
          {{"POST", "admin/CreateGroup", "", R"({"Name":"Blue","Description":"Team"})"}}, kFlag, "null", true},
         {"EditGroup", [](M& m, Got& g) { return m.EditGroup("g1", "Blue", "Team", Flag(g)); },
          {{"PUT", "admin/UpdateGroupInfo", "Id=g1", R"({"Name":"Blue","Description":"Team"})"}}, kFlag, "null", true},
-        {"DeleteGroups", [](M& m, Got& g) { return m.DeleteGroups({"g1", "g2"}, false, "", Record(g)); },
+        {"DeleteGroups", [](M& m, Got& g) { return m.DeleteGroups({{"g1", "g2"}, false, ""}, Record(g)); },
          {{"DELETE", "admin/DeleteGroups", "ids=g1,g2&exclude=False", ""}},
          {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|"}, "null", true},
         {"GenerateOTPHandsOverTheData", [](M& m, Got& g) { return m.GenerateOTP("m1", FlagText(g)); },
@@ -272,8 +272,8 @@ std::vector<Row> Rows()
          kFlag},
         {"ExportDataCarriesTheSelectionInItsBody",
          [](M& m, Got& g) {
-             return m.ExportData("Users", {"a1", "b2"}, kFrom, kTo, true, false, {"q1", "q2"}, "LastName", true,
-                                 "&Groups=g1", Record(g));
+             return m.ExportData("Users", {{"a1", "b2"}, true, "&Groups=g1"}, kFrom, kTo, true, false, {"q1", "q2"},
+                                 "LastName", Record(g));
          },
          {{"POST", "admin/ExportUsers", "Order=LastName&Groups=g1",
            R"({"ExportSessions":false,"ExportQuestionnaire":true,"Questionnaires":"q1,q2","Items":"a1,b2","DateFrom":")" +
@@ -369,7 +369,7 @@ std::vector<Row> Rows()
            R"({"ProgramSequence":[{"Id":"p1","Program":"Basic","Sequence":1}]})"}},
          kFlag},
         {"AddProgramToUsers",
-         [](M& m, Got& g) { return m.AddProgramToUsers({"a1"}, false, "", Program(" p3 ", " Mix "), Flag(g)); },
+         [](M& m, Got& g) { return m.AddProgramToUsers({{"a1"}, false, ""}, Program(" p3 ", " Mix "), Flag(g)); },
          {{"PUT", "admin/AssignProgramToUsers", "Users=a1&exclude=False",
            R"({"ProgramSequence":[{"Id":"p3","Program":"Mix","Sequence":0}]})"}},
          kFlag},

@@ -3,6 +3,7 @@
 #include "engine/widgets/Animator.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Tween.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
 namespace {
@@ -98,9 +99,11 @@ TEST_F(FadeTest, AnimatorPlaysNamedClipsBothWays)
 
 TEST_F(FadeTest, FadeOfADestroyedGraphicEndsSilently)
 {
+    const int before = Tween::RunningCount();
     auto* image = new Image(window.get());
     image->CrossFadeAlpha(0, 1.0, true);
+    ASSERT_EQ(Tween::RunningCount(), before + 1);
     delete image;
     Step(0.5);  // must not touch the deleted image
-    SUCCEED();
+    EXPECT_EQ(Tween::RunningCount(), before) << "the fade ended with its graphic";
 }
