@@ -39,6 +39,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
     QCommandLineOption login("login", "Sign in at start-up (try-out and screenshots).", "user:password");
     QCommandLineOption signOut("sign-out-after", "Sign out N frames after a dashboard shows (screenshots).", "frames");
     parser.addOptions({environment, remote, screenshot, frames, login, signOut});
+    parser.addPositionalArgument("link", "A sign-in link (vxo:...) to open; a running client takes it over.", "[link]");
 
     CommandLineParse result;
     const auto fail = [&](const QString& error) {
@@ -55,8 +56,10 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
         result.out = QString("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
         return result;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QString("unexpected argument \"%1\"").arg(parser.positionalArguments().constFirst()));
+    const QStringList positional = parser.positionalArguments();
+    const bool isLink = positional.size() == 1 && positional.constFirst().startsWith("vxo:", Qt::CaseInsensitive);
+    if (!positional.isEmpty() && !isLink)
+        return fail(QString("unexpected argument \"%1\"").arg(positional.constFirst()));
 
     CommandLine cl;
     const bool environmentGiven = parser.isSet(environment);
@@ -81,6 +84,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
         if (!after) return fail(QString("--sign-out-after takes a whole number of frames, not \"%1\"").arg(parser.value(signOut)));
         cl.signOutAfterFrames = *after;
     }
+    if (isLink) cl.link = positional.constFirst();
     result.commandLine = cl;
     return result;
 }

@@ -12,6 +12,7 @@ struct CommandLine {
     int screenshotFrames = 30;
     QString autoLogin;          // --login USER:PASSWORD (try-out and screenshots only)
     int signOutAfterFrames = 0; // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
+    QString link;               // a sign-in link (vxo:...) the desktop opened the client with
 };
 
 // What the command line asks for: a run (`commandLine`), or only texts to print (help,

@@ -2,11 +2,32 @@
 
 #include "core/data/DataManager.h"
 #include "core/session/InactivityCheck.h"
+#include "core/shims/AppWindow.h"
+#include "engine/platform/DeepLinkReceiver.h"
 #include "engine/core/EngineObject.h"
+#include "login/DeepLink.h"
+
+#include <QDebug>
 
 void SetupSessionGuards(DataManager* dataManager)
 {
     if (!dataManager || !dataManager->Host()) return;
     auto* inactivity = Engine::AddComponent<InactivityCheck>(dataManager->Host());
     inactivity->dataManager = dataManager;
+    Engine::AddComponent<DeepLink>(dataManager->Host());
+}
+
+LinkHandOver::Role SetupLinkHandOver(LinkHandOver& handOver, const QString& link)
+{
+    const LinkHandOver::Role role = handOver.Start(link);
+    if (role == LinkHandOver::Role::Failed) qWarning("Links cannot be handed to this client: its local socket did not open");
+    if (role == LinkHandOver::Role::First) {
+        QObject::connect(&handOver, &LinkHandOver::LinkReceived, [](const QString& handed) {
+            MinimizeApp::Maximize();
+            if (!handed.isEmpty()) DeepLinkReceiver::Get().Activate(handed);
+        });
+    }
+    // A link the client was started with waits in the receiver for the link handler.
+    if (role != LinkHandOver::Role::Handed && !link.isEmpty()) DeepLinkReceiver::Get().Activate(link);
+    return role;
 }

@@ -68,6 +68,8 @@ int main(int argc, char** argv)
     if (!commandLine) return exitCode;
     QApplication app(argc, argv);
     SetupApplication(app);
+    LinkHandOver handOver;
+    if (SetupLinkHandOver(handOver, commandLine->link) == LinkHandOver::Role::Handed) return 0;
 
     Theme::Apply(app);
     SetupEngine();

@@ -12,6 +12,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-libav
   fonts-inter fonts-dejavu-core
   libmcrypt-dev libxlsxwriter-dev
+  xdg-utils desktop-file-utils
 )
 
 missing_of() {

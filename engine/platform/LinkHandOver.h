@@ -1,0 +1,39 @@
+#pragma once
+// One running client per user: the first start listens on a local socket (owner-only, in the
+// user's runtime folder); a later start that was given a link sends it there and quits, and
+// the first one receives it. Check-then-listen runs under a lock file, so two starts at once
+// cannot both become the first.
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class LinkHandOver : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxMessageBytes = 8 * 1024;
+
+    // `name` defaults to one per user ("vxoclient-<uid>").
+    explicit LinkHandOver(QString name = {});
+    ~LinkHandOver() override;
+
+    // First: this start listens. Handed: one runs and took `link`; this start should quit.
+    // Secondary: one runs but this start has no link to give it, so it runs on its own.
+    enum class Role { First, Handed, Secondary, Failed };
+    Role Start(const QString& link);
+    QString ServerPath() const;
+    QString Name() const { return _name; }
+
+signals:
+    // A link another start handed over (empty: just bring the window to the front).
+    void LinkReceived(const QString& link);
+
+private:
+    bool SendToRunning(const QString& link);
+    bool IsAnswering() const;
+    void OnConnection();
+    QString _name;
+    std::unique_ptr<QLocalServer> _server;
+};
