@@ -2,9 +2,18 @@
 
 #include "app/AppLoginHooks.h"
 
+#include "core/data/BetaTesterFlag.h"
 #include "core/data/DataManager.h"
+#include "core/insider/ShortcutSwitchBeta.h"
 #include "engine/core/SceneManager.h"
 #include "ui/cursor/PointerCursor.h"
+
+namespace {
+class InsiderFlag : public BetaTesterFlag {
+public:
+    bool IsBetaTester() const override { return ShortcutSwitchBeta::IsBetatester(); }
+};
+}
 
 void SetupPorts()
 {
@@ -16,6 +25,8 @@ void SetupPorts()
         });
 
     LoginHooksPort::Install(std::make_shared<AppLoginHooks>());
+    // The remote configuration asks the insider switch, which caches the marker file's answer.
+    BetaTesterPort::Install(std::make_shared<InsiderFlag>());
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):

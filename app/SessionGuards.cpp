@@ -1,6 +1,7 @@
 #include "app/SessionGuards.h"
 
 #include "core/data/DataManager.h"
+#include "core/insider/ShortcutSwitchBeta.h"
 #include "core/session/InactivityCheck.h"
 #include "core/shims/AppWindow.h"
 #include "engine/platform/DeepLinkReceiver.h"
@@ -15,6 +16,7 @@ void SetupSessionGuards(DataManager* dataManager)
     auto* inactivity = Engine::AddComponent<InactivityCheck>(dataManager->Host());
     inactivity->dataManager = dataManager;
     Engine::AddComponent<DeepLink>(dataManager->Host());
+    Engine::AddComponent<ShortcutSwitchBeta>(dataManager->Host());
 }
 
 LinkHandOver::Role SetupLinkHandOver(LinkHandOver& handOver, const QString& link)
