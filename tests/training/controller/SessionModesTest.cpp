@@ -280,7 +280,10 @@ TEST_F(SessionModesTest, WarmUpEndsWithTheReturnNotice)
     data->exercise = Exercise("FixedOverride", 2, 5, 1);
     Begin();
     ASSERT_TRUE(StepUntil([&] { return Ended(); }, 200, Frame));
-    EXPECT_TRUE(Audio().Played().empty() || PlayedCount("trialFailure") == 0) << "no feedback sounds";
+    EXPECT_EQ(PlayedCount("trialFailure") + PlayedCount("trialSuccess") + PlayedCount("trialNeutral"), 0)
+        << "no evaluation, no feedback sounds";
+    EXPECT_TRUE(protocol->SuccessList().isEmpty());
+    EXPECT_EQ(Trials().size(), 1u) << "the trial is still recorded";
     ASSERT_EQ(flow->notices.size(), 1);
     const ConfirmNotice& n = flow->notices[0];
     EXPECT_EQ(n.text, "You've reached the end of the demo. You will now return to the dashboard.");
@@ -422,6 +425,8 @@ TEST_F(SessionModesTest, AssessmentPhases)
     ASSERT_TRUE(protocol->IsAssessment);
     for (int trial = 0; trial < 5; ++trial) Play(1);  // one of three: the running score falls below 0.7
     ASSERT_TRUE(Ended());
+    ExpectMarksInRange();
+    hud->marks.clear();
     ASSERT_EQ(flow->notices.size(), 1);
     EXPECT_EQ(flow->notices[0].text,
               "<size=120%>Good work!</size>\n\nThe assessment will continue with 1 fewer target.");
@@ -437,6 +442,8 @@ TEST_F(SessionModesTest, AssessmentPhases)
     EXPECT_EQ(protocol->NumberOfTargets(), 2);
     EXPECT_EQ(protocol->CurrentTrialCount(), 0);
     for (int trial = 0; trial < 6; ++trial) Play(2);
+    ExpectMarksInRange();
+    hud->marks.clear();
     ASSERT_EQ(flow->notices.size(), 2);
     EXPECT_TRUE(flow->notices[1].text.startsWith("<size=120%>Overload Phase</size>\n\nAt this stage the speed"));
     EXPECT_TRUE(flow->notices[1].showFadeBG);
@@ -461,6 +468,7 @@ TEST_F(SessionModesTest, AssessmentPhases)
     Play(0);
     EXPECT_FLOAT_EQ(protocol->Duration(), 5.5f);
     ASSERT_TRUE(Ended());
+    ExpectMarksInRange();
     ASSERT_EQ(flow->assessments.size(), 1);
     EXPECT_EQ(flow->assessments[0].targets, 2);
     EXPECT_EQ(flow->assessments[0].duration, 6) << "mean of 7, 6.5 and 5.5";
