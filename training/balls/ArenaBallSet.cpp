@@ -18,6 +18,7 @@ ArenaBallSet::ArenaBallSet(ExecuteProtocol& protocol, ArenaGeometry geometry, Ta
     : _protocol(protocol), _geometry(geometry), _look(look), _random(QRandomGenerator::global()->generate())
 {
     _kinematics.SetBox(_geometry.cubeCenter, WallSize());
+    opticFlowCylinder.Start(_geometry.cubeCenter);
 }
 
 ArenaBallSet::~ArenaBallSet() = default;

@@ -98,3 +98,52 @@ TEST(DataManagerTrainingStore, GoneStoreAnswersAsAnEmptyStore)
     store.Captured_Data().Sessions.push_back(TrialData{});
     EXPECT_EQ(store.Captured_Data().Sessions.size(), 1u);
 }
+
+TEST(DataManagerTrainingStore, TheNextPhaseExerciseIsWrittenBack)
+{
+    DataManager d;
+    DataManagerTrainingStore store(&d);
+    EXPECT_TRUE(store.SessionGroups().empty()) << "no next-session record";
+    d.NextSessionInfo = NextSession(true, {"ph-a", "ph-b"});
+    ASSERT_EQ(store.SessionGroups().size(), 2u);
+    EXPECT_EQ(store.SessionGroups()[1].sVXPPh, "ph-b");
+
+    d.CurrentSelectedData.sTitle = "kept";  // not a field a session mode sets
+    VXe mode;
+    mode.Instance = "vxe-9";
+    mode.sTrialMode = "FixedOverload";
+    mode.iTargets = 3;
+    mode.iObjects = 8;
+    mode.iTrials = 12;
+    mode.fTrialDuration = 6;
+    mode.fInitial_Speed = 1.25f;
+    mode.fSpeedOverride = 2;
+    mode.BlueTargets = "distribute";
+    mode.bOpticFlow = true;
+    mode.fIndexDuration = 3;
+    mode.fAnswerDuration = 2;
+    mode.sPlayMode = "Full";
+    mode.VXeTemplate = "Core";
+    store.SetUpcomingExercise(mode);
+    EXPECT_EQ(d.SelectedVXeInstance, "vxe-9");
+    const CurrentExerciseData& e = d.CurrentSelectedData;
+    EXPECT_EQ(e.sTitle, "kept");
+    EXPECT_EQ(e.sTrialMode, "FixedOverload");
+    EXPECT_EQ(e.iTargets, 3);
+    EXPECT_EQ(e.iObjects, 8);
+    EXPECT_EQ(e.iTrials, 12);
+    EXPECT_FLOAT_EQ(e.fTrialDuration, 6);
+    EXPECT_FLOAT_EQ(e.fInitial_Speed, 1.25f);
+    EXPECT_FLOAT_EQ(e.fSpeedOverride, 2);
+    EXPECT_EQ(e.BlueTargets, "distribute");
+    EXPECT_TRUE(e.bOpticFlow);
+    EXPECT_FLOAT_EQ(e.fIndexDuration, 3);
+    EXPECT_FLOAT_EQ(e.fAnswerDuration, 2);
+    EXPECT_EQ(e.sPlayMode, "Full");
+    EXPECT_EQ(e.VXeTemplate, "Core");
+
+    CurrentExerciseData changed = e;
+    changed.iTargets = 2;
+    store.SetCurrentSelectedData(changed);
+    EXPECT_EQ(d.CurrentSelectedData.iTargets, 2);
+}
