@@ -7,6 +7,7 @@
 #include "core/insider/ShortcutSwitchBeta.h"
 #include "engine/core/SceneManager.h"
 #include "ui/cursor/PointerCursor.h"
+#include "ui/visuals/GradientManager.h"
 
 namespace {
 class InsiderFlag : public BetaTesterFlag {
@@ -23,6 +24,12 @@ void SetupPorts()
             auto* data = SceneManager::Get().FindFirst<DataManager>();
             return data ? data->ConfigData.RenderingMode : QString();
         });
+
+    // The dashboards' gradient theme comes from the data store's packaged styling.
+    GradientManager::SetStylingSource([]() -> std::optional<DashboardStylingData> {
+        auto* data = SceneManager::Get().FindFirst<DataManager>();
+        return data ? data->DashboardStylingData : std::nullopt;
+    });
 
     LoginHooksPort::Install(std::make_shared<AppLoginHooks>());
     // The remote configuration asks the insider switch, which caches the marker file's answer.

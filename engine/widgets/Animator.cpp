@@ -31,6 +31,14 @@ bool Animator::Play(const QString& name, float speed, float normalizedTime)
 
 void Animator::Stop() { _playing = false; }
 
+double Animator::ClipLength(const QString& name) const
+{
+    auto it = _clips.constFind(name);
+    return it == _clips.constEnd() ? 0 : it->Length();
+}
+
+double Animator::ClipTime(const QString& name) const { return name == _current ? _time : 0; }
+
 void Animator::Sample(const QString& name, float normalizedTime)
 {
     auto it = _clips.constFind(name);

@@ -13,6 +13,9 @@ class Animator : public Behaviour {
 public:
     void AddClip(AnimationClip clip);
     bool HasClip(const QString& name) const { return _clips.contains(name); }
+    // Seconds of a clip (0 when unknown) and where it stands: the current clip's time, else 0.
+    double ClipLength(const QString& name) const;
+    double ClipTime(const QString& name) const;
     // normalizedTime < 0 starts at the clip's beginning (its end when playing backward).
     bool Play(const QString& name, float speed = 1, float normalizedTime = -1);
     void PlayBackward(const QString& name) { Play(name, -1); }
