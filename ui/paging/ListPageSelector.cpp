@@ -5,6 +5,7 @@
 #include "ui/layout/LayoutHelper.h"
 #include "ui/popups/PopupPageNavigation.h"
 #include "ui/theme/ThemePalette.h"
+#include "ui/theme/UiIcons.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
@@ -20,14 +21,6 @@ Image* BackgroundOf(QWidget* page) { return page ? page->findChild<Image*>(QStri
 
 QBoxLayout* RowOf(QWidget* w) { return w ? qobject_cast<QBoxLayout*>(w->layout()) : nullptr; }
 
-// A chevron drawn as a small triangle pointing back or on.
-QByteArray ChevronSvg(bool next)
-{
-    return next ? "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 16'><path d='M2 1 L9 8 L2 15' "
-                  "stroke='#FFFFFF' stroke-width='2.4' fill='none' stroke-linecap='round' stroke-linejoin='round'/></svg>"
-                : "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 16'><path d='M8 1 L1 8 L8 15' "
-                  "stroke='#FFFFFF' stroke-width='2.4' fill='none' stroke-linecap='round' stroke-linejoin='round'/></svg>";
-}
 }
 
 QWidget* ListPageSelector::DefaultPageButton(QWidget* parent)
@@ -51,9 +44,9 @@ QWidget* ListPageSelector::DefaultChevron(QWidget* parent, bool next)
     button->SetStyle(ButtonStyles::Ghost());
     button->setFixedSize(28, 36);
     auto* image = new Image(button);
-    image->SetSvgData(ChevronSvg(next));
+    image->SetSvg(UiIcons::Path(next ? QStringLiteral("chevron-right") : QStringLiteral("chevron-left")));
     image->SetPreserveAspect(true);
-    image->setGeometry(8, 10, 12, 16);
+    image->setGeometry(4, 8, 20, 20);
     image->setAttribute(Qt::WA_TransparentForMouseEvents);
     return button;
 }

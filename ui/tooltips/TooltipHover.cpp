@@ -5,6 +5,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "ui/theme/ThemePalette.h"
 #include "ui/theme/TextStyles.h"
+#include "ui/theme/UiIcons.h"
 
 #include <algorithm>
 
@@ -13,9 +14,6 @@ constexpr int ArrowDepthVertical = 10;   // room under or over the box
 constexpr int ArrowDepthHorizontal = 14; // room beside the box
 constexpr int DefaultTextWidth = 260;
 
-// A triangle pointing down: the arrow of a box above its trigger.
-const QByteArray ArrowSvg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 14 10'>"
-                            "<path d='M0 0 L14 0 L7 10 Z' fill='#FFFFFF'/></svg>";
 
 QPointF WindowToWorld(const QWidget* window, QPointF p) { return {p.x() - window->width() / 2.0, window->height() / 2.0 - p.y()}; }
 QPointF WorldToWindow(const QWidget* window, QPointF p) { return {p.x() + window->width() / 2.0, window->height() / 2.0 - p.y()}; }
@@ -39,7 +37,7 @@ TooltipHover* TooltipHover::Create(QWidget* screen)
     outer->addWidget(bubble);
     auto* pointerContainer = new QWidget(popup);
     auto* pointer = new ::Image(pointerContainer);
-    pointer->SetSvgData(ArrowSvg);
+    pointer->SetSvg(UiIcons::Path(QStringLiteral("tooltip-arrow")));  // points down: a box above its trigger
     pointer->SetColor(Palette::Text());
     LayoutGroup::SetPreferredSize(text, QSize(DefaultTextWidth, -1));
 
