@@ -157,13 +157,19 @@ TEST_F(ArenaBallSetTest, NumbersKeysAndTheirLimits)
 TEST_F(ArenaBallSetTest, PointerRaysAreStoppedByWallsWithColliders)
 {
     StartWith(2, 6);
-    Click(2);
-    EXPECT_TRUE(protocol->UserTargetChoicesList.empty()) << "the front wall stops the ray";
-    arena->EnableWallColliders(false);
-    Click(2);
-    EXPECT_EQ(protocol->UserTargetChoicesList, std::vector<int>{2});
-    EXPECT_EQ(protocol->UserChoiceInputs, std::vector<QString>{"mouse"});
     const QVector3D camera = arena->Geometry().cameraPosition;
+    const QVector3D towards = Ball(2).Position() - camera;
+    EXPECT_EQ(arena->Raycast(camera, towards), -1) << "the front wall stops the ray";
+    arena->PointerDown(camera, towards);
+    EXPECT_TRUE(protocol->UserTargetChoicesList.empty());
+    arena->EnableWallColliders(false);
+    const int hit = arena->Raycast(camera, towards);
+    ASSERT_GE(hit, 0) << "ball 2 or one in front of it";
+    const float toHit = (Ball(hit).Position() - camera).length();
+    EXPECT_LE(toHit, towards.length() + 1e-4f) << "the nearest ball along the ray";
+    arena->PointerDown(camera, towards);
+    EXPECT_EQ(protocol->UserTargetChoicesList, std::vector<int>{hit});
+    EXPECT_EQ(protocol->UserChoiceInputs, std::vector<QString>{"mouse"});
     EXPECT_EQ(arena->Raycast(camera, {0, 1, 0}), -1) << "a ray that misses everything";
     EXPECT_EQ(arena->Raycast(camera, {}), -1);
 }

@@ -513,3 +513,45 @@ TEST_P(DurationPhase, AdjustsAndClamps)
 INSTANTIATE_TEST_SUITE_P(Rows, DurationPhase, ::testing::Values(
     DurationRow{0, 6, 7}, DurationRow{1, 6, 5.5f}, DurationRow{2, 6, 5},
     DurationRow{0, 8, 8}, DurationRow{2, 4, 4}));
+
+struct TargetPhaseRow {
+    const char* name;
+    int targets, found;
+    const char* notice;  // empty: no change
+    int newTargets;
+};
+
+class TargetPhase : public SessionModesTest, public ::testing::WithParamInterface<TargetPhaseRow> {};
+
+TEST_P(TargetPhase, AfterTheFifthTrial)
+{
+    const TargetPhaseRow row = GetParam();
+    data->assessment = true;
+    data->exercise = Exercise("FixedAdaptiveMini", row.targets, 8, 7);
+    CurrentSessionGroup g0, g1;
+    data->groups = {g0, g1};
+    Begin();
+    for (int t = 0; t < 4; ++t) Play(row.found);
+    EXPECT_TRUE(flow->notices.isEmpty()) << "not before the fifth trial";
+    Play(row.found);
+    const float r = Trials().back().fRunningSpeedThreshold;
+    if (QString(row.notice).isEmpty()) {
+        EXPECT_TRUE(flow->notices.isEmpty()) << r;
+        EXPECT_FALSE(Ended());
+        return;
+    }
+    ASSERT_EQ(flow->notices.size(), 1) << r;
+    EXPECT_EQ(flow->notices[0].text, "<size=120%>Good work!</size>\n\nThe assessment will continue with 1 " +
+                                         QString(row.notice) + ".");
+    EXPECT_EQ(data->exercise.iTargets, row.newTargets);
+    const float expected = row.newTargets < row.targets ? r * 1.5f : r / 1.5f;
+    EXPECT_NEAR(data->exercise.fInitial_Speed, expected, 1e-4);
+    EXPECT_EQ(data->exercise.sTrialMode, "FixedAdaptiveMini");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TargetPhase, ::testing::Values(
+    TargetPhaseRow{"three_weak", 3, 1, "fewer target", 2},
+    TargetPhaseRow{"three_strong", 3, 3, "additional target", 4},
+    TargetPhaseRow{"two_strong_stays", 2, 2, "", 2},
+    TargetPhaseRow{"four_never_changes", 4, 1, "", 4}),
+    [](const auto& info) { return std::string(info.param.name); });

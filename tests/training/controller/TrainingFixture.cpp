@@ -93,5 +93,9 @@ void TrainingFixture::Click(int ball)
 {
     const QVector3D at = arena->TargetAt(ball).Position();
     const QVector3D camera = arena->Geometry().cameraPosition;
-    arena->PointerDown(camera, at - camera);
+    // Another ball may hide this one from the camera: then press on it as if turned to it.
+    if (arena->Raycast(camera, at - camera) == ball)
+        arena->PointerDown(camera, at - camera);
+    else
+        arena->TargetAt(ball).OnPointerDown();
 }

@@ -36,6 +36,7 @@ protected:
     // Puts the real balls behind the controller (before it starts), drawing from seed.
     ArenaBallSet& UseArena(quint32 seed = 1, ArenaGeometry geometry = {});
     // Chooses a ball as the pointer would, straight through the front of the arena.
+    // Walls with colliders stop it; a ball hidden behind another is pressed directly.
     void Click(int ball);
 
     std::shared_ptr<FakeDataStore> data = std::make_shared<FakeDataStore>();
