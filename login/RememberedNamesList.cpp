@@ -6,14 +6,20 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ListContainer.h"
 #include "engine/widgets/Palette.h"
+#include "engine/widgets/ScrollView.h"
 
 #include <QGraphicsDropShadowEffect>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kLayerOrder = 25000;
 constexpr int kRowHeight = 38;
+constexpr int kMostRowsShown = 6;  // more scroll, so the list stays clear of the sign-in button
+constexpr int kPanelPadding = 4;
+constexpr int kWindowMargin = 12;
 
 ButtonStyle NameStyle()
 {
@@ -23,6 +29,7 @@ ButtonStyle NameStyle()
     s.height = kRowHeight - 4;
     s.padding = QMargins(10, 0, 10, 0);
     s.radius = 6;
+    s.textAlign = Qt::AlignLeft;
     return s;
 }
 
@@ -92,9 +99,19 @@ void RememberedNamesList::Show(const QStringList& names)
         shadow->setColor(QColor(0, 0, 0, 40));
         _panel->setGraphicsEffect(shadow);
         auto* layout = new QVBoxLayout(_panel);
-        layout->setContentsMargins(4, 4, 4, 4);
+        layout->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
         layout->setSpacing(0);
-        _rows = std::make_unique<ListContainer>(_panel, [this](QWidget* parent) { return MakeRow(parent); });
+        _scroll = new ScrollView(_panel);
+        _scroll->setObjectName("RememberedNamesScroll");
+        _scroll->setFrameShape(QFrame::NoFrame);
+        layout->addWidget(_scroll);
+        auto* content = new QWidget;
+        auto* rows = new QVBoxLayout(content);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        rows->addStretch(1);
+        _scroll->SetContent(content);
+        _rows = std::make_unique<ListContainer>(content, [this](QWidget* parent) { return MakeRow(parent); });
         _blocker = Blocker::CreateBelow(_layer);
         if (_blocker) _blocker->onClick.AddListener([this] { Hide(); });
     }
@@ -107,6 +124,7 @@ void RememberedNamesList::Show(const QStringList& names)
     _open = true;
     Canvas::Restack(_layerParent);
     Refill(names);
+    if (_scroll) _scroll->SetVerticalNormalizedPosition(1.0f);  // from the first name
 }
 
 void RememberedNamesList::Refill(const QStringList& names)
@@ -125,7 +143,10 @@ void RememberedNamesList::Place()
     if (!_panel || !_anchor || !_layer) return;
     const QPoint below = _anchor->mapTo(_layer->window(), QPoint(0, _anchor->height() + 4));
     const QPoint at = _layer->mapFrom(_layer->window(), below);
-    const int height = _names.isEmpty() ? 0 : int(_names.size()) * kRowHeight + 8;
+    // At most a few rows high, and never past the bottom of the window; the rest scrolls.
+    const int room = _layer->height() - at.y() - kWindowMargin;
+    const int rowsHigh = std::min(int(_names.size()), kMostRowsShown);
+    const int height = _names.isEmpty() ? 0 : std::max(kRowHeight, std::min(rowsHigh * kRowHeight, room - 2 * kPanelPadding)) + 2 * kPanelPadding;
     _panel->setGeometry(at.x(), at.y(), _anchor->width(), height);
     _panel->setVisible(!_names.isEmpty());
 }

@@ -3,6 +3,7 @@
 // sign-in, its cross removes it. It floats above the screen on its own layer; a click
 // outside closes it.
 #include "engine/widgets/Event.h"
+#include "engine/widgets/ScrollView.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -13,6 +14,7 @@
 class Blocker;
 class Canvas;
 class ListContainer;
+
 
 class RememberedNamesList {
 public:
@@ -26,6 +28,7 @@ public:
     bool IsOpen() const;
     QStringList ShownNames() const { return _names; }
     QWidget* Panel() const { return _panel; }
+    ScrollView* Scroll() const { return _scroll; }
 
     Event<QString> onChoose;
     Event<QString> onRemove;
@@ -39,6 +42,7 @@ private:
     QPointer<Canvas> _layer;
     QPointer<Blocker> _blocker;
     QPointer<QWidget> _panel;
+    QPointer<ScrollView> _scroll;
     std::unique_ptr<ListContainer> _rows;
     QStringList _names;
     bool _open = false;

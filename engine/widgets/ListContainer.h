@@ -3,9 +3,11 @@
 // it from the factory (and any missing row before it) when missing; Trim(count) hides the
 // rows from count on; Clear() destroys them all. A screen fills a list by calling Row(i)
 // for each item and then Trim(n), so rows are reused in order from one fill to the next.
+// Filling n rows in order costs time linear in n.
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ListContainer {
@@ -27,4 +29,5 @@ private:
     QPointer<QWidget> _container;
     RowFactory _factory;
     std::vector<QPointer<QWidget>> _rows;
+    std::shared_ptr<int> _firstMissing;  // rows before it are alive; shared with their destroyed watch
 };

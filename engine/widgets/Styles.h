@@ -11,6 +11,7 @@ struct ButtonStyle {
     QColor border = QColor(0, 0, 0, 0);
     int fontPixelSize = 14;
     bool bold = true;
+    Qt::Alignment textAlign = Qt::AlignHCenter;  // the caption's place across the button
 };
 
 struct FieldStyle {

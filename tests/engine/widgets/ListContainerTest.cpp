@@ -77,3 +77,55 @@ TEST_F(ListContainerTest, NoFactoryOrNegativeIndexGivesNothing)
     list2.Trim(-3);
     list2.Clear();
 }
+
+TEST_F(ListContainerTest, RowsGoBeforeItemsAfterThemAndAfterARowDestroyedBelow)
+{
+    auto* layout = new QVBoxLayout;
+    container->setLayout(layout);
+    layout->addStretch(1);  // a screen's filler under its rows
+    ListContainer list(container, Factory());
+    for (int i = 0; i < 4; ++i) list.Row(i);
+    ASSERT_EQ(layout->count(), 5);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(layout->itemAt(i)->widget(), list.At(i));
+    EXPECT_NE(layout->itemAt(4)->spacerItem(), nullptr);
+
+    delete list.At(0);  // gone elsewhere: the next ask makes it again, first
+    QWidget* again = list.Row(3);
+    EXPECT_EQ(made, 5);
+    EXPECT_EQ(layout->indexOf(list.At(0)), 0);
+    EXPECT_EQ(layout->indexOf(again), 3);
+    EXPECT_TRUE(list.At(0)->isHidden()) << "made again, shown only when asked for";
+    list.Row(4);
+    EXPECT_EQ(layout->indexOf(list.At(4)), 4);
+    EXPECT_NE(layout->itemAt(5)->spacerItem(), nullptr);
+}
+
+TEST_F(ListContainerTest, AFactoryThatAddsItsRowToTheLayoutGetsItPlacedOnce)
+{
+    auto* layout = new QVBoxLayout;
+    container->setLayout(layout);
+    ListContainer list(container, [](QWidget* parent) {
+        auto* row = new QWidget(parent);
+        parent->layout()->addWidget(row);
+        return row;
+    });
+    for (int i = 0; i < 3; ++i) list.Row(i);
+    EXPECT_EQ(layout->count(), 3);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(layout->indexOf(list.At(i)), i);
+}
+
+TEST_F(ListContainerTest, TheLayoutAppliesAfterAFillAndMouseEventsStillReachTheRows)
+{
+    auto* layout = new QVBoxLayout(container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ListContainer list(container, Factory());
+    for (int i = 0; i < 200; ++i) list.Row(i);
+    list.Trim(200);
+    EXPECT_TRUE(layout->isEnabled());
+    EXPECT_FALSE(container->testAttribute(Qt::WA_TransparentForMouseEvents));
+    container->resize(100, 200 * 20);
+    layout->activate();
+    EXPECT_EQ(list.At(199)->y(), 199 * 20);
+    EXPECT_EQ(container->childAt(5, 20 * 7 + 5), list.At(7));
+}
