@@ -130,6 +130,19 @@ TEST_F(LoginSignInTest, FailuresShowTheirMessageAndLeaveTheFormUsable)
     }
 }
 
+// The transport used to send the sign-in a second time on a new connection by itself.
+TEST_F(LoginSignInTest, ASignInWhoseConnectionDropsReachesTheServiceOnce)
+{
+    ServeDemo();
+    service.SetFault(RouteKey::Exact("POST", kAuthenticate), Fault::Drop());
+    service.Log().Clear();
+    SignIn("alex.trainee", "trainee-demo");
+    ASSERT_TRUE(FormIdle());
+    EXPECT_EQ(service.Log().ForPath(kAuthenticate).size(), 1u);
+    EXPECT_EQ(ToastTexts().size(), 1);
+    EXPECT_FALSE(OnDashboard());
+}
+
 TEST_F(LoginSignInTest, TheConnectionToastLastsTwelveSeconds)
 {
     float seconds = 0;
