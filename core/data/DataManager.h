@@ -16,6 +16,7 @@
 #include "records/ConfigData.h"
 #include "records/DashboardRecords.h"
 #include "records/EAD.h"
+#include "records/EADResults.h"
 #include "records/ExerciseRecords.h"
 #include "records/ExerciseTip.h"
 #include "records/OrgRecords.h"
@@ -177,6 +178,12 @@ public:
                           ApiErrorCallback callbackError = {});
 
     // ---- Session ----
+    // Sends a finished session with its questionnaire results and calls back with whether
+    // the service holds all of it; the task waits until no call is running. Start it on the
+    // caller's component: its service calls run on this store.
+    Task SaveCapturedData(CapturedData capturedData, std::optional<EADResults> programEAD,
+                          std::optional<EADResults> phaseEAD, std::optional<EADResults> exerciseEAD,
+                          std::function<void(bool)> callback);
     // Forgets the current user; true keeps the bearer token and the impersonation id.
     void Logout(bool loadEndUserDash);
     bool IsSuperAdmin() const;

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
 #include "training/controller/ExerciseStartSpeed.h"
+#include "training/localstore/LocalSessionManager.h"
 
 #include <QtDebug>
 
@@ -87,15 +88,17 @@ void DataManagerRecordingServices::SaveCapturedData(const CapturedData& data,
         SubmitSession(data, programEAD, phaseEAD, exerciseEAD, std::move(done));
         return;
     }
-    qWarning("Session submission is not available; the session stays in the captured data");
-    if (done) done(false);
-}
-
-void DataManagerRecordingServices::SaveLocally(const LocalSessionData& session)
-{
-    if (StoreLocally) {
-        StoreLocally(session);
+    if (!_store || !_owner) {
+        qWarning("The session cannot be sent without the data store and the training scene");
+        if (done) done(false);
         return;
     }
-    qWarning("The on-device session store is not available; the session stays in the captured data");
+    // On the recording component: the callback belongs to the scene's wizard and goes with it.
+    _owner->StartTask(_store->SaveCapturedData(data, programEAD, phaseEAD, exerciseEAD, std::move(done)));
+}
+
+bool DataManagerRecordingServices::SaveLocally(const LocalSessionData& session)
+{
+    if (StoreLocally) return StoreLocally(session);
+    return LocalSessionManager::SaveLocally(session);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The recording component's services over the persistent data store. The in-progress
 // notice goes through the request runner on the owner (the recording component), so it
-// ends with the training scene. Submission and the on-device store are installed by the
-// layers that own them; until then a session stays in the data store's captured data.
+// ends with the training scene; so does the submission task (its service calls run on the
+// store). Sessions are kept enciphered through LocalSessionManager. Tests may replace both.
 #include "training/recording/RecordingServices.h"
 
 #include <QPointer>
@@ -16,8 +16,8 @@ public:
     using SubmitHook = std::function<void(const CapturedData&, const std::optional<EADResults>& programEAD,
                                           const std::optional<EADResults>& phaseEAD,
                                           const std::optional<EADResults>& exerciseEAD, std::function<void(bool)>)>;
-    using StoreHook = std::function<void(const LocalSessionData&)>;
-    // Installed once by the program set-up.
+    using StoreHook = std::function<bool(const LocalSessionData&)>;
+    // Replace the data store's submission and the on-device store (tests).
     static inline SubmitHook SubmitSession;
     static inline StoreHook StoreLocally;
 
@@ -38,7 +38,7 @@ public:
     void SaveCapturedData(const CapturedData& data, const std::optional<EADResults>& programEAD,
                           const std::optional<EADResults>& phaseEAD, const std::optional<EADResults>& exerciseEAD,
                           std::function<void(bool)> done) override;
-    void SaveLocally(const LocalSessionData& session) override;
+    bool SaveLocally(const LocalSessionData& session) override;
 
     static inline const QString SessionInProgressEndPoint = QStringLiteral("enduser/SetUserVXoInProgress");
 

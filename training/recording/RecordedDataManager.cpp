@@ -178,9 +178,10 @@ void RecordedDataManager::SubmitRecordedData(std::function<void(bool)> done)
                                r.ExerciseEADResults, std::move(done));
 }
 
-void RecordedDataManager::CacheSession(std::function<void()> done)
+void RecordedDataManager::CacheSession(std::function<void()> done, std::function<void()> onFailed)
 {
     FormatResults();
+    bool kept = false;
     if (RecordingServices* services = Services()) {
         const RecordedData& r = *_recordedData;
         LocalSessionData session;
@@ -190,9 +191,10 @@ void RecordedDataManager::CacheSession(std::function<void()> done)
         session.ProgramEAD = r.ProgramEADResults;
         session.PhaseEAD = r.PhaseEADResults;
         session.ExerciseEAD = r.ExerciseEADResults;
-        services->SaveLocally(session);
+        kept = services->SaveLocally(session);
     }
-    if (done) done();
+    if (!kept && onFailed) onFailed();
+    else if (done) done();
 }
 
 QString RecordedDataManager::GetSessionDataCSV()

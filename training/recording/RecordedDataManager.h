@@ -35,7 +35,8 @@ public:
     void FormatResults();
     void FormatCapturedData();
     void SubmitRecordedData(std::function<void(bool)> done);
-    void CacheSession(std::function<void()> done = {});
+    // `onFailed` runs in place of `done` when the session could not be kept (when given).
+    void CacheSession(std::function<void()> done = {}, std::function<void()> onFailed = {});
     QString GetSessionDataCSV();
 
     static QString FormatEADAnswers(const std::vector<EADAnswer>& pre, const std::vector<EADAnswer>& post);

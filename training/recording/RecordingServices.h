@@ -31,5 +31,6 @@ public:
                                   const std::optional<EADResults>& phaseEAD,
                                   const std::optional<EADResults>& exerciseEAD,
                                   std::function<void(bool)> done) = 0;
-    virtual void SaveLocally(const LocalSessionData& session) = 0;
+    // False when the session could not be kept.
+    virtual bool SaveLocally(const LocalSessionData& session) = 0;
 };

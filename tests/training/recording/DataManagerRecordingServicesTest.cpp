@@ -1,9 +1,15 @@
 // The recording component over the persistent data store: ids from the next-session and
 // token records, the captured data in the store, the hooks of submission and local storage.
 #include "core/data/DataManager.h"
+#include "engine/platform/EncryptionUtils.h"
+#include "engine/platform/SessionPassPhrase.h"
 #include "tests/support/LogCapture.h"
+#include "training/localstore/LocalSessionManager.h"
 #include "training/recording/DataManagerRecordingServices.h"
 #include "training/recording/RecordedDataManager.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -56,7 +62,10 @@ TEST_F(DataManagerRecordingServicesTest, StartSpeedOfTheExercise)
 TEST_F(DataManagerRecordingServicesTest, CacheSessionFormatsIntoTheStoreAndHandsOverTheSession)
 {
     std::vector<LocalSessionData> stored;
-    DataManagerRecordingServices::StoreLocally = [&](const LocalSessionData& s) { stored.push_back(s); };
+    DataManagerRecordingServices::StoreLocally = [&](const LocalSessionData& s) {
+        stored.push_back(s);
+        return true;
+    };
     recorder.SaveEADInfo(EADType::Phase, "ead-ph", "Phase", QDateTime(QDate(2024, 5, 2), QTime(8, 0)), "t", 2, "vxe");
     recorder.SavePostEADAnswers(EADType::Phase, {{"post_q", "5"}});
     RecordedData controller;
@@ -81,21 +90,31 @@ TEST_F(DataManagerRecordingServicesTest, CacheSessionFormatsIntoTheStoreAndHands
     EXPECT_EQ(stored[0].PhaseEAD->Answers, R"({"post_q":"5"})");
 }
 
-TEST_F(DataManagerRecordingServicesTest, WithoutHooksTheSessionStaysInTheStore)
+TEST_F(DataManagerRecordingServicesTest, WithoutTheSceneNothingIsSentAndKeepingWritesTheEncipheredFile)
 {
+    QTemporaryDir folder;
+    LocalSessionManager::SetDataFolderForTests(folder.path());
     RecordedData controller;
     controller.recordedTrialsList->push_back(TrialData{});
     recorder.SaveTrialData(controller);
     LogCapture log;
     std::optional<bool> sent;
     recorder.SubmitRecordedData([&](bool ok) { sent = ok; });
-    EXPECT_EQ(sent, std::optional<bool>(false));
+    EXPECT_EQ(sent, std::optional<bool>(false)) << "no recording component to run the submission on";
+    EXPECT_EQ(LogCapture::Lines().size(), 1);
     bool cached = false;
     recorder.CacheSession([&] { cached = true; });
     EXPECT_TRUE(cached) << "the caller's next step still runs";
-    EXPECT_EQ(LogCapture::Lines().size(), 2);
+    QFile file(folder.path() + "/LocalSessionData.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto kept = FromJsonText<LocalSessionData>(
+        EncryptionUtils::Decrypt(QString::fromUtf8(file.readAll()), SessionPassPhrase()));
+    ASSERT_TRUE(kept.Ok());
+    EXPECT_EQ(kept->UserId, "user-42");
+    EXPECT_EQ(kept->CapturedData.Sessions.size(), 1u);
     ASSERT_TRUE(store.Captured_Data);
     EXPECT_EQ(store.Captured_Data->Sessions.size(), 1u);
+    LocalSessionManager::SetDataFolderForTests({});
 }
 
 TEST_F(DataManagerRecordingServicesTest, SignedOutUserAndMissingProgramGiveEmptyIds)

@@ -29,5 +29,9 @@ public:
         submitted.push_back(data);
         if (done) done(submitResult);
     }
-    void SaveLocally(const LocalSessionData& session) override { stored.push_back(session); }
+    bool SaveLocally(const LocalSessionData& session) override
+    {
+        stored.push_back(session);
+        return true;
+    }
 };

@@ -1,6 +1,8 @@
 // fakeservice: the local stand-in service for the try-out. Serves on 127.0.0.1 until
 // interrupted.
+#include "engine/platform/SessionPassPhrase.h"
 #include "tools/fakeservice/DemoService.h"
+#include "tools/fakeservice/EncryptedSessionIntake.h"
 #include "tools/fakeservice/FakeService.h"
 #include "tools/fakeservice/FaultOption.h"
 #include "tools/fakeservice/RouteFile.h"
@@ -9,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <pthread.h>
 #include <string>
 
@@ -100,7 +103,10 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     FakeService service;
+    // Kept sessions are deciphered with the pass phrase this build shares with the client.
+    std::unique_ptr<EncryptedSessionIntake> intake;
     if (demo) {
+        intake = std::make_unique<EncryptedSessionIntake>(service, SessionPassPhrase());
         if (const Status installed = DemoService::Install(service, kDemoFolder); !installed) {
             std::fprintf(stderr, "fakeservice: %s\n", qPrintable(installed.Error()));
             return 1;

@@ -1,0 +1,100 @@
+#include "training/localstore/LocalSessionManager.h"
+
+#include "core/data/DataManager.h"
+#include "core/edit/DataEditManager.h"
+#include "engine/platform/EncryptionUtils.h"
+#include "engine/platform/SessionPassPhrase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtDebug>
+
+#include <memory>
+
+namespace {
+// Who the kept session belongs to; nothing when the file cannot be read as one.
+std::optional<QString> OwnerOf(const QString& fileText, const QString& passPhrase)
+{
+    Result<QString> json = EncryptionUtils::TryDecrypt(fileText, passPhrase);
+    if (!json) {
+        qWarning().noquote() << "The kept session cannot be deciphered (" + json.Error() + "); it stays on the device";
+        return std::nullopt;
+    }
+    Result<LocalSessionData> record = FromJsonText<LocalSessionData>(json.Value().toUtf8());
+    if (!record) {
+        qWarning().noquote() << "The kept session cannot be read (" + record.Error() + "); it stays on the device";
+        return std::nullopt;
+    }
+    return record->UserId;
+}
+}
+
+const QString& LocalSessionManager::EncryptionKey()
+{
+    static const QString key = SessionPassPhrase();
+    return key;
+}
+
+QString LocalSessionManager::LocalSaveFilePath()
+{
+    if (_localSaveFilePath.isEmpty())
+        _localSaveFilePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" + FileName;
+    return _localSaveFilePath;
+}
+
+void LocalSessionManager::SetDataFolderForTests(const QString& folder)
+{
+    _localSaveFilePath = folder.isEmpty() ? QString() : folder + "/" + FileName;
+}
+
+bool LocalSessionManager::SaveLocally(const LocalSessionData& data)
+{
+    const QString text = EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(data)), EncryptionKey());
+    const QString path = LocalSaveFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Written beside and moved over the old file, so a failed write never loses the earlier one.
+    QSaveFile file(path);
+    if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) != text.toUtf8().size() ||
+        !file.commit()) {
+        qCritical().noquote() << "The session could not be kept on the device: " + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+Task LocalSessionManager::UploadToServer(std::function<void()> callback, QString signedInUserId)
+{
+    QFile file(LocalSaveFilePath());
+    QString text;
+    if (file.exists() && file.open(QIODevice::ReadOnly)) text = QString::fromUtf8(file.readAll());
+    file.close();
+    if (text.trimmed().isEmpty()) {
+        if (callback) callback();
+        co_return;
+    }
+    if (signedInUserId.isEmpty())
+        if (DataManager* store = DataManager::Instance(); store && store->UserAuthData)
+            signedInUserId = store->UserAuthData->user_id;
+    // The record names its user: the service files an upload under the signed-in one, so
+    // another user's sign-in must not carry it.
+    const std::optional<QString> owner = OwnerOf(text, EncryptionKey());
+    if (!owner || owner->isEmpty() || *owner != signedInUserId) {
+        if (owner) qInfo("The kept session belongs to another user; it stays for their next sign-in");
+        if (callback) callback();
+        co_return;
+    }
+    DataEditManager* hub = DataEditManager::Instance();
+    if (!hub) {
+        if (callback) callback();
+        co_return;
+    }
+    const QString path = LocalSaveFilePath();
+    auto handler = [path, callback](bool uploaded) {
+        if (uploaded && !QFile::remove(path)) qWarning().noquote() << "The uploaded session file stays: " + path;
+        if (callback) callback();
+    };
+    Task upload = hub->SetUserVXoSessionEncrypted(text, std::move(handler));
+    co_await upload;
+}

@@ -1,0 +1,20 @@
+#include "training/submission/PopupHandleFailedSessionSubmit.h"
+
+void PopupHandleFailedSessionSubmit::ShowPopup()
+{
+    if (_cacheSessionBtn) {
+        _cacheSessionBtn->onClick.RemoveAllListeners();
+        QPointer<PopupHandleFailedSessionSubmit> self(this);
+        _cacheSessionBtn->onClick.AddListener([self] {
+            if (self && self->CacheSession) self->CacheSession();
+        });
+    }
+    PopupManager::ShowPopup();
+}
+
+void PopupHandleFailedSessionSubmit::Submit()
+{
+    HidePopup(true);
+    // The action may show this popup again on a new failure; take a copy first.
+    if (std::function<void()> resubmit = ResubmitSession) resubmit();
+}
