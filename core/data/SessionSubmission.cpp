@@ -68,9 +68,13 @@ Task SessionSubmission::Run(QPointer<DataManager> store, CapturedData capturedDa
         // could not deliver; one never sent by this run is the service's as it stands.
         const bool sendMissing = !results->alreadyHeld || knownBefore;
         const std::array<const std::optional<EADResults>*, 3> levels{&programEAD, &phaseEAD, &exerciseEAD};
-        std::vector<std::shared_ptr<TrackedCall::Outcome>> posts;
+        // One after the other, so the service receives them in the levels' order.
         for (int level = 0; level < 3; ++level) {
             if (!*levels[level] || !sendMissing || _progress.arrived.count(level)) continue;
+            if (!store) {
+                questionnairesArrived = false;
+                break;
+            }
             auto post = std::make_shared<TrackedCall::Outcome>();
             std::function<void(GenericResponse)> onPost = [post, key, level](GenericResponse reply) {
                 if (!reply.IsSuccess() && !IsAlreadyHeld(reply.Result, reply.Message)) return;
@@ -82,16 +86,10 @@ Task SessionSubmission::Run(QPointer<DataManager> store, CapturedData capturedDa
                                                          QString::fromStdString(ToJsonText(**levels[level])), {},
                                                          std::move(onPost), [](const HttpReply&) {}),
                 post));
-            posts.push_back(std::move(post));
-        }
-        std::vector<std::shared_ptr<TrackedCall::Outcome>>* const pending = &posts;
-        co_await WaitUntil([pending] {  // co_await-capture-ok: a plain pointer
-            for (const auto& post : *pending)
-                if (!post->finished) return false;
-            return true;
-        });
-        for (const auto& post : posts)
+            TrackedCall::Outcome* const ended = post.get();
+            co_await WaitUntil([ended] { return ended->finished; });  // co_await-capture-ok: a plain pointer
             if (!post->delivered) questionnairesArrived = false;
+        }
         if (!questionnairesArrived)
             qWarning().noquote() << "A questionnaire result did not reach the service; the session is not reported as sent";
     }
