@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QPainter>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
@@ -61,6 +62,12 @@ void Label::SetAutoSize(bool on, int maxWidth)
 
 QString Label::Html() const { return _html; }
 
+void Label::SetLineHeight(float px)
+{
+    _lineHeight = std::max(0.0f, px);
+    Rebuild();
+}
+
 void Label::Rebuild()
 {
     const QString inner = _rich ? RichText::ToHtml(_text, FontPixelSize()) : _text.toHtmlEscaped().replace('\n', "<br>");
@@ -87,6 +94,13 @@ std::unique_ptr<QTextDocument> Label::Layout(int width, bool wrap) const
     option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     doc->setDefaultTextOption(option);
     doc->setHtml(QStringLiteral("<div style=\"white-space:pre-wrap\">") + _html + QStringLiteral("</div>"));
+    if (_lineHeight > 0) {
+        QTextCursor all(doc.get());
+        all.select(QTextCursor::Document);
+        QTextBlockFormat lines;
+        lines.setLineHeight(_lineHeight, QTextBlockFormat::MinimumHeight);
+        all.mergeBlockFormat(lines);
+    }
     doc->setTextWidth(width);
     return doc;
 }

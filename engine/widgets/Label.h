@@ -26,6 +26,9 @@ public:
     void SetFontPixelSize(int px);
     int FontPixelSize() const;
     void SetBold(bool on);
+    // Each line at least this tall, in pixels (0: the font's own line height).
+    void SetLineHeight(float px);
+    float LineHeight() const { return _lineHeight; }
     // Resize to the content: width and height follow the text (width up to maxWidth, then wrap).
     void SetAutoSize(bool on, int maxWidth = 0);
 
@@ -54,6 +57,7 @@ private:
     bool _truncate = false;
     bool _autoSize = false;
     int _maxWidth = 0;
+    float _lineHeight = 0;
     QString _html;
     mutable std::unique_ptr<QTextDocument> _drawn;
     mutable int _drawnWidth = -1;

@@ -112,6 +112,7 @@ void TooltipHover::Show(const QString& text, bool isOverrideColor, const QColor&
     _text->SetAutoSize(true, width > 0 ? int(width) : 0);
     if (_textVerticalLayoutGroup) _textVerticalLayoutGroup->setContentsMargins(padding, padding, padding, padding);
     _lineHeight = lineHeight;
+    _text->SetLineHeight(lineHeight);
     if (_pointer) _pointer->SetRotation(_side == Anchor::Top ? 0 : _side == Anchor::Bottom ? 180 : _side == Anchor::Left ? 90 : -90);
 
     // The offset points away from the trigger on every side (0.2 when none is given).

@@ -49,7 +49,7 @@ public:
     QPointF PivotWorldPosition() const { return _pivotWorld; }
     QMargins BoxPadding() const;
     float DefaultWidth() const { return _defaultWidth; }
-    float LineHeight() const { return _lineHeight; }
+    float LineHeight() const { return _lineHeight; }  // of the text's lines, at least
     int ShowCount() const { return _shows; }
 
 protected:

@@ -64,3 +64,15 @@ TEST(RichTextTest, AutoSizedLabelFollowsItsText)
     EXPECT_LE(label.width(), 60);
     EXPECT_GT(label.height(), QFontMetrics(label.font()).height());
 }
+
+TEST(LabelLines, ALineHeightSetsTheLeastHeightOfEachLine)
+{
+    Label label("first<br>second");
+    label.SetFontPixelSize(12);
+    const int natural = label.sizeHint().height();
+    label.SetLineHeight(40);
+    EXPECT_GE(label.sizeHint().height(), 80) << "two lines of at least 40";
+    EXPECT_GT(label.sizeHint().height(), natural);
+    label.SetLineHeight(0);
+    EXPECT_EQ(label.sizeHint().height(), natural) << "0: the font's own";
+}

@@ -202,7 +202,9 @@ TEST_F(TooltipsTest, OverridesReachTheText)
     item->IsOverrideAlignment = true;
     item->TextAlign = Qt::AlignRight;
     item->TextBoxPadding = 6;
+    item->TextLineHeight = 22;
     Enter(item);
+    EXPECT_FLOAT_EQ(view->_text->LineHeight(), 22);
     EXPECT_EQ(view->_text->Color(), Palette::Warning());
     EXPECT_EQ(view->_text->Alignment(), Qt::AlignRight);
     EXPECT_EQ(view->_textVerticalLayoutGroup->contentsMargins(), QMargins(6, 6, 6, 6));
