@@ -3,6 +3,10 @@
 #include "core/session/InactivityCheck.h"
 #include "core/shims/OnScreenKeyboard.h"
 #include "login/LoginNotices.h"
+#include "training/localstore/LocalSessionManager.h"
+
+// The kept session goes up only for the user it belongs to (LocalSessionManager decides).
+void AppLoginHooks::UploadKeptSession(std::function<void()> done) { LocalSessionManager::UploadAtSignIn(std::move(done)); }
 
 bool AppLoginHooks::IsOnScreenKeyboardVisible() { return OnScreenKeyboard::IsVisible(); }
 

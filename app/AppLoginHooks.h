@@ -4,6 +4,7 @@
 
 class AppLoginHooks : public LoginHooks {
 public:
+    void UploadKeptSession(std::function<void()> done) override;
     bool IsOnScreenKeyboardVisible() override;
     bool TakeLoggedOutForInactivity() override;
     void BuildMaintenanceBanner(QWidget* slot) override;

@@ -37,10 +37,9 @@ void SetupPorts()
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):
-    //   LoginHooksPort (login/LoginHooks.h): UploadKeptSession from the local session store,
-    //     TakeLoggedOutForInactivity and BuildMaintenanceBanner from the session guards,
-    //     ResetOnboardingCalls from the tour engine (AppLoginHooks answers the on-screen
-    //     keyboard already).
+    //   LoginHooksPort (login/LoginHooks.h): ResetOnboardingCalls from the tour engine
+    //     (AppLoginHooks answers the kept-session upload, the on-screen keyboard, the idle
+    //     sign-out flag and the maintenance banner already).
     //   TourTriggersPort (core/tours/TourTriggers.h): the tour engine of onboarding/.
     //   OrganizationPagesPort (dashboards/OrganizationPages.h): the pages of programs/,
     //     stats/ and admin/ inside the organisation dashboard.

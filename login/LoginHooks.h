@@ -2,8 +2,9 @@
 // What the login scene needs from parts of the program that live in other folders or come
 // later. app/ installs the program's implementation once at start-up (LoginHooksPort, see
 // app/AppPorts.cpp); each default lets the sign-in go on as if there were nothing to do.
-//   UploadKeptSession           the local session store (session/): uploads a finished session
-//                               that an earlier run kept on the device, then calls done
+//   UploadKeptSession           the local session store (training/localstore): uploads a
+//                               finished session that an earlier run kept on the device when it
+//                               belongs to the user signing in, then calls done
 //   ResetOnboardingCalls        the tour engine (onboarding/): its running-request count to 0,
 //                               on each visit of the login scene
 //   TakeLoggedOutForInactivity  the session guards (session/): whether the last sign-out was

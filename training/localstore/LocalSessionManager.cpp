@@ -64,6 +64,16 @@ bool LocalSessionManager::SaveLocally(const LocalSessionData& data)
     return true;
 }
 
+void LocalSessionManager::UploadAtSignIn(std::function<void()> done)
+{
+    DataManager* store = DataManager::Instance();
+    if (!store) {
+        if (done) done();
+        return;
+    }
+    store->RunTask(UploadToServer(std::move(done)));
+}
+
 Task LocalSessionManager::UploadToServer(std::function<void()> callback, QString signedInUserId)
 {
     QFile file(LocalSaveFilePath());

@@ -19,6 +19,9 @@ public:
     // For the sign-in chain: uploads the kept session when it names `signedInUserId` (the
     // data store's signed-in user when empty), deletes it on success, then runs `callback`.
     static Task UploadToServer(std::function<void()> callback, QString signedInUserId = {});
+    // The sign-in chain's step: the upload runs on the data store, so it outlives the login
+    // scene; without a store `done` runs at once.
+    static void UploadAtSignIn(std::function<void()> done);
 
     static QString LocalSaveFilePath();
     // Tests keep the file in a folder of their own.

@@ -1,0 +1,139 @@
+// The results step against the fake service: the post-session call made once, the score
+// gauge, the best and average sections, the probe bar, the improvement ring with its
+// milestones, the tip note, and replies that fail.
+#include "tests/support/QStringPrinter.h"
+#include "tests/training/results/TrainingResultsFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const std::string kPostSession = "/api/Account/GetPostSessionResults";
+
+std::string PostSessionReply(float finalBaseline, const std::string& result = "Success", int achievements = 2)
+{
+    std::string list;
+    for (int i = 0; i < achievements; ++i)
+        list += std::string(i ? "," : "") + R"({"Name":"Badge )" + std::to_string(i) +
+                R"(","Description":"Well done","Icon":"nope","IsNear":)" + (i ? "true" : "false") + "}";
+    return R"({"Data":{"Achievements":[)" + list + R"(],"fFinalBaseline":)" + std::to_string(finalBaseline) +
+           R"(,"Tip":{"Type":"focus","Description":{"en":"Blink less, breathe more."}}},"Result":")" + result +
+           R"(","Message":""})";
+}
+
+SessionData Past(int number, float norm, int correct = 0)
+{
+    SessionData s;
+    s.SessionNumber = number;
+    s.fNormAt4 = norm;
+    s.iNumberOfCorrectSelections = correct;
+    return s;
+}
+}
+
+using TrainingResultsTest = TrainingResultsFixture;
+
+TEST_F(TrainingResultsTest, AsksOnceAndTheCachedReplyIsUsedAfterwards)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
+    const auto reply = Show(Decimal(2.5f));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, "Success");
+    ASSERT_EQ(service.Log().ForPath(kPostSession).size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(service.Log().ForPath(kPostSession)[0].body).value("VXeTemplate", ""), "Sustain");
+
+    const auto again = Show(Decimal(2.5f), reply);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(service.Log().ForPath(kPostSession).size(), 1u) << "the wizard's copy is shown again";
+}
+
+TEST_F(TrainingResultsTest, NoComparableSessionFillsTheGaugeAndEndsOnTheBest)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
+    Show(Decimal(2.5f));
+    EXPECT_EQ(results->Average(), 0);
+    EXPECT_EQ(results->Best(), 0);
+    EXPECT_EQ(results->_scoreRadialChart->ShownSteps(), results->_scoreRadialChart->Steps());
+    EXPECT_EQ(results->_scoreValueText->Text(), "2.50");
+    EXPECT_TRUE(Shown(results->_highScoreSection));
+    EXPECT_FALSE(Shown(results->_avgScoreSection));
+    EXPECT_FALSE(Shown(results->_scoreFractionSection));
+    EXPECT_EQ(results->_avgScoreValue->Text(), "0.00");
+}
+
+TEST_F(TrainingResultsTest, BelowTheBestShowsTheAverageOfTheNewestFive)
+{
+    for (int n = 1; n <= 7; ++n) data->SessionsData->Sessions.push_back(Past(n, n == 1 ? 9.0f : 2.0f + 0.1f * n));
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
+    Show(Decimal(2.0f));
+    EXPECT_FLOAT_EQ(results->Best(), 9.0f);
+    EXPECT_NEAR(results->Average(), 2.5f, 1e-5);  // sessions 7..3: 2.7, 2.6, 2.5, 2.4, 2.3
+    EXPECT_EQ(results->_avgScoreValue->Text(), "2.50");
+    EXPECT_TRUE(Shown(results->_avgScoreSection));
+    EXPECT_FALSE(Shown(results->_highScoreSection));
+    // 2.0 of the larger 2.5 fills 80 % of the 24 steps.
+    EXPECT_EQ(results->_scoreRadialChart->ShownSteps(), 19);
+}
+
+TEST_F(TrainingResultsTest, FractionScoreShowsTheAverageRoundedDown)
+{
+    for (int correct : {8, 8, 7, 7, 8}) data->SessionsData->Sessions.push_back(Past(correct * 10 + 1, 0, correct));
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
+    TrainingResultsData d;
+    d.Score = 12;
+    d.ScoreTotal = 12;
+    Show(d);
+    EXPECT_NEAR(results->Average(), 7.6f, 1e-5);
+    EXPECT_EQ(results->_avgScoreValue->Text(), "7/12");
+    EXPECT_TRUE(Shown(results->_scoreFractionSection));
+    EXPECT_FALSE(Shown(results->_scoreValueText));
+    EXPECT_EQ(results->_scoreFractionBottom->Text(), "12");
+    EXPECT_EQ(results->_scoreFractionTop->Text(), "12");
+    EXPECT_TRUE(Shown(results->_highScoreSection));
+}
+
+TEST_F(TrainingResultsTest, ImprovementRingMilestonesAndProbe)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(2.5f));
+    TrainingResultsData d = Decimal(2.0f);
+    d.VXTAScore = 4;
+    d.VXTAScoreTotal = 4;
+    Show(d);
+    EXPECT_TRUE(Shown(results->_improvementSection));
+    EXPECT_FALSE(Shown(results->_noteSection));
+    EXPECT_NEAR(results->_improvementRadialChart->Fill1(), 0.875f, 1e-5);
+    EXPECT_EQ(results->_improvementValueText->Text(), "+150%");
+    EXPECT_EQ(results->_landmarkRight->Text(), "+100%");
+    EXPECT_EQ(results->_landmarkLeft->Text() + results->_landmarkMiddle->Text(), "");
+    EXPECT_FLOAT_EQ(results->_landmarkGroup->Alpha(), 1.0f);
+    EXPECT_TRUE(Shown(results->_vxtaSection));
+    EXPECT_EQ(results->_vxtaValue->Text(), "4/4");
+    EXPECT_TRUE(Shown(results->_achievementSection));
+    EXPECT_TRUE(Shown(results->_achievementBoxes[0]));
+    EXPECT_TRUE(Shown(results->_achievementBoxes[1]));
+    EXPECT_FALSE(Shown(results->_achievementBoxes[2]));
+    EXPECT_EQ(results->_achievementBoxes[0]->ShownIcon(), AchievementBoxSmall::IconNames().first())
+        << "an unknown icon name shows the first icon";
+}
+
+TEST_F(TrainingResultsTest, NoImprovementShowsTheTipAndNoProbeHidesItsBar)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
+    Show(Decimal(2.0f));
+    EXPECT_FALSE(Shown(results->_improvementSection));
+    EXPECT_TRUE(Shown(results->_noteSection));
+    EXPECT_EQ(results->_noteLabel->Text(), "Blink less, breathe more.");
+    EXPECT_FALSE(Shown(results->_vxtaSection));
+}
+
+TEST_F(TrainingResultsTest, AFailedReplyAnimatesNothingButReachesTheWizard)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(3.0f, "Fail"));
+    const auto reply = Show(Decimal(2.0f));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->Result, "Fail");
+    EXPECT_EQ(results->_scoreRadialChart->ShownSteps(), 0);
+    EXPECT_FALSE(Shown(results->_achievementSection));
+
+    service.SetFault(RouteKey::Exact("POST", kPostSession), Fault::Status(500));
+    EXPECT_FALSE(Show(Decimal(2.0f))) << "a failed call gives the wizard nothing";
+}

@@ -1,0 +1,204 @@
+#include "training/results/TrainingResults.h"
+
+#include "core/Extensions.h"
+#include "core/data/DataManager.h"
+#include "core/net/APIUtils.h"
+#include "engine/core/EngineObject.h"
+#include "training/results/ResultsFigures.h"
+
+#include <QtDebug>
+
+#include <cmath>
+
+namespace {
+void SetShown(QWidget* widget, bool on)
+{
+    if (widget) Engine::SetActive(widget, on);
+}
+
+QString Zeros(double value, int decimals, int digits)
+{
+    return Extensions::ToDecimalFormat(value, decimals, digits, true);
+}
+
+int DigitsOf(double value) { return Extensions::GetNumberOfDigits(static_cast<qint64>(std::trunc(value))); }
+}
+
+std::function<bool(const SessionData&)> TrainingResults::SessionFilter(const CurrentExerciseData& exercise)
+{
+    return ResultsFigures::SessionFilter(exercise);
+}
+
+void TrainingResults::Init(TrainingResultsData trainingData, std::optional<PostSessionData> cachedReply,
+                           ReplyCallback callback)
+{
+    DataManager* store = DataManager::Instance();
+    const std::vector<SessionData> none;
+    const std::vector<SessionData>& past = store && store->SessionsData ? store->SessionsData->Sessions : none;
+    const CurrentExerciseData exercise = store ? store->CurrentSelectedData : CurrentExerciseData{};
+    const ResultsFigures::BestAndAverage figures = ResultsFigures::Figures(
+        ResultsFigures::Comparable(past, exercise), trainingData.ScoreTotal, _averageSamplecount);
+    _average = figures.average;
+    _best = figures.best;
+
+    if (cachedReply) {
+        LoadPostSessionData(*cachedReply, trainingData, _average, _best, callback);
+    } else if (store) {
+        QPointer<TrainingResults> self(this);
+        const float average = _average, best = _best;
+        auto onReply = [self, trainingData, average, best, callback](PostSessionData reply) {
+            // The wizard keeps the reply even when this step has gone meanwhile.
+            if (!self) {
+                if (callback) callback(reply);
+                return;
+            }
+            self->LoadPostSessionData(reply, trainingData, average, best, callback);
+        };
+        const QString json =
+            store->Captured_Data ? QString::fromStdString(ToJsonText(*store->Captured_Data)) : QStringLiteral("{}");
+        store->RunTask(
+            APIUtils::POST_API_Call<PostSessionData>(store, PostSessionEndPoint, json, {}, std::move(onReply)));
+    }
+    ShowScore(trainingData);
+}
+
+void TrainingResults::ShowScore(const TrainingResultsData& data)
+{
+    if (data.ScoreTotal != 0) {
+        SetShown(_scoreValueText, false);
+        SetShown(_scoreFractionSection, true);
+        if (_scoreFractionBottom) _scoreFractionBottom->SetText(QString::number(data.ScoreTotal));
+        if (_avgScoreValue)
+            _avgScoreValue->SetText(QStringLiteral("%1/%2")
+                                        .arg(static_cast<qint64>(std::floor(_average)))
+                                        .arg(data.ScoreTotal));
+    } else {
+        SetShown(_scoreValueText, true);
+        SetShown(_scoreFractionSection, false);
+        if (_avgScoreValue) _avgScoreValue->SetText(Extensions::ToDecimalFormat(_average, 2, 0, true));
+    }
+    if (!data.ScoreTitle.trimmed().isEmpty() && _scoreTitleText) _scoreTitleText->SetText(data.ScoreTitle);
+    if (!data.ScoreDescription.trimmed().isEmpty()) {
+        _infoTextScore = data.ScoreDescription;
+        if (_infoMark) _infoMark->setToolTip(_infoTextScore);
+    }
+    if (data.VXTAScoreTotal <= 0) {
+        SetShown(_vxtaSection ? _vxtaSection.data() : _vxtaChart.data(), false);
+    } else {
+        SetShown(_vxtaSection ? _vxtaSection.data() : _vxtaChart.data(), true);
+        if (_vxtaValue) _vxtaValue->SetText(QStringLiteral("0/%1").arg(data.VXTAScoreTotal));
+    }
+}
+
+void TrainingResults::LoadPostSessionData(const PostSessionData& reply, const TrainingResultsData& trainingData,
+                                          float average, float best, const ReplyCallback& callback)
+{
+    if (reply.IsSuccess()) {
+        const PostSession session = reply.Data.value_or(PostSession{});
+        if (!_achievementBoxes.empty()) {
+            for (size_t i = 0; i < _achievementBoxes.size(); ++i) {
+                if (!_achievementBoxes[i]) continue;
+                if (i < session.Achievements.size()) _achievementBoxes[i]->Show(session.Achievements[i]);
+                else _achievementBoxes[i]->Hide();
+            }
+            SetShown(_achievementSection, true);
+        } else {
+            SetShown(_achievementSection, false);
+        }
+        DataManager* store = DataManager::Instance();
+        const float initialBaseline = store && store->AllUserInfo && store->AllUserInfo->Data
+                                          ? store->AllUserInfo->Data->fInitialBaseline
+                                          : 0.0f;
+        if (initialBaseline < session.fFinalBaseline) {
+            SetShown(_improvementSection, true);
+            SetShown(_noteSection, false);
+        } else {
+            SetShown(_improvementSection, false);
+            SetShown(_noteSection, true);
+            if (session.Tip && session.Tip->Description && _noteLabel)
+                _noteLabel->SetText(session.Tip->Description->GetCurrentLangText());
+        }
+        AnimateResults(trainingData, average, best, session.fFinalBaseline, initialBaseline);
+    }
+    if (callback) callback(reply);
+}
+
+void TrainingResults::AnimateResults(const TrainingResultsData& trainingData, float average, float previousBest,
+                                     float currentBaseline, float initialBaseline)
+{
+    AnimateScore(trainingData, average, previousBest);
+    if (trainingData.VXTAScoreTotal > 0 && _vxtaChart) {
+        const int total = trainingData.VXTAScoreTotal;
+        const int digits = DigitsOf(trainingData.VXTAScore);
+        QPointer<Label> value = _vxtaValue;
+        _vxtaChart->SetFill(static_cast<float>(trainingData.VXTAScore) / static_cast<float>(total),
+                            [value, total, digits](float p, bool) {
+                                if (value) value->SetText(Zeros(total * p, 0, digits) + "/" + QString::number(total));
+                            });
+    }
+    AnimateImprovement(ResultsFigures::ImprovementRate(currentBaseline, initialBaseline));
+}
+
+void TrainingResults::AnimateScore(const TrainingResultsData& data, float average, float previousBest)
+{
+    if (!_scoreRadialChart) return;
+    float fill = 0;
+    std::function<void(float)> label;
+    if (data.ScoreTotal != 0) {
+        fill = data.Score / static_cast<float>(data.ScoreTotal);
+        const int digits = DigitsOf(data.Score);
+        const int total = data.ScoreTotal;
+        QPointer<Label> top = _scoreFractionTop;
+        label = [top, total, digits](float p) {
+            if (top) top->SetText(Zeros(total * p, 0, digits));
+        };
+    } else {
+        const float max = std::max(data.Score, average);
+        fill = max > 0 ? std::min(data.Score / max, 1.0f) : 0.0f;
+        const int digits = DigitsOf(fill * max);
+        QPointer<Label> value = _scoreValueText;
+        label = [value, max, digits](float p) {
+            if (value) value->SetText(Zeros(max * p, 2, digits));
+        };
+    }
+    QPointer<TrainingResults> self(this);
+    const bool newBest = data.Score > previousBest;
+    _scoreRadialChart->SetFill(fill, [self, label, newBest](float p, bool isLast) {
+        label(p);
+        if (!isLast || !self) return;
+        SetShown(self->_highScoreSection, newBest);
+        SetShown(self->_avgScoreSection, !newBest);
+    });
+}
+
+void TrainingResults::AnimateImprovement(float rate)
+{
+    if (_landmarkGroup) _landmarkGroup->SetAlpha(0);
+    for (Label* l : {_landmarkLeft.data(), _landmarkMiddle.data(), _landmarkRight.data()})
+        if (l) l->SetText(QString());
+    const ResultsFigures::Milestones marks = ResultsFigures::MilestoneLabels(rate);
+    if (_landmarkLeft) _landmarkLeft->SetText(marks.left);
+    if (_landmarkMiddle) _landmarkMiddle->SetText(marks.middle);
+    if (_landmarkRight) _landmarkRight->SetText(marks.right);
+
+    const float target = ResultsFigures::ImprovementTarget(rate, _improvementMinRate);
+    const int digits = DigitsOf(rate);
+    if (_improvementValueText) _improvementValueText->SetText("+" + Zeros(0, 0, digits) + "%");
+    if (rate > 0 && _improvementRadialChart) {
+        QPointer<Label> value = _improvementValueText;
+        QPointer<CanvasGroup> group = _landmarkGroup;
+        auto done = std::make_shared<bool>(false);
+        _improvementRadialChart->SetFill1(target, [value, group, target, rate, digits, done](float v) {
+            const float f = target > 0 ? v / target : 1.0f;
+            if (value) value->SetText("+" + Zeros(f * rate, 0, digits) + "%");
+            if (group) group->SetAlpha(f);
+            if (f >= 1 && !*done) {
+                *done = true;
+                qDebug("IMPROV DONE");
+            }
+        });
+    } else if (rate <= 0) {
+        SetShown(_improvementSection, false);
+        SetShown(_noteSection, true);
+    }
+}
