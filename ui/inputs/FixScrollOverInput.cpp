@@ -48,8 +48,14 @@ bool FixScrollOverInput::Watches(QObject* watched) const
 
 bool FixScrollOverInput::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!mainScroll || !IsActiveAndEnabled() || !Watches(watched)) return false;
-    switch (event->type()) {
+    // Only the pointer events are ours: the others also arrive while the page is being destroyed,
+    // when the scroll view is no longer one and must not be touched.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Wheel && type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
+    if (mainScroll.isNull() || !IsActiveAndEnabled() || !Watches(watched)) return false;
+    switch (type) {
     case QEvent::Wheel:
         QCoreApplication::sendEvent(mainScroll->viewport(), event);
         return true;
