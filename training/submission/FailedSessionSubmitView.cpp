@@ -3,10 +3,10 @@
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Palette.h"
 #include "engine/widgets/Styles.h"
 #include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupCard.h"
+#include "ui/theme/ThemePalette.h"
 #include "ui/theme/UiIcons.h"
 
 #include <QHBoxLayout>
@@ -21,9 +21,7 @@ PopupHandleFailedSessionSubmit* FailedSessionSubmitView::Create(QWidget* overlay
 
     auto* fade = new Image(root);
     fade->setObjectName(QStringLiteral("BackgroundFade"));
-    QColor backdrop = Palette::Text();
-    backdrop.setAlpha(110);
-    fade->SetColor(backdrop);
+    fade->SetColor(Palette::Scrim());
     ParentFill::Apply(fade);
 
     auto* card = new PopupCard(root, 480);
@@ -34,6 +32,7 @@ PopupHandleFailedSessionSubmit* FailedSessionSubmitView::Create(QWidget* overlay
     auto* icon = new Image(card);
     icon->SetSvg(UiIcons::Path(QStringLiteral("alert")));
     icon->SetPreserveAspect(true);
+    icon->SetColor(Palette::IconWarning());
     icon->setFixedSize(44, 44);
     column->addWidget(icon, 0, Qt::AlignHCenter);
 

@@ -11,6 +11,9 @@
 #include "training/submission/FailedSessionSubmitView.h"
 #include "training/submission/KeepSessionAndSignOut.h"
 
+#include "ui/theme/Theme.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -176,4 +179,25 @@ TEST_F(FailedSubmissionFlowTest, ASessionThatCannotBeKeptKeepsTheTraineeSignedIn
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text, SessionKeeping::NotKeptText);
     EXPECT_EQ(scenesLoaded, 0);
+}
+
+// Saved to screenshots/training-failed-submit.png in the build tree for a person to look at.
+TEST_F(FailedSubmissionFlowTest, Screenshot)
+{
+    const QFont savedFont = QApplication::font();
+    Theme::Apply(*qApp);
+    QWidget* window = CurrentScene().View()->window();
+    window->resize(1000, 640);
+    CurrentScene().View()->resize(1000, 640);
+    popup->PopupWidget()->parentWidget()->setGeometry(0, 0, 1000, 640);
+    popup->ShowPopup();
+    for (int i = 0; i < 20; ++i) {
+        Step(0.02);
+        QCoreApplication::processEvents();
+    }
+    const QImage shot = window->grab().toImage();
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + "/training-failed-submit.png"));
+    QApplication::setFont(savedFont);
 }
