@@ -4,6 +4,8 @@
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/GlArenaView.h"
+#include "training/scene/TrainingScene.h"
 
 // The organisation dashboard hosts the pages of programs/, stats/ and admin/; their builders
 // are installed here (OrganizationPagesPort) as those folders arrive, so no feature folder
@@ -15,4 +17,7 @@ void RegisterScenes()
     scenes.Register(PopulateEndUserDashboard::SceneName, [](Scene& scene) { PopulateEndUserDashboard::Build(scene); });
     scenes.Register(PopulateOrganizationDashboard::SceneName,
                     [](Scene& scene) { PopulateOrganizationDashboard::Build(scene); });
+    // Only the training scene draws with OpenGL; its view lives as long as the scene.
+    TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
+    scenes.Register(TrainingScene::SceneName, [](Scene& scene) { TrainingScene::Build(scene); });
 }

@@ -51,6 +51,13 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     page->latestTile = tiles[2];
     page->nextTile = tiles[3];
 
+    // Until the session screens exist, the next-session tile starts the exercise directly.
+    page->startSessionButton = new Button(QStringLiteral("Start session"), page->nextTile);
+    page->startSessionButton->setObjectName("StartSessionButton");
+    page->startSessionButton->SetStyle(ButtonStyles::Primary());
+    page->nextTile->layout()->addWidget(page->startSessionButton);
+    page->startSessionButton->onClick.AddListener([] { StartSession(); });
+
     page->recentSessions = new DashboardSection(QStringLiteral("Recent sessions"), content);
     chrome.ContentLayout()->addWidget(page->recentSessions);
     chrome.ContentLayout()->addStretch(1);
@@ -74,6 +81,12 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
 }
 
 void PopulateEndUserDashboard::Start() { Refresh(); }
+
+void PopulateEndUserDashboard::StartSession()
+{
+    if (DataManager* data = DataManager::Instance()) data->TrainingSceneType = TrainingSceneType::Training;
+    SceneManager::Get().LoadScene(TrainingSceneName);
+}
 
 void PopulateEndUserDashboard::Refresh()
 {

@@ -20,13 +20,17 @@ class Scene;
 class PopulateEndUserDashboard : public Behaviour {
 public:
     static inline const QString SceneName = QStringLiteral("EndUserDashBoardScene");
+    static inline const QString TrainingSceneName = QStringLiteral("Scenes/TrainingScene");
     static PopulateEndUserDashboard* Build(Scene& scene);
+    // Enters the training scene for the trainee's next session.
+    static void StartSession();
 
     QPointer<ProfileCard> profile;
     QPointer<StatTile> sessionsTile, bestTile, latestTile, nextTile;
     QPointer<DashboardSection> recentSessions;
     QPointer<Button> signOutButton;
     QPointer<Button> backToOrganisationButton;
+    QPointer<Button> startSessionButton;
     QPointer<SwitchDashboard> switcher;
     std::unique_ptr<DashboardChrome> chrome;
 

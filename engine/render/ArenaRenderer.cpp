@@ -1,0 +1,424 @@
+#include "engine/render/ArenaRenderer.h"
+
+#include "engine/render/AnaglyphPresets.h"
+
+#include <QLoggingCategory>
+#include <QOpenGLFramebufferObject>
+#include <QtMath>
+#include <array>
+
+Q_LOGGING_CATEGORY(lcRender, "vxo.render")
+
+namespace {
+const char* SphereVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uViewProj;
+uniform mat4 uModel;
+out vec3 vNormal;
+out vec3 vWorld;
+void main() {
+    vec4 world = uModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    vNormal = normalize(mat3(uModel) * aPos);
+    gl_Position = uViewProj * world;
+})";
+const char* SphereFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+uniform vec4 uColour;
+uniform vec3 uEye;
+uniform vec3 uLight;
+out vec4 fragColour;
+void main() {
+    vec3 n = normalize(vNormal);
+    vec3 v = normalize(uEye - vWorld);
+    float diffuse = max(dot(n, uLight), 0.0);
+    float specular = pow(max(dot(n, normalize(uLight + v)), 0.0), 48.0);
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.25;
+    vec3 c = uColour.rgb * (0.28 + 0.72 * diffuse) + vec3(0.45 * specular + rim);
+    fragColour = vec4(c, uColour.a);
+})";
+const char* FlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+uniform mat4 uMvp;
+void main() { gl_Position = uMvp * vec4(aPos, 1.0); })";
+const char* FlatFragment = R"(#version 330 core
+uniform vec4 uColour;
+out vec4 fragColour;
+void main() { fragColour = uColour; })";
+const char* HaloVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProj;
+uniform vec3 uCentre;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform float uRadius;
+out vec2 vCorner;
+void main() {
+    vCorner = aCorner;
+    vec3 world = uCentre + (aCorner.x * uRight + aCorner.y * uUp) * uRadius;
+    gl_Position = uViewProj * vec4(world, 1.0);
+})";
+const char* HaloFragment = R"(#version 330 core
+in vec2 vCorner;
+uniform vec4 uColour;
+uniform float uIntensity;
+out vec4 fragColour;
+void main() {
+    float r = length(vCorner);
+    if (r > 1.0) discard;
+    float a = clamp(uIntensity, 0.0, 2.0) * 0.6 * exp(-3.5 * r * r) * (1.0 - r);
+    fragColour = vec4(uColour.rgb * a, a);
+})";
+const char* CombineVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+out vec2 vUv;
+void main() { vUv = aCorner * 0.5 + 0.5; gl_Position = vec4(aCorner, 0.0, 1.0); })";
+// The first eye's image is the main texture, the second eye's "_MainTex2".
+const char* CombineFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D _MainTex;
+uniform sampler2D _MainTex2;
+uniform mat3 uLeft;
+uniform mat3 uRight;
+out vec4 fragColour;
+void main() {
+    vec3 l = texture(_MainTex, vUv).rgb;
+    vec3 r = texture(_MainTex2, vUv).rgb;
+    fragColour = vec4(clamp(uLeft * l + uRight * r, 0.0, 1.0), 1.0);
+})";
+
+bool Build(QOpenGLShaderProgram& p, const char* vs, const char* fs, const char* name)
+{
+    if (p.addShaderFromSourceCode(QOpenGLShader::Vertex, vs) && p.addShaderFromSourceCode(QOpenGLShader::Fragment, fs) &&
+        p.link())
+        return true;
+    qCWarning(lcRender) << "Shader" << name << "did not build:" << p.log();
+    return false;
+}
+
+// A unit sphere: rings of latitude by segments of longitude.
+void SphereMesh(std::vector<QVector3D>& vertices, std::vector<GLushort>& indices)
+{
+    constexpr int rings = 18, segments = 28;
+    for (int r = 0; r <= rings; ++r) {
+        const float phi = float(M_PI) * r / rings;
+        for (int s = 0; s <= segments; ++s) {
+            const float theta = 2 * float(M_PI) * s / segments;
+            vertices.emplace_back(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+        }
+    }
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
+            const GLushort a = GLushort(r * (segments + 1) + s), b = GLushort(a + segments + 1);
+            indices.insert(indices.end(), {a, b, GLushort(a + 1), GLushort(a + 1), b, GLushort(b + 1)});
+        }
+}
+
+// QMatrix3x3 is row-major; GLSL wants columns.
+void SetMat3(QOpenGLShaderProgram& p, const char* name, const QMatrix3x3& m) { p.setUniformValue(name, m); }
+}
+
+ArenaRenderer::ArenaRenderer() = default;
+ArenaRenderer::~ArenaRenderer() = default;
+
+bool ArenaRenderer::Initialize()
+{
+    initializeOpenGLFunctions();
+    _ready = Build(_sphere, SphereVertex, SphereFragment, "sphere") && Build(_flat, FlatVertex, FlatFragment, "flat") &&
+             Build(_halo, HaloVertex, HaloFragment, "halo") && Build(_combine, CombineVertex, CombineFragment, "combine");
+    if (!_ready) return false;
+
+    std::vector<QVector3D> vertices;
+    std::vector<GLushort> indices;
+    SphereMesh(vertices, indices);
+    _sphereIndexCount = int(indices.size());
+    _sphereVao.create();
+    _sphereVao.bind();
+    _sphereVbo.create();
+    _sphereVbo.bind();
+    _sphereVbo.allocate(vertices.data(), int(vertices.size() * sizeof(QVector3D)));
+    _sphereIbo.create();
+    _sphereIbo.bind();
+    _sphereIbo.allocate(indices.data(), int(indices.size() * sizeof(GLushort)));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QVector3D), nullptr);
+    _sphereVao.release();
+
+    _flatVao.create();
+    _flatVao.bind();
+    _flatVbo.create();
+    _flatVbo.setUsagePattern(QOpenGLBuffer::StreamDraw);
+    _flatVbo.bind();
+    _flatVbo.allocate(1024 * sizeof(QVector3D));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QVector3D), nullptr);
+    _flatVao.release();
+
+    const float quad[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    _quadVao.create();
+    _quadVao.bind();
+    _quadVbo.create();
+    _quadVbo.bind();
+    _quadVbo.allocate(quad, sizeof(quad));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    _quadVao.release();
+    return true;
+}
+
+QMatrix4x4 ArenaRenderer::ContainerModel(const ArenaFrame& frame)
+{
+    QMatrix4x4 m;
+    m.translate(frame.boxCentre);
+    m.rotate(frame.containerRotation);
+    m.translate(-frame.boxCentre);
+    return m;
+}
+
+QPointF ArenaRenderer::Project(const ArenaFrame& frame, const ArenaCamera& camera, QVector3D arenaPoint, QSize pixels)
+{
+    const QRectF vp = camera.viewport;
+    const float w = float(pixels.width() * vp.width()), h = float(pixels.height() * vp.height());
+    const QVector4D clip = camera.ViewProjection(h > 0 ? w / h : 1) * ContainerModel(frame) * QVector4D(arenaPoint, 1);
+    if (clip.w() <= 0) return {-1, -1};
+    const float x = clip.x() / clip.w(), y = clip.y() / clip.w();
+    return {pixels.width() * vp.x() + (x * 0.5 + 0.5) * w, pixels.height() * (1 - vp.y()) - (y * 0.5 + 0.5) * h};
+}
+
+void ArenaRenderer::EnsureTargets(QSize pixels, int eyes)
+{
+    const int samples = _samples > 1 ? _samples : 0;
+    if (_targetSize != pixels || _targetSamples != samples || !_msaa) {
+        QOpenGLFramebufferObjectFormat format;
+        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+        format.setSamples(samples);
+        _msaa = std::make_unique<QOpenGLFramebufferObject>(pixels, format);
+        _eyes[0].reset();
+        _eyes[1].reset();
+        _targetSize = pixels;
+        _targetSamples = samples;
+    }
+    for (int i = 0; i < eyes; ++i)
+        if (!_eyes[i]) _eyes[i] = std::make_unique<QOpenGLFramebufferObject>(pixels);
+}
+
+void ArenaRenderer::Render(const ArenaFrame& frame, QSize pixels, GLuint target)
+{
+    if (!_ready || pixels.isEmpty()) return;
+    const bool anaglyph = frame.stereo == ArenaStereo::Anaglyph;
+    EnsureTargets(pixels, anaglyph ? 2 : 1);
+
+    // The eyes: one camera, or two moved apart along the camera's right axis.
+    const QVector3D forward = (frame.camera.target - frame.camera.position).normalized();
+    const QVector3D right = QVector3D::crossProduct(frame.camera.up, forward).normalized();
+    ArenaCamera left = frame.camera, rightEye = frame.camera;
+    left.position -= right * (0.5f * frame.eyeSeparation);
+    rightEye.position += right * (0.5f * frame.eyeSeparation);
+
+    _msaa->bind();
+    glClearColor(frame.background.x(), frame.background.y(), frame.background.z(), frame.background.w());
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (frame.stereo == ArenaStereo::SideBySide) {
+        left.viewport = {0, 0, 0.5, 1};
+        rightEye.viewport = {0.5, 0, 0.5, 1};
+        DrawEye(frame, left, pixels);
+        DrawEye(frame, rightEye, pixels);
+    } else {
+        DrawEye(frame, anaglyph ? left : frame.camera, pixels);
+    }
+    const QRect all(QPoint(0, 0), pixels);
+    QOpenGLFramebufferObject::blitFramebuffer(_eyes[0].get(), all, _msaa.get(), all);
+    if (anaglyph) {
+        _msaa->bind();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        DrawEye(frame, rightEye, pixels);
+        QOpenGLFramebufferObject::blitFramebuffer(_eyes[1].get(), all, _msaa.get(), all);
+        Combine(frame, pixels, target);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _eyes[0]->handle());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+        glBlitFramebuffer(0, 0, pixels.width(), pixels.height(), 0, 0, pixels.width(), pixels.height(),
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void ArenaRenderer::Combine(const ArenaFrame& frame, QSize pixels, GLuint target)
+{
+    const auto& presets = AnaglyphPresets::All();
+    const AnaglyphPreset& preset =
+        presets[std::size_t(frame.anaglyphPreset >= 0 && frame.anaglyphPreset < int(presets.size()) ? frame.anaglyphPreset : 0)];
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, pixels.width(), pixels.height());
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    _combine.bind();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _eyes[0]->texture());
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, _eyes[1]->texture());
+    _combine.setUniformValue("_MainTex", 0);
+    _combine.setUniformValue("_MainTex2", 1);
+    SetMat3(_combine, "uLeft", preset.left);
+    SetMat3(_combine, "uRight", preset.right);
+    _quadVao.bind();
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    _quadVao.release();
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ArenaRenderer::DrawEye(const ArenaFrame& frame, const ArenaCamera& camera, QSize pixels)
+{
+    const QRectF vp = camera.viewport;
+    const int x = int(pixels.width() * vp.x()), y = int(pixels.height() * vp.y());
+    const int w = int(pixels.width() * vp.width()), h = int(pixels.height() * vp.height());
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    const QMatrix4x4 viewProj = camera.ViewProjection(float(w) / float(h));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+
+    if (frame.wallsVisible && frame.wallsOpaque) DrawWalls(frame, viewProj, camera.position, true);
+    DrawSpheres(frame, viewProj, camera.position);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (frame.wallsVisible && !frame.wallsOpaque) DrawWalls(frame, viewProj, camera.position, false);
+    if (frame.linesVisible) DrawLines(frame, viewProj);
+    DrawHalos(frame, viewProj, camera);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+}
+
+void ArenaRenderer::DrawFlat(const std::vector<QVector3D>& points, GLenum mode, const QMatrix4x4& mvp, QVector4D colour)
+{
+    if (points.empty()) return;
+    _flat.bind();
+    _flat.setUniformValue("uMvp", mvp);
+    _flat.setUniformValue("uColour", colour);
+    _flatVao.bind();
+    _flatVbo.bind();
+    const int bytes = int(points.size() * sizeof(QVector3D));
+    if (_flatVbo.size() < bytes) _flatVbo.allocate(bytes);
+    _flatVbo.write(0, points.data(), bytes);
+    glDrawArrays(mode, 0, GLsizei(points.size()));
+    _flatVao.release();
+}
+
+void ArenaRenderer::DrawWalls(const ArenaFrame& frame, const QMatrix4x4& viewProj, QVector3D eye, bool opaquePass)
+{
+    // Only the inner side of a wall is seen: a face is drawn when its inward normal faces the
+    // eye, so the front wall never hides the balls.
+    const QMatrix4x4 model = ContainerModel(frame);
+    const QVector3D c = frame.boxCentre, e = frame.boxSize * 0.5f;
+    std::vector<QVector3D> tris;
+    for (int axis = 0; axis < 3; ++axis)
+        for (int side = -1; side <= 1; side += 2) {
+            QVector3D n;
+            n[axis] = float(-side);  // inward
+            const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+            QVector3D centre = c;
+            centre[axis] += side * e[axis];
+            const QVector3D worldCentre = model.map(centre);
+            const QVector3D worldNormal = model.mapVector(n);
+            if (QVector3D::dotProduct(worldNormal, eye - worldCentre) <= 0) continue;
+            std::array<QVector3D, 4> q;
+            for (int k = 0; k < 4; ++k) {
+                QVector3D p = centre;
+                p[u] += ((k & 1) ? 1.f : -1.f) * e[u];
+                p[v] += ((k & 2) ? 1.f : -1.f) * e[v];
+                q[std::size_t(k)] = p;
+            }
+            tris.insert(tris.end(), {q[0], q[1], q[2], q[2], q[1], q[3]});
+        }
+    if (!opaquePass) glDepthMask(GL_FALSE);
+    // Pushed back a little, so the edge lines lying on the walls win the depth test.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
+    DrawFlat(tris, GL_TRIANGLES, viewProj * model, opaquePass ? frame.wallOpaqueColour : frame.wallTransparentColour);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDepthMask(GL_TRUE);
+}
+
+void ArenaRenderer::DrawLines(const ArenaFrame& frame, const QMatrix4x4& viewProj)
+{
+    const QVector3D c = frame.boxCentre, e = frame.boxSize * 0.5f;
+    std::vector<QVector3D> lines;
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (int k = 0; k < 4; ++k) {
+            QVector3D a = c;
+            a[u] += ((k & 1) ? 1.f : -1.f) * e[u];
+            a[v] += ((k & 2) ? 1.f : -1.f) * e[v];
+            QVector3D b = a;
+            a[axis] -= e[axis];
+            b[axis] += e[axis];
+            lines.insert(lines.end(), {a, b});
+        }
+    }
+    if (frame.cylinderRadius > 0) {
+        // Rings around the depth axis, swaying with the cylinder's offset.
+        constexpr int rings = 9, segments = 48;
+        for (int r = 0; r < rings; ++r) {
+            const float z = c.z() + frame.cylinderOffset + (r - rings / 2) * e.z() * 0.5f;
+            for (int s = 0; s < segments; ++s) {
+                const float a0 = 2 * float(M_PI) * s / segments, a1 = 2 * float(M_PI) * (s + 1) / segments;
+                lines.emplace_back(c.x() + frame.cylinderRadius * std::cos(a0), c.y() + frame.cylinderRadius * std::sin(a0), z);
+                lines.emplace_back(c.x() + frame.cylinderRadius * std::cos(a1), c.y() + frame.cylinderRadius * std::sin(a1), z);
+            }
+        }
+    }
+    DrawFlat(lines, GL_LINES, viewProj * ContainerModel(frame), frame.lineColour);
+}
+
+void ArenaRenderer::DrawSpheres(const ArenaFrame& frame, const QMatrix4x4& viewProj, QVector3D eye)
+{
+    if (frame.spheres.empty()) return;
+    const QMatrix4x4 container = ContainerModel(frame);
+    _sphere.bind();
+    _sphere.setUniformValue("uViewProj", viewProj);
+    _sphere.setUniformValue("uEye", eye);
+    _sphere.setUniformValue("uLight", QVector3D(-0.4f, 0.7f, -0.6f).normalized());
+    _sphereVao.bind();
+    for (const ArenaSphere& s : frame.spheres) {
+        QMatrix4x4 model = container;
+        model.translate(s.centre);
+        model.scale(s.radius);
+        _sphere.setUniformValue("uModel", model);
+        _sphere.setUniformValue("uColour", s.colour);
+        glDrawElements(GL_TRIANGLES, _sphereIndexCount, GL_UNSIGNED_SHORT, nullptr);
+    }
+    _sphereVao.release();
+}
+
+void ArenaRenderer::DrawHalos(const ArenaFrame& frame, const QMatrix4x4& viewProj, const ArenaCamera& camera)
+{
+    if (frame.halos.empty()) return;
+    const QMatrix4x4 container = ContainerModel(frame);
+    const QVector3D forward = (camera.target - camera.position).normalized();
+    // Screen-right in the mirrored (left-handed) view.
+    const QVector3D right = QVector3D::crossProduct(camera.up, forward).normalized();
+    const QVector3D up = QVector3D::crossProduct(forward, right).normalized();
+    glDepthMask(GL_FALSE);
+    glBlendFunc(GL_ONE, GL_ONE);
+    _halo.bind();
+    _halo.setUniformValue("uViewProj", viewProj);
+    _halo.setUniformValue("uRight", right);
+    _halo.setUniformValue("uUp", up);
+    _quadVao.bind();
+    for (const ArenaHalo& h : frame.halos) {
+        // Just behind its ball as seen from the eye, so the ball covers the halo's core.
+        const QVector3D world = container.map(h.centre);
+        _halo.setUniformValue("uCentre", world + (world - camera.position).normalized() * h.radius * 0.5f);
+        _halo.setUniformValue("uRadius", h.radius);
+        _halo.setUniformValue("uColour", h.colour);
+        _halo.setUniformValue("uIntensity", h.intensity);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+    _quadVao.release();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+}

@@ -1,1 +1,0 @@
-// Library anchor: keeps the target valid while the folder fills.

@@ -1,0 +1,36 @@
+#pragma once
+// The arena on screen: an OpenGL 3.3 core widget around ArenaRenderer. Present() only keeps
+// the frame and asks Qt for one repaint, so the arena is drawn at most once per engine frame
+// (repaints asked for in one frame fold into one) and never by a timer of its own.
+#include "engine/render/ArenaRenderer.h"
+#include "engine/render/IArenaView.h"
+
+#include <QOpenGLWidget>
+#include <memory>
+
+class GlArenaView final : public QOpenGLWidget, public IArenaView {
+    Q_OBJECT
+public:
+    explicit GlArenaView(QWidget* parent = nullptr);
+    ~GlArenaView() override;
+
+    void Present(const ArenaFrame& frame) override;
+    QWidget* Widget() override { return this; }
+    int PresentCount() const override { return _presents; }
+    int PaintCount() const { return _paints; }
+    // Anti-aliasing samples (0, 2, 4, 8); takes effect on the next paint.
+    void SetSamples(int samples);
+    const ArenaFrame& Frame() const { return _frame; }
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+
+private:
+    void DrawLabels();
+    std::unique_ptr<ArenaRenderer> _renderer = std::make_unique<ArenaRenderer>();
+    ArenaFrame _frame;
+    bool _ok = false;
+    int _presents = 0;
+    int _paints = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The training scene: the session controller on the real balls, the arena presenter and its
+// view. The program installs a view maker that makes the OpenGL view; without one (headless
+// tests) the scene draws nothing and the presenter hands its frames to a null view.
+#include "engine/render/IArenaView.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ArenaBallSet;
+class ArenaPresenter;
+class ExecuteProtocol;
+class Scene;
+class QWidget;
+
+namespace TrainingScene {
+inline const QString SceneName = QStringLiteral("Scenes/TrainingScene");
+
+// Makes the view as a child of parent; it lives as long as the scene's widgets.
+using ViewMaker = std::function<IArenaView*(QWidget* parent)>;
+void SetViewMaker(ViewMaker maker);
+
+struct Parts {
+    QPointer<ExecuteProtocol> protocol;
+    QPointer<ArenaPresenter> presenter;
+    std::shared_ptr<ArenaBallSet> balls;
+};
+Parts Build(Scene& scene);
+}

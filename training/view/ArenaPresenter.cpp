@@ -1,0 +1,90 @@
+#include "training/view/ArenaPresenter.h"
+
+#include "training/balls/ArenaBallSet.h"
+
+#include <QWidget>
+
+namespace {
+QVector4D Rgba(const QColor& c) { return {float(c.redF()), float(c.greenF()), float(c.blueF()), float(c.alphaF())}; }
+}
+
+ArenaPresenter::ArenaPresenter() = default;
+ArenaPresenter::~ArenaPresenter() = default;
+
+void ArenaPresenter::SetView(IArenaView* view, QWidget* widget)
+{
+    _nullView.reset();
+    _view = view;
+    _viewWidget = widget;
+}
+
+void ArenaPresenter::SetNullView()
+{
+    _nullView = std::make_unique<NullArenaView>();
+    _view = _nullView.get();
+    _viewWidget = nullptr;
+}
+
+IArenaView* ArenaPresenter::View() const
+{
+    if (_nullView) return _nullView.get();
+    return _viewWidget ? _view : nullptr;  // the widget may have gone with its scene
+}
+
+ArenaFrame ArenaPresenter::BuildFrame() const
+{
+    ArenaFrame f;
+    f.camera.fieldOfView = FieldOfView;
+    f.camera.viewport = Viewport;
+    f.stereo = Stereo;
+    f.anaglyphPreset = AnaglyphPreset;
+    f.eyeSeparation = EyeSeparation;
+    f.wallsOpaque = WallsOpaque;
+    f.wallsVisible = !OpticFlow;
+    f.containerRotation = ContainerRotation;
+    if (!_balls) return f;
+    ArenaBallSet& balls = *_balls;
+    const ArenaGeometry& g = balls.Geometry();
+    f.camera.position = g.cameraPosition;
+    f.camera.target = g.cubeCenter;
+    f.boxCentre = g.cubeCenter;
+    f.boxSize = balls.Kinematics().BoxMax() - balls.Kinematics().BoxMin();
+    if (f.boxSize.isNull()) f.boxSize = {g.cubeFrontScale.x(), g.cubeFrontScale.y(), g.cubeLeftScale.z()};
+    if (SpinningCubeShown && !ArenaShown) {
+        // The idle cube: the empty box turning slowly.
+        f.containerRotation = balls.cubeSpinner.rotation;
+        f.wallsVisible = true;
+        f.wallsOpaque = false;
+        return f;
+    }
+    if (!ArenaShown) {
+        f.wallsVisible = f.linesVisible = false;
+        return f;
+    }
+    if (OpticFlow) {
+        f.cylinderRadius = 0.9f * std::max(f.boxSize.x(), f.boxSize.y());
+        f.cylinderOffset = balls.opticFlowCylinder.position.z() - balls.opticFlowCylinder.originalPosition.z();
+    }
+    for (const auto& t : balls.Targets()) {
+        ArenaSphere s;
+        s.centre = t->Position();
+        s.radius = t->Body().radius;
+        s.colour = Rgba(t->MaterialColor);
+        if (t->NumberShown) s.label = t->NumberText;
+        f.spheres.push_back(s);
+        if (t->HaloShown || t->HaloSolidShown) {
+            ArenaHalo h;
+            h.centre = t->Position();
+            h.radius = s.radius * 2.2f;
+            h.colour = Rgba(t->HaloColor);
+            h.intensity = t->HaloSolidShown ? 2 : t->HaloIntensity;
+            f.halos.push_back(h);
+        }
+    }
+    return f;
+}
+
+void ArenaPresenter::LateUpdate()
+{
+    if (IArenaView* view = View()) view->Present(BuildFrame());
+}
