@@ -36,7 +36,7 @@ void FixInputCaret::PlaceCaret()
 bool FixInputCaret::eventFilter(QObject* watched, QEvent* event)
 {
     // A press on the editor itself places the caret natively; the padding around it does not.
-    if (watched != inputField || event->type() != QEvent::MouseButtonPress || !IsActiveAndEnabled()) return false;
+    if (event->type() != QEvent::MouseButtonPress || watched != inputField || !IsActiveAndEnabled()) return false;
     auto* e = static_cast<QMouseEvent*>(event);
     if (e->button() != Qt::LeftButton || inputField->IsFocused() || !inputField->IsInteractable()) return false;
     _press = e->position().toPoint();
