@@ -1,6 +1,7 @@
 #include "app/AppPorts.h"
 
 #include "app/AppLoginHooks.h"
+#include "app/AppToolkitPorts.h"
 
 #include "core/data/BetaTesterFlag.h"
 #include "core/data/DataManager.h"
@@ -34,6 +35,7 @@ void SetupPorts()
     LoginHooksPort::Install(std::make_shared<AppLoginHooks>());
     // The remote configuration asks the insider switch, which caches the marker file's answer.
     BetaTesterPort::Install(std::make_shared<InsiderFlag>());
+    SetupToolkitPorts();
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):

@@ -5,7 +5,7 @@
 // pages. It lives on an object of the first scene for the whole run and starts the
 // application (remote configuration, packaged files, login scene).
 // Screens read and write the public fields directly. Main loop only.
-#include "core/data/DashboardPages.h"
+#include "records/DashboardPages.h"
 #include "core/net/APIUtils.h"
 #include "core/net/IApiDataStore.h"
 #include "engine/core/Result.h"

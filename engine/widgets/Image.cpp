@@ -16,6 +16,7 @@ Image::~Image() = default;
 void Image::SetSprite(const QPixmap& sprite)
 {
     _svg.reset();
+    _svgSource.clear();
     _sprite = sprite;
     updateGeometry();
     update();
@@ -23,10 +24,13 @@ void Image::SetSprite(const QPixmap& sprite)
 
 bool Image::SetSvg(const QString& fileOrResource)
 {
-    auto svg = std::make_unique<QSvgRenderer>(fileOrResource);
+    QFile file(fileOrResource);
+    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    auto svg = std::make_unique<QSvgRenderer>(data);
     if (!svg->isValid()) return false;
     _sprite = {};
     _svg = std::move(svg);
+    _svgSource = data;
     updateGeometry();
     update();
     return true;
@@ -37,6 +41,7 @@ void Image::SetSvgData(const QByteArray& data)
     auto svg = std::make_unique<QSvgRenderer>(data);
     _sprite = {};
     _svg = svg->isValid() ? std::move(svg) : nullptr;
+    _svgSource = _svg ? data : QByteArray();
     updateGeometry();
     update();
 }
@@ -45,10 +50,19 @@ void Image::ClearSprite()
 {
     _sprite = {};
     _svg.reset();
+    _svgSource.clear();
     update();
 }
 
 bool Image::HasSprite() const { return !_sprite.isNull() || _svg; }
+
+void Image::CopySpriteFrom(const Image& other)
+{
+    if (!other._svgSource.isEmpty()) SetSvgData(other._svgSource);
+    else if (!other._sprite.isNull()) SetSprite(other._sprite);
+    else ClearSprite();
+    SetCornerRadius(other._radius);
+}
 
 void Image::SetFill(FillMethod method, float amount)
 {

@@ -22,6 +22,8 @@ public:
     void SetSvgData(const QByteArray& svg);
     void ClearSprite();
     bool HasSprite() const;
+    // Takes over another image's background: its sprite (pixmap or SVG) and corner radius.
+    void CopySpriteFrom(const Image& other);
 
     void SetFill(FillMethod method, float amount);  // amount in [0, 1]
     void SetFillAmount(float amount);
@@ -49,6 +51,7 @@ private:
     QRectF SpriteRect() const;
     QPixmap _sprite;
     std::unique_ptr<QSvgRenderer> _svg;
+    QByteArray _svgSource;  // what _svg was loaded from, so another image can take it over
     FillMethod _fillMethod = FillMethod::None;
     float _fillAmount = 1;
     bool _fillFromEnd = false;

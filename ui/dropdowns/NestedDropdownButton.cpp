@@ -24,7 +24,7 @@ void NestedDropdownButton::Start()
 
 void NestedDropdownButton::Look(bool background, const QColor& text, bool checkmark)
 {
-    if (imageComponent) imageComponent->SetTint(background ? QColor(255, 255, 255) : QColor(255, 255, 255, 0));
+    if (imageComponent) imageComponent->SetTint(background ? PickerColors::TintFull() : PickerColors::TintNone());
     if (textComponent) textComponent->SetColor(text);
     if (Checkmark) Engine::SetActive(Checkmark, checkmark);
 }

@@ -28,6 +28,10 @@ inline QColor DayText() { return QColor::fromRgbF(1, 1, 1, 200 / 255.0f); }
 inline QColor OtherMonthDayText() { return QColor::fromRgbF(1, 1, 1, 60 / 255.0f); }
 inline QColor SelectedDayButton() { return QColor::fromRgbF(1, 168 / 255.0f, 0, 1); }
 inline QColor SelectedDayText() { return QColor::fromRgbF(0, 0, 0, 1); }
+// Tints over a graphic's own colour: as it is, gone, and muted (a day that cannot be picked).
+inline QColor TintFull() { return QColor(255, 255, 255, 255); }
+inline QColor TintNone() { return QColor(255, 255, 255, 0); }
+inline QColor TintMuted() { return QColor(255, 255, 255, 90); }
 // Dark surfaces the choosers are drawn on in the sample screens.
 inline QColor DarkSurface() { return QColor(38, 40, 46); }
 inline QColor DarkSurfaceRaised() { return QColor(50, 53, 60); }
