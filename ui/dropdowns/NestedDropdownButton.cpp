@@ -3,6 +3,8 @@
 #include "engine/core/EngineObject.h"
 #include "ui/dropdowns/NestedDropdownColumn.h"
 
+#include <QKeyEvent>
+
 void NestedDropdownButton::FindParts()
 {
     QWidget* own = Widget();
@@ -17,6 +19,7 @@ void NestedDropdownButton::FindParts()
 void NestedDropdownButton::Start()
 {
     FindParts();
+    if (QWidget* own = Widget()) own->setFocusPolicy(Qt::StrongFocus);
     if (Checkmark) Engine::SetActive(Checkmark, false);
     if (IsSelected) Select();
     else PlainLook();
@@ -68,4 +71,16 @@ void NestedDropdownButton::OnPointerExit(const PointerEventData&)
 {
     if (IsSelected) Look(false, SelectedTextColor, true);
     else PlainLook();
+}
+
+bool NestedDropdownButton::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Widget() && event->type() == QEvent::KeyPress && IsActiveAndEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OnPointerClick(PointerEventData{});
+            return true;
+        }
+    }
+    return PointerHandler::eventFilter(watched, event);
 }

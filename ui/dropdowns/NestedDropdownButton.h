@@ -33,6 +33,8 @@ public:
 
 protected:
     void Start() override;
+    // Space or Return on the focused entry clicks it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FindParts();

@@ -9,6 +9,9 @@
 #include "engine/widgets/Image.h"
 #include "tests/ui/calendars/CalendarTestSupport.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 namespace {
 class CalendarsTest : public CalendarFixture {
 protected:
@@ -128,6 +131,13 @@ TEST_F(CalendarsTest, PopupPicksAndKeepsItsDateAcrossMonths)
     EXPECT_EQ(p->SelectedDayButton(), p->_dayButtons[11].data());
     p->Init([](QDate) {}, QStringLiteral("03/07/2025"));
     EXPECT_EQ(p->SelectedDate(), QDate(2025, 3, 7));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {  // keys click a focused day
+        Button* cell = p->_dayButtons[key == Qt::Key_Return ? 20 : 21];
+        cell->Select();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(cell, &press);
+        EXPECT_EQ(p->SelectedDate(), p->CellDate(key == Qt::Key_Return ? 20 : 21));
+    }
 }
 
 TEST_F(CalendarsTest, MonthTitlesAndFieldsFollowTheCulture)

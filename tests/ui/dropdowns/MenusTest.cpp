@@ -13,6 +13,8 @@
 #include "tests/support/LogCapture.h"
 #include "tests/ui/UiFixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -140,6 +142,11 @@ TEST_F(MenusTest, NestedColumnsSizeRejectBadCategoriesAndHighlightOne)
     b->OnPointerClick(e);  // clicked again: nothing highlighted
     EXPECT_EQ(column->SelectedButton, nullptr);
     EXPECT_EQ(caption->Text(), "SELECT TO HIGHLIGHT");
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {  // keys click a focused entry
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(b->Widget(), &press);
+        EXPECT_EQ(column->SelectedButton, key == Qt::Key_Space ? b : nullptr);
+    }
     column->ClearCategory(1);
     EXPECT_EQ(column->EntryCount(1), 0);
 }
