@@ -31,11 +31,7 @@ std::optional<QString> OwnerOf(const QString& fileText, const QString& passPhras
 }
 }
 
-const QString& LocalSessionManager::EncryptionKey()
-{
-    static const QString key = SessionPassPhrase();
-    return key;
-}
+const QString LocalSessionManager::_encryptionKey = SessionPassPhrase();
 
 QString LocalSessionManager::LocalSaveFilePath()
 {
@@ -51,7 +47,7 @@ void LocalSessionManager::SetDataFolderForTests(const QString& folder)
 
 bool LocalSessionManager::SaveLocally(const LocalSessionData& data)
 {
-    const QString text = EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(data)), EncryptionKey());
+    const QString text = EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(data)), _encryptionKey);
     const QString path = LocalSaveFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     // Written beside and moved over the old file, so a failed write never loses the earlier one.
@@ -89,7 +85,7 @@ Task LocalSessionManager::UploadToServer(std::function<void()> callback, QString
             signedInUserId = store->UserAuthData->user_id;
     // The record names its user: the service files an upload under the signed-in one, so
     // another user's sign-in must not carry it.
-    const std::optional<QString> owner = OwnerOf(text, EncryptionKey());
+    const std::optional<QString> owner = OwnerOf(text, _encryptionKey);
     if (!owner || owner->isEmpty() || *owner != signedInUserId) {
         if (owner) qInfo("The kept session belongs to another user; it stays for their next sign-in");
         if (callback) callback();

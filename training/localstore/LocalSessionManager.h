@@ -29,5 +29,5 @@ public:
 
 private:
     static inline QString _localSaveFilePath;
-    static const QString& EncryptionKey();
+    static const QString _encryptionKey;  // the build's pass phrase, shared with the service
 };
