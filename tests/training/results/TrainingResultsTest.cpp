@@ -137,3 +137,21 @@ TEST_F(TrainingResultsTest, AFailedReplyAnimatesNothingButReachesTheWizard)
     service.SetFault(RouteKey::Exact("POST", kPostSession), Fault::Status(500));
     EXPECT_FALSE(Show(Decimal(2.0f))) << "a failed call gives the wizard nothing";
 }
+
+TEST_F(TrainingResultsTest, TitleAndDescriptionReplaceTheScreensOwnWhenGiven)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
+    const QString ownTitle = results->_scoreTitleText->Text();
+    const QString ownInfo = results->_infoTextScore;
+    TrainingResultsData d = Decimal(1.0f);
+    d.ScoreTitle = "   ";
+    Show(d);
+    EXPECT_EQ(results->_scoreTitleText->Text(), ownTitle) << "a blank title keeps the screen's";
+    EXPECT_EQ(results->_infoTextScore, ownInfo);
+    d.ScoreTitle = "Stamina Rating";
+    d.ScoreDescription = "How long you keep your speed.";
+    Show(d);
+    EXPECT_EQ(results->_scoreTitleText->Text(), "Stamina Rating");
+    EXPECT_EQ(results->_infoTextScore, "How long you keep your speed.");
+    EXPECT_EQ(results->_infoMark->toolTip(), "How long you keep your speed.");
+}
