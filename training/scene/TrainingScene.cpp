@@ -2,9 +2,12 @@
 
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
+#include "training/VXOEventManager.h"
 #include "training/balls/ArenaBallSet.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExecuteProtocol.h"
+#include "training/display/SwitchRenderCamera.h"
+#include "training/hud/ExerciseManager.h"
 #include "training/view/ArenaPresenter.h"
 #include "training/view/SceneHud.h"
 
@@ -22,7 +25,7 @@ ViewMaker& Maker()
 
 void SetViewMaker(ViewMaker maker) { Maker() = std::move(maker); }
 
-Parts Build(Scene& scene)
+Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
 {
     QWidget* root = scene.View();
     root->setObjectName(QStringLiteral("TrainingView"));
@@ -30,11 +33,11 @@ Parts Build(Scene& scene)
     layout->setContentsMargins(0, 0, 0, 0);
 
     // A program session runs its group's first session mode.
-    DataManagerTrainingStore store;
-    if (store.TrainingSceneType() == TrainingSceneType::Training) {
-        const std::vector<CurrentSessionGroup> groups = store.SessionGroups();
+    if (!store) store = std::make_shared<DataManagerTrainingStore>();
+    if (store->TrainingSceneType() == TrainingSceneType::Training) {
+        const std::vector<CurrentSessionGroup> groups = store->SessionGroups();
         if (!groups.empty() && groups.front().aVXe && !groups.front().aVXe->empty())
-            store.SetUpcomingExercise(groups.front().aVXe->front());
+            store->SetUpcomingExercise(groups.front().aVXe->front());
     }
 
     Parts parts;
@@ -42,18 +45,29 @@ Parts Build(Scene& scene)
     parts.protocol = Engine::AddComponent<ExecuteProtocol>(host);
     parts.presenter = Engine::AddComponent<ArenaPresenter>(host);
     IArenaView* view = Maker() ? Maker()(root) : nullptr;
+    QWidget* hudHost = root;
     if (view && view->Widget()) {
         layout->addWidget(view->Widget(), 0, 0);
         parts.presenter->SetView(view, view->Widget());
+        hudHost = view->Widget();  // presses on the HUD's empty parts reach the view
     } else {
         parts.presenter->SetNullView();
     }
-
     parts.balls = std::make_shared<ArenaBallSet>(*parts.protocol);
     parts.presenter->SetBalls(parts.balls);
+    // The HUD listens on the controller's bus as soon as it is attached: the bus is set first.
     ExecuteProtocolPorts ports;
+    ports.dataStore = store;
+    ports.events = std::make_shared<VXOEventManager>();
     ports.balls = parts.balls;
-    ports.hud = std::make_shared<SceneHud>(parts.presenter);
+    parts.protocol->SetPorts(ports);
+    parts.hud = ExerciseManager::Build(hudHost, hudHost, parts.protocol);
+    parts.display = Engine::AddComponent<SwitchRenderCamera>(host);
+    parts.display->presenter = parts.presenter;
+    parts.display->anaglyphEffect.distanceBetweenCameras = 0.06f;
+    parts.hud->_renderCamera = parts.display;
+
+    ports.hud = std::make_shared<SceneHud>(parts.presenter, parts.hud);
     parts.protocol->SetPorts(std::move(ports));
     return parts;
 }

@@ -12,7 +12,10 @@
 class ArenaBallSet;
 class ArenaPresenter;
 class ExecuteProtocol;
+class ExerciseManager;
+class SwitchRenderCamera;
 class Scene;
+class TrainingDataStore;
 class QWidget;
 
 namespace TrainingScene {
@@ -25,7 +28,10 @@ void SetViewMaker(ViewMaker maker);
 struct Parts {
     QPointer<ExecuteProtocol> protocol;
     QPointer<ArenaPresenter> presenter;
+    QPointer<ExerciseManager> hud;
+    QPointer<SwitchRenderCamera> display;
     std::shared_ptr<ArenaBallSet> balls;
 };
-Parts Build(Scene& scene);
+// store: the controller's data store (the persistent one when none is given).
+Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store = nullptr);
 }

@@ -1,8 +1,123 @@
 #include "training/view/SceneHud.h"
 
+#include "training/hud/ExerciseManager.h"
 #include "training/view/ArenaPresenter.h"
+#include "ui/cursor/PointerCursor.h"
 
-SceneHud::SceneHud(ArenaPresenter* presenter) : _presenter(presenter) {}
+namespace {
+template <class W>
+void Show(W* w, bool on)
+{
+    if (w) w->setVisible(on);
+}
+template <class L>
+void SetText(L* l, const QString& text)
+{
+    if (l) l->SetText(text);
+}
+}
+
+SceneHud::SceneHud(ArenaPresenter* presenter, ExerciseManager* hud) : _presenter(presenter), _hud(hud) {}
+
+void SceneHud::Init()
+{
+    if (_hud) _hud->Init();
+}
+
+bool SceneHud::IsPaused() const { return _hud && _hud->IsPaused; }
+
+void SceneHud::ShowPauseIndicator(bool show)
+{
+    if (_hud) Show(_hud->_pauseObject.data(), show);
+}
+
+void SceneHud::SetCountdownText(const QString& text)
+{
+    if (!_hud) return;
+    SetText(_hud->_countdownText.data(), text);
+    Show(_hud->_countdownText.data(), !text.isEmpty());
+}
+
+void SceneHud::ShowTrialTracker(bool show)
+{
+    if (!_hud) return;
+    if (show) _hud->ShowTrialTrackerparent();
+    else _hud->HideTrialTrackerparent();
+}
+
+void SceneHud::ShowSpeedTextAndButtons(bool show, bool score, bool duration)
+{
+    if (!_hud) return;
+    if (show) _hud->ShowSpeedAndButtons(score, duration);
+    else _hud->HideSpeedAndButtons();
+}
+
+void SceneHud::SetSpeedText(const QString& text)
+{
+    if (_hud) SetText(_hud->_speedText.data(), text);
+}
+
+void SceneHud::SetDurationText(const QString& text)
+{
+    if (_hud) SetText(_hud->_durationText.data(), text);
+}
+
+void SceneHud::ShowDurationText(bool show)
+{
+    if (_hud) Show(_hud->_durationText.data(), show);
+}
+
+void SceneHud::SetTargetCountText(const QString& text)
+{
+    if (_hud) SetText(_hud->_overloadTargetCount.data(), text);
+}
+
+void SceneHud::SetCurrentScoreText(const QString& text)
+{
+    if (_hud) SetText(_hud->_overloadCurrentScore.data(), text);
+}
+
+void SceneHud::ShowCurrentScore(bool show)
+{
+    if (!_hud) return;
+    Show(_hud->_overloadCurrentScore.data(), show);
+    Show(_hud->_overloadSeparator.data(), show);
+}
+
+void SceneHud::ShowOverloadScoreGroup(bool show)
+{
+    if (_hud) Show(_hud->_overloadScoreGroup.data(), show);
+}
+
+void SceneHud::SetProgressBar(float current, float total)
+{
+    if (_hud) _hud->UpdateProgressBar(current, total);
+}
+
+void SceneHud::ShowProgressBar(bool show)
+{
+    if (_hud) Show(_hud->_progressBar.data(), show);
+}
+
+void SceneHud::SetTrialMark(int index, const QString& status, const QString& vxtaStatus)
+{
+    if (_hud) _hud->SetTrialMark(index, ExerciseManager::LoadAssetForEvaluation(status, vxtaStatus));
+}
+
+void SceneHud::SetLostLifeMark(int index)
+{
+    if (_hud) _hud->SetTrialMark(index, ExerciseManager::GetStaminaFailSprite());
+}
+
+void SceneHud::ShowCursor(bool show)
+{
+    if (_hud) _hud->SetCursorVisible(show);
+}
+
+void SceneHud::SetCursorForScene(const QString& scene)
+{
+    if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursorForScene(scene);
+}
 
 void SceneHud::ShowArena(bool show)
 {

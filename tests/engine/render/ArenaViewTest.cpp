@@ -13,7 +13,8 @@
 namespace {
 bool CanRender()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) return false;
+    // The offscreen platform makes a context but gives the widget no framebuffer.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
     QSurfaceFormat f;
     f.setVersion(3, 3);
     f.setProfile(QSurfaceFormat::CoreProfile);

@@ -1,0 +1,241 @@
+// The training scene headless: the HUD's pause rules and records, the quit texts, the
+// tracker sprites, the display mode chosen at each reset and the presenter's one frame per
+// engine frame (to a null view).
+#include "core/data/DataManager.h"
+#include "tests/training/controller/TrainingFixture.h"
+#include "training/display/SwitchRenderCamera.h"
+#include "training/hud/ExerciseManager.h"
+#include "training/scene/TrainingScene.h"
+#include "training/states/IProtocolTrialStates.h"
+#include "training/view/ArenaPresenter.h"
+#include "ui/popups/PopupConfirm.h"
+
+namespace {
+class ModeStore : public FakeDataStore {
+public:
+    QString rendering = "2D";
+    QString RenderingMode() const override { return rendering; }
+};
+
+class ExerciseHudTest : public TrainingFixture {
+protected:
+    void Build(TrainingSceneType mode, int corePlusTrial = 0)
+    {
+        store->mode = mode;
+        store->exercise.sPlayMode = "Full";
+        store->exercise.fInitial_Speed = 1;
+        store->exercise.sTrialMode = "FixedAdaptive";
+        store->exercise.iTargets = 2;
+        store->exercise.iObjects = 5;
+        store->exercise.fTrialDuration = 2;
+        store->exercise.fIndexDuration = 1;
+        store->exercise.fAnswerDuration = 5;
+        store->exercise.iTrials = 3;
+        store->exercise.iCorePlusTrial = corePlusTrial;
+        store->exercise.fCorePlusDuration = 2;
+        parts = TrainingScene::Build(CurrentScene(), store);
+        protocol = parts.protocol;
+        Step(Frame);
+    }
+    // From the idle cube to the first trial's phase.
+    void Begin() { PressKey(Qt::Key_A); }
+    void Escape() { PressKey(Qt::Key_Escape); }
+    ExerciseManager& Hud() { return *parts.hud; }
+
+    std::shared_ptr<ModeStore> store = std::make_shared<ModeStore>();
+    TrainingScene::Parts parts;
+};
+}
+
+TEST_F(ExerciseHudTest, EscapeByStateAndLaunchMode)
+{
+    Build(TrainingSceneType::Training);
+    Escape();
+    EXPECT_FALSE(Hud().IsPaused) << "at the idle cube there is no phase yet";
+    Begin();
+    ASSERT_TRUE(StepUntilState("TrialPresentationState"));
+    Escape();
+    EXPECT_TRUE(Hud().IsPaused) << "outside movement the pause toggles";
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(Hud()._pauseMenu->isVisibleTo(Hud()._pauseMenu->parentWidget()));
+    Escape();
+    EXPECT_FALSE(Hud().IsPaused);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    ASSERT_TRUE(StepUntilState("TrialMovementState"));
+    Escape();
+    EXPECT_FALSE(Hud().IsPaused) << "an ordinary trial cannot be paused while the balls move";
+
+    Hud().ExitExerciseIncomplete();
+    ASSERT_TRUE(StepUntilState("TrialAnswerState"));
+    Escape();
+    EXPECT_FALSE(Hud().IsPaused) << "not while the quit confirmation is open";
+
+    protocol->Events().TriggerEvent("OnExerciseEnd");
+    EXPECT_FALSE(Hud().CanUseKeyboardControls());
+}
+
+TEST_F(ExerciseHudTest, CorePlusMovementPausesAndTwoPausesGiveTwoRecords)
+{
+    Build(TrainingSceneType::Training, 1);
+    Begin();
+    ASSERT_TRUE(StepUntilState("TrialMovementState"));
+    ASSERT_TRUE(protocol->IsCorePlusTrialNow());
+    const double start = protocol->StartTime;
+    Escape();
+    ASSERT_TRUE(Hud().IsPaused) << "the core-plus trial pauses while the balls move";
+    Step(Frame);
+    Step(Frame);
+    Escape();
+    ASSERT_FALSE(Hud().IsPaused);
+    ASSERT_TRUE(StepUntilState("TrialAnswerState", 200));
+    Escape();
+    Escape();
+    ASSERT_EQ(protocol->Pauses.size(), 2u);
+    const PauseData& first = protocol->Pauses[0];
+    EXPECT_NEAR(first.fResumeTime - first.fPauseTime, 3 * Frame, 1e-4) << "real time runs on in a pause";
+    EXPECT_GT(first.fPauseTime, 0);
+    EXPECT_LT(first.fPauseTime, Time::RealtimeSinceStartup() - start);
+    EXPECT_GE(protocol->Pauses[1].fPauseTime, first.fResumeTime);
+    EXPECT_GT(protocol->Pauses[1].fResumeTime, protocol->Pauses[1].fPauseTime);
+}
+
+TEST_F(ExerciseHudTest, DemoIgnoresEscapeAndSetUpAsksToQuit)
+{
+    Build(TrainingSceneType::Demo);
+    ASSERT_TRUE(StepUntil([&] { return protocol->CurrentState() != nullptr; }, 50, Frame));
+    Escape();
+    EXPECT_FALSE(Hud().IsPaused);
+    EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+}
+
+TEST_F(ExerciseHudTest, QuitTextsByLaunchMode)
+{
+    const struct {
+        TrainingSceneType mode;
+        const char* text;
+    } rows[] = {
+        {TrainingSceneType::AnaglyphSettings, "Are you sure you want to quit? Your anaglyph settings will not be saved."},
+        {TrainingSceneType::Training, "Are you sure you want to quit? Your session will not be saved."},
+        {TrainingSceneType::OpenTraining, "Are you sure you want to quit? Your session will not be saved."},
+        {TrainingSceneType::WarmUp, "Are you sure you want to exit the demo?"},
+        {TrainingSceneType::Demo, "Are you sure you want to quit?"},
+        {TrainingSceneType::InitialSetup, "Are you sure you want to quit?"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.mode));
+        store->mode = row.mode;
+        if (!parts.hud) Build(row.mode);
+        Hud().ExitExerciseIncomplete();
+        EXPECT_TRUE(Hud().IsShowingQuitPopup());
+        EXPECT_EQ(Hud()._popupConfirm->InfoText->Text(), row.text);
+        Hud()._popupConfirm->OnCancel.Invoke();
+        EXPECT_FALSE(Hud().IsShowingQuitPopup());
+    }
+}
+
+TEST_F(ExerciseHudTest, EscapeInTheAnaglyphSettingsOpensTheQuitConfirmation)
+{
+    Build(TrainingSceneType::AnaglyphSettings);
+    Escape();
+    EXPECT_TRUE(Hud()._popupConfirm->IsOpen());
+    EXPECT_EQ(Hud()._popupConfirm->InfoText->Text(),
+              "Are you sure you want to quit? Your anaglyph settings will not be saved.");
+}
+
+TEST_F(ExerciseHudTest, QuitReturnsToTheTraineeDashboard)
+{
+    int loads = 0;
+    SceneManager::Get().Register("EndUserDashBoardScene", [&](Scene&) { ++loads; });
+    if (DataManager* d = DataManager::Instance()) d->PreviousDashPage = DashboardPage::Enduser;
+    Build(TrainingSceneType::Training);
+    Time::SetTimeScale(0);
+    Hud().ExitExerciseIncomplete();
+    Hud()._popupConfirm->OnContinue.Invoke();
+    Step(Frame);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(ExerciseHudTest, CheckAnswerIsIgnoredWhilePaused)
+{
+    Build(TrainingSceneType::Training);
+    int checks = 0;
+    protocol->Events().StartListening("OnCheckAnswer", {this, "n"}, [&] { ++checks; });
+    Hud().IsPaused = true;
+    Hud().CheckAnswer();
+    EXPECT_EQ(checks, 0);
+    Hud().IsPaused = false;
+    Hud().CheckAnswer();
+    EXPECT_EQ(checks, 1);
+}
+
+TEST(ExerciseHudSprites, TrackerSpriteByResult)
+{
+    using S = ExerciseManager::Sprite;
+    const struct {
+        const char* status;
+        const char* vxta;
+        S sprite;
+    } rows[] = {{"success", "", S::Circle1_1},        {"fail", "", S::Circle1_2},
+                {"success", "success", S::Circle2_1}, {"success", "fail", S::Circle2_2},
+                {"fail", "success", S::Circle3_1},    {"fail", "fail", S::Circle3_2},
+                {"other", "", S::None},               {"success", "maybe", S::None}};
+    for (const auto& r : rows) EXPECT_EQ(ExerciseManager::LoadAssetForEvaluation(r.status, r.vxta), r.sprite) << r.status << r.vxta;
+    EXPECT_EQ(ExerciseManager::GetStaminaFailSprite(), S::Circle1_3);
+}
+
+TEST_F(ExerciseHudTest, TrackerHasOneMarkPerTrialAndHidesTheCorePlusOne)
+{
+    Build(TrainingSceneType::Training, 2);
+    ASSERT_EQ(int(Hud().TrialTracker.size()), protocol->TrialTrackerCount());
+    EXPECT_FALSE(Hud().TrialTracker[1]->isVisibleTo(Hud()._trialResultContainer));
+    EXPECT_TRUE(Hud().TrialTracker[0]->isVisibleTo(Hud()._trialResultContainer));
+}
+
+TEST_F(ExerciseHudTest, DisplayModeChosenAtEachReset)
+{
+    const struct {
+        TrainingSceneType mode;
+        const char* configured;
+        RenderingMode expected;
+    } rows[] = {
+        {TrainingSceneType::AnaglyphSettings, "2D", RenderingMode::Anaglyph},
+        {TrainingSceneType::InitialSetup, "Active 3D", RenderingMode::Anaglyph},
+        {TrainingSceneType::Training, "Active 3D", RenderingMode::Active3D},
+        {TrainingSceneType::OpenTraining, "Anaglyph", RenderingMode::Anaglyph},
+        {TrainingSceneType::WarmUp, "2D", RenderingMode::Standard2D},
+        {TrainingSceneType::Demo, "Anaglyph", RenderingMode::Standard2D},
+        {TrainingSceneType::EADPreview, "Active 3D", RenderingMode::Standard2D},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.mode));
+        store->mode = row.mode;
+        store->rendering = row.configured;
+        if (!parts.hud) Build(row.mode);
+        QStringList written;
+        parts.display->WriteConfigMode = [&](const QString& t) { written << t; };
+        parts.display->CurrentRenderingMode = RenderingMode::Standard2D;
+        Hud().Init();
+        EXPECT_EQ(parts.display->CurrentRenderingMode, row.expected);
+        EXPECT_EQ(written.size(), row.expected == RenderingMode::Standard2D ? 0 : 1);
+    }
+}
+
+TEST_F(ExerciseHudTest, PresenterHandsOneFramePerEngineFrame)
+{
+    Build(TrainingSceneType::Training);
+    IArenaView* view = parts.presenter->View();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->Widget(), nullptr) << "headless: the null view";
+    const int before = view->PresentCount();
+    StepFrames(5, Frame);
+    EXPECT_EQ(view->PresentCount() - before, 5);
+    const ArenaFrame idle = static_cast<NullArenaView*>(view)->last;
+    EXPECT_TRUE(idle.spheres.empty()) << "the idle cube shows no balls";
+    Begin();
+    ASSERT_TRUE(StepUntilState("TrialMovementState"));
+    Step(Frame);
+    const ArenaFrame moving = static_cast<NullArenaView*>(view)->last;
+    EXPECT_EQ(moving.spheres.size(), 5u);
+    EXPECT_TRUE(moving.wallsOpaque) << "opaque walls while the balls move";
+}

@@ -1,0 +1,98 @@
+#include "training/display/SwitchRenderCamera.h"
+
+#include "core/data/DataManager.h"
+#include "engine/core/Time.h"
+#include "engine/render/AnaglyphPresets.h"
+#include "training/view/ArenaPresenter.h"
+
+SwitchRenderCamera::SwitchRenderCamera() : AnaglyphShaders(AnaglyphPresets::ShaderNames())
+{
+    WriteConfigMode = [](const QString& text) {
+        if (DataManager* d = DataManager::Instance()) d->ConfigData.RenderingMode = text;
+    };
+    UserAnaglyphPreset = []() -> QString {
+        DataManager* d = DataManager::Instance();
+        return d && d->AllUserInfo && d->AllUserInfo->Data ? d->AllUserInfo->Data->AnaglyphPreset : QString();
+    };
+    ScreenSize = [this]() -> QSize {
+        QWidget* w = presenter && presenter->View() ? presenter->View()->Widget() : nullptr;
+        return w ? w->size() : QSize(1920, 1080);
+    };
+}
+
+void SwitchRenderCamera::SwitchCameraMode(RenderingMode mode)
+{
+    if (mode == CurrentRenderingMode) return;
+    if (WriteConfigMode) WriteConfigMode(RenderingModes::ConfigText(mode));
+    switch (mode) {
+    case RenderingMode::Active3D:
+        main2DCameraOn = false;
+        cameraStereoscopicOn = true;
+        canvasInWorldSpace = true;
+        SetAnaglyphEnabled(false);
+        break;
+    case RenderingMode::Anaglyph:
+        main2DCameraOn = true;
+        cameraStereoscopicOn = false;
+        canvasInWorldSpace = false;
+        SetAnaglyphEnabled(true);
+        ChangeAnaglyphMode(UserAnaglyphPreset ? UserAnaglyphPreset() : QString());
+        break;
+    default:
+        main2DCameraOn = true;
+        cameraStereoscopicOn = false;
+        canvasInWorldSpace = false;
+        SetAnaglyphEnabled(false);
+        break;
+    }
+    CurrentRenderingMode = mode;
+    Apply();
+}
+
+int SwitchRenderCamera::ShaderIndexOf(const QString& name) const
+{
+    for (int i = 0; i < AnaglyphShaders.size(); ++i)
+        if (AnaglyphShaders[i].split('/').last() == name) return i;
+    return 0;
+}
+
+void SwitchRenderCamera::ChangeAnaglyphMode(const QString& anaglyphMode)
+{
+    _pendingShader = ShaderIndexOf(anaglyphMode);
+    _pendingAfterFrame = Time::FrameCount();
+}
+
+void SwitchRenderCamera::ChangeAnaglyphMode(int index)
+{
+    anaglyphEffect.fxShader = index;
+    // Off and on again rebuilds the effect's material with the new shader.
+    SetAnaglyphEnabled(false);
+    SetAnaglyphEnabled(true);
+}
+
+void SwitchRenderCamera::SetAnaglyphEnabled(bool on)
+{
+    anaglyphEffect.SetEnabled(on, ScreenSize ? ScreenSize() : QSize());
+    Apply();
+}
+
+void SwitchRenderCamera::Update()
+{
+    if (_pendingAfterFrame < 0 || Time::FrameCount() <= _pendingAfterFrame) return;
+    _pendingAfterFrame = -1;
+    ChangeAnaglyphMode(_pendingShader);
+}
+
+void SwitchRenderCamera::Apply()
+{
+    if (!presenter) return;
+    if (cameraStereoscopicOn) {
+        presenter->Stereo = ArenaStereo::SideBySide;
+    } else if (anaglyphEffect.Enabled()) {
+        presenter->Stereo = ArenaStereo::Anaglyph;
+        presenter->AnaglyphPreset = anaglyphEffect.fxShader;
+        presenter->EyeSeparation = anaglyphEffect.distanceBetweenCameras;
+    } else {
+        presenter->Stereo = ArenaStereo::None;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Switches the training scene between its display modes: 2D, anaglyph (with the user's
+// preset) and active 3D (the side-by-side rig). Switching to the mode already current does
+// nothing, so a scene starts set up for 2D.
+#include "engine/core/Behaviour.h"
+#include "training/display/AnaglyphEffect.h"
+#include "training/display/RenderingMode.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class ArenaPresenter;
+class StereoscopicManualRig;
+
+class SwitchRenderCamera : public Behaviour {
+    Q_OBJECT
+public:
+    SwitchRenderCamera();
+
+    QPointer<ArenaPresenter> presenter;
+    QPointer<StereoscopicManualRig> rig;
+    RenderingMode CurrentRenderingMode = RenderingMode::Standard2D;
+    QStringList AnaglyphShaders;  // each "…/" + its preset name
+    AnaglyphEffect anaglyphEffect;
+    // Where the configured mode text goes and where the user's preset comes from (the data
+    // store's configuration and user record unless set).
+    std::function<void(const QString&)> WriteConfigMode;
+    std::function<QString()> UserAnaglyphPreset;
+    std::function<QSize()> ScreenSize;
+    bool main2DCameraOn = true, cameraStereoscopicOn = false;
+    bool canvasInWorldSpace = false;
+
+    void SwitchCameraMode(RenderingMode mode);
+    // By preset name, applied one frame later; a name of no shader takes the first.
+    void ChangeAnaglyphMode(const QString& anaglyphMode);
+    void ChangeAnaglyphMode(int index);
+    int ShaderIndexOf(const QString& name) const;
+    void SetAnaglyphEnabled(bool on);
+
+protected:
+    void Update() override;
+
+private:
+    void Apply();
+    int _pendingShader = -1;
+    long long _pendingAfterFrame = -1;  // applied in the first frame after this one
+};

@@ -1,0 +1,388 @@
+#include "training/hud/ExerciseManager.h"
+
+#include "core/data/DataManager.h"
+#include "engine/core/EngineObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "training/VXOEventManager.h"
+#include "training/audio/PersistentAudioHelper.h"
+#include "training/controller/ExecuteProtocol.h"
+#include "training/controller/LaunchModes.h"
+#include "training/display/SwitchRenderCamera.h"
+#include "training/states/TrialMovementState.h"
+#include "ui/builder/Builder.h"
+#include "ui/popups/PopupConfirm.h"
+#include "ui/popups/PopupConfirmView.h"
+#include "ui/theme/HudStyles.h"
+
+namespace {
+constexpr int MarkSize = 18;
+const QString EndUserScene = QStringLiteral("EndUserDashBoardScene");
+const QString OrganizationScene = QStringLiteral("OrganizationDashBoardScene");
+
+void Show(const QPointer<QWidget>& w, bool on)
+{
+    if (w) w->setVisible(on);
+}
+template <class T>
+void Show(const QPointer<T>& w, bool on)
+{
+    if (w) w->setVisible(on);
+}
+}
+
+ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, ExecuteProtocol* protocol)
+{
+    auto* hud = new ExerciseManager();
+    hud->_protocol = protocol;
+    using namespace Builder;
+    QPointer<Button> quit, resume, quitFromPause;
+    QPointer<Surface> separator, pauseMenu, topRight;
+    QPointer<QWidget> tracker, overloadGroup, pauseObject;
+    Stack{
+        Column{
+            Row{
+                Card(HudStyles::Panel(), {Row{}.Spacing(6).Bind(tracker)})
+                    .Across()
+                    .Margins(12, 10, 12, 10)
+                    .Align(Qt::AlignLeft | Qt::AlignTop),
+                Spacer(),
+                Card(HudStyles::Panel(),
+                     {Text({}, HudStyles::Value()).Name("SpeedText").Bind(hud->_speedText),
+                      Text({}, HudStyles::Value()).Name("DurationText").Bind(hud->_durationText),
+                      Row{Text({}, HudStyles::Caption()).Name("OverloadTargetCount").Bind(hud->_overloadTargetCount),
+                          Divider(SurfaceStyles::Rule()).FixedWidth(1).Bind(separator),
+                          Text({}, HudStyles::Value()).Name("OverloadCurrentScore").Bind(hud->_overloadCurrentScore)}
+                          .Spacing(8)
+                          .Bind(overloadGroup),
+                      Row{Spacer(), PushButton(QStringLiteral("Quit"), ButtonStyles::Ghost()).Name("QuitButton").Bind(quit)}}
+                    )
+                    .Margins(14, 10, 14, 10)
+                    .Align(Qt::AlignRight | Qt::AlignTop)
+                    .Bind(topRight),
+            },
+            Spacer(),
+            Custom<Slider>([](QWidget* p) {
+                auto* s = new Slider(p);
+                s->SetStyle(HudStyles::Progress());
+                s->SetRange(0, 1);
+                return s;
+            }).Name("ProgressBar").FixedHeight(10).Bind(hud->_progressBar),
+        }.Margins(20, 18, 20, 18),
+        Text({}, HudStyles::Countdown()).Name("CountdownText").TextAlign(Qt::AlignCenter).Align(Qt::AlignCenter).Bind(hud->_countdownText),
+        Column{Picture().Color(HudStyles::MarkPending()).Radius(MarkSize).FixedSize(2 * MarkSize, 2 * MarkSize).Bind(hud->_pauseImage)}
+            .Align(Qt::AlignHCenter | Qt::AlignTop)
+            .Margins(0, 18, 0, 0)
+            .Bind(pauseObject),
+        Card(HudStyles::Panel(),
+             {Text(QStringLiteral("Paused"), HudStyles::PauseTitle()).TextAlign(Qt::AlignCenter),
+              Text(QStringLiteral("Press Escape to continue"), HudStyles::Caption()).TextAlign(Qt::AlignCenter),
+              Space(8),
+              PushButton(QStringLiteral("Continue"), ButtonStyles::Primary()).Name("ResumeButton").Bind(resume),
+              PushButton(QStringLiteral("Quit session"), ButtonStyles::Secondary()).Name("PauseQuitButton").Bind(quitFromPause)})
+            .Margins(32, 24, 32, 24)
+            .Align(Qt::AlignCenter)
+            .Name("PauseMenu")
+            .Bind(pauseMenu),
+    }.Fill(host);
+    hud->_trialResultContainer = tracker;
+    hud->_overloadScoreGroup = overloadGroup;
+    hud->_overloadSeparator = separator.data();
+    hud->_topRightButtons = topRight.data();
+    hud->_pauseMenu = pauseMenu.data();
+    hud->_pauseObject = pauseObject;
+    // The HUD is a child of the arena view: a press on its empty parts goes on to the view.
+    hud->_pauseMenu->setVisible(false);
+    hud->_pauseObject->setVisible(false);
+    hud->_progressBar->setVisible(false);
+
+    hud->_popupConfirm = PopupConfirmView::Create(overlay);
+    Engine::AttachComponent(host, hud);
+    QPointer<ExerciseManager> self(hud);
+    quit->onClick.AddListener([self] {
+        if (self) self->ExitExerciseIncomplete();
+    });
+    quitFromPause->onClick.AddListener([self] {
+        if (self) self->ExitExerciseIncomplete();
+    });
+    resume->onClick.AddListener([self] {
+        if (self && self->IsPaused) self->TogglePauseMenu();
+    });
+    return hud;
+}
+
+TrainingSceneType ExerciseManager::SceneType() const
+{
+    return _protocol ? _protocol->LaunchMode() : TrainingSceneType::InitialSetup;
+}
+
+void ExerciseManager::OnEnable()
+{
+    if (!_protocol) return;
+    _protocol->Events().StartListening(QStringLiteral("OnTargetSelection"), {this, "UpdateCounter"}, [this] { UpdateCounter(); });
+    _protocol->Events().StartListening(QStringLiteral("OnExerciseEnd"), {this, "DisableKeyboardControls"},
+                                       [this] { DisableKeyboardControls(); });
+}
+
+void ExerciseManager::OnDisable()
+{
+    if (_protocol) _protocol->Events().StopListening(this);
+}
+
+void ExerciseManager::Start()
+{
+    const TrainingSceneType mode = SceneType();
+    if (LaunchModes::IsTraining(mode) && PointerCursor::Instance()) {
+        DataManager* d = DataManager::Instance();
+        const bool anaglyph = d && d->ConfigData.RenderingMode == QLatin1String("Anaglyph");
+        PointerCursor::Instance()->SetCursorForScene(anaglyph ? QStringLiteral("Exercise3D") : QStringLiteral("Exercise"));
+    }
+}
+
+void ExerciseManager::Update()
+{
+    if (_canUseKeyboardControls && Input::GetKeyDown(Qt::Key_Escape)) TogglePauseMenu();
+}
+
+void ExerciseManager::Init()
+{
+    CreateTrialTracker();
+    ChangePauseCircle(Sprite::None);
+    _canUseKeyboardControls = true;
+    if (!_renderCamera || !_protocol) return;
+    const TrainingSceneType mode = SceneType();
+    RenderingMode display = RenderingMode::Standard2D;
+    if (LaunchModes::IsSetUp(mode)) {
+        display = RenderingMode::Anaglyph;
+    } else if (LaunchModes::IsTraining(mode) || mode == TrainingSceneType::WarmUp) {
+        const QString configured = _protocol->Data().RenderingMode();
+        display = configured == QLatin1String("Active 3D") ? RenderingMode::Active3D
+                  : configured == QLatin1String("Anaglyph") ? RenderingMode::Anaglyph
+                                                            : RenderingMode::Standard2D;
+    }
+    _renderCamera->SwitchCameraMode(display);
+}
+
+void ExerciseManager::CreateTrialTracker()
+{
+    for (const QPointer<Image>& mark : TrialTracker)
+        if (mark) mark->deleteLater();
+    TrialTracker.clear();
+    TrialTrackerSprites.clear();
+    if (!_protocol) return;
+    const int count = _protocol->TrialTrackerCount();
+    for (int i = 0; i < count; ++i) {
+        Image* mark = nullptr;
+        if (_trialResultContainer) {
+            mark = new Image(_trialResultContainer);
+            mark->setFixedSize(MarkSize, MarkSize);
+            mark->SetCornerRadius(MarkSize / 2);
+            if (_trialResultContainer->layout()) _trialResultContainer->layout()->addWidget(mark);
+        }
+        TrialTracker.emplace_back(mark);
+        TrialTrackerSprites.push_back(Sprite::None);
+        if (i + 1 == _protocol->CorePlusTrial() && mark) mark->setVisible(false);
+        SetTrialMark(i, _protocol->IsStaminaMode ? Sprite::Circle1_1 : Sprite::None);
+    }
+}
+
+void ExerciseManager::SetTrialMark(int index, Sprite sprite)
+{
+    if (index < 0 || index >= int(TrialTracker.size())) return;
+    TrialTrackerSprites[std::size_t(index)] = sprite;
+    if (Image* mark = TrialTracker[std::size_t(index)]) {
+        mark->SetColor(SpriteColour(sprite));
+        const QColor ring = SpriteRing(sprite);
+        mark->SetBorder(ring, ring.isValid() ? 3 : 0);
+    }
+}
+
+QColor ExerciseManager::SpriteColour(Sprite sprite)
+{
+    switch (sprite) {
+    case Sprite::Circle1_1:
+    case Sprite::Circle2_1:
+    case Sprite::Circle2_2: return HudStyles::MarkSuccess();
+    case Sprite::Circle1_2:
+    case Sprite::Circle1_3:
+    case Sprite::Circle3_1:
+    case Sprite::Circle3_2: return HudStyles::MarkFail();
+    default: return HudStyles::MarkPending();
+    }
+}
+
+QColor ExerciseManager::SpriteRing(Sprite sprite)
+{
+    switch (sprite) {
+    case Sprite::Circle2_1:
+    case Sprite::Circle3_1: return HudStyles::MarkProbeSuccess();
+    case Sprite::Circle2_2:
+    case Sprite::Circle3_2: return HudStyles::MarkProbeFail();
+    default: return {};
+    }
+}
+
+ExerciseManager::Sprite ExerciseManager::LoadAssetForEvaluation(const QString& status, const QString& vxtaStatus)
+{
+    const bool ok = status == QLatin1String("success"), fail = status == QLatin1String("fail");
+    if (vxtaStatus.isEmpty()) return ok ? Sprite::Circle1_1 : fail ? Sprite::Circle1_2 : Sprite::None;
+    const bool vOk = vxtaStatus == QLatin1String("success"), vFail = vxtaStatus == QLatin1String("fail");
+    if (ok && vOk) return Sprite::Circle2_1;
+    if (ok && vFail) return Sprite::Circle2_2;
+    if (fail && vOk) return Sprite::Circle3_1;
+    if (fail && vFail) return Sprite::Circle3_2;
+    return Sprite::None;
+}
+
+void ExerciseManager::ChangePauseCircle(Sprite pauseSprite)
+{
+    Show(_pauseObject, IsPaused);
+    if (_pauseImage) _pauseImage->SetColor(SpriteColour(pauseSprite));
+}
+
+void ExerciseManager::TogglePauseMenu()
+{
+    if (!_protocol) return;
+    const TrainingSceneType mode = SceneType();
+    if (LaunchModes::IsSetUp(mode)) {
+        ExitExerciseIncomplete();
+        return;
+    }
+    if (!(LaunchModes::IsTraining(mode) || mode == TrainingSceneType::WarmUp)) return;
+    IProtocolTrialStates* state = _protocol->CurrentState();
+    IProtocolTrialStates* movement = &_protocol->MovementState();
+    const bool popupOpen = _popupConfirm && _popupConfirm->IsOpen();
+    const bool allowed = (state == movement && _protocol->IsCorePlusTrialNow()) ||
+                         (state && state != movement && !_isShowingQuitPopup && !popupOpen);
+    if (!allowed) return;
+
+    IsPaused = !IsPaused;
+    Show(_pauseMenu, IsPaused);
+    Show(_pauseObject, IsPaused);
+    const float since = float(Time::RealtimeSinceStartup() - _protocol->StartTime);
+    PointerCursor* cursor = PointerCursor::Instance();
+    if (IsPaused) {
+        PersistentAudioHelper::OnExerciseStop();
+        _prePauseTimeScale = Time::TimeScale();
+        _isShowingCursorBeforePause = CursorVisible;
+        _cursorBeforePause = cursor ? cursor->CurrentCursor() : PointerCursor::Type::Default;
+        _protocol->ShowCursor(true);
+        PauseData pause;
+        pause.fPauseTime = since;
+        _protocol->Pauses.push_back(pause);
+        if (cursor) cursor->SetCursor(PointerCursor::Type::Default);
+        Time::SetTimeScale(0);
+    } else {
+        PersistentAudioHelper::OnExerciseStart();
+        if (cursor) cursor->SetCursor(_cursorBeforePause);
+        _protocol->ShowCursor(_isShowingCursorBeforePause);
+        if (!_protocol->Pauses.empty()) _protocol->Pauses.back().fResumeTime = since;
+        Time::SetTimeScale(_prePauseTimeScale);
+    }
+}
+
+void ExerciseManager::CheckAnswer()
+{
+    if (!IsPaused && _protocol) _protocol->Events().TriggerEvent(QStringLiteral("OnCheckAnswer"));
+}
+
+void ExerciseManager::ExitExerciseIncomplete()
+{
+    if (!_popupConfirm) return;
+    _isShowingQuitPopup = true;
+    const TrainingSceneType mode = SceneType();
+    QString text = QStringLiteral("Are you sure you want to quit?");
+    bool hideParent = false;
+    if (mode == TrainingSceneType::AnaglyphSettings) {
+        text = QStringLiteral("Are you sure you want to quit? Your anaglyph settings will not be saved.");
+    } else if (LaunchModes::IsTraining(mode)) {
+        text = QStringLiteral("Are you sure you want to quit? Your session will not be saved.");
+        hideParent = true;
+    } else if (mode == TrainingSceneType::WarmUp) {
+        text = QStringLiteral("Are you sure you want to exit the demo?");
+        hideParent = true;
+    }
+    _popupConfirm->ShowPopup(text, WarningColor::Yellow, QStringLiteral("YES"), false, true, nullptr, hideParent);
+    _popupConfirm->OnContinue.RemoveAllListeners();
+    _popupConfirm->OnCancel.RemoveAllListeners();
+    QPointer<ExerciseManager> self(this);
+    _popupConfirm->OnContinue.AddListener([self] {
+        if (self) self->ReturnToDashboard();
+    });
+    _popupConfirm->OnCancel.AddListener([self, mode] {
+        if (!self) return;
+        self->_isShowingQuitPopup = false;
+        if (LaunchModes::IsSetUp(mode) && self->_popupConfirm) {
+            QWidget* popup = self->_popupConfirm->PopupWidget();
+            if (QWidget* parent = popup ? popup->parentWidget() : nullptr) parent->setVisible(true);
+            Show(self->_popupConfirm->BackgroundFade, false);
+        }
+    });
+}
+
+void ExerciseManager::ReturnToDashboard()
+{
+    if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursorForScene(QStringLiteral("Dashboard"));
+    DataManager* data = DataManager::Instance();
+    if (!data || data->PreviousDashPage == DashboardPage::Enduser) {
+        Time::SetTimeScale(1);
+        SceneManager::Get().LoadScene(EndUserScene);
+        return;
+    }
+    QPointer<DataManager> store(data);
+    data->LoadSceneAsync(OrganizationScene, [store](std::function<void()> allowActivation) {
+        if (!store) return;
+        store->RunTask(store->FetchUserData(
+            false,
+            [allowActivation] {
+                Time::SetTimeScale(1);
+                if (allowActivation) allowActivation();
+            },
+            store->ImpersonatingUser));
+    });
+}
+
+void ExerciseManager::ExitApp()
+{
+    Time::SetTimeScale(1);
+    DataManager* data = DataManager::Instance();
+    if (!data) return;
+    data->RunTask(data->GetEnduserDashboardData([] {
+        if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursorForScene(QStringLiteral("Dashboard"));
+        SceneManager::Get().LoadScene(EndUserScene);
+    }));
+}
+
+void ExerciseManager::HideTrialTrackerparent() { Show(_trialResultContainer, false); }
+void ExerciseManager::ShowTrialTrackerparent() { Show(_trialResultContainer, true); }
+
+void ExerciseManager::HideSpeedAndButtons()
+{
+    Show(_topRightButtons, false);
+    Show(_speedText, false);
+    Show(_overloadScoreGroup, false);
+    Show(_durationText, false);
+}
+
+void ExerciseManager::ShowSpeedAndButtons(bool isShowScore, bool isShowDuration)
+{
+    Show(_topRightButtons, true);
+    Show(_speedText, true);
+    Show(_overloadScoreGroup, isShowScore);
+    Show(_durationText, isShowDuration);
+}
+
+void ExerciseManager::UpdateProgressBar(float currentProgress, float totalProgress)
+{
+    if (_progressBar && totalProgress != 0) _progressBar->SetValue(currentProgress / totalProgress);
+}
+
+void ExerciseManager::SetCursorVisible(bool visible)
+{
+    CursorVisible = visible;
+    if (QWidget* host = qobject_cast<QWidget*>(Host())) {
+        if (visible) host->unsetCursor();
+        else host->setCursor(Qt::BlankCursor);
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The exercise HUD and the trainee's ways out: the trial tracker, the speed, duration and
+// overload texts, the core-plus progress bar, the pause menu (Escape) with its pause records,
+// the quit confirmation and the return to a dashboard. At each session reset it also picks
+// the scene's display mode.
+#include "engine/core/Behaviour.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
+#include "records/TrainingSceneType.h"
+#include "ui/cursor/PointerCursor.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class ExecuteProtocol;
+class PopupConfirm;
+class SwitchRenderCamera;
+
+class ExerciseManager : public Behaviour {
+    Q_OBJECT
+public:
+    // Sprites of the trial tracker.
+    enum class Sprite { None, Circle1_1, Circle1_2, Circle1_3, Circle2_1, Circle2_2, Circle3_1, Circle3_2 };
+
+    // Builds the HUD over host (the arena's cell) and the quit confirmation in overlay.
+    static ExerciseManager* Build(QWidget* host, QWidget* overlay, ExecuteProtocol* protocol);
+
+    // Scene references.
+    QPointer<PopupConfirm> _popupConfirm;
+    QPointer<ExecuteProtocol> _protocol;
+    QPointer<QWidget> _trialResultContainer;
+    QPointer<QWidget> _pauseObject;
+    QPointer<Image> _pauseImage;  // the pause object's first child
+    QPointer<QWidget> _pauseMenu;
+    QPointer<QWidget> _topRightButtons;
+    QPointer<Label> _speedText, _durationText, _countdownText;
+    QPointer<QWidget> _overloadScoreGroup, _overloadSeparator;
+    QPointer<Label> _overloadCurrentScore, _overloadTargetCount;
+    QPointer<Slider> _progressBar;
+    QPointer<SwitchRenderCamera> _renderCamera;
+
+    bool IsPaused = false;
+    // Whether the exercise shows the system cursor (the controller's ShowCursor).
+    bool CursorVisible = true;
+    std::vector<QPointer<Image>> TrialTracker;  // the controller's marks, in trial order
+    std::vector<Sprite> TrialTrackerSprites;
+
+    void Init();
+    void CreateTrialTracker();
+    void ChangePauseCircle(Sprite pauseSprite);
+    void TogglePauseMenu();
+    void UpdateCounter() {}
+    void CheckAnswer();
+    void DisableKeyboardControls() { _canUseKeyboardControls = false; }
+    bool CanUseKeyboardControls() const { return _canUseKeyboardControls; }
+    bool IsShowingQuitPopup() const { return _isShowingQuitPopup; }
+    void ExitExerciseIncomplete();
+    void ReturnToDashboard();
+    void ExitApp();
+    static Sprite LoadAssetForEvaluation(const QString& status, const QString& vxtaStatus);
+    static Sprite GetStaminaFailSprite() { return Sprite::Circle1_3; }
+    void SetTrialMark(int index, Sprite sprite);
+    void HideTrialTrackerparent();
+    void ShowTrialTrackerparent();
+    void HideSpeedAndButtons();
+    void ShowSpeedAndButtons(bool isShowScore, bool isShowDuration);
+    void UpdateProgressBar(float currentProgress, float totalProgress);
+    void SetCursorVisible(bool visible);
+    static QColor SpriteColour(Sprite sprite);
+    static QColor SpriteRing(Sprite sprite);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    TrainingSceneType SceneType() const;
+    bool _canUseKeyboardControls = false;
+    bool _isShowingQuitPopup = false;
+    bool _isShowingCursorBeforePause = false;
+    PointerCursor::Type _cursorBeforePause = PointerCursor::Type::Default;
+    float _prePauseTimeScale = 1;
+};

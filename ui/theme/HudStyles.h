@@ -1,0 +1,21 @@
+#pragma once
+// The exercise HUD's look: light texts and translucent panels over the dark arena, and the
+// colours of the trial tracker's marks.
+#include "engine/widgets/Styles.h"
+#include "ui/theme/SurfaceStyles.h"
+#include "ui/theme/TextStyles.h"
+
+namespace HudStyles {
+const TextStyle& Value();      // speed, duration, score: 16, bold, light
+const TextStyle& Caption();    // small light caption
+const TextStyle& Countdown();  // the big countdown figure
+const TextStyle& PauseTitle();
+const SurfaceStyle& Panel();   // a translucent dark block
+const SliderStyle& Progress();
+// Tracker marks: pending, trial result, trial result with the probe's result as a ring.
+QColor MarkPending();
+QColor MarkSuccess();
+QColor MarkFail();
+QColor MarkProbeSuccess();
+QColor MarkProbeFail();
+}
