@@ -1,69 +1,32 @@
 #include "dashboards/DashboardSection.h"
 
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/ListContainer.h"
-#include "engine/widgets/Palette.h"
+#include "ui/builder/Builder.h"
 
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+using namespace Builder;
 
-namespace {
-Label* MakeLabel(QWidget* parent, int px, QColor color, bool bold = false)
-{
-    return Label::Create({}, parent, px, color, bold);
-}
-}
-
-DashboardSection::DashboardSection(const QString& title, QWidget* parent) : QWidget(parent)
+DashboardSection::DashboardSection(const QString& title, QWidget* parent) : Surface(SurfaceStyles::Panel(), parent)
 {
     setObjectName("DashboardSection");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QString("#DashboardSection { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                      .arg(Palette::Surface().name(), Palette::Border().name()));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(22, 18, 22, 14);
-    layout->setSpacing(8);
-    Label* heading = MakeLabel(this, 16, Palette::Text(), true);
-    heading->SetText(title);
-    layout->addWidget(heading);
-    _list = new QWidget(this);
-    auto* listLayout = new QVBoxLayout(_list);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->setSpacing(0);
-    layout->addWidget(_list);
-    _empty = MakeLabel(this, 14, Palette::TextMuted());
-    layout->addWidget(_empty);
-    _rows = std::make_unique<ListContainer>(_list, [this](QWidget* p) { return MakeRow(p); });
+    Column{
+        Text(title, TextStyles::SectionTitle()),
+        Column{}.Spacing(0).Margins(0).Bind(_list),
+        Text({}, TextStyles::BodyMuted()).Bind(_empty),
+    }.Margins(22, 18, 22, 14).Spacing(8).Fill(this);
+    _rows = std::make_unique<ListContainer>(_list, [](QWidget* p) { return MakeRow(p); });
 }
 
 DashboardSection::~DashboardSection() = default;
 
 QWidget* DashboardSection::MakeRow(QWidget* parent)
 {
-    auto* row = new QWidget(parent);
-    row->setFixedHeight(48);
-    auto* outer = new QVBoxLayout(row);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* rule = new Image(row);
-    rule->SetColor(Palette::SurfaceAlt());
-    rule->setFixedHeight(1);
-    outer->addWidget(rule);
-    auto* line = new QHBoxLayout();
-    line->setContentsMargins(0, 0, 0, 0);
-    Label* primary = MakeLabel(row, 14, Palette::Text(), true);
-    primary->setObjectName("Primary");
-    Label* secondary = MakeLabel(row, 13, Palette::TextMuted());
-    secondary->setObjectName("Secondary");
-    Label* value = MakeLabel(row, 14, Palette::Accent(), true);
-    value->setObjectName("Value");
-    value->SetAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    line->addWidget(primary, 3);
-    line->addWidget(secondary, 3);
-    line->addWidget(value, 1);
-    outer->addLayout(line, 1);
-    return row;
+    return Column{
+        Divider(SurfaceStyles::RowRule()).FixedHeight(1),
+        Builder::Row{Text({}, TextStyles::BodyStrong()).Name("Primary").Stretch(3),
+            Text({}, TextStyles::Small()).Name("Secondary").Stretch(3),
+            Text({}, TextStyles::Link()).Name("Value").TextAlign(Qt::AlignRight | Qt::AlignVCenter).Stretch(1)}
+            .Margins(0).Stretch(1),
+    }.Spacing(0).Margins(0).FixedHeight(48).Make(parent);
 }
 
 void DashboardSection::SetRows(const std::vector<Row>& rows, const QString& emptyText)

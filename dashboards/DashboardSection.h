@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "engine/widgets/Label.h"
+#include "ui/builder/Surface.h"
 class ListContainer;
 
-class DashboardSection : public QWidget {
+class DashboardSection : public Surface {
 public:
     struct Row {
         QString primary, secondary, value;
@@ -19,7 +20,7 @@ public:
     int ShownRows() const;
 
 private:
-    QWidget* MakeRow(QWidget* parent);
+    static QWidget* MakeRow(QWidget* parent);
     QPointer<QWidget> _list;
     QPointer<Label> _empty;
     std::unique_ptr<ListContainer> _rows;

@@ -11,10 +11,9 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Button.h"
+#include "ui/builder/Builder.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -37,38 +36,38 @@ QString Waiting(int seconds)
 }
 }
 
+PopulateEndUserDashboard::PopulateEndUserDashboard(EndUserDashboardView view, std::unique_ptr<DashboardChrome> frame)
+    : EndUserDashboardView(std::move(view)), chrome(std::move(frame))
+{
+}
+
 PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
 {
-    auto* page = new PopulateEndUserDashboard();
-    page->chrome = std::make_unique<DashboardChrome>(scene, QStringLiteral("My training"));
-    DashboardChrome& chrome = *page->chrome;
-    QWidget* content = chrome.Content();
-
-    page->profile = chrome.AddProfileCard();
-    const std::vector<StatTile*> tiles = chrome.AddTileRow({QStringLiteral("Sessions completed"), QStringLiteral("Best score"), QStringLiteral("Latest score"), QStringLiteral("Next session")});
-    page->sessionsTile = tiles[0];
-    page->bestTile = tiles[1];
-    page->latestTile = tiles[2];
-    page->nextTile = tiles[3];
-
+    using namespace Builder;
+    EndUserDashboardView view;
+    auto chrome = std::make_unique<DashboardChrome>(
+        scene, QStringLiteral("My training"),
+        std::vector<Item>{PushButton(QStringLiteral("Back to organisation"), ButtonStyles::Ghost())
+                              .Name("BackToOrganisationButton").Visible(false).Bind(view.backToOrganisationButton)},
+        std::vector<Item>{
+            DashboardChrome::ProfileCardItem(view.profile),
+            DashboardChrome::TileRow({QStringLiteral("Sessions completed"), QStringLiteral("Best score"),
+                                      QStringLiteral("Latest score"), QStringLiteral("Next session")},
+                                     {&view.sessionsTile, &view.bestTile, &view.latestTile, &view.nextTile}),
+            Custom<DashboardSection>([](QWidget* parent) {
+                return new DashboardSection(QStringLiteral("Recent sessions"), parent);
+            }).Bind(view.recentSessions),
+            Spacer(1),
+        });
     // Until the session screens exist, the next-session tile starts the exercise directly.
-    page->startSessionButton = new Button(QStringLiteral("Start session"), page->nextTile);
-    page->startSessionButton->setObjectName("StartSessionButton");
-    page->startSessionButton->SetStyle(ButtonStyles::Primary());
-    page->nextTile->layout()->addWidget(page->startSessionButton);
-    page->startSessionButton->onClick.AddListener([] { StartSession(); });
-
-    page->recentSessions = new DashboardSection(QStringLiteral("Recent sessions"), content);
-    chrome.ContentLayout()->addWidget(page->recentSessions);
-    chrome.ContentLayout()->addStretch(1);
-
-    page->signOutButton = chrome.SignOutButton();
+    view.nextTile->layout()->addWidget(PushButton(QStringLiteral("Start session"), ButtonStyles::Primary())
+                                           .Name("StartSessionButton").Bind(view.startSessionButton)
+                                           .Make(view.nextTile));
+    view.signOutButton = chrome->SignOutButton();
+    QWidget* content = chrome->Content();
+    auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
     page->signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
-    page->backToOrganisationButton = new Button(QStringLiteral("Back to organisation"), content);
-    page->backToOrganisationButton->setObjectName("BackToOrganisationButton");
-    page->backToOrganisationButton->SetStyle(ButtonStyles::Ghost());
-    page->backToOrganisationButton->setVisible(false);
-    chrome.Actions()->addWidget(page->backToOrganisationButton);
+    page->startSessionButton->onClick.AddListener([] { StartSession(); });
 
     Engine::AttachComponent(content, page);
     page->switcher = Engine::AddComponent<SwitchDashboard>(content);
@@ -91,11 +90,11 @@ void PopulateEndUserDashboard::StartSession()
 void PopulateEndUserDashboard::Refresh()
 {
     const SignedInUser user = SignedInUser::FromDataManager();
-    if (chrome) chrome->ShowUser(user);
-    if (profile) profile->Show(user, user.impersonating ? QStringLiteral("Viewing the training of") : QStringLiteral("Welcome back"));
+    chrome->ShowUser(user);
+    profile->Show(user, user.impersonating ? QStringLiteral("Viewing the training of") : QStringLiteral("Welcome back"));
     const bool administrator = user.role == QLatin1String("ORG_ADMIN") || user.role == QLatin1String("ORG_SUADMIN");
     DataManager* data = DataManager::Instance();
-    if (backToOrganisationButton) backToOrganisationButton->setVisible(administrator || (data && data->AdminUserAuthData));
+    backToOrganisationButton->setVisible(administrator || (data && data->AdminUserAuthData));
     if (!data) return;
 
     std::vector<SessionData> sessions;
@@ -105,23 +104,21 @@ void PopulateEndUserDashboard::Refresh()
 
     const UserStats* stats = data->AllUserStats && data->AllUserStats->Data ? &*data->AllUserStats->Data : nullptr;
     const int completed = stats ? stats->iSessionsCompleted : int(sessions.size());
-    if (sessionsTile) sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
-    if (bestTile) bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
+    sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
+    bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
     const float latest = stats && stats->fLatestScore > 0 ? stats->fLatestScore : (sessions.empty() ? 0 : sessions.front().fScore);
     const float improvement = stats ? stats->fUserImprovement : 0;
-    if (latestTile)
-        latestTile->SetValue(Score(latest), improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
+    latestTile->SetValue(Score(latest), improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
 
     const CurrentSessionInfo* next = data->NextSessionInfo && data->NextSessionInfo->Data ? &*data->NextSessionInfo->Data : nullptr;
-    if (nextTile) {
-        if (!next) nextTile->SetValue(QStringLiteral("\u2014"), QStringLiteral("No program assigned"));
-        else {
-            QString title;
-            if (!next->CurrentSessionGroup.empty() && next->CurrentSessionGroup.front().aVXe &&
-                !next->CurrentSessionGroup.front().aVXe->empty())
-                title = next->CurrentSessionGroup.front().aVXe->front().sTitle;
-            nextTile->SetValue(Waiting(next->TimeUntilNextSession), title);
-        }
+    if (!next) {
+        nextTile->SetValue(QStringLiteral("\u2014"), QStringLiteral("No program assigned"));
+    } else {
+        QString title;
+        if (!next->CurrentSessionGroup.empty() && next->CurrentSessionGroup.front().aVXe &&
+            !next->CurrentSessionGroup.front().aVXe->empty())
+            title = next->CurrentSessionGroup.front().aVXe->front().sTitle;
+        nextTile->SetValue(Waiting(next->TimeUntilNextSession), title);
     }
 
     std::vector<DashboardSection::Row> rows;
@@ -130,5 +127,5 @@ void PopulateEndUserDashboard::Refresh()
         rows.push_back({QString("Session %1 \u00B7 %2").arg(s.SessionNumber).arg(s.sVXeTitle.isEmpty() ? s.VXeTemplate : s.sVXeTitle),
                         ShownDate(s.dDateRun) + QString(" \u00B7 %1 targets").arg(s.iTargets), Score(s.fScore)});
     }
-    if (recentSessions) recentSessions->SetRows(rows, QStringLiteral("No sessions yet. Your first session is waiting."));
+    recentSessions->SetRows(rows, QStringLiteral("No sessions yet. Your first session is waiting."));
 }

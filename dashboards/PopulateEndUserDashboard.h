@@ -17,20 +17,25 @@ class Scene;
 #include "dashboards/StatTile.h"
 #include "core/session/SwitchDashboard.h"
 
-class PopulateEndUserDashboard : public Behaviour {
-public:
-    static inline const QString SceneName = QStringLiteral("EndUserDashBoardScene");
-    static inline const QString TrainingSceneName = QStringLiteral("Scenes/TrainingScene");
-    static PopulateEndUserDashboard* Build(Scene& scene);
-    // Enters the training scene for the trainee's next session.
-    static void StartSession();
-
+// The page's widgets as its builder makes them; none is null while the page lives.
+struct EndUserDashboardView {
     QPointer<ProfileCard> profile;
     QPointer<StatTile> sessionsTile, bestTile, latestTile, nextTile;
     QPointer<DashboardSection> recentSessions;
     QPointer<Button> signOutButton;
     QPointer<Button> backToOrganisationButton;
     QPointer<Button> startSessionButton;
+};
+
+class PopulateEndUserDashboard : public Behaviour, public EndUserDashboardView {
+public:
+    static inline const QString SceneName = QStringLiteral("EndUserDashBoardScene");
+    static inline const QString TrainingSceneName = QStringLiteral("Scenes/TrainingScene");
+    static PopulateEndUserDashboard* Build(Scene& scene);
+    PopulateEndUserDashboard(EndUserDashboardView view, std::unique_ptr<DashboardChrome> chrome);
+    // Enters the training scene for the trainee's next session.
+    static void StartSession();
+
     QPointer<SwitchDashboard> switcher;
     std::unique_ptr<DashboardChrome> chrome;
 

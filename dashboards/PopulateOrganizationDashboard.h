@@ -19,16 +19,21 @@ class Scene;
 #include "dashboards/StatTile.h"
 #include "core/session/SwitchDashboard.h"
 
-class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard {
-public:
-    static inline const QString SceneName = QStringLiteral("OrganizationDashBoardScene");
-    static PopulateOrganizationDashboard* Build(Scene& scene);
-
+// The page's widgets as its builder makes them; none is null while the page lives.
+struct OrganizationDashboardView {
     QPointer<ProfileCard> profile;
     QPointer<StatTile> membersTile, groupsTile, trainersTile, programsTile;
     QPointer<DashboardSection> groups, trainers;
     QPointer<Button> signOutButton;
     QPointer<Button> traineeViewButton;
+};
+
+class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard, public OrganizationDashboardView {
+public:
+    static inline const QString SceneName = QStringLiteral("OrganizationDashBoardScene");
+    static PopulateOrganizationDashboard* Build(Scene& scene);
+    PopulateOrganizationDashboard(OrganizationDashboardView view, std::unique_ptr<DashboardChrome> chrome);
+
     QPointer<SwitchDashboard> switcher;
     std::unique_ptr<DashboardChrome> chrome;
 

@@ -1,79 +1,41 @@
 #include "dashboards/ProfileCard.h"
 
 #include "dashboards/SignedInUser.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Palette.h"
+#include "ui/builder/Builder.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
+using namespace Builder;
 
-namespace {
-Label* MakeLabel(QWidget* parent, int px, QColor color, bool bold = false)
-{
-    return Label::Create({}, parent, px, color, bold);
-}
-}
-
-ProfileCard::ProfileCard(QWidget* parent) : QWidget(parent)
+ProfileCard::ProfileCard(QWidget* parent) : Surface(SurfaceStyles::Hero(), parent)
 {
     setObjectName("ProfileCard");
-    setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet("#ProfileCard { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 #2F6FED, stop:1 #6A4CE0);"
-                  " border-radius: 16px; }");
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(32, 28, 32, 28);
-    layout->setSpacing(24);
-
-    auto* avatar = new Image(this);
-    avatar->SetColor(QColor(255, 255, 255, 50));
-    avatar->SetCornerRadius(40);
-    avatar->setFixedSize(80, 80);
-    _initials = MakeLabel(avatar, 30, Qt::white, true);
-    _initials->SetAlignment(Qt::AlignCenter);
-    _initials->setGeometry(0, 0, 80, 80);
-    layout->addWidget(avatar, 0, Qt::AlignTop);
-
-    auto* text = new QVBoxLayout();
-    text->setSpacing(4);
-    _greeting = MakeLabel(this, 14, QColor(255, 255, 255, 200));
-    _name = MakeLabel(this, 28, Qt::white, true);
-    _name->setObjectName("ProfileName");
-    text->addWidget(_greeting);
-    text->addWidget(_name);
-    text->addSpacing(12);
-
-    auto* facts = new QGridLayout();
-    facts->setHorizontalSpacing(28);
-    facts->setVerticalSpacing(4);
-    const QColor caption(255, 255, 255, 170);
-    const char* captions[] = {"E-mail", "Role", "Organisation"};
-    for (int i = 0; i < 3; ++i) {
-        Label* c = MakeLabel(this, 12, caption);
-        c->SetText(QString::fromLatin1(captions[i]).toUpper());
-        facts->addWidget(c, 0, i);
-    }
-    _email = MakeLabel(this, 15, Qt::white, true);
-    _email->setObjectName("ProfileEmail");
-    _role = MakeLabel(this, 15, Qt::white, true);
-    _role->setObjectName("ProfileRole");
-    _organisation = MakeLabel(this, 15, Qt::white, true);
-    _organisation->setObjectName("ProfileOrganisation");
-    facts->addWidget(_email, 1, 0);
-    facts->addWidget(_role, 1, 1);
-    facts->addWidget(_organisation, 1, 2);
-    facts->setColumnStretch(3, 1);
-    text->addLayout(facts);
-    layout->addLayout(text, 1);
+    const auto caption = [](const char* text) {
+        return Text(QString::fromLatin1(text).toUpper(), TextStyles::HeroCaption());
+    };
+    const auto fact = [](const char* name, QPointer<Label>& slot) {
+        return Text({}, TextStyles::HeroFact()).Name(name).Bind(slot);
+    };
+    Row{
+        Stack{Card(SurfaceStyles::HeroDisc(), {}).FixedSize(80, 80),
+              Text({}, TextStyles::HeroInitials()).TextAlign(Qt::AlignCenter).FixedSize(80, 80).Bind(_view.initials)}
+            .Align(Qt::AlignTop),
+        Column{
+            Text({}, TextStyles::HeroBody()).Bind(_view.greeting),
+            Text({}, TextStyles::HeroName()).Name("ProfileName").Bind(_view.name),
+            Space(12),
+            Grid{{caption("E-mail"), caption("Role"), caption("Organisation")},
+                 {fact("ProfileEmail", _view.email), fact("ProfileRole", _view.role),
+                  fact("ProfileOrganisation", _view.organisation)}}
+                .Spacing(28, 4).ColumnStretch(3, 1),
+        }.Spacing(4).Stretch(1),
+    }.Margins(32, 28, 32, 28).Spacing(24).Fill(this);
 }
 
 void ProfileCard::Show(const SignedInUser& user, const QString& greeting)
 {
-    _greeting->SetText(greeting);
-    _name->SetText(user.name);
-    _initials->SetText(user.initials);
-    _email->SetText(user.email.isEmpty() ? QStringLiteral("\u2014") : user.email);
-    _role->SetText(user.roleTitle);
-    _organisation->SetText(user.organisation.isEmpty() ? QStringLiteral("\u2014") : user.organisation);
+    _view.greeting->SetText(greeting);
+    _view.name->SetText(user.name);
+    _view.initials->SetText(user.initials);
+    _view.email->SetText(user.email.isEmpty() ? QStringLiteral("\u2014") : user.email);
+    _view.role->SetText(user.roleTitle);
+    _view.organisation->SetText(user.organisation.isEmpty() ? QStringLiteral("\u2014") : user.organisation);
 }

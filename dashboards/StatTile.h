@@ -1,11 +1,11 @@
 #pragma once
 // One figure of a dashboard: a caption, a large value and a short note.
-#include <QPointer>
-#include <QWidget>
-
 #include "engine/widgets/Label.h"
+#include "ui/builder/Surface.h"
 
-class StatTile : public QWidget {
+#include <QPointer>
+
+class StatTile : public Surface {
 public:
     StatTile(const QString& caption, QWidget* parent = nullptr);
     void SetValue(const QString& value, const QString& note = {});

@@ -33,7 +33,11 @@ int CharacterCount(const QString& text) { return int(text.toUcs4().size()); }
 constexpr int kLongestShownPassword = 32767;
 }
 
-LoginManager::LoginManager() = default;
+LoginManager::LoginManager(LoginView view)
+    : LoginView(std::move(view)),
+      autocompleteDropdown(std::make_shared<RememberedNamesList>(screen, userNameInput))
+{
+}
 LoginManager::~LoginManager() = default;
 
 QString LoginManager::DataFolder()
@@ -85,49 +89,42 @@ void LoginManager::Start()
     ConnectControls();
 
     if (LoginHooksPort::Get().TakeLoggedOutForInactivity()) SetErrorText(InactivityText);
-    if (resetPassword) resetPassword->setVisible(!data || data->UseConfigType != DataManager::ConfigType::Offline);
-    if (betaBadge) betaBadge->setVisible(true);
-    if (loadingIcon) loadingIcon->setVisible(false);
+    resetPassword->setVisible(!data || data->UseConfigType != DataManager::ConfigType::Offline);
+    betaBadge->setVisible(true);
+    loadingIcon->setVisible(false);
 }
 
 void LoginManager::ConnectControls()
 {
-    if (passwordInput) {
-        passwordInput->onValueChanged.AddListener([this](const QString&) {
-            currentSavedPassword.reset();
-            _digestAwaitingKey.reset();
+    passwordInput->onValueChanged.AddListener([this](const QString&) {
+        currentSavedPassword.reset();
+        _digestAwaitingKey.reset();
+    });
+    if (auto* line = qobject_cast<QLineEdit*>(passwordInput->Editor()))
+        QObject::connect(line, &QLineEdit::returnPressed, this, [this] { Login(); });
+    userNameInput->onValueChanged.AddListener([this](const QString& value) { OnUsernameChanged(value); });
+    userNameInput->onSelect.AddListener([this](const QString&) { OnClickUsername(); });
+    if (auto* line = qobject_cast<QLineEdit*>(userNameInput->Editor())) {
+        QObject::connect(line, &QLineEdit::returnPressed, this, [this] { Login(); });
+        // A press on a field that already has the focus opens the list again.
+        QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (userNameInput->IsFocused() && userNameInput->Text().isEmpty()) OnClickUsername();
         });
-        if (auto* line = qobject_cast<QLineEdit*>(passwordInput->Editor()))
-            QObject::connect(line, &QLineEdit::returnPressed, this, [this] { Login(); });
     }
-    if (userNameInput) {
-        userNameInput->onValueChanged.AddListener([this](const QString& value) { OnUsernameChanged(value); });
-        userNameInput->onSelect.AddListener([this](const QString&) { OnClickUsername(); });
-        if (auto* line = qobject_cast<QLineEdit*>(userNameInput->Editor())) {
-            QObject::connect(line, &QLineEdit::returnPressed, this, [this] { Login(); });
-            // A press on a field that already has the focus opens the list again.
-            QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] {
-                if (userNameInput && userNameInput->IsFocused() && userNameInput->Text().isEmpty()) OnClickUsername();
-            });
-        }
-    }
-    if (resetPasswordEmailInput)
-        if (auto* line = qobject_cast<QLineEdit*>(resetPasswordEmailInput->Editor()))
-            QObject::connect(line, &QLineEdit::returnPressed, this, [this] { ResetPassword(); });
-    if (autocompleteDropdown) {
-        autocompleteDropdown->onChoose.AddListener([this](const QString& name) {
-            FillCredentials(GetCredentialsFromUsername(name));
-        });
-        autocompleteDropdown->onRemove.AddListener([this](const QString& name) { RemoveCredentials(name); });
-    }
-    if (loginButton) loginButton->onClick.AddListener([this] { Login(); });
-    if (resetPasswordButton) resetPasswordButton->onClick.AddListener([this] { ResetPassword(); });
+    if (auto* line = qobject_cast<QLineEdit*>(resetPasswordEmailInput->Editor()))
+        QObject::connect(line, &QLineEdit::returnPressed, this, [this] { ResetPassword(); });
+    autocompleteDropdown->onChoose.AddListener([this](const QString& name) {
+        FillCredentials(GetCredentialsFromUsername(name));
+    });
+    autocompleteDropdown->onRemove.AddListener([this](const QString& name) { RemoveCredentials(name); });
+    loginButton->onClick.AddListener([this] { Login(); });
+    resetPasswordButton->onClick.AddListener([this] { ResetPassword(); });
 }
 
 void LoginManager::Update()
 {
     const float flex = LoginHooksPort::Get().IsOnScreenKeyboardVisible() ? 0.0f : 0.3f;
-    if (flex == _formPaddingFlex || !FormPadding) return;
+    if (flex == _formPaddingFlex) return;
     _formPaddingFlex = flex;
     QSizePolicy policy = FormPadding->sizePolicy();
     policy.setVerticalStretch(int(flex * 10));
@@ -143,13 +140,13 @@ void LoginManager::FillCredentials(const QString& entry)
     if (entry.trimmed().isEmpty()) return;
     if (autocompleteDropdown) autocompleteDropdown->Hide();
     const RememberedEntry parsed = RememberedEntry::Parse(entry);
-    if (userNameInput) userNameInput->SetText(parsed.user);
+    userNameInput->SetText(parsed.user);
     // As many dots as the real password has characters.
     const QString shown = parsed.length ? QString(std::min(*parsed.length, kLongestShownPassword), QChar('0'))
                                         : QStringLiteral("password");
-    if (passwordInput) passwordInput->SetText(shown);
+    passwordInput->SetText(shown);
     // The entry is in the file, so this sign-in is remembered; the toggle says so.
-    if (rememberMeToggle) rememberMeToggle->SetIsOn(true);
+    rememberMeToggle->SetIsOn(true);
 
     // Only now: setting the password field has just cleared the digest.
     currentSavedPassword.reset();
@@ -198,9 +195,9 @@ void LoginManager::RemoveCredentials(const QString& username)
     }
     Store().Save(savedCredentials);
     if (savedCredentials.isEmpty()) {
-        if (userNameInput) userNameInput->SetText({});
-        if (passwordInput) passwordInput->SetText({});
-        if (rememberMeToggle) rememberMeToggle->SetIsOn(false);
+        userNameInput->SetText({});
+        passwordInput->SetText({});
+        rememberMeToggle->SetIsOn(false);
         currentSavedPassword.reset();
         _digestAwaitingKey.reset();
     } else if (savedCredentials.size() == 1) {
@@ -250,8 +247,8 @@ void LoginManager::RememberSignIn(const QString& username, const QString& digest
 
 void LoginManager::SignInWith(const QString& username, const QString& password)
 {
-    if (userNameInput) userNameInput->SetText(username);
-    if (passwordInput) passwordInput->SetText(password);
+    userNameInput->SetText(username);
+    passwordInput->SetText(password);
     Login();
 }
 
@@ -261,7 +258,7 @@ void LoginManager::Login()
     loadingLogin = true;
     HideErrorText();
     ShowLoadingIcon(true);
-    LoginHandler(userNameInput ? userNameInput->Text() : QString(), passwordInput ? passwordInput->Text() : QString());
+    LoginHandler(userNameInput->Text(), passwordInput->Text());
 }
 
 void LoginManager::LoginHandler(const QString& username, const QString& password)
@@ -276,39 +273,7 @@ void LoginManager::LoginHandler(const QString& username, const QString& password
     data->SHA1Password = digest;
     const int passwordLength = CharacterCount(password);
 
-    QList<FormField> form{{QStringLiteral("UserName"), username},
-                          {QStringLiteral("Password"), digest},
-                          {QStringLiteral("grant_type"), QStringLiteral("password")}};
-    QPointer<LoginManager> self(this);
-    // Read as bytes: a reply that does not parse must still end the sign-in.
-    StartTask(APIUtils::POST_API_Call<QByteArray>(
-        data, "/authenticate?version=" + data->AppVersion, {}, form,
-        [self, username, digest, passwordLength](QByteArray body) {
-            if (self) self->OnSignInReply(body, username, digest, passwordLength);
-        },
-        [self](const HttpReply& reply) {
-            if (self) self->OnSignInFailed(reply.statusCode);
-        },
-        true));
-}
-
-void LoginManager::OnSignInReply(const QByteArray& body, const QString& username, const QString& digest,
-                                 int passwordLength)
-{
-    Result<AuthData> auth = FromJsonText<AuthData>(body);
-    if (!auth || auth->access_token.isEmpty()) {
-        qWarning().noquote() << "Sign-in reply without a token" << (auth ? QString() : "(" + auth.Error() + ")");
-        OnSignInFailed(0);
-        return;
-    }
-    ApiHooks::AddBreadcrumb("Login: " + username, QStringLiteral("auth"), BreadcrumbLevel::Info);
-    if (rememberMeToggle && rememberMeToggle->IsOn()) RememberSignIn(username, digest, passwordLength);
-    DataManager* data = DataManager::Instance();
-    if (!data) return;
-    data->SetAuthUserData(auth.Value());
-    AnalyticsManager::LogDevice();
-    CrashScopePort::Get().SetUser({auth->user_id, {}, {}});
-    LoadDashboard();
+    StartTask(SignIn(username, digest, passwordLength));
 }
 
 void LoginManager::OnSignInFailed(int statusCode)
@@ -335,25 +300,24 @@ void LoginManager::EndSignInWithError(const QString& inlineText)
 
 void LoginManager::ShowLoadingIcon(bool show)
 {
-    if (loadingIcon) loadingIcon->setVisible(show);
+    loadingIcon->setVisible(show);
     loadingLogin = show;
     SetBusyLook(show);
 }
 
 void LoginManager::SetBusyLook(bool busy)
 {
-    if (loginButton) loginButton->SetInteractable(!busy);
-    if (resetPasswordButton) resetPasswordButton->SetInteractable(!busy);
+    loginButton->SetInteractable(!busy);
+    resetPasswordButton->SetInteractable(!busy);
 }
 
 void LoginManager::SetErrorText(const QString& text)
 {
-    if (!errorText) return;
     errorText->SetText(text);
     errorText->setVisible(true);
 }
 
 void LoginManager::HideErrorText()
 {
-    if (errorText) errorText->setVisible(false);
+    errorText->setVisible(false);
 }

@@ -3,6 +3,7 @@
 // remembered sign-ins, signs in against "/authenticate", remembers the sign-in when asked,
 // picks the dashboard by role and runs the chain that fetches the user's data before the
 // dashboard shows. Also sends password-reset requests. Main loop only.
+#include "login/LoginView.h"
 #include "login/RememberedSignIns.h"
 #include "engine/core/Behaviour.h"
 #include "engine/net/HttpReply.h"
@@ -22,7 +23,7 @@
 
 class RememberedNamesList;
 
-class LoginManager : public Behaviour {
+class LoginManager : public Behaviour, public LoginView {
 public:
     static inline const QString InvalidLoginText = QStringLiteral("Invalid login information");
     static inline const QString ConnectionErrorText = QStringLiteral(
@@ -38,21 +39,10 @@ public:
     static inline const QString NotRememberedText = QStringLiteral(
         "Your sign-in could not be remembered: this device offers no protected key store.");
 
-    LoginManager();
+    // The controls come built (LoginScreen), so none is null.
+    explicit LoginManager(LoginView view);
     ~LoginManager() override;
 
-    // Form controls, set by the scene set-up.
-    QPointer<InputField> userNameInput;
-    QPointer<InputField> passwordInput;
-    QPointer<Toggle> rememberMeToggle;
-    QPointer<InputField> resetPasswordEmailInput;
-    QPointer<Label> errorText;
-    QPointer<QWidget> loadingIcon;
-    QPointer<QWidget> resetPassword;
-    QPointer<QWidget> betaBadge;
-    QPointer<QWidget> FormPadding;
-    QPointer<Button> loginButton;
-    QPointer<Button> resetPasswordButton;
     std::shared_ptr<RememberedNamesList> autocompleteDropdown;
 
     bool loadingLogin = false;
@@ -87,9 +77,10 @@ protected:
 
 private:
     void ConnectControls();
-    void OnSignInReply(const QByteArray& body, const QString& username, const QString& digest, int passwordLength);
-    void RunDashboardChain(bool organisation, std::function<void()> allowActivation);
-    void UploadThenFetch(bool organisation, std::function<void()> allowActivation);
+    // The sign-in after the button: the token, then OpenDashboard.
+    Task SignIn(QString username, QString digest, int passwordLength);
+    // The dashboard by role, loaded hidden until its data is in, then shown.
+    Task OpenDashboard();
     void OnSignInFailed(int statusCode);
     void RememberSignIn(const QString& username, const QString& digest, int passwordLength);
     void EndSignInWithError(const QString& inlineText);

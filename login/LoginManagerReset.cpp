@@ -16,7 +16,7 @@ void LoginManager::ResetPassword()
 {
     if (loadingLogin) return;
     HideErrorText();
-    const QString email = resetPasswordEmailInput ? resetPasswordEmailInput->Text() : QString();
+    const QString email = resetPasswordEmailInput->Text();
     if (!ValidationUtils::ValidateEmail(email)) {
         ApiHooks::ShowToast(ToastLevel::ERROR, InvalidEmailText, 8);
         return;
@@ -62,5 +62,5 @@ void LoginManager::EndReset(bool clearEmail)
 {
     ShowLoadingIcon(false);
     HideErrorText();
-    if (clearEmail && resetPasswordEmailInput) resetPasswordEmailInput->SetText({});
+    if (clearEmail) resetPasswordEmailInput->SetText({});
 }

@@ -7,8 +7,8 @@
 #include "engine/widgets/ListContainer.h"
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/ScrollView.h"
-
-#include <QGraphicsDropShadowEffect>
+#include "ui/builder/Surface.h"
+#include "ui/theme/ThemePalette.h"
 
 #include <algorithm>
 #include <QHBoxLayout>
@@ -37,7 +37,7 @@ ButtonStyle RemoveStyle()
 {
     ButtonStyle s = ButtonStyles::Ghost();
     s.fg = Palette::TextMuted();
-    s.bgOver = QColor(0xFB, 0xE4, 0xE4);
+    s.bgOver = Palette::DangerSoft();
     s.height = 28;
     s.padding = QMargins(8, 0, 8, 0);
     s.radius = 14;
@@ -88,16 +88,8 @@ void RememberedNamesList::Show(const QStringList& names)
     if (!_layer) {
         _layer = new Canvas(_layerParent, kLayerOrder);
         _layer->setObjectName("RememberedNamesLayer");
-        _panel = new QWidget(_layer);
+        _panel = new Surface(SurfaceStyles::Menu(), _layer);
         _panel->setObjectName("RememberedNamesPanel");
-        _panel->setAttribute(Qt::WA_StyledBackground, true);
-        _panel->setStyleSheet(QString("#RememberedNamesPanel { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                  .arg(Palette::Surface().name(), Palette::Border().name()));
-        auto* shadow = new QGraphicsDropShadowEffect(_panel);
-        shadow->setBlurRadius(18);
-        shadow->setOffset(0, 4);
-        shadow->setColor(QColor(0, 0, 0, 40));
-        _panel->setGraphicsEffect(shadow);
         auto* layout = new QVBoxLayout(_panel);
         layout->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
         layout->setSpacing(0);

@@ -25,6 +25,8 @@ inline QColor Transparent() { return QColor(0, 0, 0, 0); }
 inline QColor Selection() { return QColor(0x2F, 0x6F, 0xED, 90); }
 // The identity tint: a graphic drawn in its own colour.
 inline QColor NoTint() { return QColor(0xFF, 0xFF, 0xFF); }
+// The identity tint at alpha 0: the graphic hides.
+inline QColor HiddenTint() { return QColor(0xFF, 0xFF, 0xFF, 0); }
 // A selectable's default colour block (tints over its graphic).
 inline QColor TintHighlighted() { return QColor(0xF5, 0xF5, 0xF5); }
 inline QColor TintPressed() { return QColor(0xC8, 0xC8, 0xC8); }

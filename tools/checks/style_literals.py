@@ -26,6 +26,8 @@ ALLOWED_FILES = {
     "engine/widgets/Styles.h": "the primitives' default styles",
     "engine/widgets/Styles.cpp": "the primitives' default styles",
     "engine/widgets/ScrollView.cpp": "Qt styles a scroll bar only through a style sheet",
+    "training/balls/Target.h": "the exercise's ball and halo colours are exercise data",
+    "training/balls/Target.cpp": "the exercise's ball and halo colours are exercise data",
 }
 MARKER = "style-literal-ok"
 

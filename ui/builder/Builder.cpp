@@ -70,7 +70,11 @@ public:
     {
         if (child._space >= 0) box.addSpacing(child._space);
         else if (child._spring > 0) box.addStretch(child._spring);
-        else if (IsPlainLayout(child)) box.addLayout(MakeLayout(child, parent), child._stretch);
+        else if (IsPlainLayout(child)) {
+            QLayout* layout = MakeLayout(child, parent);
+            box.addLayout(layout, child._stretch);
+            if (child._align) layout->setAlignment(child._align);
+        }
         else box.addWidget(MakeWidget(child, parent), child._stretch, child._align);
     }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <type_traits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -59,11 +60,14 @@ protected:
 template <class Self, class W>
 class Modifiers : public Item {
 public:
-    // Where the built widget goes: a QPointer of the view struct, filled when the tree builds.
-    Self& Bind(QPointer<W>& slot)
+    // Where the built widget goes: a QPointer of the view struct (of the widget's class or a
+    // base of it), filled when the tree builds.
+    template <class B>
+    Self& Bind(QPointer<B>& slot)
     {
+        static_assert(std::is_base_of_v<B, W>, "the slot must take the item's widget");
         NeedWidget();
-        QPointer<W>* target = &slot;
+        QPointer<B>* target = &slot;
         AddSetup([target](QWidget* w) { *target = static_cast<W*>(w); });
         return self();
     }

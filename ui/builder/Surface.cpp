@@ -23,7 +23,9 @@ void Surface::paintEvent(QPaintEvent*)
     const QRectF area = rect();
     QBrush brush = _style.fill.isValid() ? QBrush(_style.fill) : QBrush(Qt::NoBrush);
     if (!_style.gradient.isEmpty()) {
-        QLinearGradient g(area.topLeft(), area.bottomRight());
+        // Corner to corner in the surface's own unit square, as style sheets draw it.
+        QLinearGradient g(0, 0, 1, 1);
+        g.setCoordinateMode(QGradient::ObjectBoundingMode);
         g.setStops(_style.gradient);
         brush = QBrush(g);
     }

@@ -43,6 +43,15 @@ const SurfaceStyle& Card()
     }();
     return s;
 }
+const SurfaceStyle& Menu()
+{
+    static const SurfaceStyle s = [] {
+        SurfaceStyle m = Bordered(Palette::Surface(), 8);
+        m.shadow = ShadowStyles::List();
+        return m;
+    }();
+    return s;
+}
 const SurfaceStyle& Panel() { static const SurfaceStyle s = Bordered(Palette::Surface(), 12); return s; }
 const SurfaceStyle& Pill() { static const SurfaceStyle s = Flat(Palette::AccentSoft(), 10); return s; }
 const SurfaceStyle& Avatar() { static const SurfaceStyle s = Flat(Palette::AccentSoft(), 18); return s; }

@@ -30,6 +30,7 @@ const ShadowStyle& List();   // floating lists
 
 namespace SurfaceStyles {
 const SurfaceStyle& Card();      // a raised white card (the sign-in card)
+const SurfaceStyle& Menu();      // a floating list
 const SurfaceStyle& Panel();     // a flat white block on the page (tiles, sections)
 const SurfaceStyle& Pill();      // a small soft-accent label
 const SurfaceStyle& Avatar();    // a round soft-accent disc (radius set by size)
