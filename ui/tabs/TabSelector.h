@@ -7,6 +7,7 @@
 #include "ui/hover/CustomOutline.h"
 #include "ui/hover/HighlightGraphics.h"
 #include "ui/hover/HoverStyling.h"
+#include "ui/theme/ThemePalette.h"
 
 #include <QColor>
 #include <QPointer>
@@ -20,7 +21,7 @@ public:
     std::vector<QPointer<HighlightGraphics>> TabSelectorsHighlights;
     std::vector<QPointer<HoverStyling>> TabSelectorHoverStyling;
     std::vector<QPointer<CustomOutline>> Outlines;
-    QColor OutlineSelectedColor = Qt::white;
+    QColor OutlineSelectedColor = Palette::NoTint();
     bool RefreshLayoutOnTabChange = false;
     HoverState SelectedStateOverride = HoverState::HoverIn;
 
