@@ -3,6 +3,7 @@
 #include "login/LoginScreen.h"
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
+#include "dashboards/notices/StartupPopupViews.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/GlArenaView.h"
 #include "training/scene/TrainingScene.h"
@@ -14,9 +15,15 @@ void RegisterScenes()
 {
     SceneManager& scenes = SceneManager::Get();
     scenes.Register(LoginScreen::SceneName, [](Scene& scene) { LoginScreen::Build(scene); });
-    scenes.Register(PopulateEndUserDashboard::SceneName, [](Scene& scene) { PopulateEndUserDashboard::Build(scene); });
-    scenes.Register(PopulateOrganizationDashboard::SceneName,
-                    [](Scene& scene) { PopulateOrganizationDashboard::Build(scene); });
+    // Both dashboards open with the sign-in's obligations (terms, a new password) when due.
+    scenes.Register(PopulateEndUserDashboard::SceneName, [](Scene& scene) {
+        PopulateEndUserDashboard::Build(scene);
+        StartupPopupViews::Attach(scene.View());
+    });
+    scenes.Register(PopulateOrganizationDashboard::SceneName, [](Scene& scene) {
+        PopulateOrganizationDashboard::Build(scene);
+        StartupPopupViews::Attach(scene.View());
+    });
     // Only the training scene draws with OpenGL; its view lives as long as the scene.
     TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
     scenes.Register(TrainingScene::SceneName, [](Scene& scene) { TrainingScene::Build(scene); });

@@ -136,6 +136,9 @@ public:
     // ---- Start-up and configuration ----
     void LoadConfigData();
     QString GetConfigFilename() const;
+    // The terms text of this environment (VXO_<ENV>_TERMS_URL, the file's TermsURL, or
+    // "/content/terms.txt" on the service's host).
+    QString TermsAddress() const;
     void LoadDashboardStylingData();
     void LoadExerciseData();
     // Reads a packaged asset file in full and parses it: "config/<fileName>" among the

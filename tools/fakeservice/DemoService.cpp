@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -139,6 +141,26 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
         }
         return FakeReply::Json(R"({"Data":null,"Result":"Fail","Message":"No such trainee in this organisation."})");
     });
+    // A new password without the current one is taken only while the profile demands one
+    // (the account that must choose a new password at its first sign-in).
+    auto changed = std::make_shared<std::pair<std::mutex, std::set<std::string>>>();
+    service.SetRoute(RouteKey::Exact("PUT", "/api/Account/updatepassword"), [accounts, changed](const RecordedRequest& request) {
+        const DemoAccount* account = ByToken(*accounts, request);
+        if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
+        const Json body = Json::parse(request.body, nullptr, false);
+        const bool checkCurrent = body.is_object() && body.value("CheckCurrentPassword", true);
+        const Json profile = Json::parse(account->profileJson, nullptr, false);
+        const bool demanded = profile.is_object() && profile.contains("Data") && profile["Data"].is_object() &&
+                              profile["Data"].value("ForceChangePassword", false);
+        std::lock_guard<std::mutex> lock(changed->first);
+        if (!checkCurrent && (!demanded || changed->second.count(account->userId)))
+            return FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"Please enter your current password."})");
+        if (!checkCurrent) changed->second.insert(account->userId);
+        return FakeReply::Json(R"({"Data":"","Result":"Success","Message":""})");
+    });
+    service.SetReply(RouteKey::Exact("GET", "/content/terms.txt"),
+                     FakeReply::Text("Terms of use of the demo service\n\n1. The demo keeps no data beyond this run.\n"
+                                     "2. Sessions you train here are sample data.\n"));
     ExportService::Install(service);
     ContentStore::Install(service, (std::filesystem::path(demoFolder).parent_path() / "media").string());
     return Success();

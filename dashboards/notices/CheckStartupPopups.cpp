@@ -1,0 +1,69 @@
+#include "dashboards/notices/CheckStartupPopups.h"
+
+#include "core/data/DataManager.h"
+#include "ui/popups/PopupManager.h"
+
+namespace {
+// The canvas the container is, or the nearest one above it.
+Canvas* CanvasOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* canvas = qobject_cast<Canvas*>(w)) return canvas;
+    return nullptr;
+}
+
+const UserInfo* Profile()
+{
+    DataManager* store = DataManager::Instance();
+    return store && store->AllUserInfo && store->AllUserInfo->Data ? &*store->AllUserInfo->Data : nullptr;
+}
+}
+
+void CheckStartupPopups::Start()
+{
+    if (_popupContainer) _popupParentCanvas = CanvasOf(_popupContainer);
+    if (_popupParentCanvas) {
+        _canvasInitialSortingOrder = _popupParentCanvas->SortOrder();
+        _popupParentCanvas->SetSortOrder(RaisedSortingOrder);
+    }
+    CheckTermsAndConditions();
+}
+
+void CheckStartupPopups::CheckTermsAndConditions()
+{
+    DataManager* store = DataManager::Instance();
+    const UserInfo* profile = Profile();
+    const bool applies = store && store->UseConfigType != DataManager::ConfigType::Offline && _checkTermsAndConditions &&
+                         (!profile || !profile->bAcceptedTerms);
+    PopupManager* popup = applies && _termsAndConditionsPopup && _popupContainer ? _termsAndConditionsPopup(_popupContainer) : nullptr;
+    if (!popup) {
+        CheckForceResetPassword();
+        return;
+    }
+    QPointer<CheckStartupPopups> self(this);
+    popup->OnClose = [self] {
+        if (self) self->CheckForceResetPassword();
+    };
+    popup->ShowPopup();
+}
+
+void CheckStartupPopups::CheckForceResetPassword()
+{
+    const UserInfo* profile = Profile();
+    const bool applies = profile && profile->ForceChangePassword && _checkForceReset;
+    PopupManager* popup = applies && _resetPasswordPopup && _popupContainer ? _resetPasswordPopup(_popupContainer) : nullptr;
+    if (!popup) {
+        ResetCanvasOrder();
+        return;
+    }
+    QPointer<CheckStartupPopups> self(this);
+    popup->OnClose = [self] {
+        if (self) self->ResetCanvasOrder();
+    };
+    popup->ShowPopup();
+}
+
+void CheckStartupPopups::ResetCanvasOrder()
+{
+    if (_popupParentCanvas) _popupParentCanvas->SetSortOrder(_canvasInitialSortingOrder);
+}
