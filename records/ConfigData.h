@@ -7,6 +7,5 @@ struct ConfigData {
     QString BaseRequest;    // prefix of service paths that do not begin with "/"
     QString RenderingMode;  // "2D", "Anaglyph" or "Active 3D"; changed at run time
     QString LoginURL;       // the web sign-in page; invitations append "activate-account"
-    QString TermsURL;       // the terms text; empty: "/content/terms.txt" on the service's host
-    APP_FIELDS(WebserviceURL, BaseRequest, RenderingMode, LoginURL, TermsURL)
+    APP_FIELDS(WebserviceURL, BaseRequest, RenderingMode, LoginURL)
 };

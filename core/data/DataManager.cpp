@@ -40,14 +40,14 @@ void ApplyAddressOverrides(::ConfigData& config, DataManager::ConfigType type)
     if (!url.isEmpty()) config.WebserviceURL = url;
     const QString loginUrl = qEnvironmentVariable(qPrintable(prefix + "_LOGIN_URL")).trimmed();
     if (!loginUrl.isEmpty()) config.LoginURL = loginUrl;
-    const QString termsUrl = qEnvironmentVariable(qPrintable(prefix + "_TERMS_URL")).trimmed();
-    if (!termsUrl.isEmpty()) config.TermsURL = termsUrl;
 }
 }
 
 QString DataManager::TermsAddress() const
 {
-    if (!ConfigData.TermsURL.trimmed().isEmpty()) return ConfigData.TermsURL.trimmed();
+    const QString setting = "VXO_" + ConfigTypeName(UseConfigType).toUpper() + "_TERMS_URL";
+    const QString terms = qEnvironmentVariable(qPrintable(setting)).trimmed();
+    if (!terms.isEmpty()) return terms;
     QString base = ConfigData.WebserviceURL;
     while (base.endsWith('/')) base.chop(1);
     return base + "/content/terms.txt";

@@ -136,8 +136,8 @@ public:
     // ---- Start-up and configuration ----
     void LoadConfigData();
     QString GetConfigFilename() const;
-    // The terms text of this environment (VXO_<ENV>_TERMS_URL, the file's TermsURL, or
-    // "/content/terms.txt" on the service's host).
+    // The terms text of this environment: VXO_<ENV>_TERMS_URL, else "/content/terms.txt" on
+    // the service's host.
     QString TermsAddress() const;
     void LoadDashboardStylingData();
     void LoadExerciseData();

@@ -48,6 +48,7 @@ TEST(DemoDataTest, TheDemoAccountsCoverTheThreeRoles)
     ASSERT_TRUE(accounts.Ok());
     std::vector<std::string> roles;
     for (const DemoAccount& a : accounts.Value()) roles.push_back(a.role);
-    EXPECT_EQ(roles, (std::vector<std::string>{"END_USER", "ORG_SUADMIN", "ORG_ADMIN"}));
+    // The fourth is a trainee who must choose a new password at the first sign-in.
+    EXPECT_EQ(roles, (std::vector<std::string>{"END_USER", "ORG_SUADMIN", "ORG_ADMIN", "END_USER"}));
 }
 }
