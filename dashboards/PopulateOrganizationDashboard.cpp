@@ -1,6 +1,10 @@
 #include "dashboards/PopulateOrganizationDashboard.h"
 
 #include "core/data/DataManager.h"
+#include "core/export/ExportData.h"
+#include "core/export/PopupExportData.h"
+#include "core/export/PopupExportDataView.h"
+#include "core/tables/Table.h"
 #include "core/session/LogoutHelper.h"
 #include "core/session/SwitchDashboard.h"
 #include "dashboards/DashboardChrome.h"
@@ -11,6 +15,9 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Image.h"
+#include "ui/popups/ParentFill.h"
 #include "ui/builder/Builder.h"
 
 #include <QDebug>
@@ -19,6 +26,23 @@ PopulateOrganizationDashboard::PopulateOrganizationDashboard(OrganizationDashboa
                                                              std::unique_ptr<DashboardChrome> frame)
     : OrganizationDashboardView(std::move(view)), chrome(std::move(frame))
 {
+}
+
+namespace {
+// A layer over the whole scene for the dashboard's popups; its first child stays active so it
+// closes with its last popup.
+QWidget* PopupLayer(QWidget* view)
+{
+    auto* layer = new Canvas(view, 90);
+    layer->setObjectName(QStringLiteral("DashboardPopups"));
+    auto* backdrop = new Image(layer);
+    backdrop->setObjectName(QStringLiteral("OverlayFade"));
+    backdrop->SetColor(Palette::Transparent());
+    backdrop->SetRaycastTarget(false);
+    ParentFill::Apply(backdrop);
+    layer->hide();
+    return layer;
+}
 }
 
 PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene)
@@ -31,7 +55,9 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     };
     auto chrome = std::make_unique<DashboardChrome>(
         scene, QStringLiteral("Organisation"),
-        std::vector<Item>{PushButton(QStringLiteral("Open trainee view"), ButtonStyles::Primary())
+        std::vector<Item>{PushButton(QStringLiteral("Export members"), ButtonStyles::Secondary())
+                              .Name("ExportButton").Bind(view.exportButton),
+                          PushButton(QStringLiteral("Open trainee view"), ButtonStyles::Primary())
                               .Name("TraineeViewButton").Bind(view.traineeViewButton)},
         std::vector<Item>{
             DashboardChrome::ProfileCardItem(view.profile),
@@ -54,6 +80,17 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
         if (!self || !self->switcher) return;
         self->traineeViewButton->SetInteractable(false);
         self->switcher->SwitchToEndUserDashboard();
+    });
+    // Until the member tables come, the export covers every member of the organisation.
+    auto* members = Engine::AddComponent<TableUsers>(content);
+    members->areAllSelected = true;
+    members->CurrentSortingColumn = QStringLiteral("LastName");
+    auto* exporter = Engine::AddComponent<ExportData>(content);
+    exporter->Table = members;
+    exporter->PopupExportData = PopupExportDataView::Create(PopupLayer(scene.View()));
+    QPointer<ExportData> exportAction(exporter);
+    page->exportButton->onClick.AddListener([exportAction] {
+        if (exportAction) exportAction->Submit();
     });
     return page;
 }

@@ -26,6 +26,7 @@ struct OrganizationDashboardView {
     QPointer<DashboardSection> groups, trainers;
     QPointer<Button> signOutButton;
     QPointer<Button> traineeViewButton;
+    QPointer<Button> exportButton;
 };
 
 class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard, public OrganizationDashboardView {

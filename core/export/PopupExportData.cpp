@@ -7,6 +7,7 @@
 #include "core/shims/OpenURL.h"
 #include "engine/core/EngineObject.h"
 #include "engine/platform/SavedDocuments.h"
+#include "ui/theme/TextStyles.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -28,7 +29,13 @@ QWidget* RowOf(std::unique_ptr<ListContainer>& list, QWidget* container, int ind
     return list->Row(index);
 }
 
-QWidget* NameRow(QWidget* parent) { return new Label({}, parent); }
+QWidget* NameRow(QWidget* parent)
+{
+    auto* label = new Label({}, parent);
+    label->SetFontPixelSize(TextStyles::Body().pixelSize);
+    label->SetColor(TextStyles::Body().color);
+    return label;
+}
 
 QWidget* QuestionnaireRow(QWidget* parent)
 {

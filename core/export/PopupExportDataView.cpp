@@ -42,6 +42,7 @@ Builder::Custom<QWidget> ListBox(QPointer<QWidget>& slot)
                auto* column = new QVBoxLayout(box);
                column->setContentsMargins(0, 0, 0, 0);
                column->setSpacing(6);
+               column->setAlignment(Qt::AlignTop);
                return box;
            })
         .Bind(slot);
