@@ -6,6 +6,11 @@
 #include "training/balls/ArenaBallSet.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExecuteProtocol.h"
+#include "engine/render/GlArenaView.h"
+#include "training/display/AspectRatioEnforcer.h"
+#include "training/display/CameraScaler.h"
+#include "training/display/GraphicsManager.h"
+#include "training/display/StereoscopicManualRig.h"
 #include "training/display/SwitchRenderCamera.h"
 #include "training/hud/ExerciseManager.h"
 #include "training/view/ArenaPresenter.h"
@@ -66,6 +71,18 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
     parts.display->presenter = parts.presenter;
     parts.display->anaglyphEffect.distanceBetweenCameras = 0.06f;
     parts.hud->_renderCamera = parts.display;
+    auto* rig = Engine::AddComponent<StereoscopicManualRig>(host);
+    rig->presenter = parts.presenter;
+    parts.display->rig = rig;
+    auto* scaler = Engine::AddComponent<CameraScaler>(host);
+    scaler->Init(parts.presenter);
+    scaler->_switchRenderCamera = parts.display;
+    Engine::AddComponent<AspectRatioEnforcer>(host)->cam = parts.presenter;
+    auto* quality = Engine::AddComponent<GraphicsManager>(host);
+    QPointer<QWidget> viewWidget = view ? view->Widget() : nullptr;
+    quality->ApplySamples = [viewWidget](int samples) {
+        if (auto* gl = qobject_cast<GlArenaView*>(viewWidget.data())) gl->SetSamples(samples);
+    };
 
     ports.hud = std::make_shared<SceneHud>(parts.presenter, parts.hud);
     parts.protocol->SetPorts(std::move(ports));

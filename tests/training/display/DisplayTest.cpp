@@ -1,0 +1,202 @@
+// Display modes, quality, field of view, letterbox and the stereo rig, headless.
+#include "engine/render/AnaglyphPresets.h"
+#include "tests/support/EngineFixture.h"
+#include "training/display/AspectRatioEnforcer.h"
+#include "training/display/CameraScaler.h"
+#include "training/display/GraphicsManager.h"
+#include "training/display/StereoscopicManualRig.h"
+#include "training/display/SwitchRenderCamera.h"
+#include "training/view/ArenaPresenter.h"
+#include "training/view/ArenaRotation.h"
+
+#include "engine/core/EngineObject.h"
+
+namespace {
+class DisplayTest : public EngineFixture {
+protected:
+    void SetUp() override
+    {
+        EngineFixture::SetUp();
+        host = new EngineObject("Display", CurrentScene().Root());
+        presenter = Engine::AddComponent<ArenaPresenter>(host);
+        presenter->SetNullView();
+        camera = Engine::AddComponent<SwitchRenderCamera>(host);
+        camera->presenter = presenter;
+        camera->WriteConfigMode = [this](const QString& t) { written << t; };
+        camera->UserAnaglyphPreset = [this] { return preset; };
+        Step();
+    }
+    EngineObject* host = nullptr;
+    QPointer<ArenaPresenter> presenter;
+    QPointer<SwitchRenderCamera> camera;
+    QStringList written;
+    QString preset = "Red Cyan Gray";
+};
+}
+
+TEST_F(DisplayTest, SwitchingToTheCurrentModeDoesNothing)
+{
+    camera->SwitchCameraMode(RenderingMode::Standard2D);
+    EXPECT_TRUE(written.isEmpty()) << "the scene starts in 2D: no configuration write";
+    camera->SwitchCameraMode(RenderingMode::Active3D);
+    camera->SwitchCameraMode(RenderingMode::Active3D);
+    EXPECT_EQ(written, QStringList{"Active 3D"});
+    EXPECT_EQ(presenter->Stereo, ArenaStereo::SideBySide);
+    EXPECT_FALSE(camera->main2DCameraOn);
+    camera->SwitchCameraMode(RenderingMode::Standard2D);
+    EXPECT_EQ(written.last(), "2D");
+    EXPECT_EQ(presenter->Stereo, ArenaStereo::None);
+}
+
+TEST_F(DisplayTest, AnaglyphTakesTheUsersPresetOneFrameLater)
+{
+    camera->SwitchCameraMode(RenderingMode::Anaglyph);
+    EXPECT_EQ(written, QStringList{"Anaglyph"});
+    EXPECT_NE(camera->anaglyphEffect.fxShader, camera->ShaderIndexOf("Red Cyan Gray")) << "not in the same frame";
+    Step();
+    EXPECT_EQ(camera->anaglyphEffect.fxShader, camera->ShaderIndexOf("Red Cyan Gray"));
+    EXPECT_TRUE(camera->anaglyphEffect.Enabled());
+    EXPECT_EQ(presenter->Stereo, ArenaStereo::Anaglyph);
+    EXPECT_EQ(presenter->AnaglyphPreset, camera->anaglyphEffect.fxShader);
+}
+
+TEST_F(DisplayTest, PresetByName)
+{
+    const QStringList names = AnaglyphPresets::ShaderNames();
+    for (const QString& s : names) EXPECT_TRUE(s.startsWith("Anaglyph/"));
+    EXPECT_EQ(camera->ShaderIndexOf("VXO Anaglyph"), 0) << "the default preset is there";
+    EXPECT_EQ(camera->ShaderIndexOf("Green Magenta"), names.indexOf("Anaglyph/Green Magenta"));
+    EXPECT_EQ(camera->ShaderIndexOf("None"), 0);
+    EXPECT_EQ(camera->ShaderIndexOf("no such preset"), 0);
+    EXPECT_EQ(camera->ShaderIndexOf(""), 0);
+}
+
+TEST_F(DisplayTest, AnEmptyScreenOrNoShaderDisablesTheEffect)
+{
+    AnaglyphEffect effect;
+    effect.SetEnabled(true, {800, 450});
+    EXPECT_FALSE(effect.Enabled()) << "no shader";
+    effect.fxShader = 0;
+    effect.SetEnabled(true, {0, 450});
+    EXPECT_FALSE(effect.Enabled());
+    effect.SetEnabled(true, {800, 450});
+    EXPECT_TRUE(effect.Enabled());
+    EXPECT_TRUE(effect.HasMaterial());
+    effect.SetEnabled(false, {800, 450});
+    EXPECT_FALSE(effect.HasMaterial());
+}
+
+TEST(GraphicsManagerTest, QualityStepsAtItsThresholds)
+{
+    const struct {
+        int level;
+        float fps;
+        int expected;
+    } rows[] = {{3, 39, 2}, {3, 39.99f, 2}, {3, 40, 3}, {3, 45, 3}, {3, 51, 3}, {2, 50, 2}, {2, 50.01f, 3},
+                {2, 51, 3}, {1, 39, 0}, {0, 10, 0}, {0, 51, 1}, {2, 40, 2}, {2, 39, 1}};
+    for (const auto& r : rows) {
+        GraphicsManager g;
+        g.QualityLevel = r.level;
+        g.AdaptGraphicsBasedOnFPS(r.fps);
+        EXPECT_EQ(g.QualityLevel, r.expected) << r.level << " at " << r.fps;
+        EXPECT_EQ(g.AntiAliasing, r.expected == r.level ? 8 : GraphicsManager::SamplesForLevel(r.expected));
+    }
+    EXPECT_EQ(GraphicsManager::SamplesForLevel(0), 0);
+    EXPECT_EQ(GraphicsManager::SamplesForLevel(1), 2);
+    EXPECT_EQ(GraphicsManager::SamplesForLevel(2), 4);
+    EXPECT_EQ(GraphicsManager::SamplesForLevel(3), 8);
+    EXPECT_EQ(GraphicsManager::SamplesForLevel(7), 8);
+}
+
+TEST(GraphicsManagerTest, MeasuresAfterTheStartUpOffsetInWindowsOfMoreThanFourSeconds)
+{
+    GraphicsManager g;
+    std::vector<int> applied;
+    g.ApplySamples = [&](int s) { applied.push_back(s); };
+    const float dt = 1.f / 30;  // 30 fps: one level down per window
+    double t = 0;
+    for (; t < 5; t += dt) g.Tick(t, dt);
+    EXPECT_EQ(g.frames, 0) << "nothing in the first 5 s";
+    int ticks = 0;
+    while (g.QualityLevel == 3) {
+        g.Tick(t, dt);
+        t += dt;
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 121) << "the window ends once its timer is above 4 s";
+    EXPECT_EQ(applied, std::vector<int>{4});
+    EXPECT_TRUE(!g.VSync && g.TargetFrameRate == 60);
+}
+
+TEST(CameraScalerTest, FieldOfViewForScreenShapes)
+{
+    CameraScaler s;
+    s._initialFoV = 40;
+    const struct {
+        int w, h;
+        float factor;
+    } rows[] = {{2560, 1080, 1.0f}, {1920, 1080, 0.99985f}, {1440, 1080, 1.3311f}, {1920, 1200, 1.1107f}, {1080, 1920, 2.9033f}};
+    for (const auto& r : rows) EXPECT_NEAR(s.GetFieldOfView(float(r.w), float(r.h)) / 40, r.factor, 2e-3) << r.w << "x" << r.h;
+}
+
+TEST_F(DisplayTest, CameraScalerActsOnlyWhenTheScreenChanges)
+{
+    CameraScaler s;
+    presenter->FieldOfView = 40;
+    s.Init(presenter);
+    EXPECT_FALSE(s.Tick({1920, 1080})) << "the reference screen never changes the field of view";
+    EXPECT_EQ(presenter->FieldOfView, 40);
+    EXPECT_TRUE(s.Tick({1920, 1200}));
+    EXPECT_NEAR(presenter->FieldOfView, s.GetFieldOfView(1920, 1200), 1e-5);
+    EXPECT_FALSE(s.Tick({1920, 1200}));
+}
+
+TEST(AspectRatioEnforcerTest, LetterboxSizes)
+{
+    EXPECT_FALSE(AspectRatioEnforcer::Letterbox({1920, 1080}).has_value() &&
+                 AspectRatioEnforcer::Letterbox({1920, 1080})->height() < 0.9999);
+    EXPECT_FALSE(AspectRatioEnforcer::Letterbox({2560, 1080}).has_value()) << "wider screens keep their viewport";
+    const auto fourThree = AspectRatioEnforcer::Letterbox({1440, 1080});
+    ASSERT_TRUE(fourThree.has_value());
+    EXPECT_NEAR(fourThree->height(), 0.75, 1e-6);
+    EXPECT_NEAR(fourThree->y(), 0.125, 1e-6);
+    EXPECT_EQ(fourThree->x(), 0);
+    EXPECT_EQ(fourThree->width(), 1);
+    const auto sixteenTen = AspectRatioEnforcer::Letterbox({1920, 1200});
+    ASSERT_TRUE(sixteenTen.has_value());
+    EXPECT_NEAR(sixteenTen->height(), 0.9, 1e-6);
+    EXPECT_NEAR(sixteenTen->y(), 0.05, 1e-6);
+}
+
+TEST(StereoscopicRigTest, RigPositionsAndYaw)
+{
+    StereoscopicManualRig rig;
+    rig.StepFrame();
+    EXPECT_NEAR(rig.cameraLeft.localPosition.x(), -0.05f, 1e-7);
+    EXPECT_NEAR(rig.cameraRight.localPosition.x(), 0.05f, 1e-7);
+    EXPECT_EQ(rig.cameraLeft.localRotation, QQuaternion()) << "no convergence: rotations unchanged";
+    EXPECT_EQ(rig.cameraRight.localRotation, QQuaternion());
+
+    rig.stereoConvergence = 4;
+    rig.cameraLeft.localRotation = QQuaternion::fromEulerAngles(10, 0, 0);
+    rig.StepFrame();
+    const QVector3D left = rig.cameraLeft.localRotation.toEulerAngles();
+    EXPECT_NEAR(left.y(), 2, 1e-4) << "a proper yaw turn";
+    EXPECT_NEAR(left.x(), 10, 1e-4) << "pitch kept";
+    EXPECT_NEAR(StereoscopicManualRig::Yaw(rig.cameraRight.localRotation), -2, 1e-4);
+    EXPECT_NEAR(rig.cameraRight.localRotation.length(), 1, 1e-6);
+}
+
+TEST(ArenaRotationTest, NextClockwiseStop)
+{
+    const struct {
+        float pitch, yaw;
+        int stop;
+    } rows[] = {{5, 10, 0}, {-5, 10, 1}, {-5, -10, 2}, {5, -10, 3}, {0, 0, 3}, {0, 10, 3}, {-5, 0, 3}};
+    for (const auto& r : rows)
+        EXPECT_EQ(ArenaRotation::FindNextClockwiseCubeRotation(QQuaternion::fromEulerAngles(r.pitch, r.yaw, 0)), r.stop)
+            << r.pitch << ", " << r.yaw;
+    const QVector3D e = ArenaRotation::Normalised(QQuaternion::fromEulerAngles(-12.5f, -20, 0));
+    EXPECT_NEAR(e.x(), -12.5f, 1e-3);
+    EXPECT_NEAR(e.y(), -20, 1e-3);
+}
