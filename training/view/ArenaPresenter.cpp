@@ -2,6 +2,10 @@
 
 #include "training/balls/ArenaBallSet.h"
 
+#include "engine/input/Input.h"
+#include "engine/render/ArenaRenderer.h"
+
+#include <QApplication>
 #include <QWidget>
 
 namespace {
@@ -87,4 +91,33 @@ ArenaFrame ArenaPresenter::BuildFrame() const
 void ArenaPresenter::LateUpdate()
 {
     if (IArenaView* view = View()) view->Present(BuildFrame());
+}
+
+std::pair<QVector3D, QVector3D> ArenaPresenter::PointerRay(const ArenaFrame& frame, QPointF at, QSize size)
+{
+    const QRectF vp = frame.camera.viewport;
+    const double w = size.width() * vp.width(), h = size.height() * vp.height();
+    const double left = size.width() * vp.x(), top = size.height() * (1 - vp.y() - vp.height());
+    const float x = float((at.x() - left) / w * 2 - 1), y = float(1 - (at.y() - top) / h * 2);
+    const QMatrix4x4 inverse =
+        (frame.camera.ViewProjection(h > 0 ? float(w / h) : 1) * ArenaRenderer::ContainerModel(frame)).inverted();
+    const auto unproject = [&](float z) {
+        const QVector4D p = inverse * QVector4D(x, y, z, 1);
+        return p.toVector3D() / p.w();
+    };
+    const QVector3D nearPoint = unproject(-1), farPoint = unproject(1);
+    return {nearPoint, (farPoint - nearPoint).normalized()};
+}
+
+void ArenaPresenter::Update()
+{
+    if (!_balls || !_viewWidget || !ArenaShown || !_viewWidget->isVisible()) return;
+    const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
+    const bool down = Input::GetMouseButtonDown(Qt::LeftButton);
+    if (!_viewWidget->rect().contains(local) || QApplication::widgetAt(Input::MousePosition()) != _viewWidget) return;
+    if (local == _lastPointer && !down) return;
+    _lastPointer = local;
+    const auto [origin, direction] = PointerRay(BuildFrame(), local, _viewWidget->size());
+    if (down) _balls->PointerDown(origin, direction);
+    else _balls->PointerMove(origin, direction);
 }

@@ -7,7 +7,10 @@
 
 #include <QPointer>
 #include <QQuaternion>
+#include <QPoint>
+#include <QSize>
 #include <memory>
+#include <utility>
 
 class ArenaBallSet;
 
@@ -36,8 +39,12 @@ public:
     float EyeSeparation = 0.1f;
 
     ArenaFrame BuildFrame() const;
+    // The pointer's ray into the arena through a point of the view (pixels from the top left).
+    static std::pair<QVector3D, QVector3D> PointerRay(const ArenaFrame& frame, QPointF at, QSize size);
 
 protected:
+    // Presses and moves over the view reach the balls as rays (not through the HUD's controls).
+    void Update() override;
     void LateUpdate() override;
 
 private:
@@ -45,4 +52,5 @@ private:
     std::unique_ptr<NullArenaView> _nullView;
     IArenaView* _view = nullptr;
     QPointer<QWidget> _viewWidget;
+    QPoint _lastPointer{-1, -1};
 };

@@ -1,5 +1,6 @@
 // Display modes, quality, field of view, letterbox and the stereo rig, headless.
 #include "engine/render/AnaglyphPresets.h"
+#include "engine/render/ArenaRenderer.h"
 #include "tests/support/EngineFixture.h"
 #include "training/display/AspectRatioEnforcer.h"
 #include "training/display/CameraScaler.h"
@@ -199,4 +200,17 @@ TEST(ArenaRotationTest, NextClockwiseStop)
     const QVector3D e = ArenaRotation::Normalised(QQuaternion::fromEulerAngles(-12.5f, -20, 0));
     EXPECT_NEAR(e.x(), -12.5f, 1e-3);
     EXPECT_NEAR(e.y(), -20, 1e-3);
+}
+
+TEST(PointerRayTest, TheRayThroughABallsPictureMeetsIt)
+{
+    ArenaFrame frame;
+    const QSize size(800, 450);
+    for (const QVector3D p : {QVector3D(0.2f, -0.1f, 0.3f), QVector3D(-0.35f, 0.3f, -0.2f), QVector3D(0, 0, 0)}) {
+        const QPointF at = ArenaRenderer::Project(frame, frame.camera, p, size);
+        const auto [origin, direction] = ArenaPresenter::PointerRay(frame, at, size);
+        const QVector3D toBall = p - origin;
+        const QVector3D closest = origin + direction * QVector3D::dotProduct(toBall, direction);
+        EXPECT_LT((closest - p).length(), 1e-3) << p.x() << "," << p.y() << "," << p.z();
+    }
 }
