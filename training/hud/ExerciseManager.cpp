@@ -40,6 +40,8 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
     QPointer<Button> quit, resume, quitFromPause;
     QPointer<Surface> separator, pauseMenu, topRight;
     QPointer<QWidget> tracker, overloadGroup, pauseObject;
+    QPointer<Label> normalControls, sustainControls;
+    QPointer<Surface> controlsCard;
     Stack{
         Column{
             Row{
@@ -63,6 +65,18 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
                     .Bind(topRight),
             },
             Spacer(),
+            Row{Card(HudStyles::Panel(),
+                     {Text(QStringLiteral("Click the balls you tracked or press their numbers \u00B7 Enter: check \u00B7 Esc: pause"),
+                           HudStyles::Caption())
+                          .Name("NormalControls")
+                          .Bind(normalControls),
+                      Text(QStringLiteral("Up / Down: speed \u00B7 Space: hint \u00B7 Esc: pause"), HudStyles::Caption())
+                          .Name("SustainControls")
+                          .Bind(sustainControls)})
+                    .Margins(12, 8, 12, 8)
+                    .Bind(controlsCard),
+                Spacer()},
+            Space(8),
             Custom<Slider>([](QWidget* p) {
                 auto* s = new Slider(p);
                 s->SetStyle(HudStyles::Progress());
@@ -92,6 +106,10 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
     hud->_topRightButtons = topRight.data();
     hud->_pauseMenu = pauseMenu.data();
     hud->_pauseObject = pauseObject;
+    hud->_keyboaradControlsOverlay._normalControls = normalControls.data();
+    hud->_keyboaradControlsOverlay._sustainControls = sustainControls.data();
+    hud->_keyboardControlsCard = controlsCard.data();
+    controlsCard->setVisible(false);
     // The HUD is a child of the arena view: a press on its empty parts goes on to the view.
     hud->_pauseMenu->setVisible(false);
     hud->_pauseObject->setVisible(false);
@@ -385,4 +403,10 @@ void ExerciseManager::SetCursorVisible(bool visible)
         if (visible) host->unsetCursor();
         else host->setCursor(Qt::BlankCursor);
     }
+}
+
+void ExerciseManager::ShowKeyboardControls(bool corePlus)
+{
+    _keyboaradControlsOverlay.ToggleSustainControls(corePlus);
+    Show(_keyboardControlsCard, true);
 }

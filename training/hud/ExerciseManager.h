@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "records/TrainingSceneType.h"
+#include "training/hud/KeyboardControlsOverlay.h"
 #include "ui/cursor/PointerCursor.h"
 
 #include <QPointer>
@@ -40,6 +41,10 @@ public:
     QPointer<Label> _overloadCurrentScore, _overloadTargetCount;
     QPointer<Slider> _progressBar;
     QPointer<SwitchRenderCamera> _renderCamera;
+    KeyboardControlsOverlay _keyboaradControlsOverlay;
+    QPointer<QWidget> _keyboardControlsCard;
+    // Shown at the idle cube of a full reset, with the set that fits the session.
+    void ShowKeyboardControls(bool corePlus);
 
     bool IsPaused = false;
     // Whether the exercise shows the system cursor (the controller's ShowCursor).

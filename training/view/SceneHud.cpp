@@ -109,6 +109,11 @@ void SceneHud::SetLostLifeMark(int index)
     if (_hud) _hud->SetTrialMark(index, ExerciseManager::GetStaminaFailSprite());
 }
 
+void SceneHud::ShowKeyboardControls(bool corePlus)
+{
+    if (_hud) _hud->ShowKeyboardControls(corePlus);
+}
+
 void SceneHud::ShowCursor(bool show)
 {
     if (_hud) _hud->SetCursorVisible(show);
@@ -122,6 +127,7 @@ void SceneHud::SetCursorForScene(const QString& scene)
 void SceneHud::ShowArena(bool show)
 {
     if (_presenter) _presenter->ArenaShown = show;
+    if (show && _hud) Show(_hud->_keyboardControlsCard.data(), false);  // the key help belongs to the idle cube
 }
 
 void SceneHud::ShowSpinningCube(bool show)

@@ -30,6 +30,7 @@ public:
     void ShowProgressBar(bool show) override;
     void SetTrialMark(int index, const QString& status, const QString& vxtaStatus) override;
     void SetLostLifeMark(int index) override;
+    void ShowKeyboardControls(bool corePlus) override;
     void ShowCursor(bool show) override;
     void SetCursorForScene(const QString& scene) override;
 

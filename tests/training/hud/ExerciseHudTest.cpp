@@ -239,3 +239,14 @@ TEST_F(ExerciseHudTest, PresenterHandsOneFramePerEngineFrame)
     EXPECT_EQ(moving.spheres.size(), 5u);
     EXPECT_TRUE(moving.wallsOpaque) << "opaque walls while the balls move";
 }
+
+TEST_F(ExerciseHudTest, KeyHelpFitsTheSession)
+{
+    Build(TrainingSceneType::Training, 2);
+    KeyboardControlsOverlay& keys = Hud()._keyboaradControlsOverlay;
+    EXPECT_TRUE(keys._sustainControls->isVisibleTo(keys._sustainControls->parentWidget()));
+    EXPECT_FALSE(keys._normalControls->isVisibleTo(keys._normalControls->parentWidget()));
+    keys.ToggleSustainControls(false);
+    EXPECT_TRUE(keys._normalControls->isVisibleTo(keys._normalControls->parentWidget()));
+    EXPECT_FALSE(keys._sustainControls->isVisibleTo(keys._sustainControls->parentWidget()));
+}
