@@ -28,7 +28,9 @@ bool SceneHud::IsPaused() const { return _hud && _hud->IsPaused; }
 
 void SceneHud::ShowPauseIndicator(bool show)
 {
-    if (_hud) Show(_hud->_pauseObject.data(), show);
+    if (!_hud) return;
+    Show(_hud->_pauseObject.data(), show);
+    if (!show) Show(_hud->_countdownText.data(), false);  // the countdown ends with the indicator
 }
 
 void SceneHud::SetCountdownText(const QString& text)
