@@ -15,6 +15,10 @@ struct Registry {
     std::vector<QPointer<QObject>> destroyQueue;
     int iterating = 0;
     bool dirty = false;
+    // Let the passes skip the whole list when nobody can need them: set when a component is
+    // enabled before its Start, and counted from above for those that still want LateUpdate.
+    bool startsPending = false;
+    std::size_t lateUpdaters = 0;
 };
 Registry& R()
 {
@@ -84,6 +88,7 @@ void Lifecycle::Attach(QObject* host, Behaviour* b)
     b->_host = host;
     b->setParent(host);
     R().all.push_back(b);
+    ++R().lateUpdaters;
     if (host->isWidgetType()) VisibilityWatcher::Watch(static_cast<QWidget*>(host));
     Refresh(b);
 }
@@ -116,6 +121,7 @@ void Lifecycle::Refresh(Behaviour* b)
     const bool shouldRun = active && b->_enabled && b->_awake;
     if (shouldRun && !b->_onEnabledCalled) {
         b->_onEnabledCalled = true;
+        if (!b->_started) R().startsPending = true;
         b->OnEnable();
     } else if (!shouldRun && b->_onEnabledCalled) {
         b->_onEnabledCalled = false;
@@ -134,6 +140,8 @@ void Lifecycle::Refresh(QObject* object)
 void Lifecycle::RunStarts()
 {
     Registry& r = R();
+    if (!r.startsPending) return;
+    r.startsPending = false;
     ++r.iterating;
     const std::size_t n = r.all.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -163,11 +171,16 @@ void Lifecycle::RunUpdates()
 void Lifecycle::RunLateUpdates()
 {
     Registry& r = R();
+    if (r.lateUpdaters == 0) return;
+    r.lateUpdaters = 0;  // recounted below; components added meanwhile count themselves
     ++r.iterating;
     const std::size_t n = r.all.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = r.all[i];
-        if (b && b->_wantsLateUpdate && b->_started && b->_onEnabledCalled) b->LateUpdate();
+        if (!b || !b->_wantsLateUpdate) continue;
+        if (b->_started && b->_onEnabledCalled) b->LateUpdate();
+        // LateUpdate may have deleted it: look again through the list.
+        if (r.all[i] && r.all[i]->_wantsLateUpdate) ++r.lateUpdaters;
     }
     --r.iterating;
     Compact();

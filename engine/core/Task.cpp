@@ -63,6 +63,7 @@ void WaitAwaiter::await_suspend(Task::Handle h) noexcept
     s->remaining = request.seconds;
     s->parkedFrame = Time::FrameCount();
     s->wait = std::move(request);
+    if (s->wait.kind == WaitKind::EndOfFrame) TaskScheduler::Get().NoteEndOfFrameWait();
 }
 
 WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, {}}}; }
@@ -83,5 +84,8 @@ bool TaskHandle::IsRunning() const
 
 void TaskHandle::Stop()
 {
-    if (auto s = _state.lock()) s->stopped = true;
+    auto s = _state.lock();
+    if (!s || s->Ended()) return;
+    s->stopped = true;
+    TaskScheduler::Get().NoteStopped(*s);
 }

@@ -4,7 +4,9 @@
 #include "engine/core/Task.h"
 
 #include <QPointer>
+#include <cstddef>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class Behaviour;
@@ -20,6 +22,8 @@ public:
     long long parkedFrame = 0;
     bool finished = false;
     bool stopped = false;
+    std::size_t slot = 0;  // index in the scheduler's list
+    bool Ended() const { return finished || stopped; }
     ~TaskState();
 };
 
@@ -35,12 +39,33 @@ public:
     // Ends every task of this owner (disabled or destroyed).
     void StopTasksOf(const Behaviour* owner);
     void StopAll();
+    // A task stopped through its handle: its frame goes at once when no task is running.
+    void NoteStopped(TaskState& state);
+    // A task parked until the end of the frame: the end-of-frame pass has work.
+    void NoteEndOfFrameWait() { _endOfFrameWaits = true; }
     std::size_t RunningCount() const;
 
 private:
+    // Tasks of one owner, so that ending them does not look at every task.
+    struct OwnerTasks {
+        std::vector<std::weak_ptr<TaskState>> tasks;
+        std::size_t pruneAt = 8;
+    };
+
     void Resume(TaskState& state);
     bool OwnerAllows(const TaskState& state) const;
+    bool CanRelease() const { return _resuming == 0 && _passes == 0; }
+    void Release(std::size_t slot);
     void Compact();
+    void CompactIfSparse();
+
+    // In start order. An ended task's slot is emptied at once (its frame destroyed) where that
+    // is safe; the empty slots are squeezed out once per frame, or earlier when they are most
+    // of the list, so starting and ending a task cost constant time on average.
     std::vector<std::shared_ptr<TaskState>> _tasks;
-    int _depth = 0;
+    std::size_t _released = 0;  // empty slots in _tasks
+    std::unordered_map<const Behaviour*, OwnerTasks> _byOwner;
+    int _resuming = 0;  // coroutines being resumed (a running frame is never destroyed)
+    bool _endOfFrameWaits = false;
+    int _passes = 0;    // frame passes over the list (slots keep their indices meanwhile)
 };
