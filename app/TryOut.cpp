@@ -17,6 +17,7 @@ void AfterFrames(int frames, std::function<void()> action)
 {
     auto remaining = std::make_shared<int>(std::max(1, frames));
     auto connection = std::make_shared<QMetaObject::Connection>();
+    FrameDriver::Get().AddBusyCheck([remaining] { return *remaining > 0; });  // frames are counted
     *connection = QObject::connect(&FrameDriver::Get(), &FrameDriver::FrameEnded, qApp, [=] {
         if (--*remaining > 0) return;
         QObject::disconnect(*connection);

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     window->show();
     InstallTryOut(commandLine->autoLogin, commandLine->signOutAfterFrames);
     SetupDataStore(*commandLine);
-    FrameDriver::Get().Start(60);
+    FrameDriver::Get().Start();  // at the screen's refresh rate
     if (!commandLine->screenshotPath.isEmpty())
         ScheduleScreenshot(window.get(), commandLine->screenshotPath, commandLine->screenshotFrames);
 

@@ -74,6 +74,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows the on-screen keyboard
 
 private:
     void ConnectControls();

@@ -36,6 +36,11 @@ protected:
     virtual void Start() {}
     virtual void Update();
     virtual void LateUpdate();
+    // Asked of a component that updates each frame when the frame driver wants to sleep:
+    // true while it changes things with time alone (an animation). A component whose Update
+    // only reacts to input, focus or other things that come with an application event
+    // returns false; the event wakes the driver and the next frame runs.
+    virtual bool WantsFrames() const { return true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

@@ -7,6 +7,11 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
 
 FrameDriver& FrameDriver::Get()
 {
@@ -17,15 +22,132 @@ FrameDriver& FrameDriver::Get()
 FrameDriver::FrameDriver()
 {
     _timer.setTimerType(Qt::PreciseTimer);
-    connect(&_timer, &QTimer::timeout, this, &FrameDriver::Step);
+    _timer.setSingleShot(true);
+    connect(&_timer, &QTimer::timeout, this, &FrameDriver::TimedFrame);
 }
 
 void FrameDriver::Start(int framesPerSecond)
 {
-    _timer.start(1000 / std::max(1, framesPerSecond));
+    double rate = framesPerSecond;
+    if (rate <= 0) {
+        const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+                                    ? QGuiApplication::primaryScreen()
+                                    : nullptr;
+        rate = screen ? screen->refreshRate() : 0;
+        if (!(rate >= 10 && rate <= 1000)) rate = 60;
+    }
+    _period = 1.0 / rate;
+    _running = true;
+    _sleeping = false;
+    if (!_filterInstalled && QCoreApplication::instance()) {
+        QCoreApplication::instance()->installEventFilter(this);
+        _filterInstalled = true;
+    }
+    _nextDue = Time::RealtimeSinceStartup() + _period;
+    if (!_external) ScheduleNext();
 }
 
-void FrameDriver::Stop() { _timer.stop(); }
+void FrameDriver::Stop()
+{
+    _running = false;
+    _sleeping = false;
+    _timer.stop();
+}
+
+void FrameDriver::SetExternalPacing(bool on)
+{
+    if (_external == on) return;
+    _external = on;
+    if (_external) {
+        _timer.stop();
+        _sleeping = false;
+    } else if (_running) {
+        _nextDue = Time::RealtimeSinceStartup();
+        ScheduleNext();
+    }
+}
+
+void FrameDriver::Wake()
+{
+    if (!_sleeping) return;
+    _sleeping = false;
+    // The time slept counts at once; the coming frame's delta runs from now.
+    if (const double slept = Time::SkipIdle(0); slept > 0) TaskScheduler::Get().Elapse(slept);
+    _nextDue = Time::RealtimeSinceStartup();
+    ScheduleNext();
+}
+
+bool FrameDriver::eventFilter(QObject*, QEvent* event)
+{
+    if (_sleeping) {
+        switch (event->type()) {
+        // What painting and layout post to themselves changes nothing a frame looks at.
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+        case QEvent::LayoutRequest:
+        case QEvent::Polish:
+        case QEvent::PolishRequest:
+        case QEvent::ChildPolished:
+        case QEvent::DeferredDelete:
+            break;
+        default:
+            Wake();
+        }
+    }
+    return false;
+}
+
+void FrameDriver::ScheduleNext()
+{
+    const double wait = _nextDue - Time::RealtimeSinceStartup();
+    _timer.start(std::max(0, static_cast<int>(std::lround(wait * 1000.0))));
+}
+
+void FrameDriver::TimedFrame()
+{
+    if (!_running || _external) return;
+    if (_sleeping) {
+        Wake();  // a task's time is up
+        return;
+    }
+    const auto activity = [] { return TaskScheduler::Get().Activity() + Lifecycle::StartCount(); };
+    const unsigned long long before = activity();
+    Step();
+    if (!_running || _external) return;
+    const bool quiet = activity() == before;
+    const double idle = IdleSpan(quiet);
+    if (idle != 0) {
+        Sleep(idle);
+        return;
+    }
+    // Aimed at each frame's own due time: 16 and 17 ms steps that average the display's period.
+    _nextDue += _period;
+    const double now = Time::RealtimeSinceStartup();
+    if (_nextDue < now - _period) _nextDue = now;  // fell behind (a stall): do not race to catch up
+    ScheduleNext();
+}
+
+double FrameDriver::IdleSpan(bool quietFrame) const
+{
+    if (!quietFrame || Lifecycle::HasPendingWork() || SceneManager::Get().ActivationDue()) return 0;
+    for (const auto& busy : _busy)
+        if (busy()) return 0;
+    if (Lifecycle::AnyWantsFrames()) return 0;
+    return TaskScheduler::Get().IdleSpan();
+}
+
+void FrameDriver::Sleep(double seconds)
+{
+    _sleeping = true;
+    _plannedSleep = seconds;
+    if (seconds > 0) {
+        // Past the deadline by a millisecond, so the waiting task is surely due.
+        _timer.start(static_cast<int>(std::min(std::ceil(seconds * 1000.0) + 1, 1e9)));
+    } else {
+        _timer.stop();
+    }
+}
 
 void FrameDriver::RunHooks(const std::vector<std::function<void()>>& hooks)
 {

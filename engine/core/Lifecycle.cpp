@@ -19,6 +19,7 @@ struct Registry {
     // enabled before its Start, and counted from above for those that still want LateUpdate.
     bool startsPending = false;
     std::size_t lateUpdaters = 0;
+    unsigned long long starts = 0;
 };
 Registry& R()
 {
@@ -148,6 +149,7 @@ void Lifecycle::RunStarts()
         Behaviour* b = r.all[i];
         if (b && !b->_started && b->_onEnabledCalled) {
             b->_started = true;
+            ++r.starts;
             b->Start();
         }
     }
@@ -227,6 +229,18 @@ void Lifecycle::FlushDestroyQueue()
             if (p) DestroyNow(p.data());
     }
 }
+
+bool Lifecycle::HasPendingWork() { return R().startsPending || !R().destroyQueue.empty(); }
+
+bool Lifecycle::AnyWantsFrames()
+{
+    for (Behaviour* b : R().all)
+        if (b && (b->_wantsUpdate || b->_wantsLateUpdate) && b->_started && b->_onEnabledCalled && b->WantsFrames())
+            return true;
+    return false;
+}
+
+unsigned long long Lifecycle::StartCount() { return R().starts; }
 
 void Lifecycle::NotifyQuit()
 {

@@ -25,6 +25,12 @@ public:
     static void DestroyNow(QObject* object);
     static void FlushDestroyQueue();
 
+    // For the frame driver's sleep: a Start or a destroy still to come, a component that
+    // animates (Behaviour::WantsFrames), and how many Starts ran so far.
+    static bool HasPendingWork();
+    static bool AnyWantsFrames();
+    static unsigned long long StartCount();
+
     static void NotifyQuit();
     static void ForEachLive(const std::function<void(Behaviour*)>& fn);
     static std::size_t LiveCount();

@@ -74,6 +74,8 @@ public:
     std::vector<T*> FindAll(bool includeInactive = false) const;
 
     void ProcessPending();  // called by the frame driver
+    // A scene loaded in the background may be activated at the coming frame.
+    bool ActivationDue() const { return _pending && _pendingOp && _pendingOp->allowSceneActivation; }
     void ResetForTests();
 
 signals:

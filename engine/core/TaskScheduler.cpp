@@ -27,6 +27,7 @@ TaskHandle TaskScheduler::Start(Task task, Behaviour* owner)
     state->current = state->root;
     state->parkedFrame = Time::FrameCount();
     state->slot = _tasks.size();
+    ++_activity;
     _tasks.push_back(state);
     if (owner) {
         OwnerTasks& mine = _byOwner[owner];
@@ -58,6 +59,7 @@ bool TaskScheduler::OwnerAllows(const TaskState& s) const
 void TaskScheduler::Resume(TaskState& s)
 {
     s.wait = {};
+    ++_activity;
     ++_resuming;
     s.current.resume();
     --_resuming;
@@ -170,6 +172,38 @@ std::size_t TaskScheduler::RunningCount() const
 {
     return static_cast<std::size_t>(
         std::count_if(_tasks.begin(), _tasks.end(), [](const auto& s) { return s && !s->Ended(); }));
+}
+
+double TaskScheduler::IdleSpan() const
+{
+    const float scale = Time::TimeScale();
+    double soonest = -1;
+    for (const auto& s : _tasks) {
+        if (!s || s->Ended()) continue;
+        double due = -1;
+        switch (s->wait.kind) {
+        case WaitKind::None:
+        case WaitKind::NextFrame:
+        case WaitKind::EndOfFrame: return 0;
+        case WaitKind::GameSeconds: due = scale > 0 ? s->remaining / scale : -1; break;
+        case WaitKind::RealSeconds: due = s->remaining; break;
+        case WaitKind::Until: break;  // its condition changes only with what an event brings
+        }
+        if (due < 0) continue;
+        if (due < 1e-3) return 0;
+        if (soonest < 0 || due < soonest) soonest = due;
+    }
+    return soonest;
+}
+
+void TaskScheduler::Elapse(double realSeconds)
+{
+    const double game = realSeconds * Time::TimeScale();
+    for (const auto& s : _tasks) {
+        if (!s || s->Ended()) continue;
+        if (s->wait.kind == WaitKind::GameSeconds) s->remaining -= game;
+        else if (s->wait.kind == WaitKind::RealSeconds) s->remaining -= realSeconds;
+    }
 }
 
 void TaskScheduler::CompactIfSparse()

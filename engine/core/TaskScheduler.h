@@ -45,6 +45,14 @@ public:
     void NoteEndOfFrameWait() { _endOfFrameWaits = true; }
     std::size_t RunningCount() const;
 
+    // For the frame driver's sleep. Activity counts task starts and resumes. IdleSpan: 0 when
+    // a task waits for a frame, else the real seconds until the first time wait is up, or -1
+    // when every task waits for something only an event can bring. Elapse counts real
+    // seconds slept into the time waits.
+    unsigned long long Activity() const { return _activity; }
+    double IdleSpan() const;
+    void Elapse(double realSeconds);
+
 private:
     // Tasks of one owner, so that ending them does not look at every task.
     struct OwnerTasks {
@@ -67,5 +75,6 @@ private:
     std::unordered_map<const Behaviour*, OwnerTasks> _byOwner;
     int _resuming = 0;  // coroutines being resumed (a running frame is never destroyed)
     bool _endOfFrameWaits = false;
+    unsigned long long _activity = 0;
     int _passes = 0;    // frame passes over the list (slots keep their indices meanwhile)
 };

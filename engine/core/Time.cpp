@@ -49,6 +49,17 @@ void Time::Reset(std::shared_ptr<Clock> clock)
     State() = std::move(fresh);
 }
 
+double Time::SkipIdle(double keep)
+{
+    TimeState& s = State();
+    const double skipped = (s.clock->Now() - s.start) - s.lastFrame - keep;
+    if (!(skipped > 0)) return 0;
+    s.lastFrame += skipped;
+    s.unscaledTime += skipped;
+    s.gameTime += skipped * s.scale;
+    return skipped;
+}
+
 void Time::BeginFrame()
 {
     TimeState& s = State();

@@ -43,4 +43,8 @@ public:
     // Longest delta a single frame may report, so a stall does not teleport game state.
     // Unlimited after Reset; the program sets a third of a second.
     static void SetMaximumDeltaTime(float seconds);
+    // After the driver slept: counts the real time since the last frame, less `keep` (the
+    // delta the coming frame will report), into game and real time at once. Returns the real
+    // seconds counted (0 when there were none).
+    static double SkipIdle(double keep);
 };

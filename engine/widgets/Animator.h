@@ -32,6 +32,7 @@ public:
 
 protected:
     void Update() override;
+    bool WantsFrames() const override { return _playing; }
 
 private:
     QHash<QString, AnimationClip> _clips;

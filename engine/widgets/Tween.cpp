@@ -34,6 +34,7 @@ void EnsureHook()
     if (installed) return;
     installed = true;
     FrameDriver::Get().AddFrameBeginHook([] { Tween::AdvanceAll(); });
+    FrameDriver::Get().AddBusyCheck([] { return Tween::RunningCount() > 0; });
 }
 
 float Eased(Tween::Ease ease, float t)

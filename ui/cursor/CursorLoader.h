@@ -24,6 +24,7 @@ public:
 
 protected:
     void Update() override;
+    bool WantsFrames() const override { return _isLoaderActive; }
 
 private:
     QPoint _defaultCursorHotspot{6, 1};

@@ -38,6 +38,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows focus changes
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -40,6 +40,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // waits for the Enter key
     void OnDisable() override;
     // The popup's own action, run with its buttons disabled. Every path must end with
     // PostSubmit() or a hide, or the buttons stay disabled.
