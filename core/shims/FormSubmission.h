@@ -16,4 +16,5 @@ public:
 
 protected:
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows the Return key
 };

@@ -46,6 +46,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    bool WantsFrames() const override { return _btnHeldDownDirection != 0; }  // repeats while held
 
 private:
     void Bind();

@@ -44,6 +44,7 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows keys
     void LateUpdate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
