@@ -1,5 +1,9 @@
 // Reply handling cost of the request runner: parsing the signed-in user's profile and a
 // 5,000-session results list, and masking such a reply for the "Response [" line.
+// The yardstick is the same reply fetched from the fake service over loopback, uncompressed
+// (Accept-Encoding: identity) and waited for in an event loop that sleeps until the reply.
+// Goals: BM_ParseOverFetch reports parse / fetch under 1.0 for 5,000 sessions; parsing
+// 50,000 sessions costs ten times 5,000 (BM_ParseSessionsReply/50000 over /5000).
 #include "core/net/LogMasking.h"
 #include "records/DashboardRecords.h"
 #include "records/UserInfo.h"
@@ -7,6 +11,9 @@
 #include "tools/fakeservice/FakeService.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+
+#include <chrono>
 
 #include <benchmark/benchmark.h>
 
@@ -74,27 +81,67 @@ void BM_ParseSessionsReply(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * text.size());
 }
-BENCHMARK(BM_ParseSessionsReply)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseSessionsReply)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// One fetch of `url`, uncompressed; the event loop sleeps until the reply is in.
+qint64 Fetch(HttpClient& client, const QUrl& url)
+{
+    HttpRequest request = HttpRequest::Get(url);
+    request.SetHeader("Accept-Encoding", "identity");
+    QEventLoop loop;
+    qint64 size = 0;
+    client.Send(request, &loop, [&](const HttpReply& r) {
+        size = r.body.size();
+        loop.quit();
+    });
+    loop.exec();
+    return size;
+}
+
+struct LoopbackService {
+    explicit LoopbackService(const QByteArray& reply)
+    {
+        service.Start();
+        service.SetJsonReply(RouteKey::Exact("GET", "/sessions"), reply.toStdString());
+        url = QUrl(QString::fromStdString(service.BaseUrl()) + "/sessions");
+    }
+    FakeService service;
+    QUrl url;
+};
 
 // The yardstick of the parse: the same reply fetched from the fake service over loopback.
 void BM_LoopbackRoundTripSessionsReply(benchmark::State& state)
 {
-    FakeService service;
-    service.Start();
-    service.SetJsonReply(RouteKey::Exact("GET", "/sessions"), SessionsReply(static_cast<int>(state.range(0))).toStdString());
+    LoopbackService loopback(SessionsReply(static_cast<int>(state.range(0))));
     HttpClient client;
-    const QUrl url(QString::fromStdString(service.BaseUrl()) + "/sessions");
-    QObject context;
-    for (auto _ : state) {
-        bool done = false;
-        client.Send(HttpRequest::Get(url), &context, [&](const HttpReply& r) {
-            benchmark::DoNotOptimize(r.body.size());
-            done = true;
-        });
-        while (!done) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(Fetch(client, loopback.url));
 }
 BENCHMARK(BM_LoopbackRoundTripSessionsReply)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Parse and fetch of the same reply side by side in one run; the counter is their ratio.
+void BM_ParseOverFetch(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const QByteArray text = SessionsReply(static_cast<int>(state.range(0)));
+    LoopbackService loopback(text);
+    HttpClient client;
+    double parse = 0, fetch = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(Fetch(client, loopback.url));
+        const auto t1 = Clock::now();
+        Result<AllSessionsData> parsed = FromJsonText<AllSessionsData>(text);
+        benchmark::DoNotOptimize(parsed);
+        const auto t2 = Clock::now();
+        fetch += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        parse += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fetch_ms"] = fetch / n;
+    state.counters["parse_ms"] = parse / n;
+    state.counters["parse_over_fetch"] = fetch > 0 ? parse / fetch : 0;
+}
+BENCHMARK(BM_ParseOverFetch)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MaskSessionsReplyForLog(benchmark::State& state)
 {

@@ -11,7 +11,8 @@
 // moc cannot parse the C++20 library headers below; it needs nothing from here.
 #ifndef Q_MOC_RUN
 #include "engine/core/Result.h"
-#include "records/ForEach.h"
+#include "records/JsonRead.h"
+#include "records/JsonTraits.h"
 
 #include <QString>
 #include <nlohmann/json.hpp>
@@ -21,27 +22,6 @@
 #include <string>
 #include <type_traits>
 #include <vector>
-
-using Json = nlohmann::ordered_json;  // written: keys keep the record's order
-using JsonIn = nlohmann::json;       // read: keyed lookups stay logarithmic on wide objects
-
-#define APP_FIELD_VISIT(f) v(#f, f);
-#define APP_FIELDS(...)                                   \
-    template <class V>                                    \
-    void Fields(V& v) { APP_FOR_EACH(APP_FIELD_VISIT, __VA_ARGS__) }
-
-namespace json_detail {
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T> struct IsStringMap : std::false_type {};
-template <class T> struct IsStringMap<std::map<QString, T>> : std::true_type {};
-struct Probe { template <class F> void operator()(const char*, F&) {} };
-}
-
-template <class T>
-concept JsonRecord = requires(T& t, json_detail::Probe& p) { t.Fields(p); };
 
 // Number formatting of the wire: a float prints in its shortest form (1.58); a double that
 // holds a float exactly prints as that float (1.58, not 1.5800000429153442).
@@ -223,16 +203,37 @@ Result<T> FromJsonValue(const JsonIn& j) {
 template <class T>
 Result<T> FromJsonValue(const Json& ordered) { return FromJsonValue<T>(JsonIn(ordered)); }
 
-// Parses text; a syntax error or a mismatched field is a failure with a readable reason.
+// Parses text; a syntax error or a mismatched field is a failure with a readable reason. The
+// text is read straight into the record (JsonRead.h); a document that is a lone scalar goes
+// through the document reader above.
 template <class T>
-Result<T> FromJsonText(const std::string& text) {
+Result<T> FromJsonText(std::string_view text) {
+    T out{};
+    std::string failedKey;
+    switch (json_read::Parse(text, &out, &json_read::ReadRoot<T>, &failedKey)) {
+    case json_read::ParseOutcome::Done: return out;
+    case json_read::ParseOutcome::Malformed: return Result<T>::Fail(QStringLiteral("malformed JSON"));
+    case json_read::ParseOutcome::WrongType:
+        // A text that is also broken further on (or cut short) is reported as broken.
+        if (!JsonIn::accept(text)) return Result<T>::Fail(QStringLiteral("malformed JSON"));
+        if (!failedKey.empty())
+            return Result<T>::Fail(QStringLiteral("field '%1' has the wrong type").arg(QString::fromStdString(failedKey)));
+        return Result<T>::Fail(QStringLiteral("unexpected JSON value"));
+    case json_read::ParseOutcome::ScalarRoot: break;
+    }
     JsonIn j = JsonIn::parse(text, nullptr, false);
     if (j.is_discarded()) return Result<T>::Fail(QStringLiteral("malformed JSON"));
     return FromJsonValue<T>(j);
 }
 
 template <class T>
-Result<T> FromJsonText(const QByteArray& text) { return FromJsonText<T>(text.toStdString()); }
+Result<T> FromJsonText(const std::string& text) { return FromJsonText<T>(std::string_view(text)); }
 template <class T>
-Result<T> FromJsonText(const QString& text) { return FromJsonText<T>(text.toStdString()); }
+Result<T> FromJsonText(const char* text) { return FromJsonText<T>(std::string_view(text)); }
+template <class T>
+Result<T> FromJsonText(const QByteArray& text) {
+    return FromJsonText<T>(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+}
+template <class T>
+Result<T> FromJsonText(const QString& text) { return FromJsonText<T>(text.toUtf8()); }
 #endif  // Q_MOC_RUN

@@ -11,9 +11,21 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 void InactivityCheck::Start()
 {
     if (!dataManager) dataManager = DataManager::Instance();
+}
+
+double InactivityCheck::WakeIn() const
+{
+    if (!dataManager || dataManager->AccessToken.isEmpty()) return -1;  // a sign-in comes with events
+    const double now = Time::RealtimeSinceStartup();
+    double due = prevIdleTimer + MaxIdleSeconds - now;
+    if (!isWarningShown) due = std::min(due, prevIdleTimer + MaxIdleSeconds - 60 - now);
+    if (!hasTokenRefreshed) due = std::min(due, prevRefreshTokenTimer + RefreshTokenDelay - now);
+    return std::max(0.0, due);
 }
 
 void InactivityCheck::Update()

@@ -31,4 +31,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    // Its deadlines are real time: the driver may sleep until the first one.
+    bool WantsFrames() const override { return false; }
+    double WakeIn() const override;
 };

@@ -41,6 +41,9 @@ protected:
     // only reacts to input, focus or other things that come with an application event
     // returns false; the event wakes the driver and the next frame runs.
     virtual bool WantsFrames() const { return true; }
+    // For one that does not: real seconds until its Update has something to do by time alone
+    // (a deadline it watches), or -1 for never without an event.
+    virtual double WakeIn() const { return -1; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 

@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 FrameDriver& FrameDriver::Get()
@@ -133,8 +134,13 @@ double FrameDriver::IdleSpan(bool quietFrame) const
     if (!quietFrame || Lifecycle::HasPendingWork() || SceneManager::Get().ActivationDue()) return 0;
     for (const auto& busy : _busy)
         if (busy()) return 0;
-    if (Lifecycle::AnyWantsFrames()) return 0;
-    return TaskScheduler::Get().IdleSpan();
+    const double components = Lifecycle::FramesDueIn();
+    if (components == 0) return 0;
+    const double tasks = TaskScheduler::Get().IdleSpan();
+    if (tasks == 0) return 0;
+    if (components < 0) return tasks;
+    if (tasks < 0) return components;
+    return std::min(components, tasks);
 }
 
 void FrameDriver::Sleep(double seconds)

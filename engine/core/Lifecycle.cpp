@@ -232,12 +232,16 @@ void Lifecycle::FlushDestroyQueue()
 
 bool Lifecycle::HasPendingWork() { return R().startsPending || !R().destroyQueue.empty(); }
 
-bool Lifecycle::AnyWantsFrames()
+double Lifecycle::FramesDueIn()
 {
-    for (Behaviour* b : R().all)
-        if (b && (b->_wantsUpdate || b->_wantsLateUpdate) && b->_started && b->_onEnabledCalled && b->WantsFrames())
-            return true;
-    return false;
+    double soonest = -1;
+    for (Behaviour* b : R().all) {
+        if (!b || !(b->_wantsUpdate || b->_wantsLateUpdate) || !b->_started || !b->_onEnabledCalled) continue;
+        if (b->WantsFrames()) return 0;
+        const double due = b->WakeIn();
+        if (due >= 0 && (soonest < 0 || due < soonest)) soonest = due;
+    }
+    return soonest;
 }
 
 unsigned long long Lifecycle::StartCount() { return R().starts; }

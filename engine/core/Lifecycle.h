@@ -28,7 +28,9 @@ public:
     // For the frame driver's sleep: a Start or a destroy still to come, a component that
     // animates (Behaviour::WantsFrames), and how many Starts ran so far.
     static bool HasPendingWork();
-    static bool AnyWantsFrames();
+    // 0 when a component wants every frame, else the real seconds until the first one's
+    // WakeIn, or -1.
+    static double FramesDueIn();
     static unsigned long long StartCount();
 
     static void NotifyQuit();

@@ -18,6 +18,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows the dropdown
 
 private:
     bool dropdownOpen = false;

@@ -31,6 +31,7 @@ public:
 
 protected:
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows keys
 
 private:
     QWidget* Panel() const;

@@ -160,3 +160,24 @@ TEST_F(FrameIdleTest, ExternalPacingNeverSleeps)
     EXPECT_FALSE(Sleeping());
     FrameDriver::Get().SetExternalPacing(false);
 }
+
+TEST_F(FrameIdleTest, AComponentWatchingADeadlineSleepsUntilIt)
+{
+    struct Watching : public Behaviour {
+        double due = 30;
+        bool WantsFrames() const override { return false; }
+        double WakeIn() const override { return due; }
+    protected:
+        void Update() override {}
+    };
+    auto* watching = Engine::AddComponent<Watching>(new EngineObject("Watch", CurrentScene().Root()));
+    owner->StartTask(WaitsReal(log, 50.0));
+    TimedFrame();  // its Start
+    TimedFrame();
+    ASSERT_TRUE(Sleeping());
+    EXPECT_DOUBLE_EQ(FrameDriver::Get().PlannedSleep(), 30.0) << "the sooner of the deadline and the wait";
+    FrameDriver::Get().Wake();
+    watching->due = -1;
+    TimedFrame();
+    EXPECT_NEAR(FrameDriver::Get().PlannedSleep(), 50.0 - 3.0 / 60.0, 1e-2);
+}

@@ -1,0 +1,249 @@
+#include "records/JsonRead.h"
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace od = simdjson::ondemand;
+
+namespace json_read {
+// The simdjson value being read, and whether the text has shown itself malformed (which the
+// parse then reports instead of a wrong type).
+class Value {
+public:
+    Value(od::value v, bool& malformed) : value(v), _malformed(malformed) {}
+    od::value value;
+    // False for an error; a type mismatch is a wrong type, anything else malformed text.
+    bool Check(simdjson::error_code error)
+    {
+        if (error == simdjson::SUCCESS) return true;
+        if (error != simdjson::INCORRECT_TYPE && error != simdjson::NUMBER_OUT_OF_RANGE)
+            _malformed = true;
+        return false;
+    }
+    bool& Malformed() { return _malformed; }
+
+private:
+    bool& _malformed;
+};
+
+namespace {
+bool TypeOf(Value& v, od::json_type& type) { return v.Check(v.value.type().get(type)); }
+
+bool OfType(Value& v, od::json_type wanted)
+{
+    od::json_type type;
+    return TypeOf(v, type) && type == wanted;
+}
+
+// The thread's parser keeps its buffers from one reply to the next.
+od::parser& ThreadParser()
+{
+    thread_local od::parser parser;
+    return parser;
+}
+}  // namespace
+
+void RecordLayout::Finish()
+{
+    byName.resize(fields.size());
+    for (std::uint32_t i = 0; i < byName.size(); ++i) byName[i] = i;
+    std::sort(byName.begin(), byName.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return fields[a].name < fields[b].name;
+    });
+}
+
+bool IsNull(Value& v)
+{
+    od::json_type type;
+    if (!TypeOf(v, type) || type != od::json_type::null) return false;
+    bool null = false;
+    if (!v.Check(v.value.is_null().get(null))) return false;
+    if (!null) v.Malformed() = true;  // starts like null, is not
+    return null;
+}
+
+bool ReadString(Value& v, QString& out)
+{
+    if (!OfType(v, od::json_type::string)) return false;
+    std::string_view text;
+    if (!v.Check(v.value.get_string().get(text))) return false;
+    out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return true;
+}
+
+bool ReadString(Value& v, std::string& out)
+{
+    if (!OfType(v, od::json_type::string)) return false;
+    std::string_view text;
+    if (!v.Check(v.value.get_string().get(text))) return false;
+    out.assign(text);
+    return true;
+}
+
+bool ReadBool(Value& v, bool& out)
+{
+    if (!OfType(v, od::json_type::boolean)) return false;
+    return v.Check(v.value.get_bool().get(out));
+}
+
+bool ReadDouble(Value& v, double& out)
+{
+    if (!OfType(v, od::json_type::number)) return false;
+    return v.Check(v.value.get_double().get(out));
+}
+
+bool ReadWhole(Value& v, long double lowest, long double highest, long double& out)
+{
+    if (!OfType(v, od::json_type::number)) return false;
+    // The common case first: a plain integer. Anything else is looked at more closely.
+    std::int64_t quick = 0;
+    if (v.value.get_int64().get(quick) == simdjson::SUCCESS) {
+        out = static_cast<long double>(quick);
+        return out >= lowest && out <= highest;
+    }
+    od::number_type kind;
+    if (!v.Check(v.value.get_number_type().get(kind))) return false;
+    switch (kind) {
+    case od::number_type::signed_integer: {
+        std::int64_t i = 0;
+        if (!v.Check(v.value.get_int64().get(i))) return false;
+        out = static_cast<long double>(i);
+        break;
+    }
+    case od::number_type::unsigned_integer: {
+        std::uint64_t u = 0;
+        if (!v.Check(v.value.get_uint64().get(u))) return false;
+        out = static_cast<long double>(u);
+        break;
+    }
+    case od::number_type::floating_point_number: {
+        double d = 0;
+        if (!v.Check(v.value.get_double().get(d))) return false;
+        // A whole number written with a fraction ("3.0") counts; 3.5 does not.
+        if (!std::isfinite(d) || static_cast<long double>(d) != static_cast<long double>(static_cast<long long>(d)))
+            return false;
+        out = d;
+        break;
+    }
+    default:
+        return false;  // beyond 64 bits
+    }
+    return out >= lowest && out <= highest;
+}
+
+bool ReadRawJson(Value& v, std::string_view& out)
+{
+    od::json_type type;
+    if (!TypeOf(v, type)) return false;
+    if (type == od::json_type::object) {
+        od::object object;
+        return v.Check(v.value.get_object().get(object)) && v.Check(object.raw_json().get(out));
+    }
+    if (type == od::json_type::array) {
+        od::array array;
+        return v.Check(v.value.get_array().get(array)) && v.Check(array.raw_json().get(out));
+    }
+    out = v.value.raw_json_token();
+    return true;
+}
+
+bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
+               void (*reserve)(void* context, std::size_t count))
+{
+    if (!OfType(v, od::json_type::array)) return false;
+    od::array array;
+    if (!v.Check(v.value.get_array().get(array))) return false;
+    if (reserve) {
+        std::size_t count = 0;
+        if (!v.Check(array.count_elements().get(count))) return false;
+        reserve(context, count);
+    }
+    for (auto element : array) {
+        od::value value;
+        if (!v.Check(element.get(value))) return false;
+        Value inner(value, v.Malformed());
+        if (!item(inner, context)) return false;
+    }
+    return !v.Malformed();
+}
+
+bool ReadObject(Value& v, void* context, bool (*entry)(std::string_view key, Value& v, void* context))
+{
+    if (!OfType(v, od::json_type::object)) return false;
+    od::object object;
+    if (!v.Check(v.value.get_object().get(object))) return false;
+    for (auto member : object) {
+        std::string_view key;
+        od::value value;
+        if (!v.Check(member.unescaped_key().get(key)) || !v.Check(member.value().get(value))) return false;
+        Value inner(value, v.Malformed());
+        if (!entry(key, inner, context)) return false;
+    }
+    return !v.Malformed();
+}
+
+bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string* failedKey)
+{
+    if (!OfType(v, od::json_type::object)) return false;
+    od::object object;
+    if (!v.Check(v.value.get_object().get(object))) return false;
+    char* const base = static_cast<char*>(record);
+    const std::size_t count = layout.fields.size();
+    std::size_t next = 0;  // replies mostly list the members in the record's order
+    for (auto member : object) {
+        od::raw_json_string raw;
+        if (!v.Check(member.key().get(raw))) return false;
+        const FieldEntry* field = nullptr;
+        std::string_view key;
+        // Field names are plain identifiers, so the key as written can be compared directly;
+        // any other key (an escaped one included) is unescaped and looked up by name.
+        if (next < count && raw.unsafe_is_equal(layout.fields[next].name)) {
+            field = &layout.fields[next];
+            key = layout.fields[next].name;
+        } else {
+            if (!v.Check(member.unescaped_key().get(key))) return false;
+            const auto it = std::lower_bound(layout.byName.begin(), layout.byName.end(), key,
+                                             [&](std::uint32_t i, std::string_view k) { return layout.fields[i].name < k; });
+            if (it != layout.byName.end() && layout.fields[*it].name == key) field = &layout.fields[*it];
+        }
+        if (!field) continue;  // unknown key: its value is skipped
+        next = static_cast<std::size_t>(field - layout.fields.data()) + 1;
+        od::value value;
+        if (!v.Check(member.value().get(value))) return false;
+        Value inner(value, v.Malformed());
+        if (!field->read(inner, base + field->offset)) {
+            if (failedKey) failedKey->assign(key);
+            return false;
+        }
+    }
+    return !v.Malformed();
+}
+
+ParseOutcome Parse(std::string_view text, void* out, RootReader root, std::string* failedKey)
+{
+#if defined(__x86_64__) && defined(__SSE4_2__)
+    static const bool supported = __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("pclmul");
+    if (!supported) return ParseOutcome::ScalarRoot;  // the document reader takes it
+#endif
+    const simdjson::padded_string padded(text);
+    od::document document;
+    if (ThreadParser().iterate(padded).get(document) != simdjson::SUCCESS) return ParseOutcome::Malformed;
+    bool malformed = false;
+    od::value value;
+    const simdjson::error_code error = document.get_value().get(value);
+    if (error == simdjson::SCALAR_DOCUMENT_AS_VALUE) return ParseOutcome::ScalarRoot;  // rare: a lone scalar
+    if (error != simdjson::SUCCESS) return ParseOutcome::Malformed;
+    Value top(value, malformed);
+    const bool read = root(top, out, failedKey);
+    if (malformed) return ParseOutcome::Malformed;
+    if (!read) {
+        // A type mismatch near the end of a text that is broken further on: broken wins.
+        return ParseOutcome::WrongType;
+    }
+    const char* rest = nullptr;
+    if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) return ParseOutcome::Malformed;  // more after the value
+    return ParseOutcome::Done;
+}
+}  // namespace json_read

@@ -1,0 +1,167 @@
+#pragma once
+// Reading records straight from JSON text, without building a document first: the text is
+// walked once and each member lands in its field as it comes. The rules are those of the
+// mapping (Json.h): exact key names, a missing key or a null keeps the default, unknown keys
+// are skipped, a value of the wrong type fails the whole parse.
+//
+// The walking itself lives in JsonRead.cpp; here only the small typed glue per field type,
+// and a table per record (name, place, reader of each field) made once from its APP_FIELDS.
+#ifndef Q_MOC_RUN
+#include "records/JsonTraits.h"
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace json_read {
+class Value;  // one value of the text being read
+
+using FieldReader = bool (*)(Value& value, void* field);
+struct FieldEntry {
+    std::string_view name;
+    std::ptrdiff_t offset = 0;
+    FieldReader read = nullptr;
+};
+struct RecordLayout {
+    std::vector<FieldEntry> fields;     // in the record's order
+    std::vector<std::uint32_t> byName;  // indices of fields, sorted by name
+    void Finish();
+};
+
+// The walking primitives. Each returns false on a value of the wrong type (or malformed text,
+// which the parse reports as such).
+bool IsNull(Value& v);
+bool ReadString(Value& v, QString& out);
+bool ReadString(Value& v, std::string& out);
+bool ReadBool(Value& v, bool& out);
+bool ReadDouble(Value& v, double& out);
+bool ReadWhole(Value& v, long double lowest, long double highest, long double& out);
+bool ReadRawJson(Value& v, std::string_view& out);
+// reserve, when given, learns the number of items first (a quick scan) so a list grows once.
+bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
+               void (*reserve)(void* context, std::size_t count) = nullptr);
+bool ReadObject(Value& v, void* context, bool (*entry)(std::string_view key, Value& v, void* context));
+bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string* failedKey);
+
+// ScalarRoot: a document that is a lone scalar (or a processor without the reader's kernel):
+// the caller reads it through the document reader.
+enum class ParseOutcome { Done, Malformed, WrongType, ScalarRoot };
+using RootReader = bool (*)(Value& v, void* out, std::string* failedKey);
+ParseOutcome Parse(std::string_view text, void* out, RootReader root, std::string* failedKey);
+
+template <class F>
+bool Read(Value& v, F& out);
+
+template <class F>
+bool ReadInto(Value& v, void* field) { return Read(v, *static_cast<F*>(field)); }
+
+class LayoutBuilder {
+public:
+    LayoutBuilder(const void* base, RecordLayout& layout) : _base(static_cast<const char*>(base)), _layout(layout) {}
+    template <class F>
+    void operator()(const char* key, F& field)
+    {
+        _layout.fields.push_back({key, reinterpret_cast<const char*>(&field) - _base, &ReadInto<F>});
+    }
+
+private:
+    const char* _base;
+    RecordLayout& _layout;
+};
+
+// Made once per record type, on first use (thread-safe).
+template <class T>
+const RecordLayout& LayoutOf()
+{
+    static const RecordLayout layout = [] {
+        RecordLayout made;
+        T prototype{};
+        LayoutBuilder builder(&prototype, made);
+        prototype.Fields(builder);
+        made.Finish();
+        return made;
+    }();
+    return layout;
+}
+
+template <class F>
+bool Read(Value& v, F& out)
+{
+    if constexpr (std::is_same_v<F, Json> || std::is_same_v<F, JsonIn>) {
+        std::string_view raw;
+        if (!ReadRawJson(v, raw)) return false;
+        out = F::parse(raw, nullptr, false);
+        return !out.is_discarded();
+    } else if constexpr (json_detail::IsOptional<F>::value) {
+        if (IsNull(v)) {
+            out.reset();
+            return true;
+        }
+        typename F::value_type inner{};
+        if (!Read(v, inner)) return false;
+        out = std::move(inner);
+        return true;
+    } else {
+        if (IsNull(v)) return true;  // null keeps the default
+        if constexpr (std::is_same_v<F, QString> || std::is_same_v<F, std::string>) {
+            return ReadString(v, out);
+        } else if constexpr (std::is_same_v<F, bool>) {
+            return ReadBool(v, out);
+        } else if constexpr (std::is_floating_point_v<F>) {
+            double d = 0;
+            if (!ReadDouble(v, d)) return false;
+            out = static_cast<F>(d);
+            return true;
+        } else if constexpr (std::is_integral_v<F> || std::is_enum_v<F>) {
+            using I = std::conditional_t<std::is_enum_v<F>, long long, F>;
+            long double d = 0;
+            if (!ReadWhole(v, static_cast<long double>(std::numeric_limits<I>::min()),
+                           static_cast<long double>(std::numeric_limits<I>::max()), d))
+                return false;
+            out = static_cast<F>(static_cast<I>(d));
+            return true;
+        } else if constexpr (json_detail::IsVector<F>::value) {
+            F items;
+            if (!ReadArray(v, &items, [](Value& item, void* context) {
+                    auto& list = *static_cast<F*>(context);
+                    typename F::value_type x{};
+                    if (!Read(item, x)) return false;
+                    list.push_back(std::move(x));
+                    return true;
+                }, [](void* context, std::size_t count) { static_cast<F*>(context)->reserve(count); }))
+                return false;
+            out = std::move(items);
+            return true;
+        } else if constexpr (json_detail::IsStringMap<F>::value) {
+            F entries;
+            if (!ReadObject(v, &entries, [](std::string_view key, Value& item, void* context) {
+                    typename F::mapped_type x{};
+                    if (!Read(item, x)) return false;
+                    static_cast<F*>(context)->insert_or_assign(
+                        QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())), std::move(x));
+                    return true;
+                }))
+                return false;
+            out = std::move(entries);
+            return true;
+        } else {
+            static_assert(JsonRecord<F>, "field type has no JSON mapping");
+            return ReadRecord(v, LayoutOf<F>(), &out, nullptr);
+        }
+    }
+}
+
+template <class T>
+bool ReadRoot(Value& v, void* out, std::string* failedKey)
+{
+    if constexpr (JsonRecord<T>) return ReadRecord(v, LayoutOf<T>(), out, failedKey);
+    else return Read(v, *static_cast<T*>(out));
+}
+}  // namespace json_read
+#endif  // Q_MOC_RUN
