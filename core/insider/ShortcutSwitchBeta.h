@@ -36,6 +36,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows keys
 
 private:
     void StartWarmUp();

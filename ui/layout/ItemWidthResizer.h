@@ -19,4 +19,5 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows resizes
 };

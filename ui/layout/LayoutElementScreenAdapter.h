@@ -25,4 +25,5 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows resizes
 };

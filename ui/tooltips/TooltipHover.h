@@ -55,6 +55,7 @@ public:
 protected:
     void Start() override;
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows clicks
 
 private:
     Task FadeIn();

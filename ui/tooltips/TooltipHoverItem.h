@@ -36,6 +36,7 @@ public:
 
 protected:
     void Update() override;
+    bool WantsFrames() const override { return false; }  // follows touches
     // The show step: counts a new generation and shows after the delay unless a newer one came.
     void BeginShow();
 
