@@ -7,7 +7,7 @@
 
 Surface::Surface(const SurfaceStyle& style, QWidget* parent) : QWidget(parent), _style(style)
 {
-    SurfaceShadow::Apply(this, _style.shadow);
+    SurfaceShadow::Apply(this, _style.shadow, _style.radius);
 }
 
 void Surface::SetStyle(const SurfaceStyle& style)

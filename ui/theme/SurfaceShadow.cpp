@@ -1,12 +1,13 @@
 #include "ui/theme/SurfaceShadow.h"
 
-#include <QGraphicsDropShadowEffect>
+#include "ui/theme/CardShadow.h"
+
 #include <QWidget>
 
-void SurfaceShadow::Apply(QWidget* widget, const ShadowStyle& style)
+void SurfaceShadow::Apply(QWidget* widget, const ShadowStyle& style, int cornerRadius)
 {
     if (!widget || style.blur <= 0) return;
-    auto* shadow = new QGraphicsDropShadowEffect(widget);
+    auto* shadow = new CardShadow(widget, cornerRadius);
     shadow->setBlurRadius(style.blur);
     shadow->setOffset(style.dx, style.dy);
     shadow->setColor(style.color);

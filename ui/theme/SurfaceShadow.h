@@ -6,6 +6,7 @@
 class QWidget;
 
 namespace SurfaceShadow {
-// Does nothing for a style without blur.
-void Apply(QWidget* widget, const ShadowStyle& style);
+// Does nothing for a style without blur. The shadow is drawn from a cached nine-slice
+// (CardShadow) shaped to the corner radius of the surface.
+void Apply(QWidget* widget, const ShadowStyle& style, int cornerRadius = 12);
 }
