@@ -6,7 +6,10 @@
 #include "training/localstore/LocalSessionManager.h"
 
 // The kept session goes up only for the user it belongs to (LocalSessionManager decides).
-void AppLoginHooks::UploadKeptSession(std::function<void()> done) { LocalSessionManager::UploadAtSignIn(std::move(done)); }
+void AppLoginHooks::UploadKeptSession(std::function<void()> done)
+{
+    LocalSessionManager::UploadAtSignIn(std::move(done));
+}
 
 bool AppLoginHooks::IsOnScreenKeyboardVisible() { return OnScreenKeyboard::IsVisible(); }
 

@@ -49,7 +49,8 @@ public:
     float InitialBaseline() const override
     {
         DataManager* store = Store();
-        return store && store->AllUserStats && store->AllUserStats->Data ? store->AllUserStats->Data->fInitialBaseline : 0;
+        return store && store->AllUserStats && store->AllUserStats->Data ? store->AllUserStats->Data->fInitialBaseline
+                                                                         : 0;
     }
     int SessionCount() const override
     {

@@ -28,11 +28,13 @@ std::optional<int> WholeNumber(const QString& text, int minimum)
 CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEnvironment& env)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Desktop client of the 3D multiple-object-tracking training service.\n"
-                                     "Needs a display; without one, run it under xvfb-run -a.");
+    parser.setApplicationDescription(
+        "Desktop client of the 3D multiple-object-tracking training service.\n"
+        "Needs a display; without one, run it under xvfb-run -a.");
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    QCommandLineOption environment("environment", "Service environment: " + EnvironmentNames() + " (default Prod).", "name");
+    QCommandLineOption environment("environment", "Service environment: " + EnvironmentNames() + " (default Prod).",
+                                   "name");
     QCommandLineOption remote("remote-config", "Address of the remote-configuration endpoint.", "url");
     QCommandLineOption screenshot("screenshot", "Save a screenshot of the window to FILE, then quit.", "file");
     QCommandLineOption frames("frames", "Frames to run before the screenshot (default 30).", "count", "30");
@@ -53,7 +55,8 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
         return result;
     }
     if (parser.isSet(version)) {
-        result.out = QString("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
+        result.out =
+            QString("%1 %2\n").arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion());
         return result;
     }
     const QStringList positional = parser.positionalArguments();
@@ -74,14 +77,16 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
     cl.remoteConfigUrl = parser.isSet(remote) ? parser.value(remote) : env.value("VXO_REMOTE_CONFIG_URL");
     cl.screenshotPath = parser.value(screenshot);
     const auto frameCount = WholeNumber(parser.value(frames), 1);
-    if (!frameCount) return fail(QString("--frames takes a whole number of at least 1, not \"%1\"").arg(parser.value(frames)));
+    if (!frameCount)
+        return fail(QString("--frames takes a whole number of at least 1, not \"%1\"").arg(parser.value(frames)));
     cl.screenshotFrames = *frameCount;
     cl.autoLogin = parser.value(login);
-    if (parser.isSet(login) && !cl.autoLogin.contains(':'))
-        return fail("--login takes USER:PASSWORD");
+    if (parser.isSet(login) && !cl.autoLogin.contains(':')) return fail("--login takes USER:PASSWORD");
     if (parser.isSet(signOut)) {
         const auto after = WholeNumber(parser.value(signOut), 0);
-        if (!after) return fail(QString("--sign-out-after takes a whole number of frames, not \"%1\"").arg(parser.value(signOut)));
+        if (!after)
+            return fail(
+                QString("--sign-out-after takes a whole number of frames, not \"%1\"").arg(parser.value(signOut)));
         cl.signOutAfterFrames = *after;
     }
     if (isLink) cl.link = positional.constFirst();

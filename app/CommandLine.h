@@ -6,13 +6,13 @@
 #include <optional>
 
 struct CommandLine {
-    QString environment;        // --environment / VXO_ENVIRONMENT: Local, Dev, Staging, Prod, Offline
-    QString remoteConfigUrl;    // --remote-config / VXO_REMOTE_CONFIG_URL
-    QString screenshotPath;     // --screenshot FILE: save the window after --frames frames, then quit
+    QString environment;      // --environment / VXO_ENVIRONMENT: Local, Dev, Staging, Prod, Offline
+    QString remoteConfigUrl;  // --remote-config / VXO_REMOTE_CONFIG_URL
+    QString screenshotPath;   // --screenshot FILE: save the window after --frames frames, then quit
     int screenshotFrames = 30;
-    QString autoLogin;          // --login USER:PASSWORD (try-out and screenshots only)
-    int signOutAfterFrames = 0; // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
-    QString link;               // a sign-in link (vxo:...) the desktop opened the client with
+    QString autoLogin;           // --login USER:PASSWORD (try-out and screenshots only)
+    int signOutAfterFrames = 0;  // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
+    QString link;                // a sign-in link (vxo:...) the desktop opened the client with
 };
 
 // What the command line asks for: a run (`commandLine`), or only texts to print (help,
@@ -20,8 +20,8 @@ struct CommandLine {
 struct CommandLineParse {
     std::optional<CommandLine> commandLine;
     int exitCode = 0;
-    QString out; // for standard output
-    QString err; // for standard error
+    QString out;  // for standard output
+    QString err;  // for standard error
 };
 
 // `arguments` starts with the program's name. Unknown options, extra arguments, an unknown

@@ -22,7 +22,8 @@ void SetupSessionGuards(DataManager* dataManager)
 LinkHandOver::Role SetupLinkHandOver(LinkHandOver& handOver, const QString& link)
 {
     const LinkHandOver::Role role = handOver.Start(link);
-    if (role == LinkHandOver::Role::Failed) qWarning("Links cannot be handed to this client: its local socket did not open");
+    if (role == LinkHandOver::Role::Failed)
+        qWarning("Links cannot be handed to this client: its local socket did not open");
     if (role == LinkHandOver::Role::First) {
         QObject::connect(&handOver, &LinkHandOver::LinkReceived, [](const QString& handed) {
             MinimizeApp::Maximize();

@@ -42,7 +42,7 @@ void SetupDataStore(const CommandLine& commandLine)
 {
     DataManager::StartupSettings settings;
     settings.remoteConfigUrl = commandLine.remoteConfigUrl.trimmed();
-    if (!commandLine.environment.isEmpty()) // checked by the command line
+    if (!commandLine.environment.isEmpty())  // checked by the command line
         settings.environment = DataManager::ConfigTypeFromName(commandLine.environment);
     DataManager::SetStartupSettings(settings);
     SetupSessionGuards(DataManager::Instance());

@@ -18,8 +18,9 @@ ArenaKinematics Arena(int count)
         if (!free) continue;
         BallBody b;
         b.position = p;
-        b.direction = QVector3D(float(random.bounded(2.0) - 1), float(random.bounded(2.0) - 1),
-                                float(random.bounded(2.0) - 1)).normalized();
+        b.direction =
+            QVector3D(float(random.bounded(2.0) - 1), float(random.bounded(2.0) - 1), float(random.bounded(2.0) - 1))
+                .normalized();
         b.ramp = 1;
         b.frozen = false;
         b.velocity = ArenaKinematics::VelocityOf(b, 2);

@@ -17,14 +17,12 @@ namespace {
 class Spinner : public Behaviour {
 public:
     float angle = 0;
+
 protected:
     void Update() override { angle += Time::DeltaTime() * 90.0f; }
 };
 
-Task WaitLong()
-{
-    co_await WaitSeconds(1e9);
-}
+Task WaitLong() { co_await WaitSeconds(1e9); }
 
 Task EndAtOnce(int* count)
 {

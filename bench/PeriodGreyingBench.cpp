@@ -16,7 +16,8 @@ std::vector<SessionData> Sessions()
     std::vector<SessionData> sessions(kSessions);
     const QDateTime first(QDate(2020, 1, 1), QTime(8, 0), Qt::UTC);
     for (int i = 0; i < kSessions; ++i)
-        sessions[i].dDateRun = first.addSecs(qint64(i) * 7 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz +00:00"));
+        sessions[i].dDateRun =
+            first.addSecs(qint64(i) * 7 * 3600).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz +00:00"));
     return sessions;
 }
 

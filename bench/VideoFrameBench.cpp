@@ -30,7 +30,8 @@ void BM_VideoFrameToSurface(benchmark::State& state)
     RawImage surface;
     surface.resize(960, 600);
     surface.SetAspectRatio(16.0f / 9.0f);
-    QObject::connect(&player, &IVideoPlayer::FrameChanged, &surface, [&] { surface.SetTexture(player.CurrentImage()); });
+    QObject::connect(&player, &IVideoPlayer::FrameChanged, &surface,
+                     [&] { surface.SetTexture(player.CurrentImage()); });
     QImage target(960, 600, QImage::Format_ARGB32_Premultiplied);
     const QVideoFrame frames[2] = {MakeFrame(40), MakeFrame(90)};
     int i = 0;

@@ -43,10 +43,7 @@ QString ValueText(const QVariant& value)
 }
 }  // namespace
 
-QDateTime Extensions::MinDate()
-{
-    return QDateTime(QDate(1, 1, 1), QTime(0, 0));
-}
+QDateTime Extensions::MinDate() { return QDateTime(QDate(1, 1, 1), QTime(0, 0)); }
 
 QString Extensions::ToStringAPI(const QDateTime& date)
 {
@@ -69,8 +66,7 @@ QDateTime Extensions::ToDateTimeAPI(const QString& text, bool convertToLocalTime
         out = QDateTime(parsed->date, parsed->time, Qt::OffsetFromUTC, *parsed->offsetSeconds).toLocalTime();
     else if (convertToLocalTime)
         out = QDateTime(parsed->date, parsed->time, Qt::UTC).toLocalTime();  // no offset: written in UTC
-    else
-        out = DateFormat::LocalClock(parsed->date, parsed->time);  // as written, even in a DST gap
+    else out = DateFormat::LocalClock(parsed->date, parsed->time);           // as written, even in a DST gap
     return out.isValid() ? out : MinDate();
 }
 
@@ -79,9 +75,10 @@ bool Extensions::TryToDateTime(const QString& text, QDateTime& date)
     const auto parsed = DateTextParser::Parse(text, CultureFormat::Invariant());
     date = MinDate();
     if (!parsed) return false;
-    const QDateTime out = parsed->offsetSeconds
-        ? QDateTime(parsed->date, parsed->time, Qt::OffsetFromUTC, *parsed->offsetSeconds).toLocalTime()
-        : DateFormat::LocalClock(parsed->date, parsed->time);
+    const QDateTime out =
+        parsed->offsetSeconds
+            ? QDateTime(parsed->date, parsed->time, Qt::OffsetFromUTC, *parsed->offsetSeconds).toLocalTime()
+            : DateFormat::LocalClock(parsed->date, parsed->time);
     if (!out.isValid()) return false;
     date = out;
     return true;
@@ -91,9 +88,10 @@ QDateTime Extensions::ToUTCTime(const QString& text)
 {
     const auto parsed = DateTextParser::Parse(text, CultureFormat::Invariant());
     if (!parsed) return MinDate();
-    const QDateTime out = parsed->offsetSeconds
-        ? QDateTime(parsed->date, parsed->time, Qt::OffsetFromUTC, *parsed->offsetSeconds).toUTC()
-        : DateFormat::LocalClock(parsed->date, parsed->time).toUTC();  // no offset: local clock time
+    const QDateTime out =
+        parsed->offsetSeconds
+            ? QDateTime(parsed->date, parsed->time, Qt::OffsetFromUTC, *parsed->offsetSeconds).toUTC()
+            : DateFormat::LocalClock(parsed->date, parsed->time).toUTC();  // no offset: local clock time
     return out.isValid() ? out : MinDate();
 }
 
@@ -154,20 +152,19 @@ QString Extensions::ToCurrency(float value, const QString& currency, const QLoca
     return currency + amount.trimmed();
 }
 
-QString Extensions::ToDecimalFormat(double value, int decimalPlaces, int padding, bool isShowZero, const QLocale& culture)
+QString Extensions::ToDecimalFormat(double value, int decimalPlaces, int padding, bool isShowZero,
+                                    const QLocale& culture)
 {
     return CultureFormat::Decimal(value, decimalPlaces, padding, isShowZero, culture);
 }
 
-QString Extensions::ToDecimalFormat(float value, int decimalPlaces, int padding, bool isShowZero, const QLocale& culture)
+QString Extensions::ToDecimalFormat(float value, int decimalPlaces, int padding, bool isShowZero,
+                                    const QLocale& culture)
 {
     return ToDecimalFormat(static_cast<double>(value), decimalPlaces, padding, isShowZero, culture);
 }
 
-int Extensions::GetNumberOfDigits(qint64 value)
-{
-    return static_cast<int>(std::to_string(value).size());
-}
+int Extensions::GetNumberOfDigits(qint64 value) { return static_cast<int>(std::to_string(value).size()); }
 
 float Extensions::GetMean(const std::vector<float>& values)
 {

@@ -98,7 +98,10 @@ T Extensions::GetClosestValueToTarget(const std::vector<T>& values, T target, in
     double best = distance(values[0]);
     for (std::size_t i = 1; i < values.size(); ++i) {
         const double d = distance(values[i]);
-        if (d < best) { best = d; index = static_cast<int>(i); }
+        if (d < best) {
+            best = d;
+            index = static_cast<int>(i);
+        }
     }
     return values[static_cast<std::size_t>(index)];
 }

@@ -14,7 +14,10 @@ public:
     using Wrapper = ItemsList<T>;
 
     template <class T>
-    static QString ToJson(const std::vector<T>& list) { return ToItemsText(list); }
+    static QString ToJson(const std::vector<T>& list)
+    {
+        return ToItemsText(list);
+    }
 
     // The list under "Items"; nothing when the text does not parse, "Items" is absent or
     // null, or an item does not fit T.

@@ -20,29 +20,48 @@ DashboardChrome::DashboardChrome(Scene& scene, const QString& pageTitle, std::ve
 {
     QWidget* view = scene.View();
     view->setObjectName("DashboardView");
-    const Item bar = Card(SurfaceStyles::TopBar(), {
-        Picture().Gradient(Palette::BrandFrom(), Palette::BrandTo(), 45).Radius(9).FixedSize(34, 34),
-        Text(QGuiApplication::applicationDisplayName(), TextStyles::Title()),
-        Divider().FixedSize(1, 24),
-        Text(pageTitle, TextStyles::Subtitle()),
-        Spacer(),
-        Row(std::move(actions)).Spacing(10).Align(Qt::AlignVCenter),
-        Space(8),
-        Stack{Card(SurfaceStyles::Avatar(), {}).FixedSize(36, 36),
-              Text({}, TextStyles::Link()).TextAlign(Qt::AlignCenter).FixedSize(36, 36).Bind(_view.initials)},
-        Column{Text({}, TextStyles::BodyStrong()).Bind(_view.chipName),
-               Text({}, TextStyles::Caption()).Bind(_view.chipRole)}.Spacing(0),
-        Space(8),
-        PushButton(QStringLiteral("Sign out"), ButtonStyles::Secondary())
-            .Name("SignOutButton").Align(Qt::AlignVCenter).Bind(_view.signOut),
-    }).Across().Name("DashboardTopBar").FixedHeight(68).Margins(28, 0, 28, 0).Spacing(14);
+    const Item bar =
+        Card(SurfaceStyles::TopBar(),
+             {
+                 Picture().Gradient(Palette::BrandFrom(), Palette::BrandTo(), 45).Radius(9).FixedSize(34, 34),
+                 Text(QGuiApplication::applicationDisplayName(), TextStyles::Title()),
+                 Divider().FixedSize(1, 24),
+                 Text(pageTitle, TextStyles::Subtitle()),
+                 Spacer(),
+                 Row(std::move(actions)).Spacing(10).Align(Qt::AlignVCenter),
+                 Space(8),
+                 Stack{Card(SurfaceStyles::Avatar(), {}).FixedSize(36, 36),
+                       Text({}, TextStyles::Link()).TextAlign(Qt::AlignCenter).FixedSize(36, 36).Bind(_view.initials)},
+                 Column{Text({}, TextStyles::BodyStrong()).Bind(_view.chipName),
+                        Text({}, TextStyles::Caption()).Bind(_view.chipRole)}
+                     .Spacing(0),
+                 Space(8),
+                 PushButton(QStringLiteral("Sign out"), ButtonStyles::Secondary())
+                     .Name("SignOutButton")
+                     .Align(Qt::AlignVCenter)
+                     .Bind(_view.signOut),
+             })
+            .Across()
+            .Name("DashboardTopBar")
+            .FixedHeight(68)
+            .Margins(28, 0, 28, 0)
+            .Spacing(14);
 
-    const Item body = Row{
-        Spacer(1),
-        Column(std::move(content)).Spacing(20).Margins(0).Name("DashboardContent").MaximumWidth(kContentWidth)
-            .Policy(QSizePolicy::Expanding, QSizePolicy::Preferred).Stretch(100).Bind(_view.content),
-        Spacer(1),
-    }.Margins(28, 32, 28, 28).Stretch(1);
+    const Item body =
+        Row{
+            Spacer(1),
+            Column(std::move(content))
+                .Spacing(20)
+                .Margins(0)
+                .Name("DashboardContent")
+                .MaximumWidth(kContentWidth)
+                .Policy(QSizePolicy::Expanding, QSizePolicy::Preferred)
+                .Stretch(100)
+                .Bind(_view.content),
+            Spacer(1),
+        }
+            .Margins(28, 32, 28, 28)
+            .Stretch(1);
 
     Card(SurfaceStyles::Page(), {bar, body}).Spacing(0).Margins(0).Fill(view);
     ToastLayer::AddTo(view);
@@ -52,7 +71,8 @@ void DashboardChrome::ShowUser(const SignedInUser& user)
 {
     _view.initials->SetText(user.initials);
     _view.chipName->SetText(user.name);
-    _view.chipRole->SetText(user.roleTitle + (user.organisation.isEmpty() ? QString() : " \u00B7 " + user.organisation));
+    _view.chipRole->SetText(user.roleTitle +
+                            (user.organisation.isEmpty() ? QString() : " \u00B7 " + user.organisation));
 }
 
 Item DashboardChrome::ProfileCardItem(QPointer<ProfileCard>& slot)

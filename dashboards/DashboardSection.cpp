@@ -12,7 +12,10 @@ DashboardSection::DashboardSection(const QString& title, QWidget* parent) : Surf
         Text(title, TextStyles::SectionTitle()),
         Column{}.Spacing(0).Margins(0).Bind(_list),
         Text({}, TextStyles::BodyMuted()).Bind(_empty),
-    }.Margins(22, 18, 22, 14).Spacing(8).Fill(this);
+    }
+        .Margins(22, 18, 22, 14)
+        .Spacing(8)
+        .Fill(this);
     _rows = std::make_unique<ListContainer>(_list, [](QWidget* p) { return MakeRow(p); });
 }
 
@@ -23,10 +26,15 @@ QWidget* DashboardSection::MakeRow(QWidget* parent)
     return Column{
         Divider(SurfaceStyles::RowRule()).FixedHeight(1),
         Builder::Row{Text({}, TextStyles::BodyStrong()).Name("Primary").Stretch(3),
-            Text({}, TextStyles::Small()).Name("Secondary").Stretch(3),
-            Text({}, TextStyles::Link()).Name("Value").TextAlign(Qt::AlignRight | Qt::AlignVCenter).Stretch(1)}
-            .Margins(0).Stretch(1),
-    }.Spacing(0).Margins(0).FixedHeight(48).Make(parent);
+                     Text({}, TextStyles::Small()).Name("Secondary").Stretch(3),
+                     Text({}, TextStyles::Link()).Name("Value").TextAlign(Qt::AlignRight | Qt::AlignVCenter).Stretch(1)}
+            .Margins(0)
+            .Stretch(1),
+    }
+        .Spacing(0)
+        .Margins(0)
+        .FixedHeight(48)
+        .Make(parent);
 }
 
 void DashboardSection::SetRows(const std::vector<Row>& rows, const QString& emptyText)

@@ -37,9 +37,9 @@ QString Waiting(int seconds)
 }
 
 PopulateEndUserDashboard::PopulateEndUserDashboard(EndUserDashboardView view, std::unique_ptr<DashboardChrome> frame)
-    : EndUserDashboardView(std::move(view)), chrome(std::move(frame))
-{
-}
+    : EndUserDashboardView(std::move(view)),
+      chrome(std::move(frame))
+{}
 
 PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
 {
@@ -48,7 +48,9 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     auto chrome = std::make_unique<DashboardChrome>(
         scene, QStringLiteral("My training"),
         std::vector<Item>{PushButton(QStringLiteral("Back to organisation"), ButtonStyles::Ghost())
-                              .Name("BackToOrganisationButton").Visible(false).Bind(view.backToOrganisationButton)},
+                              .Name("BackToOrganisationButton")
+                              .Visible(false)
+                              .Bind(view.backToOrganisationButton)},
         std::vector<Item>{
             DashboardChrome::ProfileCardItem(view.profile),
             DashboardChrome::TileRow({QStringLiteral("Sessions completed"), QStringLiteral("Best score"),
@@ -61,7 +63,8 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
         });
     // Until the session screens exist, the next-session tile starts the exercise directly.
     view.nextTile->layout()->addWidget(PushButton(QStringLiteral("Start session"), ButtonStyles::Primary())
-                                           .Name("StartSessionButton").Bind(view.startSessionButton)
+                                           .Name("StartSessionButton")
+                                           .Bind(view.startSessionButton)
                                            .Make(view.nextTile));
     view.signOutButton = chrome->SignOutButton();
     QWidget* content = chrome->Content();
@@ -91,7 +94,8 @@ void PopulateEndUserDashboard::Refresh()
 {
     const SignedInUser user = SignedInUser::FromDataManager();
     chrome->ShowUser(user);
-    profile->Show(user, user.impersonating ? QStringLiteral("Viewing the training of") : QStringLiteral("Welcome back"));
+    profile->Show(user,
+                  user.impersonating ? QStringLiteral("Viewing the training of") : QStringLiteral("Welcome back"));
     const bool administrator = user.role == QLatin1String("ORG_ADMIN") || user.role == QLatin1String("ORG_SUADMIN");
     DataManager* data = DataManager::Instance();
     backToOrganisationButton->setVisible(administrator || (data && data->AdminUserAuthData));
@@ -106,11 +110,14 @@ void PopulateEndUserDashboard::Refresh()
     const int completed = stats ? stats->iSessionsCompleted : int(sessions.size());
     sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
     bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
-    const float latest = stats && stats->fLatestScore > 0 ? stats->fLatestScore : (sessions.empty() ? 0 : sessions.front().fScore);
+    const float latest =
+        stats && stats->fLatestScore > 0 ? stats->fLatestScore : (sessions.empty() ? 0 : sessions.front().fScore);
     const float improvement = stats ? stats->fUserImprovement : 0;
-    latestTile->SetValue(Score(latest), improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
+    latestTile->SetValue(Score(latest),
+                         improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
 
-    const CurrentSessionInfo* next = data->NextSessionInfo && data->NextSessionInfo->Data ? &*data->NextSessionInfo->Data : nullptr;
+    const CurrentSessionInfo* next =
+        data->NextSessionInfo && data->NextSessionInfo->Data ? &*data->NextSessionInfo->Data : nullptr;
     if (!next) {
         nextTile->SetValue(QStringLiteral("\u2014"), QStringLiteral("No program assigned"));
     } else {
@@ -124,7 +131,9 @@ void PopulateEndUserDashboard::Refresh()
     std::vector<DashboardSection::Row> rows;
     for (const SessionData& s : sessions) {
         if (int(rows.size()) == kRecentSessions) break;
-        rows.push_back({QString("Session %1 \u00B7 %2").arg(s.SessionNumber).arg(s.sVXeTitle.isEmpty() ? s.VXeTemplate : s.sVXeTitle),
+        rows.push_back({QString("Session %1 \u00B7 %2")
+                            .arg(s.SessionNumber)
+                            .arg(s.sVXeTitle.isEmpty() ? s.VXeTemplate : s.sVXeTitle),
                         ShownDate(s.dDateRun) + QString(" \u00B7 %1 targets").arg(s.iTargets), Score(s.fScore)});
     }
     recentSessions->SetRows(rows, QStringLiteral("No sessions yet. Your first session is waiting."));

@@ -24,9 +24,9 @@
 
 PopulateOrganizationDashboard::PopulateOrganizationDashboard(OrganizationDashboardView view,
                                                              std::unique_ptr<DashboardChrome> frame)
-    : OrganizationDashboardView(std::move(view)), chrome(std::move(frame))
-{
-}
+    : OrganizationDashboardView(std::move(view)),
+      chrome(std::move(frame))
+{}
 
 namespace {
 // A layer over the whole scene for the dashboard's popups; its first child stays active so it
@@ -51,14 +51,18 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     OrganizationDashboardView view;
     const auto section = [](const QString& title, QPointer<DashboardSection>& slot) {
         return Custom<DashboardSection>([title](QWidget* parent) { return new DashboardSection(title, parent); })
-            .Stretch(1).Align(Qt::AlignTop).Bind(slot);
+            .Stretch(1)
+            .Align(Qt::AlignTop)
+            .Bind(slot);
     };
     auto chrome = std::make_unique<DashboardChrome>(
         scene, QStringLiteral("Organisation"),
         std::vector<Item>{PushButton(QStringLiteral("Export members"), ButtonStyles::Secondary())
-                              .Name("ExportButton").Bind(view.exportButton),
+                              .Name("ExportButton")
+                              .Bind(view.exportButton),
                           PushButton(QStringLiteral("Open trainee view"), ButtonStyles::Primary())
-                              .Name("TraineeViewButton").Bind(view.traineeViewButton)},
+                              .Name("TraineeViewButton")
+                              .Bind(view.traineeViewButton)},
         std::vector<Item>{
             DashboardChrome::ProfileCardItem(view.profile),
             DashboardChrome::TileRow({QStringLiteral("Members"), QStringLiteral("Groups"), QStringLiteral("Trainers"),
@@ -120,9 +124,9 @@ void PopulateOrganizationDashboard::ShowOrgStats()
     const OrgInfoData& org = *data->OrganizationInfo;
     const OrgInfoDetails details = org.OrgDetails.value_or(OrgInfoDetails{});
     membersTile->SetValue(QString::number(details.NumUsers),
-                              details.NumInvites == 1 ? QStringLiteral("1 invitation pending")
-                              : details.NumInvites > 1 ? QString("%1 invitations pending").arg(details.NumInvites)
-                                                       : QString());
+                          details.NumInvites == 1  ? QStringLiteral("1 invitation pending")
+                          : details.NumInvites > 1 ? QString("%1 invitations pending").arg(details.NumInvites)
+                                                   : QString());
     QString groupsNote;
     if (org.OrgGroups.size() == 1) groupsNote = org.OrgGroups.front().GroupName;
     else if (org.OrgGroups.size() > 1) groupsNote = QStringLiteral("My Groups");
@@ -140,7 +144,8 @@ void PopulateOrganizationDashboard::ShowOrgStats()
     groups->SetRows(groupRows, QStringLiteral("No groups yet."));
     std::vector<DashboardSection::Row> trainerRows;
     for (const OrgInfoAdmin& a : org.OrgAdmins)
-        trainerRows.push_back({(a.FirstName + " " + a.LastName).trimmed(), QString(),
-                               a.CurStatus == QLatin1String("1") ? QStringLiteral("Inactive") : QStringLiteral("Active")});
+        trainerRows.push_back(
+            {(a.FirstName + " " + a.LastName).trimmed(), QString(),
+             a.CurStatus == QLatin1String("1") ? QStringLiteral("Inactive") : QStringLiteral("Active")});
     trainers->SetRows(trainerRows, QStringLiteral("No trainers yet."));
 }

@@ -29,7 +29,9 @@ struct OrganizationDashboardView {
     QPointer<Button> exportButton;
 };
 
-class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard, public OrganizationDashboardView {
+class PopulateOrganizationDashboard : public Behaviour,
+                                      public IOrganizationDashboard,
+                                      public OrganizationDashboardView {
 public:
     static inline const QString SceneName = QStringLiteral("OrganizationDashBoardScene");
     static PopulateOrganizationDashboard* Build(Scene& scene);

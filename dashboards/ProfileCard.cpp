@@ -25,9 +25,15 @@ ProfileCard::ProfileCard(QWidget* parent) : Surface(SurfaceStyles::Hero(), paren
             Grid{{caption("E-mail"), caption("Role"), caption("Organisation")},
                  {fact("ProfileEmail", _view.email), fact("ProfileRole", _view.role),
                   fact("ProfileOrganisation", _view.organisation)}}
-                .Spacing(28, 4).ColumnStretch(3, 1),
-        }.Spacing(4).Stretch(1),
-    }.Margins(32, 28, 32, 28).Spacing(24).Fill(this);
+                .Spacing(28, 4)
+                .ColumnStretch(3, 1),
+        }
+            .Spacing(4)
+            .Stretch(1),
+    }
+        .Margins(32, 28, 32, 28)
+        .Spacing(24)
+        .Fill(this);
 }
 
 void ProfileCard::Show(const SignedInUser& user, const QString& greeting)

@@ -25,7 +25,8 @@ SignedInUser SignedInUser::FromDataManager()
         user.email = info.sEmail;
         user.organisation = info.sOrgName;
     }
-    if (data->OrganizationInfo && data->OrganizationInfo->OrgDetails && !data->OrganizationInfo->OrgDetails->OrgName.isEmpty())
+    if (data->OrganizationInfo && data->OrganizationInfo->OrgDetails &&
+        !data->OrganizationInfo->OrgDetails->OrgName.isEmpty())
         user.organisation = data->OrganizationInfo->OrgDetails->OrgName;
     if (user.name.isEmpty()) user.name = user.email.isEmpty() ? QStringLiteral("Signed-in user") : user.email;
     for (const QString& part : user.name.split(' ', Qt::SkipEmptyParts))

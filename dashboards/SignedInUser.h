@@ -6,8 +6,8 @@
 struct SignedInUser {
     QString name;
     QString email;
-    QString role;          // the service's role name
-    QString roleTitle;     // for people: "Trainee", "Trainer", ...
+    QString role;       // the service's role name
+    QString roleTitle;  // for people: "Trainee", "Trainer", ...
     QString organisation;
     QString initials;
     bool impersonating = false;

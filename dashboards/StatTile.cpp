@@ -13,7 +13,10 @@ StatTile::StatTile(const QString& caption, QWidget* parent) : Surface(SurfaceSty
         Text(QStringLiteral("\u2014"), TextStyles::Display()).Bind(_value),
         Text({}, TextStyles::Small()).Bind(_note),
         Spacer(),
-    }.Margins(22, 18, 22, 18).Spacing(4).Fill(this);
+    }
+        .Margins(22, 18, 22, 18)
+        .Spacing(4)
+        .Fill(this);
 }
 
 void StatTile::SetValue(const QString& value, const QString& note)

@@ -5,7 +5,8 @@
 #include <QPainter>
 
 BusySpinner::BusySpinner(QWidget* parent, int size, QColor color)
-    : QWidget(parent), _color(color.isValid() ? color : Palette::Accent())
+    : QWidget(parent),
+      _color(color.isValid() ? color : Palette::Accent())
 {
     setFixedSize(size, size);
     setObjectName("BusySpinner");

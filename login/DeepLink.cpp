@@ -93,7 +93,8 @@ void DeepLink::Instance_LinkActivated(const LinkActivation& linkActivation)
 {
     const Decoded decoded = Decode(linkActivation);
     if (!decoded.error.isEmpty()) {
-        qCritical().noquote() << "Deeplink raw query: " + QueryForLog(linkActivation.rawQuery) + " - Error: " + decoded.error;
+        qCritical().noquote() << "Deeplink raw query: " + QueryForLog(linkActivation.rawQuery) +
+                                     " - Error: " + decoded.error;
         return;
     }
     if (decoded.ignore || !decoded.record) return;

@@ -36,8 +36,7 @@ constexpr int kLongestShownPassword = 32767;
 LoginManager::LoginManager(LoginView view)
     : LoginView(std::move(view)),
       autocompleteDropdown(std::make_shared<RememberedNamesList>(screen, userNameInput))
-{
-}
+{}
 LoginManager::~LoginManager() = default;
 
 QString LoginManager::DataFolder()
@@ -113,9 +112,8 @@ void LoginManager::ConnectControls()
     }
     if (auto* line = qobject_cast<QLineEdit*>(resetPasswordEmailInput->Editor()))
         QObject::connect(line, &QLineEdit::returnPressed, this, [this] { ResetPassword(); });
-    autocompleteDropdown->onChoose.AddListener([this](const QString& name) {
-        FillCredentials(GetCredentialsFromUsername(name));
-    });
+    autocompleteDropdown->onChoose.AddListener(
+        [this](const QString& name) { FillCredentials(GetCredentialsFromUsername(name)); });
     autocompleteDropdown->onRemove.AddListener([this](const QString& name) { RemoveCredentials(name); });
     loginButton->onClick.AddListener([this] { Login(); });
     resetPasswordButton->onClick.AddListener([this] { ResetPassword(); });
@@ -154,8 +152,7 @@ void LoginManager::FillCredentials(const QString& entry)
     if (parsed.digestPart.isEmpty()) return;
     if (RememberedSignIns::IsPlainDigest(parsed.digestPart) || Store().HasKey())
         currentSavedPassword = Store().DigestOf(parsed);
-    else if (!_keyFailed)
-        _digestAwaitingKey = parsed;
+    else if (!_keyFailed) _digestAwaitingKey = parsed;
 }
 
 QString LoginManager::GetCredentialsFromUsername(const QString& username) const
@@ -317,7 +314,4 @@ void LoginManager::SetErrorText(const QString& text)
     errorText->setVisible(true);
 }
 
-void LoginManager::HideErrorText()
-{
-    errorText->setVisible(false);
-}
+void LoginManager::HideErrorText() { errorText->setVisible(false); }

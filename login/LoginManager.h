@@ -36,8 +36,8 @@ public:
         QStringLiteral("An e-mail has been sent with instructions to reset your password");
     static inline const QString UnsupportedRoleText =
         QStringLiteral("This account cannot sign in here. Please contact your system administrator.");
-    static inline const QString NotRememberedText = QStringLiteral(
-        "Your sign-in could not be remembered: this device offers no protected key store.");
+    static inline const QString NotRememberedText =
+        QStringLiteral("Your sign-in could not be remembered: this device offers no protected key store.");
 
     // The controls come built (LoginScreen), so none is null.
     explicit LoginManager(LoginView view);

@@ -72,7 +72,8 @@ Task LoginManager::OpenDashboard()
     data->LoadSceneAsync(scene, [&allowActivation](DataManager::Action allow) { allowActivation = std::move(allow); });
     if (!allowActivation) {
         EndSignInWithError({});
-        ApiHooks::ShowToast(ToastLevel::ERROR, QStringLiteral("Oops, something went wrong. Please try again later."), 8);
+        ApiHooks::ShowToast(ToastLevel::ERROR, QStringLiteral("Oops, something went wrong. Please try again later."),
+                            8);
         co_return;
     }
 

@@ -47,9 +47,9 @@ ButtonStyle RemoveStyle()
 }
 
 RememberedNamesList::RememberedNamesList(QWidget* layerParent, QWidget* anchor)
-    : _layerParent(layerParent), _anchor(anchor)
-{
-}
+    : _layerParent(layerParent),
+      _anchor(anchor)
+{}
 
 RememberedNamesList::~RememberedNamesList()
 {
@@ -138,7 +138,10 @@ void RememberedNamesList::Place()
     // At most a few rows high, and never past the bottom of the window; the rest scrolls.
     const int room = _layer->height() - at.y() - kWindowMargin;
     const int rowsHigh = std::min(int(_names.size()), kMostRowsShown);
-    const int height = _names.isEmpty() ? 0 : std::max(kRowHeight, std::min(rowsHigh * kRowHeight, room - 2 * kPanelPadding)) + 2 * kPanelPadding;
+    const int height =
+        _names.isEmpty()
+            ? 0
+            : std::max(kRowHeight, std::min(rowsHigh * kRowHeight, room - 2 * kPanelPadding)) + 2 * kPanelPadding;
     _panel->setGeometry(at.x(), at.y(), _anchor->width(), height);
     _panel->setVisible(!_names.isEmpty());
 }

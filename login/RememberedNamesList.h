@@ -15,7 +15,6 @@ class Blocker;
 class Canvas;
 class ListContainer;
 
-
 class RememberedNamesList {
 public:
     // `layerParent` holds the floating layer; the list opens under `anchor`, as wide as it.

@@ -22,10 +22,7 @@ RememberedEntry RememberedEntry::Parse(const QString& text)
     return e;
 }
 
-QString RememberedEntry::ToText() const
-{
-    return user + ":" + digestPart + ":" + QString::number(length.value_or(0));
-}
+QString RememberedEntry::ToText() const { return user + ":" + digestPart + ":" + QString::number(length.value_or(0)); }
 
 RememberedSignIns::RememberedSignIns(QString filePath) : _path(std::move(filePath)) {}
 

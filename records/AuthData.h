@@ -18,8 +18,8 @@ struct AuthData {
     QString expires;
     QString last_login;
     QString last_impersonated_date;
-    APP_FIELDS(access_token, token_type, expires_in, refresh_token, session_id, user_id, org_key, role, issued,
-               expires, last_login, last_impersonated_date)
+    APP_FIELDS(access_token, token_type, expires_in, refresh_token, session_id, user_id, org_key, role, issued, expires,
+               last_login, last_impersonated_date)
 };
 
 // The token endpoint's field names; sign-in sends them as form fields, never as this JSON.

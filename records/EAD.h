@@ -35,7 +35,7 @@ struct EADQuestion {
     std::optional<MultiLanguageText> Desc;
     std::optional<MultiLanguageText> Placeholder;
     QString Type;
-    QString IsOptional;  // "1" optional on a mandatory page
+    QString IsOptional;                                    // "1" optional on a mandatory page
     std::optional<::AnswerTemplateKey> AnswerTemplateKey;  // none: the question is not shown
     APP_FIELDS(Instance, Title, TitleSecondary, Desc, Placeholder, Type, IsOptional, AnswerTemplateKey)
 };
@@ -63,7 +63,7 @@ struct VXTATrial {
     std::optional<MultiLanguageText> Title;
     std::optional<MultiLanguageText> Desc;  // next-up text; blank: no notice
     QString MediaURL;
-    QString MediaType;  // "image", "video", anything else a sound
+    QString MediaType;    // "image", "video", anything else a sound
     int AppearAfter = 0;  // ms after the movement starts
     int ActiveFor = 0;    // ms after the fade-in
     std::optional<::AnswerTemplateKey> AnswerTemplateKey;

@@ -38,10 +38,10 @@ struct VXe {
     QString sPlayMode;
     QString BlueTargets;  // "distribute", "selective" or empty
     QString vurl;
-    APP_FIELDS(Instance, VXeTemplate, sTitle, sSDesc, sLDesc, iObjects, iTargets, iTrials, sObjectColor,
-               sTargetIdColor, bHighlight, bDynamic, bOpticFlow, fOpticFlowSpeed, iCorePlusTrial, fCorePlusDuration,
-               fTrialDuration, fIndexDuration, fSpeedOverride, fSelectDuration, fAnswerDuration, sDisplayScore, sIcon,
-               fInitial_Speed, sEADId, bCanAdjustSpeed, sTrialMode, sPlayMode, BlueTargets, vurl)
+    APP_FIELDS(Instance, VXeTemplate, sTitle, sSDesc, sLDesc, iObjects, iTargets, iTrials, sObjectColor, sTargetIdColor,
+               bHighlight, bDynamic, bOpticFlow, fOpticFlowSpeed, iCorePlusTrial, fCorePlusDuration, fTrialDuration,
+               fIndexDuration, fSpeedOverride, fSelectDuration, fAnswerDuration, sDisplayScore, sIcon, fInitial_Speed,
+               sEADId, bCanAdjustSpeed, sTrialMode, sPlayMode, BlueTargets, vurl)
 };
 
 // The parameters of the exercise about to run: a session mode's fields without Instance,
@@ -78,8 +78,8 @@ struct CurrentExerciseData {
     QString vurl;
     APP_FIELDS(sTitle, sSDesc, sLDesc, VXeTemplate, iObjects, iTargets, iTrials, sObjectColor, sTargetIdColor,
                bHighlight, bDynamic, bOpticFlow, fOpticFlowSpeed, iCorePlusTrial, fCorePlusDuration, fTrialDuration,
-               fIndexDuration, fSelectDuration, fAnswerDuration, fSpeedOverride, sDisplayScore, sIcon,
-               fInitial_Speed, sEADId, BlueTargets, bCanAdjustSpeed, sTrialMode, sPlayMode, vurl)
+               fIndexDuration, fSelectDuration, fAnswerDuration, fSpeedOverride, sDisplayScore, sIcon, fInitial_Speed,
+               sEADId, BlueTargets, bCanAdjustSpeed, sTrialMode, sPlayMode, vurl)
 };
 
 // The layout of the packaged "Exercise.json".
@@ -114,7 +114,7 @@ struct CurrentSessionGroup {
 struct CurrentSessionInfo {
     std::optional<::CurrentProgramInfo> CurrentProgramInfo;
     std::vector<::CurrentSessionGroup> CurrentSessionGroup;  // an assessment: one per part
-    int TimeUntilNextSession = 0;  // seconds; 0 or less: may start now
+    int TimeUntilNextSession = 0;                            // seconds; 0 or less: may start now
     APP_FIELDS(CurrentProgramInfo, CurrentSessionGroup, TimeUntilNextSession)
 };
 

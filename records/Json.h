@@ -32,10 +32,14 @@ class JsonWriter {
 public:
     explicit JsonWriter(Json& out) : _out(out) {}
     template <class F>
-    void operator()(const char* key, const F& field) { _out[key] = Encode(field); }
+    void operator()(const char* key, const F& field)
+    {
+        _out[key] = Encode(field);
+    }
 
     template <class F>
-    static Json Encode(const F& v) {
+    static Json Encode(const F& v)
+    {
         if constexpr (std::is_same_v<F, QString>) {
             return v.isNull() ? Json(nullptr) : Json(v.toStdString());
         } else if constexpr (std::is_same_v<F, std::string>) {
@@ -77,7 +81,8 @@ class JsonReader {
 public:
     explicit JsonReader(const JsonIn& in) : _in(in) {}
     template <class F>
-    void operator()(const char* key, F& field) {
+    void operator()(const char* key, F& field)
+    {
         if (!_error.isEmpty()) return;
         auto it = _in.find(key);
         if (it == _in.end()) return;
@@ -86,7 +91,8 @@ public:
     const QString& Error() const { return _error; }
 
     template <class F>
-    static bool Decode(const JsonIn& j, F& v) {
+    static bool Decode(const JsonIn& j, F& v)
+    {
         if constexpr (std::is_same_v<F, Json>) {
             v = Json(j);
             return true;
@@ -94,7 +100,10 @@ public:
             v = j;
             return true;
         } else if constexpr (json_detail::IsOptional<F>::value) {
-            if (j.is_null()) { v.reset(); return true; }
+            if (j.is_null()) {
+                v.reset();
+                return true;
+            }
             typename F::value_type inner{};
             if (!Decode(j, inner)) return false;
             v = std::move(inner);
@@ -157,7 +166,8 @@ public:
 
 private:
     template <class I>
-    static bool DecodeInteger(const JsonIn& j, I& v) {
+    static bool DecodeInteger(const JsonIn& j, I& v)
+    {
         long double d;
         if (j.is_number_integer()) d = static_cast<long double>(j.get<long long>());
         else if (j.is_number_unsigned()) d = static_cast<long double>(j.get<unsigned long long>());
@@ -178,13 +188,20 @@ private:
 
 // Record <-> JSON value / text.
 template <class T>
-Json ToJsonValue(const T& record) { return JsonWriter::Encode(record); }
+Json ToJsonValue(const T& record)
+{
+    return JsonWriter::Encode(record);
+}
 
 template <class T>
-std::string ToJsonText(const T& record) { return ToJsonValue(record).dump(); }
+std::string ToJsonText(const T& record)
+{
+    return ToJsonValue(record).dump();
+}
 
 template <class T>
-Result<T> FromJsonValue(const JsonIn& j) {
+Result<T> FromJsonValue(const JsonIn& j)
+{
     T out{};
     if (!JsonReader::Decode(j, out)) {
         if constexpr (JsonRecord<T>) {
@@ -201,13 +218,17 @@ Result<T> FromJsonValue(const JsonIn& j) {
 }
 
 template <class T>
-Result<T> FromJsonValue(const Json& ordered) { return FromJsonValue<T>(JsonIn(ordered)); }
+Result<T> FromJsonValue(const Json& ordered)
+{
+    return FromJsonValue<T>(JsonIn(ordered));
+}
 
 // Parses text; a syntax error or a mismatched field is a failure with a readable reason. The
 // text is read straight into the record (JsonRead.h); a document that is a lone scalar goes
 // through the document reader above.
 template <class T>
-Result<T> FromJsonText(std::string_view text) {
+Result<T> FromJsonText(std::string_view text)
+{
     T out{};
     std::string failedKey;
     switch (json_read::Parse(text, &out, &json_read::ReadRoot<T>, &failedKey)) {
@@ -217,7 +238,8 @@ Result<T> FromJsonText(std::string_view text) {
         // A text that is also broken further on (or cut short) is reported as broken.
         if (!JsonIn::accept(text)) return Result<T>::Fail(QStringLiteral("malformed JSON"));
         if (!failedKey.empty())
-            return Result<T>::Fail(QStringLiteral("field '%1' has the wrong type").arg(QString::fromStdString(failedKey)));
+            return Result<T>::Fail(
+                QStringLiteral("field '%1' has the wrong type").arg(QString::fromStdString(failedKey)));
         return Result<T>::Fail(QStringLiteral("unexpected JSON value"));
     case json_read::ParseOutcome::ScalarRoot: break;
     }
@@ -227,13 +249,23 @@ Result<T> FromJsonText(std::string_view text) {
 }
 
 template <class T>
-Result<T> FromJsonText(const std::string& text) { return FromJsonText<T>(std::string_view(text)); }
+Result<T> FromJsonText(const std::string& text)
+{
+    return FromJsonText<T>(std::string_view(text));
+}
 template <class T>
-Result<T> FromJsonText(const char* text) { return FromJsonText<T>(std::string_view(text)); }
+Result<T> FromJsonText(const char* text)
+{
+    return FromJsonText<T>(std::string_view(text));
+}
 template <class T>
-Result<T> FromJsonText(const QByteArray& text) {
+Result<T> FromJsonText(const QByteArray& text)
+{
     return FromJsonText<T>(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
 }
 template <class T>
-Result<T> FromJsonText(const QString& text) { return FromJsonText<T>(text.toUtf8()); }
+Result<T> FromJsonText(const QString& text)
+{
+    return FromJsonText<T>(text.toUtf8());
+}
 #endif  // Q_MOC_RUN

@@ -18,8 +18,7 @@ public:
     bool Check(simdjson::error_code error)
     {
         if (error == simdjson::SUCCESS) return true;
-        if (error != simdjson::INCORRECT_TYPE && error != simdjson::NUMBER_OUT_OF_RANGE)
-            _malformed = true;
+        if (error != simdjson::INCORRECT_TYPE && error != simdjson::NUMBER_OUT_OF_RANGE) _malformed = true;
         return false;
     }
     bool& Malformed() { return _malformed; }
@@ -49,9 +48,8 @@ void RecordLayout::Finish()
 {
     byName.resize(fields.size());
     for (std::uint32_t i = 0; i < byName.size(); ++i) byName[i] = i;
-    std::sort(byName.begin(), byName.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return fields[a].name < fields[b].name;
-    });
+    std::sort(byName.begin(), byName.end(),
+              [this](std::uint32_t a, std::uint32_t b) { return fields[a].name < fields[b].name; });
 }
 
 bool IsNull(Value& v)
@@ -127,8 +125,7 @@ bool ReadWhole(Value& v, long double lowest, long double highest, long double& o
         out = d;
         break;
     }
-    default:
-        return false;  // beyond 64 bits
+    default: return false;  // beyond 64 bits
     }
     return out >= lowest && out <= highest;
 }
@@ -204,8 +201,9 @@ bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string*
             key = layout.fields[next].name;
         } else {
             if (!v.Check(member.unescaped_key().get(key))) return false;
-            const auto it = std::lower_bound(layout.byName.begin(), layout.byName.end(), key,
-                                             [&](std::uint32_t i, std::string_view k) { return layout.fields[i].name < k; });
+            const auto it =
+                std::lower_bound(layout.byName.begin(), layout.byName.end(), key,
+                                 [&](std::uint32_t i, std::string_view k) { return layout.fields[i].name < k; });
             if (it != layout.byName.end() && layout.fields[*it].name == key) field = &layout.fields[*it];
         }
         if (!field) continue;  // unknown key: its value is skipped
@@ -243,7 +241,8 @@ ParseOutcome Parse(std::string_view text, void* out, RootReader root, std::strin
         return ParseOutcome::WrongType;
     }
     const char* rest = nullptr;
-    if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS) return ParseOutcome::Malformed;  // more after the value
+    if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS)
+        return ParseOutcome::Malformed;  // more after the value
     return ParseOutcome::Done;
 }
 }  // namespace json_read

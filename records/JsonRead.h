@@ -59,7 +59,10 @@ template <class F>
 bool Read(Value& v, F& out);
 
 template <class F>
-bool ReadInto(Value& v, void* field) { return Read(v, *static_cast<F*>(field)); }
+bool ReadInto(Value& v, void* field)
+{
+    return Read(v, *static_cast<F*>(field));
+}
 
 class LayoutBuilder {
 public:
@@ -128,13 +131,16 @@ bool Read(Value& v, F& out)
             return true;
         } else if constexpr (json_detail::IsVector<F>::value) {
             F items;
-            if (!ReadArray(v, &items, [](Value& item, void* context) {
-                    auto& list = *static_cast<F*>(context);
-                    typename F::value_type x{};
-                    if (!Read(item, x)) return false;
-                    list.push_back(std::move(x));
-                    return true;
-                }, [](void* context, std::size_t count) { static_cast<F*>(context)->reserve(count); }))
+            if (!ReadArray(
+                    v, &items,
+                    [](Value& item, void* context) {
+                        auto& list = *static_cast<F*>(context);
+                        typename F::value_type x{};
+                        if (!Read(item, x)) return false;
+                        list.push_back(std::move(x));
+                        return true;
+                    },
+                    [](void* context, std::size_t count) { static_cast<F*>(context)->reserve(count); }))
                 return false;
             out = std::move(items);
             return true;

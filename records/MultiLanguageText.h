@@ -12,7 +12,10 @@ struct MultiLanguageText {
 
     MultiLanguageText() = default;
     MultiLanguageText(QString enText, QString frText, QString jaText)
-        : en(std::move(enText)), fr(std::move(frText)), ja(std::move(jaText)) {}
+        : en(std::move(enText)),
+          fr(std::move(frText)),
+          ja(std::move(jaText))
+    {}
 
     // The trimmed text of AppLanguage::Language, else the trimmed English one; never null.
     QString GetCurrentLangText() const;

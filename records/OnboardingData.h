@@ -13,8 +13,8 @@ struct SequenceStep {
     QString HighlightId;
     std::optional<MultiLanguageText> Title;
     std::optional<MultiLanguageText> Description;
-    QString TextAlign;  // "left", "center" or "right"
-    QString MediaType;  // "image", else a video
+    QString TextAlign;          // "left", "center" or "right"
+    QString MediaType;          // "image", else a video
     QString MediaRenderMethod;  // "top", "bottom" or "fit"; else centred
     QString MediaURL;
     std::vector<MultiLanguageText> RadioOptions;

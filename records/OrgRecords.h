@@ -25,8 +25,8 @@ struct OrgInfoDetails {
     bool IsLocal = false;  // external members are labelled "Remote"
     bool IsOptInLeaderboard = false;
     APP_FIELDS(OrgName, ReferralId, IconPath, DefaultVXpInstance, DefaultGroupId, DefaultGroupName, DefaultTarget,
-               DefaultThreshold, DefaultTrialDuration, NumUsers, NumInvites, NumGroups, NumAdmins, NumPrograms,
-               IsLocal, IsOptInLeaderboard)
+               DefaultThreshold, DefaultTrialDuration, NumUsers, NumInvites, NumGroups, NumAdmins, NumPrograms, IsLocal,
+               IsOptInLeaderboard)
 };
 
 struct OrgInfoGroup {
@@ -90,9 +90,9 @@ struct OrgUser {
     bool HasCustomizableProgram = false;
     int Target = 0;
     int TrialDuration = 0;
-    APP_FIELDS(Instance, FirstName, LastName, Email, Role, AdminName, GroupName, sCurrentVXp, CurStatus,
-               InvitedUserId, IsB2B2C, IsInvite, IsAbleToDoOpenTraining, RegDate, LastSessionDate, UserPackage,
-               UserType, HasCustomizableProgram, Target, TrialDuration)
+    APP_FIELDS(Instance, FirstName, LastName, Email, Role, AdminName, GroupName, sCurrentVXp, CurStatus, InvitedUserId,
+               IsB2B2C, IsInvite, IsAbleToDoOpenTraining, RegDate, LastSessionDate, UserPackage, UserType,
+               HasCustomizableProgram, Target, TrialDuration)
 };
 
 // One trainer row of "admin/GetAdmins": the member fields, then its own.

@@ -15,7 +15,7 @@ struct PutCreateUser {
     QString GroupId;
     QString FirstName;
     QString LastName;
-    QString Password;  // lower-case hexadecimal SHA-1, never the password
+    QString Password;       // lower-case hexadecimal SHA-1, never the password
     QString InvitedUserId;  // the trainer
     int Target = 0;
     float Treshold = 0;

@@ -17,7 +17,7 @@ struct GetOrgProgramsResponseVXP {
     QString CreatedOn = QStringLiteral("");
     QString sEADId = QStringLiteral("");
     QString Purpose = QStringLiteral("");  // a purpose's Instance, or the text typed for "Other"
-    std::vector<QString> VXPPh;  // phase Instances in program order
+    std::vector<QString> VXPPh;            // phase Instances in program order
     bool IsDefault = false;
     bool bDeleted = false;
     QString AdminName = QStringLiteral("");

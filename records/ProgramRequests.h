@@ -9,8 +9,8 @@
 #include <vector>
 
 struct PutAssignProgramToUserSequence {
-    QString Id;       // program Instance, trimmed
-    QString Program;  // program title, trimmed
+    QString Id;        // program Instance, trimmed
+    QString Program;   // program title, trimmed
     int Sequence = 0;  // 1-based queue position; 0 when one program goes to many members
     APP_FIELDS(Id, Program, Sequence)
 };

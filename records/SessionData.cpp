@@ -41,13 +41,13 @@ std::optional<QDateTime> BuiltInParse(const QString& raw)
     if (text.isEmpty()) return std::nullopt;
 
     // Year first: the service text "2024-03-05 14:07:09.042 +01:00" and ISO 8601.
-    static const QRegularExpression ymd(QStringLiteral(
-        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,7}))?)?)?"
-        "\\s*(Z|z|[+-]\\d{2}(?::?\\d{2})?)?$"));
+    static const QRegularExpression ymd(
+        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,7}))?)?)?"
+                       "\\s*(Z|z|[+-]\\d{2}(?::?\\d{2})?)?$"));
     if (const auto m = ymd.match(text); m.hasMatch()) {
         const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-        const QDateTime dt = ToLocal(date, ClockTime(m.captured(4), m.captured(5), m.captured(6), m.captured(7)),
-                                     m.captured(8));
+        const QDateTime dt =
+            ToLocal(date, ClockTime(m.captured(4), m.captured(5), m.captured(6), m.captured(7)), m.captured(8));
         if (dt.isValid()) return dt;
         return std::nullopt;
     }
@@ -66,8 +66,8 @@ std::optional<QDateTime> BuiltInParse(const QString& raw)
             hours = QString::number(h);
         }
         const QDate date(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-        const QDateTime dt = ToLocal(date, ClockTime(hours, m.captured(5), m.captured(6), m.captured(7)),
-                                     m.captured(9));
+        const QDateTime dt =
+            ToLocal(date, ClockTime(hours, m.captured(5), m.captured(6), m.captured(7)), m.captured(9));
         if (dt.isValid()) return dt;
         return std::nullopt;
     }

@@ -45,8 +45,8 @@ struct SessionData {
     QString sComment = QStringLiteral("");
 
     APP_FIELDS(SessionNumber, SessionID, fNormAt1, fNormAt2, fNormAt3, fNormAt4, dDateRun, sDateRunUTCOffset,
-               sDateRunTimezone, sVXP, sVXPPh, sVXe, sVXPTitle, sVXPPhTitle, sVXeTitle, VXeTemplate,
-               sRenderingMode, iObjects, iTargets, iTrials, fResponseTime, fAverageResponseTime, iCorePlusTrials,
+               sDateRunTimezone, sVXP, sVXPPh, sVXe, sVXPTitle, sVXPPhTitle, sVXeTitle, VXeTemplate, sRenderingMode,
+               iObjects, iTargets, iTrials, fResponseTime, fAverageResponseTime, iCorePlusTrials,
                iNumberOfCorrectSelections, bIsSuccess, sTrialMode, bDynamic, bOpticFlow, bDistribute, bSelective,
                fOpticFlowSpeed, fTrialDuration, fScore, fDifficultySpeed, bOpenTraining, sDualTask, sComment)
 

@@ -42,8 +42,8 @@ struct EADResultQuestion {
     float Min = 0;
     float Max = 0;
     float Average = 0;
-    APP_FIELDS(Instance, Type, EadTitle, Title, TitleSecondary, TitleShort, Unit, UnitShort, IsCalculateAverage,
-               Items, Min, Max, Average)
+    APP_FIELDS(Instance, Type, EadTitle, Title, TitleSecondary, TitleShort, Unit, UnitShort, IsCalculateAverage, Items,
+               Min, Max, Average)
 };
 
 struct EADResultQuestionItem {

@@ -48,11 +48,10 @@ struct TrialData {
     float fRunningSpeedThreshold = 0;
     QString UserInput = QStringLiteral("");  // {"Items":[UserInputData...]} as text
 
-    APP_FIELDS(SessionID, sVXP, sVXPPh, sVXe, sRenderingMode, iObjects, sTrialMode, fResponseTime,
-               fAverageResponseTime, iTargets, iTrials, bDynamic, bSelective, bDistribute, bOpticFlow,
-               fOpticFlowSpeed, fTrialDuration, fSelectDuration, sVXTA_InstID, fScore, fCorePlusDuration,
-               iLastRun, iCorePlusTrials, iNumberOfCorrectSelections, iNumberOfTotalSelections, bIsSuccess,
-               fInitialSpeed, fDifficultySpeed, fNormAt1, fNormAt2, fNormAt3, fNormAt4, dDateRun,
-               sDateRunTimezone, sComment, bOpenTraining, sDualTask, fIndexTime, fFeedbackTime, IsAssessment,
-               fOverloadScore, fRunningSpeedThreshold, UserInput)
+    APP_FIELDS(SessionID, sVXP, sVXPPh, sVXe, sRenderingMode, iObjects, sTrialMode, fResponseTime, fAverageResponseTime,
+               iTargets, iTrials, bDynamic, bSelective, bDistribute, bOpticFlow, fOpticFlowSpeed, fTrialDuration,
+               fSelectDuration, sVXTA_InstID, fScore, fCorePlusDuration, iLastRun, iCorePlusTrials,
+               iNumberOfCorrectSelections, iNumberOfTotalSelections, bIsSuccess, fInitialSpeed, fDifficultySpeed,
+               fNormAt1, fNormAt2, fNormAt3, fNormAt4, dDateRun, sDateRunTimezone, sComment, bOpenTraining, sDualTask,
+               fIndexTime, fFeedbackTime, IsAssessment, fOverloadScore, fRunningSpeedThreshold, UserInput)
 };

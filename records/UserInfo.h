@@ -81,13 +81,13 @@ struct UserInfo {
     bool AdvancedAdmin = false;
     bool OrgIsAdvanced = false;
 
-    APP_FIELDS(Instance, sEmail, bCurStatus, sOrgId, sOrgName, OrgLogoUrl, sFirstName, sLastName, GroupId,
-               GroupName, CreatedOn, FirstLoginDate, VXPs, sLang, fInitialBaseline, fCurrentBaseline,
-               iTemplateSequence, Gender, Purpose, DOB, EmailPreferenceURL, iCurVXp, bAcceptedTerms,
-               IsAbleToAddEndusers, ForceChangePassword, IsB2C, IsExternal, AnaglyphPreset, LeaderboardState,
-               IsOptInLeaderboard, SupportEmail, UserGuideURL, IsolatedMediaURL, UserGuideName, CoachReferralLink,
-               BexaloBusinessSiteAddress, WeeklyGoalStreak, WeeklyGoalCurrent, WeeklyGoalTotal,
-               HasCompletedAcademyCourse, SubAccountInfo, AdvancedAdmin, OrgIsAdvanced)
+    APP_FIELDS(Instance, sEmail, bCurStatus, sOrgId, sOrgName, OrgLogoUrl, sFirstName, sLastName, GroupId, GroupName,
+               CreatedOn, FirstLoginDate, VXPs, sLang, fInitialBaseline, fCurrentBaseline, iTemplateSequence, Gender,
+               Purpose, DOB, EmailPreferenceURL, iCurVXp, bAcceptedTerms, IsAbleToAddEndusers, ForceChangePassword,
+               IsB2C, IsExternal, AnaglyphPreset, LeaderboardState, IsOptInLeaderboard, SupportEmail, UserGuideURL,
+               IsolatedMediaURL, UserGuideName, CoachReferralLink, BexaloBusinessSiteAddress, WeeklyGoalStreak,
+               WeeklyGoalCurrent, WeeklyGoalTotal, HasCompletedAcademyCourse, SubAccountInfo, AdvancedAdmin,
+               OrgIsAdvanced)
 
     UserInfo() = default;
     UserInfo(const UserInfo& user) = default;

@@ -3,7 +3,7 @@
 #include "records/Json.h"
 
 struct UserInputData {
-    int sTargetId = 0;  // the number shown on the ball, despite the prefix
+    int sTargetId = 0;                        // the number shown on the ball, despite the prefix
     QString sInputType = QStringLiteral("");  // "mouse" or "keyboard"
     APP_FIELDS(sTargetId, sInputType)
 };

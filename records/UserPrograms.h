@@ -27,8 +27,7 @@ struct Phase {
     int iSessionsTotal = 0;
     int iSessionsComplete = 0;
     std::vector<SessionGroup> SessionGroups;
-    APP_FIELDS(iSequence, Instance, sTitle, sSDesc, sLDesc, sIconPath, iSessionsTotal, iSessionsComplete,
-               SessionGroups)
+    APP_FIELDS(iSequence, Instance, sTitle, sSDesc, sLDesc, sIconPath, iSessionsTotal, iSessionsComplete, SessionGroups)
 };
 
 struct Program {
@@ -42,8 +41,7 @@ struct Program {
     int iNumSessions = 0;
     float fPercentage = 0;
     std::vector<Phase> Phases;
-    APP_FIELDS(iSequence, Instance, sTitle, sSDesc, sLDesc, sIconPath, iNumPhases, iNumSessions, fPercentage,
-               Phases)
+    APP_FIELDS(iSequence, Instance, sTitle, sSDesc, sLDesc, sIconPath, iNumPhases, iNumSessions, fPercentage, Phases)
 };
 
 struct ProgramInfo {

@@ -141,15 +141,16 @@ void ValidationUtils::ValidateImportUserCSV(const QString& path, const ImportRep
         auto cell = [&](int column) { return column >= 0 ? cells[column] : QString(); };
 
         const QString email = cell(header.email).trimmed();
-        const bool required = header.HasPassword()
-            ? !cell(header.firstName).trimmed().isEmpty() && !cell(header.lastName).trimmed().isEmpty() &&
-                  !cell(header.password).trimmed().isEmpty()
-            : !email.isEmpty();
+        const bool required = header.HasPassword() ? !cell(header.firstName).trimmed().isEmpty() &&
+                                                         !cell(header.lastName).trimmed().isEmpty() &&
+                                                         !cell(header.password).trimmed().isEmpty()
+                                                   : !email.isEmpty();
         if (!required) return send(false, row, whole, 0);
         const QString status = cell(header.status);
         if (status.trimmed().isEmpty()) return send(false, row, whole, 0);
         if ((!header.HasPassword() || !email.isEmpty()) && !ValidateEmail(email)) return send(false, row, email, 0);
-        if (status.compare(u"Active", Qt::CaseInsensitive) != 0 && status.compare(u"Inactive", Qt::CaseInsensitive) != 0)
+        if (status.compare(u"Active", Qt::CaseInsensitive) != 0 &&
+            status.compare(u"Inactive", Qt::CaseInsensitive) != 0)
             return send(false, row, status, 0);
         ++accepted;
         ++row;

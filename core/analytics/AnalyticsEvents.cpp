@@ -18,13 +18,14 @@ DeviceInfo DeviceInfo::Collect()
     const BatteryReading battery = DeviceFacts::Battery();
     info.batteryStatus = battery.status;
     info.batteryLevel = battery.level;
-    info.operatingSystem = QSysInfo::prettyProductName() + " (" + QSysInfo::kernelType() + " " +
-                           QSysInfo::kernelVersion() + ")";
+    info.operatingSystem =
+        QSysInfo::prettyProductName() + " (" + QSysInfo::kernelType() + " " + QSysInfo::kernelVersion() + ")";
     info.deviceName = QSysInfo::machineHostName();
     info.deviceType = "Desktop";
     info.processorType = DeviceFacts::ProcessorName();
     info.systemMemorySize = DeviceFacts::MemoryMegabytes();
-    QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
+    QScreen* screen =
+        qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
     if (screen) {
         const QSize pixels = screen->size() * screen->devicePixelRatio();
         info.screenWidth = pixels.width();

@@ -2,15 +2,9 @@
 
 #include <QDebug>
 
-void AnalyticsManager::LogDevice()
-{
-    LogEvent("device_info", AnalyticsEvents::DeviceInfo::Collect());
-}
+void AnalyticsManager::LogDevice() { LogEvent("device_info", AnalyticsEvents::DeviceInfo::Collect()); }
 
-void AnalyticsManager::LogOnboarding(const AnalyticsEvents::OnboardingEvent& evt)
-{
-    LogEvent("onboarding", evt);
-}
+void AnalyticsManager::LogOnboarding(const AnalyticsEvents::OnboardingEvent& evt) { LogEvent("onboarding", evt); }
 
 void AnalyticsManager::Post(const QString& type, const QString& body)
 {

@@ -5,8 +5,8 @@
 #include <QString>
 
 struct BatteryReading {
-    QString status = "Unknown"; // "Unknown", "Charging", "Discharging", "NotCharging", "Full"
-    float level = -1;           // 0..1; -1 when there is no reading
+    QString status = "Unknown";  // "Unknown", "Charging", "Discharging", "NotCharging", "Full"
+    float level = -1;            // 0..1; -1 when there is no reading
 };
 
 class DeviceFacts {

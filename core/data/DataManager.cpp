@@ -28,9 +28,9 @@ DataManager::StartupSettings& Settings()
     return settings;
 }
 
-const QList<DataManager::ConfigType> kAllConfigTypes = {
-    DataManager::ConfigType::Local, DataManager::ConfigType::Dev, DataManager::ConfigType::Staging,
-    DataManager::ConfigType::Prod, DataManager::ConfigType::Offline};
+const QList<DataManager::ConfigType> kAllConfigTypes = {DataManager::ConfigType::Local, DataManager::ConfigType::Dev,
+                                                        DataManager::ConfigType::Staging, DataManager::ConfigType::Prod,
+                                                        DataManager::ConfigType::Offline};
 
 // Per-installation addresses override the packaged placeholders, e.g. VXO_STAGING_URL.
 void ApplyAddressOverrides(::ConfigData& config, DataManager::ConfigType type)
@@ -148,8 +148,7 @@ void DataManager::Start()
 
     if (SceneManager::Get().ActiveSceneName().toLower().contains(QStringLiteral("developer")))
         qWarning("Login scene was bypassed");
-    else
-        LoadLoginScene();
+    else LoadLoginScene();
 
     QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, this, [](const QString& name) {
         ApiHooks::AddBreadcrumb("Scene Load: " + name, QStringLiteral("scene"), BreadcrumbLevel::Info);
@@ -204,7 +203,9 @@ void DataManager::LoadExerciseData()
 {
     Result<AllCurrentExerciseData> exercise = LoadJSONData<AllCurrentExerciseData>(_exerciseInfoFileName);
     if (exercise && exercise->Data) CurrentSelectedData = *exercise->Data;
-    else qWarning().noquote() << _exerciseInfoFileName << "could not be read:" << (exercise ? "no Data" : exercise.Error());
+    else
+        qWarning().noquote() << _exerciseInfoFileName
+                             << "could not be read:" << (exercise ? "no Data" : exercise.Error());
 }
 
 Result<QByteArray> DataManager::ReadAssetFile(const QString& fileName)

@@ -51,8 +51,8 @@ public:
 
     // Installation settings, taken before the data store is created.
     struct StartupSettings {
-        QString remoteConfigUrl;                 // empty: no remote-configuration request
-        std::optional<ConfigType> environment;   // the start environment; Prod when unset
+        QString remoteConfigUrl;                // empty: no remote-configuration request
+        std::optional<ConfigType> environment;  // the start environment; Prod when unset
     };
     // VXO_REMOTE_CONFIG_URL and VXO_ENVIRONMENT.
     static StartupSettings SettingsFromEnvironment();
@@ -128,7 +128,7 @@ public:
     std::function<QWidget*(QWidget* view)> SceneLoadClickBlockerTemplate;
 
     // Hooks to layers above this one. Defaults write a log line (or open the address).
-    std::function<void()> ResetWeeklyGoal;            // starts the weekly-goal reset write
+    std::function<void()> ResetWeeklyGoal;  // starts the weekly-goal reset write
     static std::function<void()> ResetWeeklyGoalByWriteHub(DataManager* store);
     std::function<void(const QString& url)> OpenURL;  // opens a web address
     std::function<QDateTime()> CurrentLocalTime;      // the week rollover's "now"
@@ -177,8 +177,7 @@ public:
     template <class T>
     void RunGetTask(const QString& request, std::function<void(T)> callback, ApiErrorCallback callbackError = {});
     template <class T>
-    void RunGetTaskNonAPI(const QString& request, std::function<void(T)> callback,
-                          ApiErrorCallback callbackError = {});
+    void RunGetTaskNonAPI(const QString& request, std::function<void(T)> callback, ApiErrorCallback callbackError = {});
 
     // ---- Session ----
     // Sends a finished session with its questionnaire results and calls back with whether

@@ -68,9 +68,10 @@ void DataManager::StartUserReads(bool loadEndUserData, bool* isGetNextSessionInf
         });
     }
     if (!DynamicSequence) {
-        RunGetTask<DynamicSequenceInfo>(QStringLiteral("Account/GetDynamicSequences"), [self](DynamicSequenceInfo reply) {
-            if (self) self->DynamicSequence = std::move(reply);
-        });
+        RunGetTask<DynamicSequenceInfo>(QStringLiteral("Account/GetDynamicSequences"),
+                                        [self](DynamicSequenceInfo reply) {
+                                            if (self) self->DynamicSequence = std::move(reply);
+                                        });
     }
 }
 
@@ -162,9 +163,10 @@ void DataManager::OnUserInfo(const ::AllUserInfo& info)
                                        });
     }
     if (!DynamicSequence) {
-        RunGetTask<DynamicSequenceInfo>(QStringLiteral("Account/GetDynamicSequences"), [self](DynamicSequenceInfo reply) {
-            if (self) self->DynamicSequence = std::move(reply);
-        });
+        RunGetTask<DynamicSequenceInfo>(QStringLiteral("Account/GetDynamicSequences"),
+                                        [self](DynamicSequenceInfo reply) {
+                                            if (self) self->DynamicSequence = std::move(reply);
+                                        });
     }
     if (!user) return;
     if (UseConfigType == ConfigType::Local) user->bAcceptedTerms = true;

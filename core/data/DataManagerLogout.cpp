@@ -29,7 +29,8 @@ void DataManager::Logout(bool loadEndUserDash)
 
 bool DataManager::IsSuperAdmin() const
 {
-    if (UserAuthData && (UserAuthData->role == QLatin1String("ORG_SUADMIN") || UserAuthData->role == QLatin1String("SUADMIN")))
+    if (UserAuthData &&
+        (UserAuthData->role == QLatin1String("ORG_SUADMIN") || UserAuthData->role == QLatin1String("SUADMIN")))
         return true;
     return AdminUserAuthData && AdminUserAuthData->role == QLatin1String("SUADMIN");
 }

@@ -70,8 +70,11 @@ Task DataManager::GetEnduserDashboardData(Action callback)
 Task DataManager::GetLoginOrgInfo(Action callback, Action onFailed)
 {
     auto state = std::make_shared<ReadState>();
-    LoadOrganizationInfo([state] { if (!state->failed) state->done = true; },
-                         [state] { state->failed = true; });
+    LoadOrganizationInfo(
+        [state] {
+            if (!state->failed) state->done = true;
+        },
+        [state] { state->failed = true; });
     co_await WaitForRead(state, LoginOrgInfoTimeoutSeconds, QStringLiteral("The organisation record"),
                          std::move(callback), std::move(onFailed));
 }
@@ -90,8 +93,8 @@ Task DataManager::GetLoginEnduserInfo(Action callback, Action onFailed)
         },
         [state](const HttpReply&) { state->failed = true; });
     RunTask(TrackedCall::Run(std::move(call), outcome));
-    co_await WaitForRead(state, LoginOrgInfoTimeoutSeconds, QStringLiteral("The user profile"),
-                         std::move(callback), std::move(onFailed));
+    co_await WaitForRead(state, LoginOrgInfoTimeoutSeconds, QStringLiteral("The user profile"), std::move(callback),
+                         std::move(onFailed));
 }
 
 void DataManager::LoadOrganizationInfo(Action callback, Action onFailed)
@@ -110,7 +113,8 @@ void DataManager::LoadOrganizationInfo(Action callback, Action onFailed)
             outcome->delivered = true;
             self->OrganizationInfo = std::move(reply.Data);
             if (dashboard && !dashboard->IsDestroyed())
-                if (auto* controller = dynamic_cast<IOrganizationDashboard*>(dashboard.data())) controller->ShowOrgStats();
+                if (auto* controller = dynamic_cast<IOrganizationDashboard*>(dashboard.data()))
+                    controller->ShowOrgStats();
             if (callback) callback();
         },
         [outcome](const HttpReply&) { outcome->errored = true; });

@@ -23,9 +23,10 @@ void DataManager::LoadSceneAsync(const QString& sceneName, std::function<void(Ac
         operation->allowSceneActivation = false;
         _backgroundLoad = operation;
         std::weak_ptr<AsyncOperation> weak = operation;
-        if (callback) callback([weak] {
-            if (auto op = weak.lock()) op->allowSceneActivation = true;
-        });
+        if (callback)
+            callback([weak] {
+                if (auto op = weak.lock()) op->allowSceneActivation = true;
+            });
     } catch (const std::exception& e) {
         qCritical().noquote() << "Background load of" << sceneName << "failed:" << e.what();
         RemoveClickBlocker();

@@ -54,10 +54,10 @@ Task SessionSubmission::Run(QPointer<DataManager> store, CapturedData capturedDa
         results->alreadyHeld = IsAlreadyHeld(reply.Result, reply.Message);
         results->isSuccessful = reply.IsSuccess() || results->alreadyHeld;
     };
-    store->RunTask(TrackedCall::Run(
-        APIUtils::POST_API_Call<GenericResponse>(store.data(), ResultsEndPoint, json, {}, std::move(onResults),
-                                                 [](const HttpReply&) {}),
-        resultsCall));
+    store->RunTask(
+        TrackedCall::Run(APIUtils::POST_API_Call<GenericResponse>(store.data(), ResultsEndPoint, json, {},
+                                                                  std::move(onResults), [](const HttpReply&) {}),
+                         resultsCall));
     // The call has ended however it ended: a reply, an error, or a body that did not parse.
     TrackedCall::Outcome* const resultsEnded = resultsCall.get();
     co_await WaitUntil([resultsEnded] { return resultsEnded->finished; });  // co_await-capture-ok: a plain pointer
@@ -91,7 +91,8 @@ Task SessionSubmission::Run(QPointer<DataManager> store, CapturedData capturedDa
             if (!post->delivered) questionnairesArrived = false;
         }
         if (!questionnairesArrived)
-            qWarning().noquote() << "A questionnaire result did not reach the service; the session is not reported as sent";
+            qWarning().noquote()
+                << "A questionnaire result did not reach the service; the session is not reported as sent";
     }
 
     co_await WaitUntil([] { return APIUtils::RunningAPICalls() == 0; });

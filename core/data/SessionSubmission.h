@@ -32,8 +32,8 @@ public:
 private:
     struct Progress {
         QString sessionKey;
-        bool attempted = false;    // a submission of this session ran before
-        std::set<int> arrived;     // levels (0 program, 1 phase, 2 exercise) the service took
+        bool attempted = false;  // a submission of this session ran before
+        std::set<int> arrived;   // levels (0 program, 1 phase, 2 exercise) the service took
     };
     static QString SessionKey(const CapturedData& data, const QString& json);
     static Progress _progress;

@@ -9,9 +9,9 @@
 class TrackedCall {
 public:
     struct Outcome {
-        bool finished = false;  // the call has ended (also when its task was stopped)
-        bool errored = false;   // set by the caller's error callback
-        bool delivered = false; // set by the caller's reply callback
+        bool finished = false;   // the call has ended (also when its task was stopped)
+        bool errored = false;    // set by the caller's error callback
+        bool delivered = false;  // set by the caller's reply callback
     };
     static Task Run(Task call, std::shared_ptr<Outcome> outcome);
 };

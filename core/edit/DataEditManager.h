@@ -69,8 +69,8 @@ public:
                     QString userPackage = {});
     Task InviteB2B2CUser(QString email, ReplyCallback<GenericResponse> callback, ErrorCallback callbackError);
     Task EditEndUser(QString memberId, QString firstname, QString lastname, QString email, QString status,
-                     bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration,
-                     FlagTextCallback callback, QString userPackage = {});
+                     bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration, FlagTextCallback callback,
+                     QString userPackage = {});
     Task EditTrainer(QString trainerId, QString firstname, QString lastname, QString email, QString status,
                      bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, FlagTextCallback callback);
     Task AssignUsersToTrainer(Selection selection, QString trainerId, FlagCallback callback);

@@ -140,9 +140,8 @@ Task DataEditManager::EditEndUser(QString memberId, QString firstname, QString l
                                              WriteReplies::FlagText(std::move(callback)));
 }
 
-Task DataEditManager::EditTrainer(QString trainerId, QString firstname, QString lastname, QString email,
-                                  QString status, bool isAbleToAddEndusers, bool isAbleToDoOpenTraining,
-                                  FlagTextCallback callback)
+Task DataEditManager::EditTrainer(QString trainerId, QString firstname, QString lastname, QString email, QString status,
+                                  bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, FlagTextCallback callback)
 {
     PutAdminInfo body;
     body.FirstName = firstname;
@@ -151,40 +150,38 @@ Task DataEditManager::EditTrainer(QString trainerId, QString firstname, QString 
     body.CurStatus = status;
     body.IsAbleToAddEndusers = isAbleToAddEndusers;
     body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
-    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateAdminInfo&AdminId=" + trainerId,
-                                             WriteCall::JsonOf(body), WriteReplies::FlagText(std::move(callback), true));
+    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateAdminInfo&AdminId=" + trainerId, WriteCall::JsonOf(body),
+                                             WriteReplies::FlagText(std::move(callback), true));
 }
 
 Task DataEditManager::AssignUsersToTrainer(Selection selection, QString trainerId, FlagCallback callback)
 {
     PutAssignUsersToTrainer body;
     body.Admin = trainerId;
-    co_await WriteCall::Run<GenericResponse>(
-        PUT, "admin/AssignUsersToTrainer" + GetParameterListItems(selection, "Users"),
-        WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
+    co_await WriteCall::Run<GenericResponse>(PUT,
+                                             "admin/AssignUsersToTrainer" + GetParameterListItems(selection, "Users"),
+                                             WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
 }
 
 Task DataEditManager::AssignUsersToGroup(Selection selection, QString groupId, FlagCallback callback)
 {
     PutAssignUsersToGroup body;
     body.Group = groupId;
-    co_await WriteCall::Run<GenericResponse>(
-        PUT, "admin/AssignUsersToGroup" + GetParameterListItems(selection, "Users"),
-        WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
+    co_await WriteCall::Run<GenericResponse>(PUT,
+                                             "admin/AssignUsersToGroup" + GetParameterListItems(selection, "Users"),
+                                             WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
 }
 
 Task DataEditManager::DeleteUsers(Selection selection, FlagCallback callback)
 {
-    co_await WriteCall::Run<GenericResponse>(
-        DELETE, "admin/DeleteUsers" + GetParameterListItems(selection, "users"), {},
-        Deletion(std::move(callback)));
+    co_await WriteCall::Run<GenericResponse>(DELETE, "admin/DeleteUsers" + GetParameterListItems(selection, "users"),
+                                             {}, Deletion(std::move(callback)));
 }
 
 Task DataEditManager::DeleteAdmins(Selection selection, FlagCallback callback)
 {
-    co_await WriteCall::Run<GenericResponse>(
-        DELETE, "admin/DeleteAdmins" + GetParameterListItems(selection, "users"), {},
-        Deletion(std::move(callback)));
+    co_await WriteCall::Run<GenericResponse>(DELETE, "admin/DeleteAdmins" + GetParameterListItems(selection, "users"),
+                                             {}, Deletion(std::move(callback)));
 }
 
 Task DataEditManager::ResendInviteEmail(QString invitationId, FlagCallback callback)
@@ -219,21 +216,22 @@ Task DataEditManager::EditGroup(QString groupId, QString groupName, QString desc
 
 Task DataEditManager::DeleteGroups(Selection selection, ReplyCallback<GenericResponse> callback)
 {
-    co_await WriteCall::Run<GenericResponse>(
-        DELETE, "admin/DeleteGroups" + GetParameterListItems(selection, "ids"), {},
-        WriteReplies::Record(std::move(callback), QString(), true));
+    co_await WriteCall::Run<GenericResponse>(DELETE, "admin/DeleteGroups" + GetParameterListItems(selection, "ids"), {},
+                                             WriteReplies::Record(std::move(callback), QString(), true));
 }
 
 Task DataEditManager::GenerateOTP(QString memberId, FlagTextCallback callback)
 {
-    co_await WriteCall::Run<GenericResponse>(POST, "Admin/GenerateOTP&userid=" + memberId, kEmptyBody,
-                                             WriteReplies::FlagText(std::move(callback), false, WriteReplies::Text::Data));
+    co_await WriteCall::Run<GenericResponse>(
+        POST, "Admin/GenerateOTP&userid=" + memberId, kEmptyBody,
+        WriteReplies::FlagText(std::move(callback), false, WriteReplies::Text::Data));
 }
 
 Task DataEditManager::SendNewPasswordByEmail(QString memberId, FlagTextCallback callback)
 {
-    co_await WriteCall::Run<GenericResponse>(POST, "Admin/SendNewPasswordByEmail&userid=" + memberId, kEmptyBody,
-                                             WriteReplies::FlagText(std::move(callback), false, WriteReplies::Text::Data));
+    co_await WriteCall::Run<GenericResponse>(
+        POST, "Admin/SendNewPasswordByEmail&userid=" + memberId, kEmptyBody,
+        WriteReplies::FlagText(std::move(callback), false, WriteReplies::Text::Data));
 }
 
 Task DataEditManager::TransferOrgUsers(std::vector<PostTransferOrgUsersUser> users, FlagCallback callback)
@@ -257,7 +255,7 @@ Task DataEditManager::ExportData(QString tableType, Selection selection, QDateTi
     body.DateFrom = Extensions::ToStringAPI(dateFrom);
     body.DateTo = Extensions::ToStringAPI(dateTo);
     body.Exclude = selection.areAllSelected;
-    co_await WriteCall::Run<GenericResponse>(POST, "admin/Export" + tableType + "&Order=" + sortBy + selection.allSelectedFilter,
-                                             WriteCall::JsonOf(body),
-                                             WriteReplies::Record(std::move(callback), QString()));
+    co_await WriteCall::Run<GenericResponse>(
+        POST, "admin/Export" + tableType + "&Order=" + sortBy + selection.allSelectedFilter, WriteCall::JsonOf(body),
+        WriteReplies::Record(std::move(callback), QString()));
 }

@@ -81,9 +81,8 @@ Task DataEditManager::AddProgramToUsers(Selection users, OrgInfoProgram program,
 {
     PutAssignProgramToUser body;
     body.ProgramSequence.push_back(Entry(program, 0));
-    co_await WriteCall::Run<GenericResponse>(
-        PUT, "admin/AssignProgramToUsers" + GetParameterListItems(users, "Users"),
-        WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
+    co_await WriteCall::Run<GenericResponse>(PUT, "admin/AssignProgramToUsers" + GetParameterListItems(users, "Users"),
+                                             WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
 }
 
 Task DataEditManager::SkipToProgram(QString memberId, FlagCallback callback)
@@ -92,7 +91,8 @@ Task DataEditManager::SkipToProgram(QString memberId, FlagCallback callback)
                                              WriteReplies::Flag(std::move(callback)));
 }
 
-Task DataEditManager::DeleteProgram(QString programId, ReplyCallback<std::optional<DeleteResultArchiveProgram>> callback)
+Task DataEditManager::DeleteProgram(QString programId,
+                                    ReplyCallback<std::optional<DeleteResultArchiveProgram>> callback)
 {
     WriteHandlers<DeleteResultArchiveProgram> handlers{[callback](DeleteResultArchiveProgram reply) {
                                                            if (callback) callback(std::move(reply));
@@ -115,10 +115,9 @@ Task DataEditManager::RestoreProgram(
 Task DataEditManager::ProgramsVXe(OrgProgramsVXe data, QString sessionModeId,
                                   std::function<void(bool, std::vector<GetOrgProgramsResponseVXe>, QString)> callback)
 {
-    co_await WriteCall::Run<OrgProgramsVXeResponse>(SaveVerb(sessionModeId), SavePath("Programs/VXe", sessionModeId),
-                                                    WriteCall::JsonOf(data),
-                                                    Saved<OrgProgramsVXeResponse>(std::move(callback),
-                                                                                  SessionTypeErrorText));
+    co_await WriteCall::Run<OrgProgramsVXeResponse>(
+        SaveVerb(sessionModeId), SavePath("Programs/VXe", sessionModeId), WriteCall::JsonOf(data),
+        Saved<OrgProgramsVXeResponse>(std::move(callback), SessionTypeErrorText));
 }
 
 Task DataEditManager::DeleteProgramsVXe(QString sessionModeId,
@@ -134,13 +133,13 @@ Task DataEditManager::DeleteProgramsVXe(QString sessionModeId,
                                                     std::move(handlers));
 }
 
-Task DataEditManager::ProgramsVXPPh(OrgProgramsVXPPh data, QString phaseId,
-                                    std::function<void(bool, std::vector<GetOrgProgramsResponseVXPPh>, QString)> callback)
+Task DataEditManager::ProgramsVXPPh(
+    OrgProgramsVXPPh data, QString phaseId,
+    std::function<void(bool, std::vector<GetOrgProgramsResponseVXPPh>, QString)> callback)
 {
-    co_await WriteCall::Run<OrgProgramsVXPPhResponse>(SaveVerb(phaseId), SavePath("Programs/VXPPh", phaseId),
-                                                      WriteCall::JsonOf(data),
-                                                      Saved<OrgProgramsVXPPhResponse>(std::move(callback),
-                                                                                      PhaseErrorText));
+    co_await WriteCall::Run<OrgProgramsVXPPhResponse>(
+        SaveVerb(phaseId), SavePath("Programs/VXPPh", phaseId), WriteCall::JsonOf(data),
+        Saved<OrgProgramsVXPPhResponse>(std::move(callback), PhaseErrorText));
 }
 
 Task DataEditManager::ProgramsVXp(OrgProgramsVXp data, QString programId,

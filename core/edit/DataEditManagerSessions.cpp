@@ -20,18 +20,18 @@ Task DataEditManager::SetUserVXoSessionEncrypted(QString encryptedSession, FlagC
     PostEncryptedSessionData body;
     body.EncryptedSessionData = encryptedSession;
     auto uploaded = std::make_shared<bool>(false);
-    WriteHandlers<GenericResponse> handlers{[uploaded](GenericResponse reply) {
-                                                // A session the service already holds needs no second upload.
-                                                *uploaded = reply.IsSuccess() ||
-                                                            (reply.Result == QLatin1String("Fail") &&
-                                                             reply.Message.toLower().contains("already"));
-                                            },
-                                            {}};
+    WriteHandlers<GenericResponse> handlers{
+        [uploaded](GenericResponse reply) {
+            // A session the service already holds needs no second upload.
+            *uploaded = reply.IsSuccess() ||
+                        (reply.Result == QLatin1String("Fail") && reply.Message.toLower().contains("already"));
+        },
+        {}};
     TaskHandle call = WriteCall::Start<GenericResponse>(POST, QStringLiteral("EndUser/SetUserVXoSessionEncrypted"),
                                                         WriteCall::JsonOf(body), std::move(handlers));
     // Told from the hub when the call has ended, also when the caller has gone by then.
-    TaskHandle report = WriteCall::StartOnHub(
-        [](TaskHandle call, std::shared_ptr<bool> uploaded, FlagCallback callback) -> Task {
+    TaskHandle report =
+        WriteCall::StartOnHub([](TaskHandle call, std::shared_ptr<bool> uploaded, FlagCallback callback) -> Task {
             co_await WriteCall::WaitEnded(call);
             if (callback) callback(*uploaded);
         }(call, uploaded, std::move(callback)));
@@ -42,10 +42,9 @@ Task DataEditManager::EditUserAnaglyphPreset(QString presetName, ReplyCallback<G
 {
     PutUserRenderingSettings body;
     body.AnaglyphPreset = presetName;
-    co_await WriteCall::Run<GenericResponse>(PUT, QStringLiteral("Account/PutUserRenderingSettings"),
-                                             WriteCall::JsonOf(body),
-                                             WriteReplies::Record(std::move(callback), SettingsErrorText),
-                                             WriteOptions{true});
+    co_await WriteCall::Run<GenericResponse>(
+        PUT, QStringLiteral("Account/PutUserRenderingSettings"), WriteCall::JsonOf(body),
+        WriteReplies::Record(std::move(callback), SettingsErrorText), WriteOptions{true});
 }
 
 Task DataEditManager::SetLeaderboardState(QString state, FlagCallback callback)
@@ -56,15 +55,16 @@ Task DataEditManager::SetLeaderboardState(QString state, FlagCallback callback)
 
 Task DataEditManager::SetIsOptInLeaderboard(bool value, FlagCallback callback)
 {
-    WriteHandlers<GenericResponse> handlers{[value, callback](GenericResponse reply) {
-                                                if (callback) callback(reply.IsSuccess());
-                                                DataManager* store = DataManager::Instance();
-                                                if (store && store->OrganizationInfo && store->OrganizationInfo->OrgDetails)
-                                                    store->OrganizationInfo->OrgDetails->IsOptInLeaderboard = value;
-                                            },
-                                            [callback](const HttpReply&) {
-                                                if (callback) callback(false);
-                                            }};
+    WriteHandlers<GenericResponse> handlers{
+        [value, callback](GenericResponse reply) {
+            if (callback) callback(reply.IsSuccess());
+            DataManager* store = DataManager::Instance();
+            if (store && store->OrganizationInfo && store->OrganizationInfo->OrgDetails)
+                store->OrganizationInfo->OrgDetails->IsOptInLeaderboard = value;
+        },
+        [callback](const HttpReply&) {
+            if (callback) callback(false);
+        }};
     co_await WriteCall::Run<GenericResponse>(
         PUT, QStringLiteral("admin/SetIsOptInLeaderboard&value={0}").replace("{0}", value ? "True" : "False"), {},
         std::move(handlers));

@@ -55,8 +55,8 @@ ExportData::Request ExportData::Gather()
               [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
     if (request.areAllSelected) {
         const bool none = items.empty();
-        const QString head = admins ? (none ? "All trainers" : "All trainers except:")
-                                    : (none ? "All users" : "All users except:");
+        const QString head =
+            admins ? (none ? "All trainers" : "All trainers except:") : (none ? "All users" : "All users except:");
         request.names.prepend(head);
     }
     request.sortBy = (Table->SortingAsc ? "asc(" : "desc(") + Table->CurrentSortingColumn + ")";

@@ -63,7 +63,8 @@ QString PopupExportData::FileNameFor(const QDateTime& localTime)
 void PopupExportData::Start()
 {
     PopupManager::Start();
-    if (ToggleSessionOnly) ToggleSessionOnly->onValueChanged.AddListener([this](bool on) { ShowQuestionnaireSection(on); });
+    if (ToggleSessionOnly)
+        ToggleSessionOnly->onValueChanged.AddListener([this](bool on) { ShowQuestionnaireSection(on); });
     for (Toggle* other : {ToggleQuestionnaireOnly.data(), ToggleBoth.data()})
         if (other) other->onValueChanged.AddListener([this](bool on) { ShowQuestionnaireSection(on); });
     isQuestionnaireSectionOpen = On(ToggleBoth) || On(ToggleQuestionnaireOnly);

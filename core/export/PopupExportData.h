@@ -60,7 +60,8 @@ public:
     static QString FileNameFor(const QDateTime& localTime);
     // Standard Base64 only: any other character, or a damaged end, gives nothing.
     static std::optional<QByteArray> DecodeStrictBase64(const QString& text);
-    static inline const QString SavedText = QStringLiteral("The exported document has been saved to your Downloads folder.");
+    static inline const QString SavedText =
+        QStringLiteral("The exported document has been saved to your Downloads folder.");
 
 protected:
     void Start() override;

@@ -84,7 +84,8 @@ PopupExportData* PopupExportDataView::Create(QWidget* overlay)
                 Space(6),
                 Column{
                     Text(QStringLiteral("Questionnaires"), TextStyles::Label()),
-                    Text(QStringLiteral("Loading questionnaires\u2026"), TextStyles::Caption()).Bind(p.loaderQuestionnaire),
+                    Text(QStringLiteral("Loading questionnaires\u2026"), TextStyles::Caption())
+                        .Bind(p.loaderQuestionnaire),
                     Scroll{ListBox(p.questionnaireList)}.MinimumHeight(110),
                 }
                     .Spacing(6)

@@ -26,9 +26,9 @@ std::array<Qt::Key, 4> ShortcutSwitchBeta::BuildChord()
     const QKeyCombination combination = sequence[0];
     std::size_t n = 0;
     const std::pair<Qt::KeyboardModifier, Qt::Key> modifiers[] = {{Qt::ControlModifier, Qt::Key_Control},
-                                                                   {Qt::AltModifier, Qt::Key_Alt},
-                                                                   {Qt::ShiftModifier, Qt::Key_Shift},
-                                                                   {Qt::MetaModifier, Qt::Key_Meta}};
+                                                                  {Qt::AltModifier, Qt::Key_Alt},
+                                                                  {Qt::ShiftModifier, Qt::Key_Shift},
+                                                                  {Qt::MetaModifier, Qt::Key_Meta}};
     std::array<Qt::Key, 4> chord{};
     for (const auto& [modifier, key] : modifiers)
         if (combination.keyboardModifiers().testFlag(modifier) && n < 3) chord[n++] = key;
@@ -104,10 +104,10 @@ void ShortcutSwitchBeta::StartWarmUp()
     if (!store) return;
     store->TrainingSceneType = TrainingSceneType::WarmUp;
     QPointer<DataManager> guard(store);
-    store->RunTask(APIUtils::GET_API_Call<ExerciseTipInfo>(store, QStringLiteral("Account/GetTip"),
-                                                            [guard](ExerciseTipInfo reply) {
-                                                                if (!guard) return;
-                                                                guard->ExerciseTip = reply.Data;
-                                                                SceneManager::Get().LoadScene(QStringLiteral("Scenes/TrainingScene"));
-                                                            }));
+    store->RunTask(APIUtils::GET_API_Call<ExerciseTipInfo>(
+        store, QStringLiteral("Account/GetTip"), [guard](ExerciseTipInfo reply) {
+            if (!guard) return;
+            guard->ExerciseTip = reply.Data;
+            SceneManager::Get().LoadScene(QStringLiteral("Scenes/TrainingScene"));
+        }));
 }

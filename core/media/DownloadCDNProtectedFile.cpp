@@ -37,8 +37,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
     return true;
 }
 
-Task FetchProtectedFile(DataManager* store, QString fileName, QString path,
-                        DownloadCDNProtectedFile::Callback callback)
+Task FetchProtectedFile(DataManager* store, QString fileName, QString path, DownloadCDNProtectedFile::Callback callback)
 {
     auto state = std::make_shared<Download>();
     auto outcome = std::make_shared<TrackedCall::Outcome>();
@@ -67,21 +66,24 @@ Task FetchProtectedFile(DataManager* store, QString fileName, QString path,
             state->bytes = std::move(bytes);
         },
         [state](const HttpReply& reply) {
-            state->error = reply.errorText.isEmpty() ? QStringLiteral("status %1").arg(reply.statusCode) : reply.errorText;
+            state->error =
+                reply.errorText.isEmpty() ? QStringLiteral("status %1").arg(reply.statusCode) : reply.errorText;
         });
     co_await TrackedCall::Run(std::move(download), fetched);
 
     if (!state->bytesArrived) {
         // The address carries its signature: the error text is logged without it.
-        const QString error = state->error.isEmpty() ? QStringLiteral("the download ended without a reply") : state->error;
-        qCritical().noquote() << "Downloading the content file " + fileName + " failed: " +
-                                     APIUtils::WithoutQuery(error);
+        const QString error =
+            state->error.isEmpty() ? QStringLiteral("the download ended without a reply") : state->error;
+        qCritical().noquote() << "Downloading the content file " + fileName +
+                                     " failed: " + APIUtils::WithoutQuery(error);
         callback(false, {});
         co_return;
     }
     QString writeError;
     if (!WriteWhole(path, state->bytes, &writeError)) {
-        qCritical().noquote() << "The content file " + fileName + " could not be written to the media cache: " + writeError;
+        qCritical().noquote() << "The content file " + fileName +
+                                     " could not be written to the media cache: " + writeError;
         callback(false, {});
         co_return;
     }

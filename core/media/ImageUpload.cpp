@@ -8,4 +8,7 @@ std::optional<QString> ImageUpload::GetImageFromGallery()
                                        {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg")});
 }
 
-std::optional<QByteArray> ImageUpload::GetBytesFromPath(const QString& path) { return FileHelper::GetBytesFromPath(path); }
+std::optional<QByteArray> ImageUpload::GetBytesFromPath(const QString& path)
+{
+    return FileHelper::GetBytesFromPath(path);
+}

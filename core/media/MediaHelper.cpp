@@ -15,10 +15,7 @@ DownloadCDNProtectedFile* Cache()
     return store ? store->CDNWrapper.data() : nullptr;
 }
 
-void LogCdnFailure(const QString& address)
-{
-    qWarning().noquote() << "Error downloading '" + address + "' from CDN";
-}
+void LogCdnFailure(const QString& address) { qWarning().noquote() << "Error downloading '" + address + "' from CDN"; }
 
 void RunOnStore(Task task)
 {

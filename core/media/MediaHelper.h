@@ -18,9 +18,9 @@ public:
     using SpriteCallback = std::function<void(std::optional<QImage>)>;
     using AudioCallback = std::function<void(std::optional<AudioClipDownload>)>;
 
-    static inline const QStringList imageTypes {".jpeg", ".jpg", ".png"};
-    static inline const QStringList videoTypes {".mp4"};
-    static inline const QStringList audioTypes {".mp3", ".wav"};
+    static inline const QStringList imageTypes{".jpeg", ".jpg", ".png"};
+    static inline const QStringList videoTypes{".mp4"};
+    static inline const QStringList audioTypes{".mp3", ".wav"};
 
     // With no callback only a protected file is fetched (into the cache); the other sources
     // then do nothing.

@@ -46,7 +46,8 @@ void ProfilePicture::SetImage(const QString& path)
     _http->Send(request, this, [self](const HttpReply& reply) {
         if (!self) return;
         if (!reply.Ok() || reply.image.isNull()) {
-            qCritical().noquote() << (reply.errorText.isEmpty() ? QStringLiteral("The picture could not be read") : reply.errorText);
+            qCritical().noquote() << (reply.errorText.isEmpty() ? QStringLiteral("The picture could not be read")
+                                                                : reply.errorText);
             return;
         }
         self->Show(reply.image);
@@ -60,8 +61,9 @@ void ProfilePicture::Show(const QImage& picture)
         const QSize size = FittedSize(picture.size(), defaultSize);
         Image->SetSprite(pixmap);
         Image->resize(size);
-        if (Image->parentWidget()) Image->move((Image->parentWidget()->width() - size.width()) / 2,
-                                               (Image->parentWidget()->height() - size.height()) / 2);
+        if (Image->parentWidget())
+            Image->move((Image->parentWidget()->width() - size.width()) / 2,
+                        (Image->parentWidget()->height() - size.height()) / 2);
     }
     if (HeaderProfilePic) {
         const QSize size = FittedSize(picture.size(), defaultSizeHeaderPic);

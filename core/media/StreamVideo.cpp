@@ -113,8 +113,10 @@ Task StreamVideo::PlayVideo(VideoSourceKind source, QString path, bool loop, boo
 
     // A source that cannot load would hold this wait forever: an error ends it.
     IVideoPlayer* player = _player.get();
-    co_await WaitUntil([player] { return player->IsPrepared() || player->HasError(); });  // co_await-capture-ok: a plain pointer
-    if (_player->HasError()) qWarning().noquote() << "The video " + path + " could not be prepared; playing without a picture";
+    co_await WaitUntil(
+        [player] { return player->IsPrepared() || player->HasError(); });  // co_await-capture-ok: a plain pointer
+    if (_player->HasError())
+        qWarning().noquote() << "The video " + path + " could not be prepared; playing without a picture";
 
     if (RawImage) RawImage->SetColor(Palette::NoTint());
     ShowPicture();

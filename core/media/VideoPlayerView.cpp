@@ -31,15 +31,14 @@ VideoPlayerView BuildVideoPlayer(QWidget* host)
              {Custom<RawImage>([](QWidget* parent) { return new RawImage(parent); }).Stretch(1).Bind(p.surface)})
             .MinimumHeight(160)
             .Stretch(1),
-        Card(SurfaceStyles::Panel(),
-             {Stack{icon("play").Bind(p.play), icon("pause").Bind(p.pause)},
-              Picture()
-                  .Color(Palette::Accent())
-                  .Radius(3)
-                  .FixedHeight(6)
-                  .Stretch(1)
-                  .With([](Image* i) { i->SetFill(Image::FillMethod::Horizontal, 0); })
-                  .Bind(p.bar)})
+        Card(SurfaceStyles::Panel(), {Stack{icon("play").Bind(p.play), icon("pause").Bind(p.pause)},
+                                      Picture()
+                                          .Color(Palette::Accent())
+                                          .Radius(3)
+                                          .FixedHeight(6)
+                                          .Stretch(1)
+                                          .With([](Image* i) { i->SetFill(Image::FillMethod::Horizontal, 0); })
+                                          .Bind(p.bar)})
             .Across()
             .Spacing(12)
             .Margins(12, 8, 12, 8)

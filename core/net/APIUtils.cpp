@@ -88,7 +88,8 @@ HttpRequest BuildRequest(const ApiCall& call, const QUrl& url)
     case ApiCallType::GET: request = HttpRequest::Get(url, call.download); break;
     }
     // A multipart body names its own boundary in its Content-Type.
-    if (!call.form && !call.multipartForm && call.contentTypeJson) request.SetHeader("Content-Type", "application/json");
+    if (!call.form && !call.multipartForm && call.contentTypeJson)
+        request.SetHeader("Content-Type", "application/json");
     if (!call.accessToken.isEmpty()) request.SetHeader("Authorization", "Bearer " + call.accessToken.toUtf8());
     request.SetHeader("Accept", call.acceptAnything ? "*/*" : "application/json");
     request.SetTimeoutMs(call.timeoutMs > 0 ? call.timeoutMs : APIUtils::DefaultTimeoutMs);
@@ -203,8 +204,8 @@ Task APIUtils::Run(ApiCall call)
 
     if (!reply.Ok()) {
         // The transport's error text may quote the whole address.
-        const QString errorLine = "Response Error [" + logPath + "]: (" + QString::number(reply.statusCode) + ") " +
-                                  forLog(reply.errorText);
+        const QString errorLine =
+            "Response Error [" + logPath + "]: (" + QString::number(reply.statusCode) + ") " + forLog(reply.errorText);
         if (endPoint.contains("authenticate")) {
             Info(errorLine);
         } else {
@@ -218,7 +219,8 @@ Task APIUtils::Run(ApiCall call)
         co_return;
     }
 
-    Info("Reply [" + logPath + "]: " + QString::number(reply.statusCode) + ", " + QString::number(reply.body.size()) + " bytes");
+    Info("Reply [" + logPath + "]: " + QString::number(reply.statusCode) + ", " + QString::number(reply.body.size()) +
+         " bytes");
     if (call.logReplyBody && lcApiBody().isInfoEnabled())
         BodyInfo("Response [" + logPath + "]: " + LogMasking::MaskReply(endPoint, BodyForLog(reply.body)));
     if (call.deliver) {

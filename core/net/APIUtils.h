@@ -57,8 +57,8 @@ public:
     static Task GET_API_Call(IApiDataStore* dataManager, const QString& endPoint, Callback<T> callback = {},
                              ErrorCallback callbackError = {}, bool overrideErrorMsg = false)
     {
-        return RunRequest<T>(CallTypes::GET, dataManager, TokenOf(dataManager), endPoint, std::move(callback), {},
-                             {}, {}, std::move(callbackError), overrideErrorMsg, true, false);
+        return RunRequest<T>(CallTypes::GET, dataManager, TokenOf(dataManager), endPoint, std::move(callback), {}, {},
+                             {}, std::move(callbackError), overrideErrorMsg, true, false);
     }
 
     // GET of an absolute address as it is, without token.
@@ -91,25 +91,24 @@ public:
     // PUT of jsonData, "{}" when there is none.
     template <class T>
     static Task PUT_API_Call(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
-                             Callback<T> callback = {}, ErrorCallback callbackError = {},
-                             bool overrideErrorMsg = false)
+                             Callback<T> callback = {}, ErrorCallback callbackError = {}, bool overrideErrorMsg = false)
     {
-        return RunRequest<T>(CallTypes::PUT, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
-                             jsonData, {}, {}, std::move(callbackError), overrideErrorMsg, true, false);
+        return RunRequest<T>(CallTypes::PUT, dataManager, TokenOf(dataManager), endPoint, std::move(callback), jsonData,
+                             {}, {}, std::move(callbackError), overrideErrorMsg, true, false);
     }
 
     template <class T>
     static Task DELETE_API_Call(IApiDataStore* dataManager, const QString& endPoint, Callback<T> callback = {},
                                 ErrorCallback callbackError = {})
     {
-        return RunRequest<T>(CallTypes::DELETE, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
-                             {}, {}, {}, std::move(callbackError), false, true, false);
+        return RunRequest<T>(CallTypes::DELETE, dataManager, TokenOf(dataManager), endPoint, std::move(callback), {},
+                             {}, {}, std::move(callbackError), false, true, false);
     }
 
     template <class T>
-    static Task POST_MULTIPART_API_Call(IApiDataStore* dataManager, const QString& endPoint,
-                                        const QString& jsonData, QList<MultipartPart> form,
-                                        Callback<T> callback = {}, ErrorCallback callbackError = {})
+    static Task POST_MULTIPART_API_Call(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
+                                        QList<MultipartPart> form, Callback<T> callback = {},
+                                        ErrorCallback callbackError = {})
     {
         return RunRequest<T>(CallTypes::POST, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
                              jsonData, {}, std::move(form), std::move(callbackError), false, true, false);
@@ -122,9 +121,9 @@ public:
                            std::optional<QList<MultipartPart>> multipartForm, ErrorCallback callbackError,
                            bool overrideErrorMsg, bool contentTypeJson, bool dontHandleResponse, int timeoutMs = 0)
     {
-        ApiCall call = MakeCall<T>(type, dataManager, accessToken, endPoint, jsonData, std::move(form),
-                                   std::move(multipartForm), overrideErrorMsg, contentTypeJson, dontHandleResponse,
-                                   timeoutMs);
+        ApiCall call =
+            MakeCall<T>(type, dataManager, accessToken, endPoint, jsonData, std::move(form), std::move(multipartForm),
+                        overrideErrorMsg, contentTypeJson, dontHandleResponse, timeoutMs);
         call.callbackError = std::move(callbackError);
         if (callback) {
             call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url) {

@@ -30,11 +30,11 @@ struct ApiCall {
     bool overrideErrorMsg = false;
     bool contentTypeJson = true;
     bool dontHandleResponse = false;
-    int timeoutMs = 0; // 0: the runner's default
+    int timeoutMs = 0;  // 0: the runner's default
 
     HttpDownload download = HttpDownload::Bytes;
-    bool acceptAnything = false; // "Accept: */*" (pictures)
-    bool logReplyBody = true;    // not for sounds
-    bool logWithoutQuery = false; // signed addresses: their query is a credential
-    ApiDelivery deliver;         // empty when the caller wants no reply
+    bool acceptAnything = false;   // "Accept: */*" (pictures)
+    bool logReplyBody = true;      // not for sounds
+    bool logWithoutQuery = false;  // signed addresses: their query is a credential
+    ApiDelivery deliver;           // empty when the caller wants no reply
 };

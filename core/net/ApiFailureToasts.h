@@ -20,7 +20,7 @@ public:
     static constexpr float Seconds = 8;
 
     struct Toast {
-        double delaySeconds = 0; // game time before it shows
+        double delaySeconds = 0;  // game time before it shows
         ToastLevel level = ToastLevel::ERROR;
         QString text;
     };

@@ -9,10 +9,10 @@
 #include <utility>
 
 struct ApiFailure {
-    int status = 0;         // HTTP status; 0: no connection, refused or timed out
-    QString message;        // the transport's error text, or why the reply does not fit the type
+    int status = 0;   // HTTP status; 0: no connection, refused or timed out
+    QString message;  // the transport's error text, or why the reply does not fit the type
     bool timedOut = false;
-    QByteArray body;        // an error reply's body (the service's error record)
+    QByteArray body;  // an error reply's body (the service's error record)
 };
 
 template <class T>

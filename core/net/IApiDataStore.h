@@ -6,8 +6,8 @@
 class IApiDataStore {
 public:
     virtual ~IApiDataStore() = default;
-    virtual QString GetWebserviceURL() const = 0; // ConfigData.WebserviceURL
-    virtual QString GetBaseRequest() const = 0;   // ConfigData.BaseRequest
-    virtual QString GetAccessToken() const = 0;   // empty while signed out
-    virtual int GetLoginCount() const = 0;        // bumped by every start of the login scene
+    virtual QString GetWebserviceURL() const = 0;  // ConfigData.WebserviceURL
+    virtual QString GetBaseRequest() const = 0;    // ConfigData.BaseRequest
+    virtual QString GetAccessToken() const = 0;    // empty while signed out
+    virtual int GetLoginCount() const = 0;         // bumped by every start of the login scene
 };

@@ -34,7 +34,10 @@ qsizetype ValueEnd(const QString& t, qsizetype i)
         int depth = 0;
         while (i < t.size()) {
             const QChar c = t[i];
-            if (c == '"') { i = StringEnd(t, i); continue; }
+            if (c == '"') {
+                i = StringEnd(t, i);
+                continue;
+            }
             if (c == '{' || c == '[') ++depth;
             else if ((c == '}' || c == ']') && --depth == 0) return i + 1;
             ++i;
@@ -45,10 +48,7 @@ qsizetype ValueEnd(const QString& t, qsizetype i)
     return i;
 }
 
-QStringView Bare(QStringView token)
-{
-    return token.mid(1, qMax<qsizetype>(0, token.size() - 2));
-}
+QStringView Bare(QStringView token) { return token.mid(1, qMax<qsizetype>(0, token.size() - 2)); }
 
 QString Unquote(QStringView token)
 {
@@ -103,19 +103,16 @@ std::optional<QString> MaskStringValue(QStringView token)
 }
 }
 
-bool LogMasking::IsSecretName(QStringView memberName)
-{
-    return MentionsSecret(memberName);
-}
+bool LogMasking::IsSecretName(QStringView memberName) { return MentionsSecret(memberName); }
 
 bool LogMasking::ReplyDataIsSecret(const QString& endPoint)
 {
     static const char* const paths[] = {
-        "Admin/GenerateOTP",        // the one-time password
-        "Admin/SendNewPasswordByEmail", // may carry a new password
-        "EndUser/GetS3File",        // a signed content address
-        "admin/Export",             // the spreadsheet in Base64
-        "Admin/GeneratePDFInvoice", // the invoice in Base64
+        "Admin/GenerateOTP",             // the one-time password
+        "Admin/SendNewPasswordByEmail",  // may carry a new password
+        "EndUser/GetS3File",             // a signed content address
+        "admin/Export",                  // the spreadsheet in Base64
+        "Admin/GeneratePDFInvoice",      // the invoice in Base64
     };
     for (const char* path : paths)
         if (endPoint.startsWith(QLatin1String(path), Qt::CaseInsensitive)) return true;
@@ -128,14 +125,17 @@ QString LogMasking::MaskJson(const QString& t, bool maskTopLevelData)
     if (!maskTopLevelData && !MayHideSecret(t)) return t;
     QString out;
     out.reserve(t.size());
-    qsizetype copied = 0; // t[copied, i) is still to be copied
+    qsizetype copied = 0;  // t[copied, i) is still to be copied
     int depth = 0;
     qsizetype i = 0;
     while (i < t.size()) {
         const QChar c = t[i];
         if (c == '{' || c == '[') ++depth;
         else if (c == '}' || c == ']') --depth;
-        if (c != '"') { ++i; continue; }
+        if (c != '"') {
+            ++i;
+            continue;
+        }
 
         const qsizetype end = StringEnd(t, i);
         const qsizetype colon = SkipSpaces(t, end);
@@ -148,12 +148,13 @@ QString LogMasking::MaskJson(const QString& t, bool maskTopLevelData)
             const qsizetype value = SkipSpaces(t, colon + 1);
             const qsizetype valueEnd = ValueEnd(t, value);
             const bool isNull = QStringView(t).mid(value, valueEnd - value) == u"null";
-            if (!isNull && valueEnd > value && (IsSecretName(name) || (maskTopLevelData && depth == 1 && name == u"Data"))) {
+            if (!isNull && valueEnd > value &&
+                (IsSecretName(name) || (maskTopLevelData && depth == 1 && name == u"Data"))) {
                 out += QStringView(t).mid(copied, value - copied);
                 out += Mask;
                 copied = i = valueEnd;
             } else {
-                i = value; // the value is scanned like any other text
+                i = value;  // the value is scanned like any other text
             }
             continue;
         }

@@ -5,7 +5,10 @@
 
 void SceneLoader::LoadScene(const QString& sceneName) { SceneManager::Get().LoadScene(sceneName); }
 
-void SceneLoader::LoadEndUserDashScene() { SceneManager::Get().LoadScene(QStringLiteral("Scenes/UI/EndUserDashBoardScene")); }
+void SceneLoader::LoadEndUserDashScene()
+{
+    SceneManager::Get().LoadScene(QStringLiteral("Scenes/UI/EndUserDashBoardScene"));
+}
 
 void SceneLoader::LoadTrainingScene()
 {

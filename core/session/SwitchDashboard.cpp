@@ -39,7 +39,8 @@ void SwitchDashboard::SwitchToOrgDashboard(bool stopImpersonating)
     QPointer<DataManager> store(data);
     if (!data->ImpersonatingUser.isEmpty() || !plainAdministrator) {
         if (stopImpersonating) data->ImpersonatingUser = QString();
-        data->LoadSceneAsync(QStringLiteral("OrganizationDashBoardScene"), [self, store](DataManager::Action allowActivation) {
+        data->LoadSceneAsync(QStringLiteral("OrganizationDashBoardScene"), [self, store](
+                                                                               DataManager::Action allowActivation) {
             if (!self || !store) return;
             // A failed re-impersonation restores the administrator, whose dashboard this is.
             self->StartTask(store->FetchUserData(false, allowActivation, store->ImpersonatingUser, allowActivation));

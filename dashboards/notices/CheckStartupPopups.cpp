@@ -33,9 +33,10 @@ void CheckStartupPopups::CheckTermsAndConditions()
 {
     DataManager* store = DataManager::Instance();
     const UserInfo* profile = Profile();
-    const bool applies = store && store->UseConfigType != DataManager::ConfigType::Offline && _checkTermsAndConditions &&
-                         (!profile || !profile->bAcceptedTerms);
-    PopupManager* popup = applies && _termsAndConditionsPopup && _popupContainer ? _termsAndConditionsPopup(_popupContainer) : nullptr;
+    const bool applies = store && store->UseConfigType != DataManager::ConfigType::Offline &&
+                         _checkTermsAndConditions && (!profile || !profile->bAcceptedTerms);
+    PopupManager* popup =
+        applies && _termsAndConditionsPopup && _popupContainer ? _termsAndConditionsPopup(_popupContainer) : nullptr;
     if (!popup) {
         CheckForceResetPassword();
         return;
@@ -51,7 +52,8 @@ void CheckStartupPopups::CheckForceResetPassword()
 {
     const UserInfo* profile = Profile();
     const bool applies = profile && profile->ForceChangePassword && _checkForceReset;
-    PopupManager* popup = applies && _resetPasswordPopup && _popupContainer ? _resetPasswordPopup(_popupContainer) : nullptr;
+    PopupManager* popup =
+        applies && _resetPasswordPopup && _popupContainer ? _resetPasswordPopup(_popupContainer) : nullptr;
     if (!popup) {
         ResetCanvasOrder();
         return;

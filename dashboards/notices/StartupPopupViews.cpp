@@ -89,7 +89,8 @@ PopupForceResetPassword* StartupPopupViews::CreateResetPassword(QWidget* contain
         .Margins(28, 26, 28, 24)
         .Fill(card);
     loading->hide();
-    for (InputField* field : {password.data(), confirm.data()}) Engine::AddComponent<CustomOutline>(field)->CreateEdges(field);
+    for (InputField* field : {password.data(), confirm.data()})
+        Engine::AddComponent<CustomOutline>(field)->CreateEdges(field);
 
     auto* popup = Engine::AddComponent<PopupForceResetPassword>(root);
     popup->_newPasswordInput = password;

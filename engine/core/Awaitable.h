@@ -20,9 +20,10 @@ class Awaitable {
 public:
     using Slot = std::shared_ptr<std::optional<R>>;
     Awaitable(Task child, Slot slot, std::function<R()> whenEmpty)
-        : _child(std::move(child)), _slot(std::move(slot)), _whenEmpty(std::move(whenEmpty))
-    {
-    }
+        : _child(std::move(child)),
+          _slot(std::move(slot)),
+          _whenEmpty(std::move(whenEmpty))
+    {}
 
     bool await_ready() const noexcept { return _child.await_ready(); }
     std::coroutine_handle<> await_suspend(Task::Handle parent) noexcept { return _child.await_suspend(parent); }

@@ -55,6 +55,6 @@ private:
     bool _started = false;
     bool _onEnabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _destroyed = false;
-    bool _wantsUpdate = true;      // cleared the first time the base Update runs
+    bool _wantsUpdate = true;  // cleared the first time the base Update runs
     bool _wantsLateUpdate = true;
 };

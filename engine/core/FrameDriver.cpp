@@ -31,9 +31,8 @@ void FrameDriver::Start(int framesPerSecond)
 {
     double rate = framesPerSecond;
     if (rate <= 0) {
-        const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-                                    ? QGuiApplication::primaryScreen()
-                                    : nullptr;
+        const QScreen* screen =
+            qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::primaryScreen() : nullptr;
         rate = screen ? screen->refreshRate() : 0;
         if (!(rate >= 10 && rate <= 1000)) rate = 60;
     }
@@ -90,10 +89,8 @@ bool FrameDriver::eventFilter(QObject*, QEvent* event)
         case QEvent::Polish:
         case QEvent::PolishRequest:
         case QEvent::ChildPolished:
-        case QEvent::DeferredDelete:
-            break;
-        default:
-            Wake();
+        case QEvent::DeferredDelete: break;
+        default: Wake();
         }
     }
     return false;

@@ -11,7 +11,7 @@
 
 namespace {
 struct Registry {
-    std::vector<Behaviour*> all;           // every live component, in creation order
+    std::vector<Behaviour*> all;  // every live component, in creation order
     std::vector<QPointer<QObject>> destroyQueue;
     int iterating = 0;
     bool dirty = false;
@@ -63,8 +63,7 @@ protected:
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::ShowToParent:
-        case QEvent::HideToParent:
-        {
+        case QEvent::HideToParent: {
             // A copy: OnEnable/OnDisable may add or remove children meanwhile.
             std::vector<QPointer<Behaviour>> components;
             for (QObject* child : watched->children())
@@ -73,8 +72,7 @@ protected:
                 if (b) Lifecycle::Refresh(b.data());
             break;
         }
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -267,10 +265,7 @@ std::size_t Lifecycle::LiveCount()
     return static_cast<std::size_t>(std::count_if(R().all.begin(), R().all.end(), [](Behaviour* b) { return b; }));
 }
 
-void Lifecycle::ResetForTests()
-{
-    R().destroyQueue.clear();
-}
+void Lifecycle::ResetForTests() { R().destroyQueue.clear(); }
 
 void Lifecycle::Compact()
 {

@@ -9,7 +9,12 @@ template <class T>
 class Result {
 public:
     Result(T value) : _value(std::move(value)) {}
-    static Result Fail(QString error) { Result r; r._error = std::move(error); return r; }
+    static Result Fail(QString error)
+    {
+        Result r;
+        r._error = std::move(error);
+        return r;
+    }
 
     bool Ok() const { return _value.has_value(); }
     explicit operator bool() const { return Ok(); }

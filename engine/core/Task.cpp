@@ -29,8 +29,7 @@ std::coroutine_handle<> Task::await_suspend(Handle parent) noexcept
     return _h;
 }
 
-std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept
+std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept
 {
     promise_type& p = h.promise();
     TaskState* s = p.state;

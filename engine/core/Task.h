@@ -35,8 +35,8 @@ struct WaitRequest {
 class Task {
 public:
     struct promise_type {
-        TaskState* state = nullptr;             // the root's scheduling entry
-        std::coroutine_handle<> continuation;   // the awaiting parent, if nested
+        TaskState* state = nullptr;            // the root's scheduling entry
+        std::coroutine_handle<> continuation;  // the awaiting parent, if nested
         Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
@@ -59,7 +59,12 @@ public:
     ~Task();
 
     bool Valid() const { return static_cast<bool>(_h); }
-    Handle Release() { Handle h = _h; _h = nullptr; return h; }
+    Handle Release()
+    {
+        Handle h = _h;
+        _h = nullptr;
+        return h;
+    }
 
     // Awaiting a task runs it as a child of the awaiting one.
     bool await_ready() const noexcept { return !_h || _h.done(); }

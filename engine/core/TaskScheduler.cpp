@@ -96,8 +96,14 @@ void TaskScheduler::ResumeFrameTasks()
         case WaitKind::None:
         case WaitKind::NextFrame: ready = true; break;
         case WaitKind::EndOfFrame: break;
-        case WaitKind::GameSeconds: s->remaining -= dt; ready = s->remaining <= 1e-7; break;
-        case WaitKind::RealSeconds: s->remaining -= udt; ready = s->remaining <= 1e-7; break;
+        case WaitKind::GameSeconds:
+            s->remaining -= dt;
+            ready = s->remaining <= 1e-7;
+            break;
+        case WaitKind::RealSeconds:
+            s->remaining -= udt;
+            ready = s->remaining <= 1e-7;
+            break;
         case WaitKind::Until: ready = !s->wait.condition || s->wait.condition(); break;
         }
         if (ready && !s->stopped) Resume(*s);

@@ -76,5 +76,5 @@ private:
     int _resuming = 0;  // coroutines being resumed (a running frame is never destroyed)
     bool _endOfFrameWaits = false;
     unsigned long long _activity = 0;
-    int _passes = 0;    // frame passes over the list (slots keep their indices meanwhile)
+    int _passes = 0;  // frame passes over the list (slots keep their indices meanwhile)
 };

@@ -30,8 +30,8 @@ public:
     static float UnscaledDeltaTime();
     static float TimeScale();
     static void SetTimeScale(float scale);
-    static double GameTime();          // game seconds since start (scaled)
-    static double UnscaledTime();      // real seconds since start, as of this frame
+    static double GameTime();              // game seconds since start (scaled)
+    static double UnscaledTime();          // real seconds since start, as of this frame
     static double RealtimeSinceStartup();  // real seconds now, between frames too
     static long long FrameCount();
 

@@ -25,8 +25,8 @@ public:
     // Any key, button, pointer move or scroll this frame (the idle timer's "still here").
     static bool AnyInputThisFrame();
 
-    static QPoint MousePosition();       // global (screen) coordinates
-    static QPointF MouseScrollDelta();   // wheel steps this frame (one notch = 1)
+    static QPoint MousePosition();      // global (screen) coordinates
+    static QPointF MouseScrollDelta();  // wheel steps this frame (one notch = 1)
     // Fingers on a touch screen now (0 with a mouse).
     static int TouchCount();
 

@@ -38,9 +38,7 @@ bool InputEventFilter::eventFilter(QObject* watched, QEvent* event)
         Input::InjectMouseUp(e->button());
         break;
     }
-    case QEvent::MouseMove:
-        Input::InjectMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        break;
+    case QEvent::MouseMove: Input::InjectMouseMove(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()); break;
     case QEvent::Wheel: {
         auto* e = static_cast<QWheelEvent*>(event);
         Input::InjectScroll(QPointF(e->angleDelta()) / 120.0);
@@ -55,14 +53,9 @@ bool InputEventFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        Input::InjectTouchCount(0);
-        break;
-    case QEvent::FocusOut:
-        Input::ReleaseAll();
-        break;
-    default:
-        break;
+    case QEvent::TouchCancel: Input::InjectTouchCount(0); break;
+    case QEvent::FocusOut: Input::ReleaseAll(); break;
+    default: break;
     }
     return false;
 }

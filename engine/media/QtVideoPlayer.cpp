@@ -7,7 +7,8 @@
 #include <QVideoSink>
 
 QtVideoPlayer::QtVideoPlayer()
-    : _player(std::make_unique<QMediaPlayer>()), _audio(std::make_unique<QAudioOutput>()),
+    : _player(std::make_unique<QMediaPlayer>()),
+      _audio(std::make_unique<QAudioOutput>()),
       _sink(std::make_unique<QVideoSink>())
 {
     _player->setAudioOutput(_audio.get());

@@ -21,7 +21,11 @@ public:
 
     const std::vector<PlayedClip>& Played() const { return _played; }
     int Stops() const { return _stops; }
-    void Clear() { _played.clear(); _stops = 0; }
+    void Clear()
+    {
+        _played.clear();
+        _stops = 0;
+    }
 
 private:
     std::vector<PlayedClip> _played;

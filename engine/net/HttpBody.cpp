@@ -21,10 +21,7 @@ HttpBody HttpBody::Raw(QByteArray bytes, QByteArray contentType)
     return body;
 }
 
-HttpBody HttpBody::Json(const QString& jsonText)
-{
-    return Raw(jsonText.toUtf8(), "application/json");
-}
+HttpBody HttpBody::Json(const QString& jsonText) { return Raw(jsonText.toUtf8(), "application/json"); }
 
 HttpBody HttpBody::Form(QList<FormField> fields)
 {

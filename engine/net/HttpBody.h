@@ -25,14 +25,14 @@ struct HttpBody {
     enum class Kind { None, Raw, Form, Multipart };
 
     Kind kind = Kind::None;
-    QByteArray bytes;       // Raw
-    QByteArray contentType; // Raw and Form
+    QByteArray bytes;        // Raw
+    QByteArray contentType;  // Raw and Form
     QList<FormField> fields;
     QList<MultipartPart> parts;
 
     static HttpBody None() { return {}; }
     static HttpBody Raw(QByteArray bytes, QByteArray contentType);
-    static HttpBody Json(const QString& jsonText); // the text's UTF-8 bytes as they are
+    static HttpBody Json(const QString& jsonText);  // the text's UTF-8 bytes as they are
     static HttpBody Form(QList<FormField> fields);
     static HttpBody Multipart(QList<MultipartPart> parts);
 

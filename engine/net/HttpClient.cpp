@@ -29,10 +29,7 @@ QString ExtensionOf(const QUrl& url)
 
 HttpClient::HttpClient() : _manager(std::make_unique<QNetworkAccessManager>()) {}
 
-HttpClient::~HttpClient()
-{
-    CancelAll();
-}
+HttpClient::~HttpClient() { CancelAll(); }
 
 RequestHandle HttpClient::Send(const HttpRequest& request, QObject* context, HttpCallback callback)
 {
@@ -45,15 +42,15 @@ RequestHandle HttpClient::Send(const HttpRequest& request, QObject* context, Htt
     pending.hasContext = context != nullptr;
     pending.context = context;
     if (context) {
-        pending.contextWatch = QObject::connect(context, &QObject::destroyed, _manager.get(),
-                                                [this, id] { Cancel(RequestHandle(id)); });
+        pending.contextWatch =
+            QObject::connect(context, &QObject::destroyed, _manager.get(), [this, id] { Cancel(RequestHandle(id)); });
     }
     QNetworkReply* reply = Start(request);
     pending.reply = reply;
-    if (reply->isFinished()) // Qt reports asynchronously, but never report inside Send
-        QMetaObject::invokeMethod(_manager.get(), [this, id] { Finish(id); }, Qt::QueuedConnection);
-    else
-        QObject::connect(reply, &QNetworkReply::finished, _manager.get(), [this, id] { Finish(id); });
+    if (reply->isFinished())  // Qt reports asynchronously, but never report inside Send
+        QMetaObject::invokeMethod(
+            _manager.get(), [this, id] { Finish(id); }, Qt::QueuedConnection);
+    else QObject::connect(reply, &QNetworkReply::finished, _manager.get(), [this, id] { Finish(id); });
     return RequestHandle(id);
 }
 
@@ -66,7 +63,8 @@ QNetworkReply* HttpClient::Start(const HttpRequest& request)
     if (!body.contentType.isEmpty() && !multipart) net.setRawHeader("Content-Type", body.contentType);
     for (const HttpHeader& header : request.headers) {
         if (multipart && header.name.compare("Content-Type", Qt::CaseInsensitive) == 0) {
-            qWarning("HttpClient: a multipart body keeps its own Content-Type; %s is not sent", header.value.constData());
+            qWarning("HttpClient: a multipart body keeps its own Content-Type; %s is not sent",
+                     header.value.constData());
             continue;
         }
         net.setRawHeader(header.name, header.value);
@@ -77,7 +75,8 @@ QNetworkReply* HttpClient::Start(const HttpRequest& request)
         return _manager->get(net);
     }
     // Writes go out at most once: Qt may not buffer (and so rewind) their body.
-    const QByteArray boundary = multipart ? "vxo-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) : QByteArray();
+    const QByteArray boundary =
+        multipart ? "vxo-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) : QByteArray();
     if (multipart) net.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
     auto* once = new SendOnceBody(EncodedBody(body, boundary));
     net.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
@@ -92,7 +91,7 @@ bool HttpClient::Cancel(RequestHandle handle)
     const auto it = _pending.find(handle.Id());
     if (it == _pending.end()) return false;
     Pending pending = std::move(it->second);
-    _pending.erase(it); // first, so the finished signal that abort() sends finds nothing
+    _pending.erase(it);  // first, so the finished signal that abort() sends finds nothing
     QObject::disconnect(pending.contextWatch);
     if (pending.reply) {
         pending.reply->abort();
@@ -111,7 +110,7 @@ void HttpClient::Finish(quint64 id)
     const auto it = _pending.find(id);
     if (it == _pending.end()) return;
     Pending pending = std::move(it->second);
-    _pending.erase(it); // first, so the callback may send or cancel freely
+    _pending.erase(it);  // first, so the callback may send or cancel freely
     QObject::disconnect(pending.contextWatch);
     QNetworkReply* reply = pending.reply;
     if (!reply) return;
@@ -121,7 +120,7 @@ void HttpClient::Finish(quint64 id)
     out.elapsedMs = pending.clock.elapsed();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     out.statusCode = status.isValid() ? status.toInt() : 0;
-    if (reply->isOpen()) out.body = reply->readAll(); // an aborted (timed-out) reply is closed
+    if (reply->isOpen()) out.body = reply->readAll();  // an aborted (timed-out) reply is closed
     for (const auto& [name, value] : reply->rawHeaderPairs()) out.headers.append({name, value});
     out.contentType = reply->rawHeader("Content-Type");
     const QNetworkReply::NetworkError error = reply->error();

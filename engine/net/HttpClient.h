@@ -34,7 +34,7 @@ private:
 class HttpClient {
 public:
     HttpClient();
-    ~HttpClient(); // cancels what is still running
+    ~HttpClient();  // cancels what is still running
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 

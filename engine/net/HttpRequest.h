@@ -8,7 +8,7 @@
 #include <QUrl>
 
 enum class HttpVerb { Get, Post, Put, Delete };
-const char* VerbName(HttpVerb verb); // "GET", "POST", "PUT", "DELETE"
+const char* VerbName(HttpVerb verb);  // "GET", "POST", "PUT", "DELETE"
 
 // How the reply body is handed over, beside its bytes.
 enum class HttpDownload { Bytes, Text, Image, Audio };
@@ -36,6 +36,10 @@ struct HttpRequest {
     static HttpRequest Put(QUrl url, HttpBody body);
     static HttpRequest Delete(QUrl url);
 
-    HttpRequest& SetHeader(const QByteArray& name, const QByteArray& value); // replaces a same-named one
-    HttpRequest& SetTimeoutMs(int ms) { timeoutMs = ms; return *this; }
+    HttpRequest& SetHeader(const QByteArray& name, const QByteArray& value);  // replaces a same-named one
+    HttpRequest& SetTimeoutMs(int ms)
+    {
+        timeoutMs = ms;
+        return *this;
+    }
 };

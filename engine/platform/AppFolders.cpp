@@ -35,9 +35,8 @@ QString CanonicalOfPossiblyMissing(const QString& path)
 
 QString AppFolders::DataFolder()
 {
-    const QString folder = !DataOverride().isEmpty()
-        ? DataOverride()
-        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder =
+        !DataOverride().isEmpty() ? DataOverride() : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(folder);
     return folder;
 }

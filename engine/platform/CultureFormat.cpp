@@ -25,10 +25,20 @@ QString CultureFormat::Composite(const QString& format, std::initializer_list<Ar
             out += c;
             continue;
         }
-        if (c != u'{') { out += c; continue; }
-        if (i + 1 < format.size() && format[i + 1] == u'{') { out += c; ++i; continue; }
+        if (c != u'{') {
+            out += c;
+            continue;
+        }
+        if (i + 1 < format.size() && format[i + 1] == u'{') {
+            out += c;
+            ++i;
+            continue;
+        }
         const qsizetype end = format.indexOf(u'}', i + 1);
-        if (end < 0) { out += format.mid(i); break; }  // an unclosed item stays as written
+        if (end < 0) {
+            out += format.mid(i);
+            break;
+        }  // an unclosed item stays as written
         const QString item = format.mid(i + 1, end - i - 1);
         i = end;
         const qsizetype colon = item.indexOf(u':');

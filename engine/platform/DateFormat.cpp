@@ -48,8 +48,8 @@ QString FromQtPattern(const QString& qt)
             continue;
         }
         if (c == u'h') out += QString(n, twelveHour ? u'h' : u'H');
-        else if (c == u't') { /* zone name: no .NET equivalent */ }
-        else if (c == u'z') out += QString(n >= 3 ? 3 : n, u'f');
+        else if (c == u't') { /* zone name: no .NET equivalent */ } else if (c == u'z')
+            out += QString(n >= 3 ? 3 : n, u'f');
         else out += QString(n, c);
         i += n;
     }
@@ -59,10 +59,14 @@ QString FromQtPattern(const QString& qt)
 QString Standard(QChar letter, const QLocale& culture, QDateTime& value)
 {
     const bool invariant = culture == QLocale::c();
-    const QString shortDate = invariant ? QStringLiteral("MM/dd/yyyy") : FromQtPattern(culture.dateFormat(QLocale::ShortFormat));
-    const QString longDate = invariant ? QStringLiteral("dddd, dd MMMM yyyy") : FromQtPattern(culture.dateFormat(QLocale::LongFormat));
-    const QString shortTime = invariant ? QStringLiteral("HH:mm") : FromQtPattern(culture.timeFormat(QLocale::ShortFormat));
-    const QString longTime = invariant ? QStringLiteral("HH:mm:ss") : FromQtPattern(culture.timeFormat(QLocale::LongFormat));
+    const QString shortDate =
+        invariant ? QStringLiteral("MM/dd/yyyy") : FromQtPattern(culture.dateFormat(QLocale::ShortFormat));
+    const QString longDate =
+        invariant ? QStringLiteral("dddd, dd MMMM yyyy") : FromQtPattern(culture.dateFormat(QLocale::LongFormat));
+    const QString shortTime =
+        invariant ? QStringLiteral("HH:mm") : FromQtPattern(culture.timeFormat(QLocale::ShortFormat));
+    const QString longTime =
+        invariant ? QStringLiteral("HH:mm:ss") : FromQtPattern(culture.timeFormat(QLocale::LongFormat));
     switch (letter.unicode()) {
     case 'd': return shortDate;
     case 'D': return longDate;
@@ -72,12 +76,16 @@ QString Standard(QChar letter, const QLocale& culture, QDateTime& value)
     case 'F': return longDate + u' ' + longTime;
     case 'g': return shortDate + u' ' + shortTime;
     case 'G': return shortDate + u' ' + longTime;
-    case 'M': case 'm': return QStringLiteral("MMMM dd");
-    case 'Y': case 'y': return QStringLiteral("yyyy MMMM");
+    case 'M':
+    case 'm': return QStringLiteral("MMMM dd");
+    case 'Y':
+    case 'y': return QStringLiteral("yyyy MMMM");
     case 's': return QStringLiteral("yyyy'-'MM'-'dd'T'HH':'mm':'ss");
     case 'u': return QStringLiteral("yyyy'-'MM'-'dd HH':'mm':'ss'Z'");
-    case 'O': case 'o': return QStringLiteral("yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK");
-    case 'R': case 'r': value = value.toUTC(); return QStringLiteral("ddd, dd MMM yyyy HH':'mm':'ss 'GMT'");
+    case 'O':
+    case 'o': return QStringLiteral("yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK");
+    case 'R':
+    case 'r': value = value.toUTC(); return QStringLiteral("ddd, dd MMM yyyy HH':'mm':'ss 'GMT'");
     default: return {};
     }
 }
@@ -113,9 +121,18 @@ QString Custom(const QDateTime& value, const QString& f, const QLocale& culture)
             i += n;
             break;
         }
-        case 'H': out += Padded(time.hour(), n >= 2 ? 2 : 1); i += n; break;
-        case 'm': out += Padded(time.minute(), n >= 2 ? 2 : 1); i += n; break;
-        case 's': out += Padded(time.second(), n >= 2 ? 2 : 1); i += n; break;
+        case 'H':
+            out += Padded(time.hour(), n >= 2 ? 2 : 1);
+            i += n;
+            break;
+        case 'm':
+            out += Padded(time.minute(), n >= 2 ? 2 : 1);
+            i += n;
+            break;
+        case 's':
+            out += Padded(time.second(), n >= 2 ? 2 : 1);
+            i += n;
+            break;
         case 'f':
         case 'F': {
             const int count = n > 7 ? 7 : n;
@@ -135,15 +152,27 @@ QString Custom(const QDateTime& value, const QString& f, const QLocale& culture)
             i += n;
             break;
         }
-        case 'z': out += Offset(value.offsetFromUtc(), n >= 3 ? 3 : n); i += n; break;
+        case 'z':
+            out += Offset(value.offsetFromUtc(), n >= 3 ? 3 : n);
+            i += n;
+            break;
         case 'K':
             if (value.timeSpec() == Qt::UTC) out += u'Z';
             else out += Offset(value.offsetFromUtc(), 3);
             i += 1;
             break;
-        case 'g': out += QStringLiteral("A.D."); i += n; break;
-        case ':': out += u':'; i += 1; break;
-        case '/': out += DateFormat::DateSeparator(culture); i += 1; break;
+        case 'g':
+            out += QStringLiteral("A.D.");
+            i += n;
+            break;
+        case ':':
+            out += u':';
+            i += 1;
+            break;
+        case '/':
+            out += DateFormat::DateSeparator(culture);
+            i += 1;
+            break;
         case '\'':
         case '"': {
             qsizetype end = f.indexOf(c, i + 1);
@@ -160,7 +189,10 @@ QString Custom(const QDateTime& value, const QString& f, const QLocale& culture)
             if (i + 1 < f.size() && f[i + 1] != u'%') out += Custom(value, QString(f[i + 1]), culture);
             i += 2;
             break;
-        default: out += c; i += 1; break;
+        default:
+            out += c;
+            i += 1;
+            break;
         }
     }
     return out;
@@ -185,7 +217,8 @@ bool Name(const QString& t, qsizetype& at, const QLocale& culture, bool months, 
     qsizetype bestLength = 0;
     for (int k = 1; k <= (months ? 12 : 7); ++k) {
         const QString name = months ? culture.monthName(k, type) : culture.dayName(k, type);
-        if (!name.isEmpty() && name.size() > bestLength && t.mid(at, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+        if (!name.isEmpty() && name.size() > bestLength &&
+            t.mid(at, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
             best = k;
             bestLength = name.size();
         }
@@ -241,7 +274,8 @@ std::optional<QDateTime> DateFormat::ParseExact(const QString& text, const QStri
         switch (c.unicode()) {
         case 'd':
             if (n >= 3) {
-                if (!Name(text, at, culture, false, n == 3 ? QLocale::ShortFormat : QLocale::LongFormat, v)) return std::nullopt;
+                if (!Name(text, at, culture, false, n == 3 ? QLocale::ShortFormat : QLocale::LongFormat, v))
+                    return std::nullopt;
             } else {
                 if (!Digits(text, at, n, 2, day)) return std::nullopt;
             }
@@ -249,7 +283,8 @@ std::optional<QDateTime> DateFormat::ParseExact(const QString& text, const QStri
             break;
         case 'M':
             if (n >= 3) {
-                if (!Name(text, at, culture, true, n == 3 ? QLocale::ShortFormat : QLocale::LongFormat, month)) return std::nullopt;
+                if (!Name(text, at, culture, true, n == 3 ? QLocale::ShortFormat : QLocale::LongFormat, month))
+                    return std::nullopt;
             } else if (!Digits(text, at, n, 2, month)) return std::nullopt;
             i += n;
             break;
@@ -265,8 +300,14 @@ std::optional<QDateTime> DateFormat::ParseExact(const QString& text, const QStri
             if (!Digits(text, at, n >= 2 ? 2 : 1, 2, hour)) return std::nullopt;
             i += n;
             break;
-        case 'm': if (!Digits(text, at, n >= 2 ? 2 : 1, 2, minute)) return std::nullopt; i += n; break;
-        case 's': if (!Digits(text, at, n >= 2 ? 2 : 1, 2, second)) return std::nullopt; i += n; break;
+        case 'm':
+            if (!Digits(text, at, n >= 2 ? 2 : 1, 2, minute)) return std::nullopt;
+            i += n;
+            break;
+        case 's':
+            if (!Digits(text, at, n >= 2 ? 2 : 1, 2, second)) return std::nullopt;
+            i += n;
+            break;
         case 'f':
         case 'F': {
             const qsizetype start = at;
@@ -279,10 +320,12 @@ std::optional<QDateTime> DateFormat::ParseExact(const QString& text, const QStri
         case 't': {
             const QString am = culture.amText(), pmText = culture.pmText();
             const qsizetype len = n == 1 ? 1 : -1;
-            if (text.mid(at, len < 0 ? am.size() : 1).compare(am.left(len < 0 ? am.size() : 1), Qt::CaseInsensitive) == 0) {
+            if (text.mid(at, len < 0 ? am.size() : 1).compare(am.left(len < 0 ? am.size() : 1), Qt::CaseInsensitive) ==
+                0) {
                 pm = 0;
                 at += len < 0 ? am.size() : 1;
-            } else if (text.mid(at, len < 0 ? pmText.size() : 1).compare(pmText.left(len < 0 ? pmText.size() : 1), Qt::CaseInsensitive) == 0) {
+            } else if (text.mid(at, len < 0 ? pmText.size() : 1)
+                           .compare(pmText.left(len < 0 ? pmText.size() : 1), Qt::CaseInsensitive) == 0) {
                 pm = 1;
                 at += len < 0 ? pmText.size() : 1;
             } else return std::nullopt;

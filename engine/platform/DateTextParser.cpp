@@ -7,9 +7,23 @@ public:
     explicit Cursor(const QString& text) : _t(&text) {}
     bool AtEnd() const { return _at >= _t->size(); }
     QChar Peek(qsizetype ahead = 0) const { return _at + ahead < _t->size() ? (*_t)[_at + ahead] : QChar(); }
-    bool IsDigit(qsizetype ahead = 0) const { const QChar c = Peek(ahead); return c >= u'0' && c <= u'9'; }
-    void SkipBlanks() { while (!AtEnd() && (*_t)[_at].isSpace()) ++_at; }
-    bool Take(QChar c) { if (Peek() == c) { ++_at; return true; } return false; }
+    bool IsDigit(qsizetype ahead = 0) const
+    {
+        const QChar c = Peek(ahead);
+        return c >= u'0' && c <= u'9';
+    }
+    void SkipBlanks()
+    {
+        while (!AtEnd() && (*_t)[_at].isSpace()) ++_at;
+    }
+    bool Take(QChar c)
+    {
+        if (Peek() == c) {
+            ++_at;
+            return true;
+        }
+        return false;
+    }
     bool TakeWord(const QString& w)
     {
         if (w.isEmpty() || _t->mid(_at, w.size()).compare(w, Qt::CaseInsensitive) != 0) return false;
@@ -21,7 +35,10 @@ public:
     {
         int count = 0;
         value = 0;
-        while (count < most && IsDigit()) { value = value * 10 + ((*_t)[_at++].unicode() - '0'); ++count; }
+        while (count < most && IsDigit()) {
+            value = value * 10 + ((*_t)[_at++].unicode() - '0');
+            ++count;
+        }
         return count;
     }
     bool Name(const QLocale& culture, bool months, int& value)
@@ -55,7 +72,10 @@ int FullYear(int year, int digits) { return digits <= 2 ? year + (year <= 49 ? 2
 bool ReadDate(Cursor& c, const QLocale& culture, QDate& date)
 {
     int dayName = 0;
-    if (c.Name(culture, false, dayName)) { c.Take(u','); c.SkipBlanks(); }
+    if (c.Name(culture, false, dayName)) {
+        c.Take(u',');
+        c.SkipBlanks();
+    }
     int year = 0, month = 0, day = 0, first = 0;
     if (c.IsDigit()) {
         const int n = c.Number(4, first);
@@ -133,7 +153,10 @@ bool ReadTime(Cursor& c, const QLocale& culture, QTime& time)
 
 bool ReadOffset(Cursor& c, std::optional<int>& offset)
 {
-    if (c.Take(u'Z') || c.Take(u'z')) { offset = 0; return true; }
+    if (c.Take(u'Z') || c.Take(u'z')) {
+        offset = 0;
+        return true;
+    }
     const bool named = c.TakeWord(QStringLiteral("GMT")) || c.TakeWord(QStringLiteral("UTC"));
     if (named) offset = 0;
     const QChar sign = c.Peek();
@@ -141,8 +164,10 @@ bool ReadOffset(Cursor& c, std::optional<int>& offset)
     c.Take(sign);
     int hours = 0, minutes = 0;
     const int n = c.Number(4, hours);
-    if (n == 4) { minutes = hours % 100; hours /= 100; }
-    else if (n == 0 || n == 3) return false;
+    if (n == 4) {
+        minutes = hours % 100;
+        hours /= 100;
+    } else if (n == 0 || n == 3) return false;
     else if (c.Take(u':') && c.Number(2, minutes) != 2) return false;
     if (hours > 14 || minutes > 59) return false;
     offset = (sign == u'-' ? -1 : 1) * (hours * 3600 + minutes * 60);

@@ -13,8 +13,8 @@
 
 struct ParsedDateText {
     QDate date;
-    QTime time;                          // midnight when the text has no time
-    std::optional<int> offsetSeconds;    // set when the text names its offset ("Z" is 0)
+    QTime time;                        // midnight when the text has no time
+    std::optional<int> offsetSeconds;  // set when the text names its offset ("Z" is 0)
 };
 
 class DateTextParser {

@@ -28,9 +28,19 @@ bool Special(double value, DecimalDigits& out)
 {
     out = {};
     out.negative = std::signbit(value);
-    if (std::isnan(value)) { out.nan = true; out.negative = false; return true; }
-    if (std::isinf(value)) { out.infinite = true; return true; }
-    if (value == 0.0) { out.negative = false; return true; }
+    if (std::isnan(value)) {
+        out.nan = true;
+        out.negative = false;
+        return true;
+    }
+    if (std::isinf(value)) {
+        out.infinite = true;
+        return true;
+    }
+    if (value == 0.0) {
+        out.negative = false;
+        return true;
+    }
     return false;
 }
 }
@@ -95,14 +105,20 @@ DecimalDigits DecimalDigits::FromInt64(qint64 value)
 void DecimalDigits::RoundToDigitCount(int count)
 {
     if (count >= static_cast<int>(digits.size())) return;
-    if (count < 0) { digits.clear(); scale = 0; return; }
+    if (count < 0) {
+        digits.clear();
+        scale = 0;
+        return;
+    }
     const bool up = digits[static_cast<std::size_t>(count)] >= '5';
     digits.resize(static_cast<std::size_t>(count));
     if (up) {
         int i = count - 1;
         while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits.resize(static_cast<std::size_t>(i--));
-        if (i < 0) { digits.assign(1, '1'); ++scale; }
-        else ++digits[static_cast<std::size_t>(i)];
+        if (i < 0) {
+            digits.assign(1, '1');
+            ++scale;
+        } else ++digits[static_cast<std::size_t>(i)];
     }
     while (!digits.empty() && digits.back() == '0') digits.pop_back();
     if (digits.empty()) scale = 0;

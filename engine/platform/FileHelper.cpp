@@ -32,8 +32,8 @@ std::optional<QString> FileHelper::GetFileFromUser(const QString& title, const Q
                                                    const QStringList& filterExtensions)
 {
     const Chooser& chooser = CurrentChooser();
-    std::optional<QString> path = chooser ? chooser(title, filtername, filterExtensions)
-                                          : PlatformDialog(title, filtername, filterExtensions);
+    std::optional<QString> path =
+        chooser ? chooser(title, filtername, filterExtensions) : PlatformDialog(title, filtername, filterExtensions);
     if (path && path->isEmpty()) return std::nullopt;
     return path;
 }

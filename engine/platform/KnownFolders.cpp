@@ -7,8 +7,7 @@
 
 KnownFolders::Error::Error()
     : std::runtime_error("Unable to retrieve the known folder path. It may not be available on this system.")
-{
-}
+{}
 
 QString KnownFolders::Identifier(KnownFolder folder)
 {

@@ -6,17 +6,33 @@
 #include <stdexcept>
 
 enum class KnownFolder {
-    Contacts = 0, Desktop = 1, Documents = 2, Downloads = 3, Favorites = 4, Links = 5, Music = 6,
-    Pictures = 7, SavedGames = 8, SavedSearches = 9, Videos = 10
+    Contacts = 0,
+    Desktop = 1,
+    Documents = 2,
+    Downloads = 3,
+    Favorites = 4,
+    Links = 5,
+    Music = 6,
+    Pictures = 7,
+    SavedGames = 8,
+    SavedSearches = 9,
+    Videos = 10
 };
 
 class KnownFolders {
 public:
     // The flags the lookup takes, with their published values; only DontVerify is used.
     enum KnownFolderFlags : unsigned {
-        SimpleIDList = 0x00000100, NotParentRelative = 0x00000200, DefaultPath = 0x00000400,
-        Init = 0x00000800, NoAlias = 0x00001000, DontUnexpand = 0x00002000, DontVerify = 0x00004000,
-        Create = 0x00008000, NoAppcontainerRedirection = 0x00010000, AliasOnly = 0x80000000
+        SimpleIDList = 0x00000100,
+        NotParentRelative = 0x00000200,
+        DefaultPath = 0x00000400,
+        Init = 0x00000800,
+        NoAlias = 0x00001000,
+        DontUnexpand = 0x00002000,
+        DontVerify = 0x00004000,
+        Create = 0x00008000,
+        NoAppcontainerRedirection = 0x00010000,
+        AliasOnly = 0x80000000
     };
 
     class Error : public std::runtime_error {

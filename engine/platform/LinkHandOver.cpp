@@ -15,8 +15,7 @@ constexpr int kWriteMs = 1000;
 
 LinkHandOver::LinkHandOver(QString name)
     : _name(name.isEmpty() ? QStringLiteral("vxoclient-%1").arg(::getuid()) : std::move(name))
-{
-}
+{}
 
 LinkHandOver::~LinkHandOver() = default;
 

@@ -10,7 +10,7 @@ enum class Kind { Zero, Hash, Point, Comma, Percent, Permille, Exponent, Literal
 
 struct Token {
     Kind kind;
-    QString text;         // Literal
+    QString text;           // Literal
     bool plusSign = false;  // Exponent: "E+0" shows the sign of positive exponents
     int minDigits = 1;      // Exponent
 };
@@ -82,10 +82,16 @@ Section ParseSection(const QString& format)
         } else if ((c == u'E' || c == u'e') && !s.hasExponent) {
             qsizetype j = i + 1;
             bool plus = false;
-            if (j < format.size() && (format[j] == u'+' || format[j] == u'-')) { plus = format[j] == u'+'; ++j; }
+            if (j < format.size() && (format[j] == u'+' || format[j] == u'-')) {
+                plus = format[j] == u'+';
+                ++j;
+            }
             qsizetype zeros = j;
             while (zeros < format.size() && format[zeros] == u'0') ++zeros;
-            if (zeros == j) { literal(QString(c)); continue; }
+            if (zeros == j) {
+                literal(QString(c));
+                continue;
+            }
             Token t{Kind::Exponent, QString(c)};
             t.plusSign = plus;
             t.minDigits = static_cast<int>(zeros - j);
@@ -108,7 +114,10 @@ Section ParseSection(const QString& format)
     // commas right after the last one divide by 1000 each.
     qsizetype pointAt = -1;
     for (qsizetype i = 0; i < static_cast<qsizetype>(s.tokens.size()); ++i)
-        if (s.tokens[i].kind == Kind::Point) { pointAt = i; break; }
+        if (s.tokens[i].kind == Kind::Point) {
+            pointAt = i;
+            break;
+        }
     const qsizetype intEnd = pointAt < 0 ? static_cast<qsizetype>(s.tokens.size()) : pointAt;
     qsizetype firstDigit = -1, lastDigit = -1;
     for (qsizetype i = 0; i < intEnd; ++i) {
@@ -156,7 +165,10 @@ QString Render(const Section& s, DecimalDigits d, bool showSign, const QLocale& 
         exponent = d.scale - intDigits;
         d.scale = intDigits;
         d.RoundToDecimals(s.decimals);
-        if (d.scale > intDigits) { d.scale = intDigits; ++exponent; }
+        if (d.scale > intDigits) {
+            d.scale = intDigits;
+            ++exponent;
+        }
     }
     const int len = static_cast<int>(d.digits.size());
 
@@ -186,7 +198,8 @@ QString Render(const Section& s, DecimalDigits d, bool showSign, const QLocale& 
         case Kind::Hash:
             if (!afterPoint) {
                 const int at = D - P + intIndex;
-                if (intIndex == 0) for (int j = 0; j <= at && j < D; ++j) emitInt(j);
+                if (intIndex == 0)
+                    for (int j = 0; j <= at && j < D; ++j) emitInt(j);
                 else if (at >= 0) emitInt(at);
                 ++intIndex;
             } else {
@@ -198,12 +211,14 @@ QString Render(const Section& s, DecimalDigits d, bool showSign, const QLocale& 
             }
             break;
         case Kind::Point:
-            if (!intFlushed) { for (int j = 0; j < D; ++j) emitInt(j); intFlushed = true; }
+            if (!intFlushed) {
+                for (int j = 0; j < D; ++j) emitInt(j);
+                intFlushed = true;
+            }
             afterPoint = true;
             if (fracShown > 0) out += culture.decimalPoint();
             break;
-        case Kind::Comma:
-            break;
+        case Kind::Comma: break;
         case Kind::Percent: out += culture.percent(); break;
         case Kind::Permille: out += QChar(0x2030); break;
         case Kind::Exponent: {
@@ -232,8 +247,14 @@ QString FormatCustom(const DecimalDigits& value, const QString& format, const QL
         DecimalDigits d = value;
         d.scale += s.scaleShift;
         if (!s.hasExponent) d.RoundToDecimals(s.decimals);
-        if (d.IsZero() && index != 2 && sections.size() >= 3 && !sections[2].isEmpty()) { index = 2; continue; }
-        if (d.IsZero() && index == 1) { index = 0; continue; }
+        if (d.IsZero() && index != 2 && sections.size() >= 3 && !sections[2].isEmpty()) {
+            index = 2;
+            continue;
+        }
+        if (d.IsZero() && index == 1) {
+            index = 0;
+            continue;
+        }
         const bool sign = index == 0 && d.negative && !d.IsZero() && s.hasPlaceholder;
         return Render(s, d, sign, culture);
     }
@@ -260,9 +281,16 @@ bool SpacedPercent(const QLocale& culture)
 {
     if (culture == QLocale::c()) return true;
     switch (culture.language()) {
-    case QLocale::French: case QLocale::German: case QLocale::Spanish: case QLocale::Swedish:
-    case QLocale::NorwegianBokmal: case QLocale::Finnish: case QLocale::Czech: case QLocale::Russian:
-    case QLocale::Danish: case QLocale::Polish: return true;
+    case QLocale::French:
+    case QLocale::German:
+    case QLocale::Spanish:
+    case QLocale::Swedish:
+    case QLocale::NorwegianBokmal:
+    case QLocale::Finnish:
+    case QLocale::Czech:
+    case QLocale::Russian:
+    case QLocale::Danish:
+    case QLocale::Polish: return true;
     default: return false;
     }
 }
@@ -283,13 +311,20 @@ struct Standard {
 
 bool ParseStandard(const QString& format, Standard& out)
 {
-    if (format.isEmpty()) { out = {u'G', -1, false}; return true; }
+    if (format.isEmpty()) {
+        out = {u'G', -1, false};
+        return true;
+    }
     if (!format[0].isLetter() || format[0].unicode() > 127 || format.size() > 10) return false;
     const bool lower = format[0].isLower();
-    if (format.size() == 1) { out = {format[0].toUpper(), -1, lower}; return true; }
+    if (format.size() == 1) {
+        out = {format[0].toUpper(), -1, lower};
+        return true;
+    }
     bool ok = false;
     const int p = format.mid(1).toInt(&ok);
-    for (qsizetype i = 1; i < format.size(); ++i) if (!format[i].isDigit()) return false;
+    for (qsizetype i = 1; i < format.size(); ++i)
+        if (!format[i].isDigit()) return false;
     if (!ok) return false;
     out = {format[0].toUpper(), p, lower};
     return true;
@@ -334,8 +369,10 @@ QString FormatStandard(const Standard& f, double value, qint64 whole, Source sou
     if (letter == u'D' || letter == u'X') {
         if (source != Source::Integer) return {};
         if (letter == u'D') {
-            QString digits = whole == 0 ? QStringLiteral("0") : QString::fromStdString(
-                std::to_string(whole < 0 ? 0 - static_cast<quint64>(whole) : static_cast<quint64>(whole)));
+            QString digits = whole == 0
+                                 ? QStringLiteral("0")
+                                 : QString::fromStdString(std::to_string(whole < 0 ? 0 - static_cast<quint64>(whole)
+                                                                                   : static_cast<quint64>(whole)));
             while (digits.size() < p) digits.prepend(u'0');
             return (whole < 0 ? culture.negativeSign() : QString()) + digits;
         }
@@ -372,10 +409,11 @@ QString FormatStandard(const Standard& f, double value, qint64 whole, Source sou
                                                     : DecimalDigits::FromDoubleExact(value, decimals + 2, false);
         if (!d.IsZero()) d.scale += 2;
         d.RoundToDecimals(decimals);
-        const QString sep = SpacedPercent(culture) ? (culture == QLocale::c() ? QStringLiteral(" ") : QString(QChar(0x00A0)))
-                                                   : QString();
-        return (d.negative && !d.IsZero() ? culture.negativeSign() : QString()) +
-               Plain(d, decimals, true, culture) + sep + culture.percent();
+        const QString sep = SpacedPercent(culture)
+                                ? (culture == QLocale::c() ? QStringLiteral(" ") : QString(QChar(0x00A0)))
+                                : QString();
+        return (d.negative && !d.IsZero() ? culture.negativeSign() : QString()) + Plain(d, decimals, true, culture) +
+               sep + culture.percent();
     }
     if (letter == u'E') {
         const int decimals = p < 0 ? 6 : p;
@@ -383,10 +421,12 @@ QString FormatStandard(const Standard& f, double value, qint64 whole, Source sou
     }
     if (letter == u'G' || letter == u'R') {
         const bool upper = true;
-        if (source == Source::Integer && (p <= 0 || letter == u'R')) return General(DecimalDigits::FromInt64(whole), 1000, upper, culture);
+        if (source == Source::Integer && (p <= 0 || letter == u'R'))
+            return General(DecimalDigits::FromInt64(whole), 1000, upper, culture);
         if (letter == u'R' || p <= 0) {
-            const DecimalDigits d = source == Source::Float ? DecimalDigits::FromFloatShortest(static_cast<float>(value))
-                                                            : DecimalDigits::FromDoubleShortest(value);
+            const DecimalDigits d = source == Source::Float
+                                        ? DecimalDigits::FromFloatShortest(static_cast<float>(value))
+                                        : DecimalDigits::FromDoubleShortest(value);
             return General(d, 15, upper, culture);
         }
         DecimalDigits d = exact(p, true);
@@ -409,8 +449,8 @@ QString FormatAny(double value, qint64 whole, Source source, const QString& form
         if (standard.letter == u'D' || standard.letter == u'X')  // whole-number formats on a fraction
             return FormatStandard({u'G', -1, false}, value, whole, source, culture);
     }
-    const DecimalDigits digits = source == Source::Integer ? DecimalDigits::FromInt64(whole)
-                                                           : DecimalDigits::FromDouble15(value);
+    const DecimalDigits digits =
+        source == Source::Integer ? DecimalDigits::FromInt64(whole) : DecimalDigits::FromDouble15(value);
     return FormatCustom(digits, format, culture);
 }
 

@@ -39,7 +39,8 @@ Result<QString> Opener::Check(const QString& target)
     if (scheme == "file") path = url.toLocalFile();
     else if (text.startsWith('/')) path = text;
     if (!path.isEmpty()) {
-        if (SavedDocuments::WasSavedThisRun(path) && QFileInfo(path).isFile()) return QFileInfo(path).absoluteFilePath();
+        if (SavedDocuments::WasSavedThisRun(path) && QFileInfo(path).isFile())
+            return QFileInfo(path).absoluteFilePath();
         return Result<QString>::Fail("only documents saved by the client are opened");
     }
     return Result<QString>::Fail("the scheme \"" + url.scheme() + "\" is not opened");
@@ -53,7 +54,8 @@ bool Opener::Open(const QString& target)
         return false;
     }
     const Launcher& launcher = CurrentLauncher();
-    const bool started = launcher ? launcher("xdg-open", {checked.Value()}) : StartDetached("xdg-open", {checked.Value()});
+    const bool started =
+        launcher ? launcher("xdg-open", {checked.Value()}) : StartDetached("xdg-open", {checked.Value()});
     if (!started) qWarning().noquote() << "The desktop's opener (xdg-open) could not be started";
     return started;
 }

@@ -6,8 +6,8 @@
 
 namespace {
 using Block = Rijndael256::Block;
-constexpr int Nb = 8;   // columns of the state
-constexpr int Nk = 8;   // words of the key
+constexpr int Nb = 8;  // columns of the state
+constexpr int Nk = 8;  // words of the key
 // Row r of the state moves left by Shift[r] columns; these are the offsets for Nb = 8.
 constexpr int Shift[4] = {0, 1, 3, 4};
 
@@ -36,7 +36,8 @@ Tables MakeTables()
     for (int x = 0; x < 256; ++x) {
         std::uint8_t invX = 0;
         for (int y = 1; x && y < 256; ++y)
-            if (Mul(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)) == 1) invX = static_cast<std::uint8_t>(y);
+            if (Mul(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)) == 1)
+                invX = static_cast<std::uint8_t>(y);
         std::uint8_t s = invX;
         for (int i = 1; i <= 4; ++i) s ^= static_cast<std::uint8_t>((invX << i) | (invX >> (8 - i)));
         s ^= 0x63;
@@ -83,15 +84,15 @@ void MixColumns(Block& s, bool inverse)
         std::uint8_t* col = &s[4 * c];
         const std::uint8_t a[4] = {col[0], col[1], col[2], col[3]};
         for (int r = 0; r < 4; ++r)
-            col[r] = Mul(a[r], m[0]) ^ Mul(a[(r + 1) % 4], m[1]) ^ Mul(a[(r + 2) % 4], m[2]) ^
-                     Mul(a[(r + 3) % 4], m[3]);
+            col[r] =
+                Mul(a[r], m[0]) ^ Mul(a[(r + 1) % 4], m[1]) ^ Mul(a[(r + 2) % 4], m[2]) ^ Mul(a[(r + 3) % 4], m[3]);
     }
 }
 }
 
 Rijndael256::Rijndael256(const QByteArray& key)
 {
-    APP_ASSERT(key.size() == KeySize, return);
+    APP_ASSERT(key.size() == KeySize, return );
     constexpr int words = Nb * (Rounds + 1);
     std::uint8_t w[words][4];
     for (int i = 0; i < Nk; ++i)

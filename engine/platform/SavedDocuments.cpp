@@ -68,7 +68,8 @@ Result<QString> SavedDocuments::SaveInto(const QString& folder, const QString& n
             SavedPaths().insert(saved);
             return saved;
         }
-        if (error != EEXIST) return Result<QString>::Fail("cannot save " + target + ": " + QString::fromLocal8Bit(std::strerror(error)));
+        if (error != EEXIST)
+            return Result<QString>::Fail("cannot save " + target + ": " + QString::fromLocal8Bit(std::strerror(error)));
     }
     return Result<QString>::Fail("no free name for " + name + " in " + folder);
 }

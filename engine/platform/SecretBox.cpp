@@ -56,7 +56,8 @@ Result<QByteArray> SecretBox::Open(const QByteArray& key, const QByteArray& seal
         EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, U(tag)) != 1)
         return Result<QByteArray>::Fail("decryption failed");
     int fin = 0;
-    if (EVP_DecryptFinal_ex(ctx.get(), U(out) + len, &fin) != 1) return Result<QByteArray>::Fail("sealed value was altered");
+    if (EVP_DecryptFinal_ex(ctx.get(), U(out) + len, &fin) != 1)
+        return Result<QByteArray>::Fail("sealed value was altered");
     out.resize(len + fin);
     return out;
 }

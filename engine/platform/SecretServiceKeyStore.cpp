@@ -12,7 +12,8 @@ void SecretServiceKeyStore::Read(const QString& key, ReadCallback done)
     job->setKey(key);
     QObject::connect(job, &QKeychain::Job::finished, [done = std::move(done)](QKeychain::Job* j) {
         if (j->error() == QKeychain::NoError) return done(static_cast<QKeychain::ReadPasswordJob*>(j)->binaryData());
-        done(Result<QByteArray>::Fail(j->error() == QKeychain::EntryNotFound ? QStringLiteral("not found") : j->errorString()));
+        done(Result<QByteArray>::Fail(j->error() == QKeychain::EntryNotFound ? QStringLiteral("not found")
+                                                                             : j->errorString()));
     });
     job->start();
 }

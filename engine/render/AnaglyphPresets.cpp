@@ -20,8 +20,10 @@ const std::vector<AnaglyphPreset>& All()
     static const std::vector<AnaglyphPreset> presets = {
         {DefaultName, Rows({0.45f, 0.45f, 0.10f, 0, 0, 0, 0, 0, 0}), Rows({0, 0, 0, 0, 1, 0, 0, 0, 1})},
         {QStringLiteral("Red Cyan Color"), Rows({1, 0, 0, 0, 0, 0, 0, 0, 0}), Rows({0, 0, 0, 0, 1, 0, 0, 0, 1})},
-        {QStringLiteral("Red Cyan Half Color"), Rows({LR, LG, LB, 0, 0, 0, 0, 0, 0}), Rows({0, 0, 0, 0, 1, 0, 0, 0, 1})},
-        {QStringLiteral("Red Cyan Gray"), Rows({LR, LG, LB, 0, 0, 0, 0, 0, 0}), Rows({0, 0, 0, LR, LG, LB, LR, LG, LB})},
+        {QStringLiteral("Red Cyan Half Color"), Rows({LR, LG, LB, 0, 0, 0, 0, 0, 0}),
+         Rows({0, 0, 0, 0, 1, 0, 0, 0, 1})},
+        {QStringLiteral("Red Cyan Gray"), Rows({LR, LG, LB, 0, 0, 0, 0, 0, 0}),
+         Rows({0, 0, 0, LR, LG, LB, LR, LG, LB})},
         {QStringLiteral("Red Blue"), Rows({LR, LG, LB, 0, 0, 0, 0, 0, 0}), Rows({0, 0, 0, 0, 0, 0, LR, LG, LB})},
         {QStringLiteral("Green Magenta"), Rows({0, 0, 0, LR, LG, LB, 0, 0, 0}), Rows({1, 0, 0, 0, 0, 0, 0, 0, 1})},
     };

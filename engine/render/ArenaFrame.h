@@ -14,9 +14,9 @@ struct ArenaCamera {
     QVector3D position{0, 0, -2.2f};
     QVector3D target{0, 0, 0};
     QVector3D up{0, 1, 0};
-    float fieldOfView = 40;     // vertical, degrees
-    float aspectOverride = 0;   // > 0: fixed aspect (the side-by-side halves use 2)
-    QRectF viewport{0, 0, 1, 1}; // normalised, origin at the bottom left
+    float fieldOfView = 40;       // vertical, degrees
+    float aspectOverride = 0;     // > 0: fixed aspect (the side-by-side halves use 2)
+    QRectF viewport{0, 0, 1, 1};  // normalised, origin at the bottom left
     QMatrix4x4 ViewProjection(float aspect) const;
 };
 

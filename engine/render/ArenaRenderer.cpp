@@ -90,8 +90,8 @@ void main() {
 
 bool Build(QOpenGLShaderProgram& p, const char* vs, const char* fs, const char* name)
 {
-    if (p.addShaderFromSourceCode(QOpenGLShader::Vertex, vs) && p.addShaderFromSourceCode(QOpenGLShader::Fragment, fs) &&
-        p.link())
+    if (p.addShaderFromSourceCode(QOpenGLShader::Vertex, vs) &&
+        p.addShaderFromSourceCode(QOpenGLShader::Fragment, fs) && p.link())
         return true;
     qCWarning(lcRender) << "Shader" << name << "did not build:" << p.log();
     return false;
@@ -126,7 +126,8 @@ bool ArenaRenderer::Initialize()
 {
     initializeOpenGLFunctions();
     _ready = Build(_sphere, SphereVertex, SphereFragment, "sphere") && Build(_flat, FlatVertex, FlatFragment, "flat") &&
-             Build(_halo, HaloVertex, HaloFragment, "halo") && Build(_combine, CombineVertex, CombineFragment, "combine");
+             Build(_halo, HaloVertex, HaloFragment, "halo") &&
+             Build(_combine, CombineVertex, CombineFragment, "combine");
     if (!_ready) return false;
 
     std::vector<QVector3D> vertices;
@@ -247,8 +248,8 @@ void ArenaRenderer::Render(const ArenaFrame& frame, QSize pixels, GLuint target)
 void ArenaRenderer::Combine(const ArenaFrame& frame, QSize pixels, GLuint target)
 {
     const auto& presets = AnaglyphPresets::All();
-    const AnaglyphPreset& preset =
-        presets[std::size_t(frame.anaglyphPreset >= 0 && frame.anaglyphPreset < int(presets.size()) ? frame.anaglyphPreset : 0)];
+    const AnaglyphPreset& preset = presets[std::size_t(
+        frame.anaglyphPreset >= 0 && frame.anaglyphPreset < int(presets.size()) ? frame.anaglyphPreset : 0)];
     glBindFramebuffer(GL_FRAMEBUFFER, target);
     glViewport(0, 0, pixels.width(), pixels.height());
     glDisable(GL_DEPTH_TEST);
@@ -366,8 +367,10 @@ void ArenaRenderer::DrawLines(const ArenaFrame& frame, const QMatrix4x4& viewPro
             const float z = c.z() + frame.cylinderOffset + (r - rings / 2) * e.z() * 0.5f;
             for (int s = 0; s < segments; ++s) {
                 const float a0 = 2 * float(M_PI) * s / segments, a1 = 2 * float(M_PI) * (s + 1) / segments;
-                lines.emplace_back(c.x() + frame.cylinderRadius * std::cos(a0), c.y() + frame.cylinderRadius * std::sin(a0), z);
-                lines.emplace_back(c.x() + frame.cylinderRadius * std::cos(a1), c.y() + frame.cylinderRadius * std::sin(a1), z);
+                lines.emplace_back(c.x() + frame.cylinderRadius * std::cos(a0),
+                                   c.y() + frame.cylinderRadius * std::sin(a0), z);
+                lines.emplace_back(c.x() + frame.cylinderRadius * std::cos(a1),
+                                   c.y() + frame.cylinderRadius * std::sin(a1), z);
             }
         }
     }

@@ -82,7 +82,8 @@ void Button::paintEvent(QPaintEvent*)
     const QRect content = rect().marginsRemoved(_style.padding);
     if (_icon.isNull()) {
         const Qt::Alignment across = _style.textAlign & Qt::AlignHorizontal_Mask;
-        p.drawText(content, across | Qt::AlignVCenter, QFontMetrics(font()).elidedText(_text, Qt::ElideRight, content.width() + 4));
+        p.drawText(content, across | Qt::AlignVCenter,
+                   QFontMetrics(font()).elidedText(_text, Qt::ElideRight, content.width() + 4));
         return;
     }
     const QSizeF is = _icon.deviceIndependentSize();

@@ -16,7 +16,10 @@ quint64 nextSequence = 0;
 }
 
 Canvas::Canvas(QWidget* parent, int sortOrder, const QString& sortingLayer)
-    : QWidget(parent), _sortOrder(sortOrder), _layer(sortingLayer), _sequence(++nextSequence)
+    : QWidget(parent),
+      _sortOrder(sortOrder),
+      _layer(sortingLayer),
+      _sequence(++nextSequence)
 {
     if (parent) parent->installEventFilter(this);
     Fit();
@@ -139,9 +142,7 @@ bool Canvas::event(QEvent* event)
         if (auto* w = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) w->installEventFilter(this);
         UpdateHitArea();
         break;
-    case QEvent::ChildRemoved:
-        UpdateHitArea();
-        break;
+    case QEvent::ChildRemoved: UpdateHitArea(); break;
     case QEvent::ParentAboutToChange:
         if (parentWidget()) parentWidget()->removeEventFilter(this);
         break;
@@ -150,11 +151,8 @@ bool Canvas::event(QEvent* event)
         Fit();
         Restack(parentWidget());
         break;
-    case QEvent::Resize:
-        UpdateHitArea();
-        break;
-    default:
-        break;
+    case QEvent::Resize: UpdateHitArea(); break;
+    default: break;
     }
     return QWidget::event(event);
 }
@@ -165,7 +163,8 @@ bool Canvas::eventFilter(QObject* watched, QEvent* event)
     if (watched == parentWidget()) {
         if (type == QEvent::Resize) Fit();
     } else if (watched->parent() == this) {
-        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide) UpdateHitArea();
+        if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+            UpdateHitArea();
     }
     return false;
 }

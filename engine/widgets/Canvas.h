@@ -8,7 +8,8 @@
 class Canvas : public QWidget {
     Q_OBJECT
 public:
-    explicit Canvas(QWidget* parent = nullptr, int sortOrder = 0, const QString& sortingLayer = QStringLiteral("Default"));
+    explicit Canvas(QWidget* parent = nullptr, int sortOrder = 0,
+                    const QString& sortingLayer = QStringLiteral("Default"));
 
     int SortOrder() const { return _sortOrder; }
     void SetSortOrder(int order);

@@ -17,7 +17,11 @@ namespace {
 class DropdownItem : public Selectable {
 public:
     DropdownItem(const Dropdown::OptionData& option, bool current, std::function<void()> pick, QWidget* parent)
-        : Selectable(parent), _text(option.text), _image(option.image), _current(current), _pick(std::move(pick))
+        : Selectable(parent),
+          _text(option.text),
+          _image(option.image),
+          _current(current),
+          _pick(std::move(pick))
     {
         setCursor(option.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setFocusPolicy(Qt::NoFocus);
@@ -52,12 +56,14 @@ protected:
         if (!_image.isNull()) {
             const QSize box(18, 18);
             const QSize fit = _image.size().scaled(box, Qt::KeepAspectRatio);
-            p.drawPixmap(QRect(QPoint(left + (box.width() - fit.width()) / 2, (height() - fit.height()) / 2), fit), _image);
+            p.drawPixmap(QRect(QPoint(left + (box.width() - fit.width()) / 2, (height() - fit.height()) / 2), fit),
+                         _image);
             left += ImageWidth();
         }
         p.setPen(greyed ? Palette::TextMuted() : _current ? Palette::Accent() : Palette::Text());
         const QRect r = rect().adjusted(left, 0, -28, 0);
-        p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(_text, Qt::ElideRight, r.width()));
+        p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetrics(font()).elidedText(_text, Qt::ElideRight, r.width()));
         if (_current) {
             QPainterPath check;
             const QPointF o(width() - 22, height() / 2.0);
@@ -243,11 +249,14 @@ void Dropdown::Show()
     rows->SetChildForceExpand(true, false);
     rows->SetSpacing(1);
     for (int i = 0; i < int(_options.size()); ++i) {
-        auto* item = new DropdownItem(_options[i], i == _value, [self, i] {
-            if (!self) return;
-            self->Set(i, true);
-            if (self) self->Hide();
-        }, content);
+        auto* item = new DropdownItem(
+            _options[i], i == _value,
+            [self, i] {
+                if (!self) return;
+                self->Set(i, true);
+                if (self) self->Hide();
+            },
+            content);
         item->setFont(font());
         rows->addWidget(item);
     }
@@ -309,7 +318,8 @@ void Dropdown::paintEvent(QPaintEvent*)
         p.drawPixmap(QRect(QPoint(text.left(), (height() - fit.height()) / 2), fit), image);
         text.setLeft(text.left() + 26);
     }
-    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, QFontMetrics(font()).elidedText(CaptionText(), Qt::ElideRight, text.width()));
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetrics(font()).elidedText(CaptionText(), Qt::ElideRight, text.width()));
     PaintChevron(p, QPointF(width() - 18, height() / 2.0), IsExpanded(), s.placeholder);
 }
 
@@ -329,7 +339,8 @@ void Dropdown::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Escape && IsExpanded()) Hide();
-    else if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && IsInteractable()) IsExpanded() ? Hide() : Show();
+    else if ((key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) && IsInteractable())
+        IsExpanded() ? Hide() : Show();
     else if (key == Qt::Key_Down && !IsExpanded()) Step(1);
     else if (key == Qt::Key_Up && !IsExpanded()) Step(-1);
     else return Selectable::keyPressEvent(event);

@@ -43,7 +43,7 @@ public:
     void Show();
     void Hide();
     bool IsExpanded() const;
-    QWidget* ListPanel() const;  // the open list, or nullptr
+    QWidget* ListPanel() const;    // the open list, or nullptr
     void SetSortOrder(int order);  // the list's canvas order (its blocker sits one below)
     void SetMaxListHeight(int px);
 

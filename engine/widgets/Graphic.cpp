@@ -32,7 +32,8 @@ void Graphic::ApplyTint(const QColor& tint)
 QColor Graphic::DrawnColor() const
 {
     const QColor c = _color.toRgb(), t = _tint.toRgb();
-    return QColor::fromRgbF(c.redF() * t.redF(), c.greenF() * t.greenF(), c.blueF() * t.blueF(), c.alphaF() * t.alphaF());
+    return QColor::fromRgbF(c.redF() * t.redF(), c.greenF() * t.greenF(), c.blueF() * t.blueF(),
+                            c.alphaF() * t.alphaF());
 }
 
 void Graphic::CrossFadeColor(const QColor& target, double duration, bool ignoreTimeScale, bool useAlpha)

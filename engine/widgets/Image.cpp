@@ -79,9 +79,21 @@ void Image::SetFillAmount(float amount)
     update();
 }
 
-void Image::SetFillFromEnd(bool fromEnd) { _fillFromEnd = fromEnd; update(); }
-void Image::SetPreserveAspect(bool on) { _preserveAspect = on; update(); }
-void Image::SetCornerRadius(int radius) { _radius = std::max(0, radius); update(); }
+void Image::SetFillFromEnd(bool fromEnd)
+{
+    _fillFromEnd = fromEnd;
+    update();
+}
+void Image::SetPreserveAspect(bool on)
+{
+    _preserveAspect = on;
+    update();
+}
+void Image::SetCornerRadius(int radius)
+{
+    _radius = std::max(0, radius);
+    update();
+}
 
 void Image::SetBorder(const QColor& color, int width)
 {

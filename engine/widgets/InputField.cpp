@@ -9,7 +9,10 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 
-InputField::InputField(QWidget* parent, LineType lineType) : Selectable(parent), _lineType(lineType), _style(Styles::Field())
+InputField::InputField(QWidget* parent, LineType lineType)
+    : Selectable(parent),
+      _lineType(lineType),
+      _style(Styles::Field())
 {
     setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::NoFocus);  // the editor inside takes the keyboard
@@ -206,7 +209,8 @@ void InputField::resizeEvent(QResizeEvent* event)
 {
     if (QWidget* editor = Editor()) {
         QRect r = rect().marginsRemoved(_style.padding);
-        if (_line) r = QRect(r.left(), (height() - _line->sizeHint().height()) / 2, r.width(), _line->sizeHint().height());
+        if (_line)
+            r = QRect(r.left(), (height() - _line->sizeHint().height()) / 2, r.width(), _line->sizeHint().height());
         editor->setGeometry(r);
     }
     if (event) Selectable::resizeEvent(event);

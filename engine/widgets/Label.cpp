@@ -27,10 +27,28 @@ void Label::SetText(const QString& text)
     Rebuild();
 }
 
-void Label::SetRichText(bool on) { _rich = on; Rebuild(); }
-void Label::SetAlignment(Qt::Alignment alignment) { _alignment = alignment; _drawnWidth = -1; update(); }
-void Label::SetWordWrap(bool on) { _wordWrap = on; Rebuild(); }
-void Label::SetTruncate(bool on) { _truncate = on; _drawnWidth = -1; update(); }
+void Label::SetRichText(bool on)
+{
+    _rich = on;
+    Rebuild();
+}
+void Label::SetAlignment(Qt::Alignment alignment)
+{
+    _alignment = alignment;
+    _drawnWidth = -1;
+    update();
+}
+void Label::SetWordWrap(bool on)
+{
+    _wordWrap = on;
+    Rebuild();
+}
+void Label::SetTruncate(bool on)
+{
+    _truncate = on;
+    _drawnWidth = -1;
+    update();
+}
 
 void Label::SetFontPixelSize(int px)
 {
@@ -70,7 +88,8 @@ void Label::SetLineHeight(float px)
 
 void Label::Rebuild()
 {
-    const QString inner = _rich ? RichText::ToHtml(_text, FontPixelSize()) : _text.toHtmlEscaped().replace('\n', "<br>");
+    const QString inner =
+        _rich ? RichText::ToHtml(_text, FontPixelSize()) : _text.toHtmlEscaped().replace('\n', "<br>");
     _html = inner;
     _drawnWidth = -1;
     updateGeometry();
@@ -124,10 +143,7 @@ QSize Label::minimumSizeHint() const
     return sizeHint();
 }
 
-int Label::heightForWidth(int width) const
-{
-    return int(std::ceil(Layout(width, _wordWrap)->size().height()));
-}
+int Label::heightForWidth(int width) const { return int(std::ceil(Layout(width, _wordWrap)->size().height())); }
 
 QTextDocument* Label::Drawn() const
 {

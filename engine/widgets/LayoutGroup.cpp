@@ -40,8 +40,16 @@ LayoutGroup::~LayoutGroup()
     for (QLayoutItem* item : _items) delete item;
 }
 
-void LayoutGroup::SetChildAlignment(Qt::Alignment alignment) { _alignment = alignment; invalidate(); }
-void LayoutGroup::SetReverseArrangement(bool on) { _reverse = on; invalidate(); }
+void LayoutGroup::SetChildAlignment(Qt::Alignment alignment)
+{
+    _alignment = alignment;
+    invalidate();
+}
+void LayoutGroup::SetReverseArrangement(bool on)
+{
+    _reverse = on;
+    invalidate();
+}
 
 void LayoutGroup::SetControlChildSize(bool width, bool height)
 {
@@ -57,7 +65,10 @@ void LayoutGroup::SetChildForceExpand(bool width, bool height)
     invalidate();
 }
 
-void LayoutGroup::SetFitToContent(bool on) { setSizeConstraint(on ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint); }
+void LayoutGroup::SetFitToContent(bool on)
+{
+    setSizeConstraint(on ? QLayout::SetFixedSize : QLayout::SetDefaultConstraint);
+}
 
 void LayoutGroup::InsertWidget(int index, QWidget* widget)
 {

@@ -36,9 +36,10 @@ private:
 }
 
 ListContainer::ListContainer(QWidget* container, RowFactory factory)
-    : _container(container), _factory(std::move(factory)), _firstMissing(std::make_shared<int>(0))
-{
-}
+    : _container(container),
+      _factory(std::move(factory)),
+      _firstMissing(std::make_shared<int>(0))
+{}
 
 QWidget* ListContainer::Row(int index)
 {

@@ -124,7 +124,6 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }

@@ -151,7 +151,8 @@ QString Convert(const QString& markup, int base, bool html)
         else if (lower == "/i") close(Kind::Italic);
         else if (lower == "/color") close(Kind::Color);
         else if (lower == "/size") close(Kind::Size);
-        else if (lower == "br" || lower == "br/" || lower == "br /") out += html ? QStringLiteral("<br>") : QStringLiteral("\n");
+        else if (lower == "br" || lower == "br/" || lower == "br /")
+            out += html ? QStringLiteral("<br>") : QStringLiteral("\n");
         else if (lower.startsWith("color=") && ParseColor(tag.mid(6), &color))
             push(Kind::Color, QStringLiteral("<span style=\"color:%1\">").arg(ColorCss(color)));
         else if (lower.startsWith("size=") && ParseSize(tag.mid(5), base, &px))

@@ -93,7 +93,10 @@ void ScrollView::SetHorizontalNormalizedPosition(float position)
     bar->setValue(bar->minimum() + int(std::lround(t * (bar->maximum() - bar->minimum()))));
 }
 
-QPointF ScrollView::NormalizedPosition() const { return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()}; }
+QPointF ScrollView::NormalizedPosition() const
+{
+    return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
+}
 
 void ScrollView::SetNormalizedPosition(QPointF position)
 {

@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-Slider::Slider(QWidget* parent) : Selectable(parent), _style(Styles::Slider())
-{
-    setCursor(Qt::PointingHandCursor);
-}
+Slider::Slider(QWidget* parent) : Selectable(parent), _style(Styles::Slider()) { setCursor(Qt::PointingHandCursor); }
 
 void Slider::SetRange(float min, float max)
 {

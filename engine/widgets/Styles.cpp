@@ -17,37 +17,43 @@ ButtonStyle Make(QColor bg, QColor over, QColor pressed, QColor fg, QColor borde
 
 const ButtonStyle& ButtonStyles::Primary()
 {
-    static const ButtonStyle s = Make(Palette::Accent(), Palette::AccentOver(), Palette::AccentPressed(), Palette::TextOnAccent());
+    static const ButtonStyle s =
+        Make(Palette::Accent(), Palette::AccentOver(), Palette::AccentPressed(), Palette::TextOnAccent());
     return s;
 }
 
 const ButtonStyle& ButtonStyles::Secondary()
 {
-    static const ButtonStyle s = Make(Palette::Surface(), Palette::SurfaceAlt(), Palette::Border(), Palette::Text(), Palette::Border());
+    static const ButtonStyle s =
+        Make(Palette::Surface(), Palette::SurfaceAlt(), Palette::Border(), Palette::Text(), Palette::Border());
     return s;
 }
 
 const ButtonStyle& ButtonStyles::Danger()
 {
-    static const ButtonStyle s = Make(Palette::Danger(), Palette::DangerOver(), Palette::DangerPressed(), Palette::TextOnAccent());
+    static const ButtonStyle s =
+        Make(Palette::Danger(), Palette::DangerOver(), Palette::DangerPressed(), Palette::TextOnAccent());
     return s;
 }
 
 const ButtonStyle& ButtonStyles::Ghost()
 {
-    static const ButtonStyle s = Make(Palette::Transparent(), Palette::AccentSoft(), QColor(0xD0, 0xDD, 0xFA), Palette::Accent());
+    static const ButtonStyle s =
+        Make(Palette::Transparent(), Palette::AccentSoft(), QColor(0xD0, 0xDD, 0xFA), Palette::Accent());
     return s;
 }
 
 const FieldStyle& Styles::Field()
 {
-    static const FieldStyle s{Palette::Surface(), Palette::Border(), Palette::Accent(), Palette::Text(), Palette::TextMuted()};
+    static const FieldStyle s{Palette::Surface(), Palette::Border(), Palette::Accent(), Palette::Text(),
+                              Palette::TextMuted()};
     return s;
 }
 
 const ToggleStyle& Styles::Toggle()
 {
-    static const ToggleStyle s{Palette::Surface(), Palette::Accent(), Palette::Surface(), Palette::Border(), Palette::Text()};
+    static const ToggleStyle s{Palette::Surface(), Palette::Accent(), Palette::Surface(), Palette::Border(),
+                               Palette::Text()};
     return s;
 }
 

@@ -81,14 +81,16 @@ void Tween::Float(QObject* owner, const char* key, float from, float to, double 
                   std::function<void(float)> apply, std::function<void()> done)
 {
     if (!apply) return;
-    Run(owner, key, duration, ignoreTimeScale, [=](float t) { apply(from + (to - from) * t); }, std::move(done));
+    Run(
+        owner, key, duration, ignoreTimeScale, [=](float t) { apply(from + (to - from) * t); }, std::move(done));
 }
 
 void Tween::Color(QObject* owner, const char* key, QColor from, QColor to, double duration, bool ignoreTimeScale,
                   std::function<void(QColor)> apply, std::function<void()> done)
 {
     if (!apply) return;
-    Run(owner, key, duration, ignoreTimeScale, [=](float t) { apply(Lerp(from, to, t)); }, std::move(done));
+    Run(
+        owner, key, duration, ignoreTimeScale, [=](float t) { apply(Lerp(from, to, t)); }, std::move(done));
 }
 
 void Tween::Stop(QObject* owner, const char* key)

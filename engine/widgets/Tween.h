@@ -11,8 +11,8 @@ namespace Tween {
 enum class Ease { Linear, InOut, Out };
 
 // apply(t) gets the eased progress in [0, 1]; done runs after the last apply.
-void Run(QObject* owner, const char* key, double duration, bool ignoreTimeScale,
-         std::function<void(float)> apply, std::function<void()> done = {}, Ease ease = Ease::Linear);
+void Run(QObject* owner, const char* key, double duration, bool ignoreTimeScale, std::function<void(float)> apply,
+         std::function<void()> done = {}, Ease ease = Ease::Linear);
 void Float(QObject* owner, const char* key, float from, float to, double duration, bool ignoreTimeScale,
            std::function<void(float)> apply, std::function<void()> done = {});
 void Color(QObject* owner, const char* key, QColor from, QColor to, double duration, bool ignoreTimeScale,

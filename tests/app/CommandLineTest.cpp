@@ -7,8 +7,8 @@ struct Row {
     const char* name;
     QStringList arguments;
     int exitCode;
-    const char* errContains;  // empty: no error text
-    QString environment = {}; // what a run gets
+    const char* errContains;   // empty: no error text
+    QString environment = {};  // what a run gets
 };
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
 
@@ -31,31 +31,34 @@ TEST_P(CommandLineTable, RunsOrSaysWhatIsAllowed)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CommandLineTable, ::testing::Values(
-    Row {"Nothing", {}, 0, ""},
-    Row {"KnownEnvironment", {"--environment", "Local"}, 0, "", "Local"},
-    Row {"EnvironmentIgnoresLetterCase", {"--environment=staging"}, 0, "", "staging"},
-    // Used to fall back to Prod with one log line.
-    Row {"MisspelledEnvironment", {"--environment", "Lcoal"}, 2,
-         "--environment \"Lcoal\" names no environment; use one of: Local, Dev, Staging, Prod, Offline"},
-    Row {"EmptyEnvironment", {"--environment", ""}, 2, "use one of: Local, Dev, Staging, Prod, Offline"},
-    Row {"UnknownOption", {"--enviroment", "Local"}, 2, "Unknown option 'enviroment'"},
-    Row {"UnknownOptionListsTheOptions", {"--fast"}, 2, "--screenshot <file>"},
-    Row {"OptionWithoutItsValue", {"--environment"}, 2, "Missing value after '--environment'"},
-    Row {"StrayArgument", {"Local"}, 2, "unexpected argument \"Local\""},
-    Row {"FramesNotANumber", {"--screenshot", "a.png", "--frames", "ten"}, 2, "--frames takes a whole number"},
-    Row {"FramesZero", {"--frames", "0"}, 2, "--frames takes a whole number"},
-    Row {"LoginWithoutPassword", {"--login", "alex.trainee"}, 2, "--login takes USER:PASSWORD"},
-    Row {"SignOutAfterNotANumber", {"--sign-out-after", "soon"}, 2, "--sign-out-after takes a whole number"},
-    Row {"Help", {"--help"}, 0, ""},
-    Row {"Version", {"--version"}, 0, ""}),
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineTable,
+    ::testing::Values(
+        Row{"Nothing", {}, 0, ""}, Row{"KnownEnvironment", {"--environment", "Local"}, 0, "", "Local"},
+        Row{"EnvironmentIgnoresLetterCase", {"--environment=staging"}, 0, "", "staging"},
+        // Used to fall back to Prod with one log line.
+        Row{"MisspelledEnvironment",
+            {"--environment", "Lcoal"},
+            2,
+            "--environment \"Lcoal\" names no environment; use one of: Local, Dev, Staging, Prod, Offline"},
+        Row{"EmptyEnvironment", {"--environment", ""}, 2, "use one of: Local, Dev, Staging, Prod, Offline"},
+        Row{"UnknownOption", {"--enviroment", "Local"}, 2, "Unknown option 'enviroment'"},
+        Row{"UnknownOptionListsTheOptions", {"--fast"}, 2, "--screenshot <file>"},
+        Row{"OptionWithoutItsValue", {"--environment"}, 2, "Missing value after '--environment'"},
+        Row{"StrayArgument", {"Local"}, 2, "unexpected argument \"Local\""},
+        Row{"FramesNotANumber", {"--screenshot", "a.png", "--frames", "ten"}, 2, "--frames takes a whole number"},
+        Row{"FramesZero", {"--frames", "0"}, 2, "--frames takes a whole number"},
+        Row{"LoginWithoutPassword", {"--login", "alex.trainee"}, 2, "--login takes USER:PASSWORD"},
+        Row{"SignOutAfterNotANumber", {"--sign-out-after", "soon"}, 2, "--sign-out-after takes a whole number"},
+        Row{"Help", {"--help"}, 0, ""}, Row{"Version", {"--version"}, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLine, TakesEveryOption)
 {
-    const auto parsed = ParseCommandLine({"vxoclient", "--environment", "Dev", "--remote-config", "https://c.example.org/",
-                                          "--screenshot", "s.png", "--frames", "90", "--login", "a:b:c",
-                                          "--sign-out-after", "12"}, QProcessEnvironment());
+    const auto parsed =
+        ParseCommandLine({"vxoclient", "--environment", "Dev", "--remote-config", "https://c.example.org/",
+                          "--screenshot", "s.png", "--frames", "90", "--login", "a:b:c", "--sign-out-after", "12"},
+                         QProcessEnvironment());
     ASSERT_TRUE(parsed.commandLine);
     EXPECT_EQ(parsed.commandLine->environment, "Dev");
     EXPECT_EQ(parsed.commandLine->remoteConfigUrl, "https://c.example.org/");

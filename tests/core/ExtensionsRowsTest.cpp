@@ -14,7 +14,10 @@ TEST_F(ExtensionsRowsTest, PoolFirstChildReusesRowsInOrderAndMakesOneWhenMissing
 {
     auto* box = new QWidget(CurrentScene().View());
     int made = 0;
-    ListContainer list(box, [&](QWidget* parent) { ++made; return new QLabel(parent); });
+    ListContainer list(box, [&](QWidget* parent) {
+        ++made;
+        return new QLabel(parent);
+    });
     QWidget* first = Extensions::PoolFirstChild(list, 0);
     EXPECT_EQ(made, 1);
     for (int i = 1; i < 3; ++i) Extensions::PoolFirstChild(list, i);
@@ -26,7 +29,12 @@ TEST_F(ExtensionsRowsTest, PoolFirstChildReusesRowsInOrderAndMakesOneWhenMissing
 
 TEST_F(ExtensionsRowsTest, ClearAllChildrenKeepsTheAskedOnesAndWaitsForTheFrameEnd)
 {
-    struct Case { int keep; bool atStart; int left; QString firstLeft; };
+    struct Case {
+        int keep;
+        bool atStart;
+        int left;
+        QString firstLeft;
+    };
     for (Case c : {Case{1, true, 1, "0"}, Case{0, true, 0, ""}, Case{1, false, 1, "3"}, Case{9, true, 4, "0"}}) {
         auto* box = new QWidget(CurrentScene().View());
         for (int i = 0; i < 4; ++i) new QLabel(QString::number(i), box);

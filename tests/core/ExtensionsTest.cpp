@@ -40,11 +40,14 @@ QDateTime Local(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms =
 TEST(ExtensionsTest, ServiceDateCarriesTheOffsetOfThatInstant)
 {
     ScopedTimeZone paris("Europe/Paris");
-    struct Row { QDateTime date; const char* text; } rows[] = {
+    struct Row {
+        QDateTime date;
+        const char* text;
+    } rows[] = {
         {Local(2024, 3, 5, 14, 7, 9, 42), "2024-03-05 14:07:09.042 +01:00"},
         {Local(2024, 3, 5, 14, 7, 9), "2024-03-05 14:07:09.000 +01:00"},
         {Local(2024, 7, 14, 8, 0, 0, 5), "2024-07-14 08:00:00.005 +02:00"},  // summer time
-        {Local(2024, 3, 31, 1, 59, 59), "2024-03-31 01:59:59.000 +01:00"},  // just before the change
+        {Local(2024, 3, 31, 1, 59, 59), "2024-03-31 01:59:59.000 +01:00"},   // just before the change
         {Local(2024, 3, 31, 3, 0, 0), "2024-03-31 03:00:00.000 +02:00"},     // just after it
         {QDateTime(QDate(2024, 7, 14), QTime(6, 0), Qt::UTC), "2024-07-14 06:00:00.000 +00:00"},
     };
@@ -154,12 +157,16 @@ TEST(ExtensionsTest, PrettyDatesUseInvariantNames)
 
 TEST(ExtensionsTest, WeekArithmetic)
 {
-    struct Row { QDateTime dt; Qt::DayOfWeek first; QDate start; } rows[] = {
-        {Local(2024, 3, 4, 15), Qt::Monday, QDate(2024, 3, 4)},    // a Monday stays
-        {Local(2024, 3, 10, 15), Qt::Monday, QDate(2024, 3, 4)},   // a Sunday goes back six days
+    struct Row {
+        QDateTime dt;
+        Qt::DayOfWeek first;
+        QDate start;
+    } rows[] = {
+        {Local(2024, 3, 4, 15), Qt::Monday, QDate(2024, 3, 4)},   // a Monday stays
+        {Local(2024, 3, 10, 15), Qt::Monday, QDate(2024, 3, 4)},  // a Sunday goes back six days
         {Local(2024, 3, 10, 15), Qt::Sunday, QDate(2024, 3, 10)},
         {Local(2024, 3, 9, 23, 59), Qt::Sunday, QDate(2024, 3, 3)},
-        {Local(2024, 1, 2), Qt::Wednesday, QDate(2023, 12, 27)},   // across a year
+        {Local(2024, 1, 2), Qt::Wednesday, QDate(2023, 12, 27)},  // across a year
     };
     for (const Row& r : rows) {
         const QDateTime start = Extensions::StartOfWeek(r.dt, r.first);
@@ -170,15 +177,17 @@ TEST(ExtensionsTest, WeekArithmetic)
 
 TEST(ExtensionsTest, MonthSteppingKeepsTheTargetDay)
 {
-    struct Row { QDate from; int target; int months; QDate expected; } rows[] = {
-        {QDate(2024, 1, 31), 31, 1, QDate(2024, 2, 29)},
-        {QDate(2023, 1, 31), 31, 1, QDate(2023, 2, 28)},
-        {QDate(2024, 1, 31), 0, 1, QDate(2024, 2, 29)},   // the platform's month step
-        {QDate(2023, 1, 31), 0, 1, QDate(2023, 2, 28)},
-        {QDate(2024, 3, 15), 31, 1, QDate(2024, 4, 30)},
+    struct Row {
+        QDate from;
+        int target;
+        int months;
+        QDate expected;
+    } rows[] = {
+        {QDate(2024, 1, 31), 31, 1, QDate(2024, 2, 29)}, {QDate(2023, 1, 31), 31, 1, QDate(2023, 2, 28)},
+        {QDate(2024, 1, 31), 0, 1, QDate(2024, 2, 29)},  // the platform's month step
+        {QDate(2023, 1, 31), 0, 1, QDate(2023, 2, 28)},  {QDate(2024, 3, 15), 31, 1, QDate(2024, 4, 30)},
         {QDate(2024, 2, 29), 31, 1, QDate(2024, 3, 31)},  // the target comes back after a short month
-        {QDate(2024, 11, 10), 5, 3, QDate(2025, 2, 5)},
-        {QDate(2024, 3, 31), 30, -1, QDate(2024, 2, 29)},
+        {QDate(2024, 11, 10), 5, 3, QDate(2025, 2, 5)},  {QDate(2024, 3, 31), 30, -1, QDate(2024, 2, 29)},
         {QDate(2024, 3, 15), -3, 0, QDate(2024, 3, 15)},
     };
     for (const Row& r : rows)
@@ -189,9 +198,12 @@ TEST(ExtensionsTest, MonthSteppingKeepsTheTargetDay)
 
 TEST(ExtensionsTest, DurationText)
 {
-    struct Row { qint64 seconds; const char* text; } rows[] = {
-        {0, "0:00:00"}, {59, "0:00:59"}, {3725, "1:02:05"}, {86399, "23:59:59"},
-        {90000, "25:00:00"},  // whole days count as hours
+    struct Row {
+        qint64 seconds;
+        const char* text;
+    } rows[] = {
+        {0, "0:00:00"},      {59, "0:00:59"},     {3725, "1:02:05"},
+        {86399, "23:59:59"}, {90000, "25:00:00"},  // whole days count as hours
         {-3725, "1:02:05"},
     };
     for (const Row& r : rows) EXPECT_EQ(Extensions::ToStringTime(r.seconds), r.text) << r.seconds;
@@ -199,7 +211,14 @@ TEST(ExtensionsTest, DurationText)
 
 TEST(ExtensionsTest, DecimalFormat)
 {
-    struct Row { double value; int decimals; int padding; bool showZero; const char* en; const char* fr; } rows[] = {
+    struct Row {
+        double value;
+        int decimals;
+        int padding;
+        bool showZero;
+        const char* en;
+        const char* fr;
+    } rows[] = {
         {5, 2, 1, false, "5", "5"},
         {5, 2, 1, true, "5.00", "5,00"},
         {7, 0, 3, false, "007", "007"},
@@ -234,8 +253,17 @@ TEST(ExtensionsTest, CurrencyPutsTheGivenPrefixInFrontOfTheAmount)
 
 TEST(ExtensionsTest, NumberOfDigits)
 {
-    struct Row { qint64 value; int digits; } rows[] = {
-        {0, 1}, {9, 1}, {-1, 2}, {-9, 2}, {-10, 3}, {10, 2}, {1000000000, 10},
+    struct Row {
+        qint64 value;
+        int digits;
+    } rows[] = {
+        {0, 1},
+        {9, 1},
+        {-1, 2},
+        {-9, 2},
+        {-10, 3},
+        {10, 2},
+        {1000000000, 10},
         {std::numeric_limits<qint64>::max(), 19},
         {std::numeric_limits<qint64>::min(), 20},
         {std::numeric_limits<qint64>::min() + 1, 20},

@@ -14,7 +14,8 @@ protected:
         Singleton<DataManager>::ResetForTests();
         ApiHooks::Reset();
         SceneManager::Get().Register("LoginScene", [](Scene&) {});
-        SceneManager::Get().Register(PopulateEndUserDashboard::SceneName, [](Scene& s) { PopulateEndUserDashboard::Build(s); });
+        SceneManager::Get().Register(PopulateEndUserDashboard::SceneName,
+                                     [](Scene& s) { PopulateEndUserDashboard::Build(s); });
         SceneManager::Get().Register(PopulateOrganizationDashboard::SceneName,
                                      [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
         DataManager::SetStartupSettings({{}, DataManager::ConfigType::Offline});

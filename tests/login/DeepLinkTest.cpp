@@ -10,7 +10,10 @@ QString Payload(const QByteArray& json) { return QString::fromLatin1(json.toBase
 
 QByteArray Record(const QString& user, const QString& role, const QString& token)
 {
-    QJsonObject o{{"access_token", token}, {"token_type", "bearer"}, {"user_id", user}, {"role", role},
+    QJsonObject o{{"access_token", token},
+                  {"token_type", "bearer"},
+                  {"user_id", user},
+                  {"role", role},
                   {"refresh_token", "RT-" + user}};
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
@@ -53,7 +56,11 @@ TEST_F(DeepLinkTest, PayloadsThatSignNobodyIn)
     QString urlSafe = Payload(QByteArray(R"({"access_token":"a?>?>","user_id":"u~~~","role":"END_USER"})"));
     ASSERT_TRUE(urlSafe.contains('+') || urlSafe.contains('/'));
     urlSafe.replace('+', '-').replace('/', '_');
-    struct Row { const char* name; QString link; bool logged; };
+    struct Row {
+        const char* name;
+        QString link;
+        bool logged;
+    };
     const Row rows[] = {
         {"D for d", Link("D", Payload(valid)), false},
         {"not Base64", Link("d", "!!!"), true},
@@ -89,7 +96,8 @@ TEST_F(DeepLinkTest, NobodySignedInOpensTheDashboardAfterTheLoadingIcon)
     ASSERT_TRUE(data->UserAuthData.has_value());
     EXPECT_EQ(data->UserAuthData->user_id, "usr-1001");
     EXPECT_EQ(data->AccessToken, "demo-access-usr-1001");
-    for (const QString& line : LogCapture::Lines()) EXPECT_FALSE(line.contains("demo-access-usr-1001")) << line.toStdString();
+    for (const QString& line : LogCapture::Lines())
+        EXPECT_FALSE(line.contains("demo-access-usr-1001")) << line.toStdString();
 }
 
 TEST_F(DeepLinkTest, TheSameUserStaysAndAnotherUserTakesOver)

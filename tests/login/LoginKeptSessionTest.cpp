@@ -11,7 +11,10 @@ namespace {
 // What the program installs (app/AppLoginHooks): the store's upload at sign-in.
 class KeptSessionHooks : public LoginHooks {
 public:
-    void UploadKeptSession(std::function<void()> done) override { LocalSessionManager::UploadAtSignIn(std::move(done)); }
+    void UploadKeptSession(std::function<void()> done) override
+    {
+        LocalSessionManager::UploadAtSignIn(std::move(done));
+    }
 };
 
 class LoginKeptSessionTest : public LoginFixture {

@@ -22,8 +22,9 @@ TEST_F(LoginNoticesScreenshot, BothBandsAboveTheForm)
 {
     qputenv("VXO_DEV_URL", QByteArray::fromStdString(service.BaseUrl()));
     service.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("down", 503));
-    service.SetReply(RouteKey::Exact("GET", "/content/maintenance.txt"),
-                     FakeReply::Text("Scheduled maintenance on Sunday from 02:00 to 04:00 UTC: sessions cannot be sent then."));
+    service.SetReply(
+        RouteKey::Exact("GET", "/content/maintenance.txt"),
+        FakeReply::Text("Scheduled maintenance on Sunday from 02:00 to 04:00 UTC: sessions cannot be sent then."));
     LoginHooksPort::Install(std::make_shared<NoticeHooks>());
     SceneManager::Get().Register(LoginScreen::SceneName, [](Scene& scene) { LoginScreen::Build(scene); });
     DataManager::StartupSettings settings;

@@ -4,7 +4,6 @@
 #include "tests/core/data/DataFixture.h"
 #include "tests/support/WaitFor.h"
 
-
 namespace {
 class LoginNoticesTest : public DataFixture {
 protected:
@@ -48,12 +47,17 @@ TEST_F(LoginNoticesTest, OnlyAnExactPongIsOnline)
     };
     const Row rows[] = {
         {"pong", [](FakeService&) {}, true},
-        {"pong with a line end", [](FakeService& s) { s.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("pong\n")); }, false},
-        {"blank before", [](FakeService& s) { s.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text(" pong")); }, false},
-        {"capital", [](FakeService& s) { s.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("Pong")); }, false},
-        {"404", [](FakeService& s) { s.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("pong", 404)); }, false},
+        {"pong with a line end",
+         [](FakeService& s) { s.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("pong\n")); }, false},
+        {"blank before", [](FakeService& s) { s.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text(" pong")); },
+         false},
+        {"capital", [](FakeService& s) { s.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("Pong")); },
+         false},
+        {"404", [](FakeService& s) { s.SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("pong", 404)); },
+         false},
         {"dropped", [](FakeService& s) { s.SetFault(RouteKey::Exact("GET", "/ping"), Fault::Drop()); }, false},
-        {"slower than the time-out", [](FakeService& s) { s.SetFault(RouteKey::Exact("GET", "/ping"), Fault::Delay(1500)); }, false},
+        {"slower than the time-out",
+         [](FakeService& s) { s.SetFault(RouteKey::Exact("GET", "/ping"), Fault::Delay(1500)); }, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -108,8 +112,10 @@ TEST_F(LoginNoticesTest, TheMaintenanceNoticeShowsAnyTextButAnEmptyOne)
         std::string body;
         bool shown;
     };
-    const Row rows[] = {{"empty", 200, "", false}, {"a lone line end", 200, "\n", true},
-                        {"a text", 200, "Maintenance on Sunday 02:00-04:00 UTC.", true}, {"missing", 404, "", false}};
+    const Row rows[] = {{"empty", 200, "", false},
+                        {"a lone line end", 200, "\n", true},
+                        {"a text", 200, "Maintenance on Sunday 02:00-04:00 UTC.", true},
+                        {"missing", 404, "", false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         TearDown();
@@ -129,7 +135,9 @@ TEST_F(LoginNoticesTest, TheMaintenanceNoticeShowsAnyTextButAnEmptyOne)
         EXPECT_TRUE(service.Log().ForPath("/content/maintenance.txt").empty()) << "waits for the remote configuration";
         config->AppConfig.BasePatchURL = QString::fromStdString(service.BaseUrl()) + "/content/";
         config->ConfigFetched = true;
-        ASSERT_TRUE(Pump([&] { return !service.Log().ForPath("/content/maintenance.txt").empty() && APIUtils::RunningAPICalls() == 0; }));
+        ASSERT_TRUE(Pump([&] {
+            return !service.Log().ForPath("/content/maintenance.txt").empty() && APIUtils::RunningAPICalls() == 0;
+        }));
         StepFrames(3);
         EXPECT_EQ(!wrapper->isHidden(), row.shown);
         if (row.shown) {

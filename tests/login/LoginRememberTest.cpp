@@ -51,8 +51,8 @@ TEST_F(LoginRememberTest, ARememberedSignInIsSealedAndFillsTheNextVisit)
     EXPECT_FALSE(QString::fromUtf8(ReadFile()).contains(kDigestAbc));
     EXPECT_EQ(parts[2], "3");
     // Used to be readable by every user of the machine.
-    EXPECT_EQ(QFile::permissions(FilePath()), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                                  QFileDevice::WriteUser);
+    EXPECT_EQ(QFile::permissions(FilePath()),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
 
     OpenLoginScene();
     EXPECT_EQ(User(), "alex");
@@ -201,7 +201,8 @@ TEST_F(LoginRememberTest, WithoutAKeyStoreTheSignInIsNotRemembered)
     SignIn("alex", "abc", true);
     EXPECT_TRUE(OnDashboard());  // the sign-in itself goes on
     EXPECT_FALSE(QFile::exists(FilePath()));
-    EXPECT_TRUE(ToastTexts().contains(QStringLiteral("Your sign-in could not be remembered: this device offers no protected key store.")));
+    EXPECT_TRUE(ToastTexts().contains(
+        QStringLiteral("Your sign-in could not be remembered: this device offers no protected key store.")));
     EXPECT_TRUE(Logged("not remembered"));
 }
 }

@@ -25,7 +25,8 @@ std::string Sha1Lower(const QByteArray& ascii)
 
 std::string Token(const std::string& role)
 {
-    return R"({"access_token":"t-1","token_type":"bearer","expires_in":86399,"user_id":"u-1","role":")" + role + R"("})";
+    return R"({"access_token":"t-1","token_type":"bearer","expires_in":86399,"user_id":"u-1","role":")" + role +
+           R"("})";
 }
 
 class LoginSignInTest : public LoginFixture {
@@ -61,8 +62,8 @@ TEST_F(LoginSignInTest, SendsTheFormWithTheDigestOfTheAsciiBytes)
         EXPECT_EQ(request.verb, "POST");
         EXPECT_EQ(request.path, kAuthenticate);  // right behind the base address, no base path
         EXPECT_EQ(request.rawQuery, "version=");
-        const TextPairs expected{{"UserName", " Alex.Trainee "}, {"Password", Sha1Lower(row.hashedAs)},
-                                 {"grant_type", "password"}};
+        const TextPairs expected{
+            {"UserName", " Alex.Trainee "}, {"Password", Sha1Lower(row.hashedAs)}, {"grant_type", "password"}};
         EXPECT_EQ(request.FormFields(), expected);
         EXPECT_EQ(data->SHA1Password.toStdString(), Sha1Lower(row.hashedAs));
     }
@@ -90,13 +91,17 @@ TEST_F(LoginSignInTest, FailuresShowTheirMessageAndLeaveTheFormUsable)
         {"400: wrong name or password", reply(R"({"error":"invalid_grant"})", 400), true},
         {"500 has a status too", reply("{}", 500), true},
         {"401 at sign-in signs nobody out", reply("{}", 401), true},
-        {"stopped service: no status", [](FakeService& s) { s.SetFault(RouteKey::Exact("POST", kAuthenticate), Fault::Drop()); }, false},
+        {"stopped service: no status",
+         [](FakeService& s) { s.SetFault(RouteKey::Exact("POST", kAuthenticate), Fault::Drop()); }, false},
         {"reply without access_token", reply(R"({"token_type":"bearer","role":"END_USER"})", 200), false},
-        {"malformed reply", [](FakeService& s) {
+        {"malformed reply",
+         [](FakeService& s) {
              s.SetJsonReply(RouteKey::Exact("POST", kAuthenticate), Token("END_USER"));
              s.SetFault(RouteKey::Exact("POST", kAuthenticate), Fault::Malformed());
-         }, false},
-        {"slow reply times out", [](FakeService& s) { s.SetFault(RouteKey::Exact("POST", kAuthenticate), Fault::NoReply()); }, false},
+         },
+         false},
+        {"slow reply times out",
+         [](FakeService& s) { s.SetFault(RouteKey::Exact("POST", kAuthenticate), Fault::NoReply()); }, false},
     };
     for (const FailureRow& row : rows) {
         SCOPED_TRACE(row.behaviour);
@@ -115,9 +120,10 @@ TEST_F(LoginSignInTest, FailuresShowTheirMessageAndLeaveTheFormUsable)
         } else {
             ASSERT_EQ(toasts.size(), 1u);
             EXPECT_EQ(toasts[0].level, ToastLevel::ERROR);
-            EXPECT_EQ(toasts[0].text,
-                      QStringLiteral("There was an error connecting to our servers. Please try again, if the issue "
-                                     "persists wait a while before trying again or contact your system administrator."));
+            EXPECT_EQ(
+                toasts[0].text,
+                QStringLiteral("There was an error connecting to our servers. Please try again, if the issue "
+                               "persists wait a while before trying again or contact your system administrator."));
         }
         EXPECT_FALSE(OnDashboard());
         EXPECT_EQ(data->AccessToken, QString());
@@ -242,7 +248,8 @@ TEST_F(LoginSignInTest, ARoleWithoutDashboardEndsTheSignInWithAnError)
         SignIn("root", "pw");
         EXPECT_TRUE(FormIdle());
         EXPECT_TRUE(login->loadingIcon->isHidden());
-        EXPECT_EQ(login->errorText->Text(), QStringLiteral("This account cannot sign in here. Please contact your system administrator."));
+        EXPECT_EQ(login->errorText->Text(),
+                  QStringLiteral("This account cannot sign in here. Please contact your system administrator."));
         EXPECT_TRUE(Logged("Invalid UserAuthData Role"));
         EXPECT_EQ(ActiveScene(), "LoginScene");
         for (const RecordedRequest& request : service.Log().All())  // no chain, no fetch

@@ -47,7 +47,8 @@ TEST_F(RememberedNamesListTest, TwoHundredNamesScrollInAListThatStaysInTheWindow
 {
     QStringList entries;
     for (int i = 0; i < 200; ++i)
-        entries << QString("trainee.%1@example.org:5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8:8").arg(i, 3, 10, QChar('0'));
+        entries
+            << QString("trainee.%1@example.org:5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8:8").arg(i, 3, 10, QChar('0'));
     WriteFile(entries.join(',').toUtf8());
     OpenLoginScene();
     Settle();

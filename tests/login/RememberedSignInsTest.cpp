@@ -106,7 +106,8 @@ TEST_F(RememberedSignInsTest, WithoutAKeyAPlainDigestIsNotWrittenBackInTheClear)
 // The file holds the sealed digests: owner-only, also when an older file was not.
 TEST_F(RememberedSignInsTest, WritesTheFileOwnerOnlyAndRepairsAnOlderMode)
 {
-    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const auto ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
     RememberedSignIns store(path);
     ASSERT_TRUE(store.Save({"a::3"}));
     EXPECT_EQ(QFile::permissions(path), ownerOnly) << "a new file";

@@ -50,7 +50,10 @@ TEST(Envelopes, DataTakesTheTypeOfItsEnvelope)
     ASSERT_TRUE(t.Ok());
     EXPECT_EQ(t->Data, "https://x/y");
 
-    struct Bad { const char* name; bool ok; };
+    struct Bad {
+        const char* name;
+        bool ok;
+    };
     for (Bad c : {Bad{"int Data as text", FromJsonText<GenericIntResponse>(std::string(R"({"Data":"42"})")).Ok()},
                   Bad{"bool Data as number", FromJsonText<GenericBoolResponse>(std::string(R"({"Data":1})")).Ok()},
                   Bad{"text Data as object", FromJsonText<GenericResponse>(std::string(R"({"Data":{}})")).Ok()},
@@ -79,11 +82,10 @@ TEST(Envelopes, ErrorBodyKeepsItsFourTextsInOrder)
 
 TEST(AuthData, RoundTripKeepsTheTokenRecordInWireOrder)
 {
-    const std::string text =
-        R"({"access_token":"tok","token_type":"bearer","expires_in":86399,"refresh_token":"ref",)"
-        R"("session_id":"s1","user_id":"u1","org_key":"o1","role":"END_USER",)"
-        R"("issued":"2024-03-05 14:07:09.042 +01:00","expires":"2024-03-06 14:07:09.042 +01:00",)"
-        R"("last_login":"2024-03-01 08:00:00.000 +01:00","last_impersonated_date":null})";
+    const std::string text = R"({"access_token":"tok","token_type":"bearer","expires_in":86399,"refresh_token":"ref",)"
+                             R"("session_id":"s1","user_id":"u1","org_key":"o1","role":"END_USER",)"
+                             R"("issued":"2024-03-05 14:07:09.042 +01:00","expires":"2024-03-06 14:07:09.042 +01:00",)"
+                             R"("last_login":"2024-03-01 08:00:00.000 +01:00","last_impersonated_date":null})";
     EXPECT_EQ(Rewritten<AuthData>(text), text);
 
     // A deep link's record reaches the client as UTF-8 JSON inside Base64; the same mapping reads it.

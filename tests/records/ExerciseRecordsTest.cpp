@@ -112,9 +112,9 @@ TEST(Questionnaire, RoundTripOfAFullQuestionnaireWithItsProbe)
 
 TEST(StatsRecords, SummaryAndQuestionnaireResultsRead)
 {
-    auto stats = FromJsonText<AllUserStats>(std::string(
-        R"({"Data":{"fBestScore":2.5,"iSessionsCompleted":12,"fInitialBaseline":0.0,"fFinalBaseline":1.9},)"
-        R"("Result":"Success"})"));
+    auto stats = FromJsonText<AllUserStats>(
+        std::string(R"({"Data":{"fBestScore":2.5,"iSessionsCompleted":12,"fInitialBaseline":0.0,"fFinalBaseline":1.9},)"
+                    R"("Result":"Success"})"));
     ASSERT_TRUE(stats.Ok());
     EXPECT_EQ(stats->Data->fInitialBaseline, 0.0f);
     EXPECT_EQ(stats->Data->iSessionsCompleted, 12);
@@ -170,7 +170,10 @@ TEST(OnboardingRecords, ToursReadWithEmptyListsWhereMissing)
 
 TEST(TrainingSceneType, LaunchModesKeepTheirNumbers)
 {
-    struct Case { TrainingSceneType type; int value; };
+    struct Case {
+        TrainingSceneType type;
+        int value;
+    };
     for (Case c : {Case{TrainingSceneType::InitialSetup, 0}, Case{TrainingSceneType::Demo, 1},
                    Case{TrainingSceneType::Training, 2}, Case{TrainingSceneType::AnaglyphSettings, 3},
                    Case{TrainingSceneType::OpenTraining, 4}, Case{TrainingSceneType::WarmUp, 5},

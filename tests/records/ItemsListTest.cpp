@@ -16,12 +16,18 @@ TEST(ItemsList, PausesRoundTripThroughTheirText)
 
 TEST(ItemsList, ReadingToleratesAMissingMemberAndRejectsOtherShapes)
 {
-    struct Case { const char* text; bool ok; size_t count; };
+    struct Case {
+        const char* text;
+        bool ok;
+        size_t count;
+    };
     for (Case c : {Case{R"({})", true, 0}, Case{R"({"Items":[{"sTargetId":2,"sInputType":"keyboard"}]})", true, 1},
-                   Case{R"([{"sTargetId":2}])", false, 0}, Case{R"({"Items":{}})", false, 0},
-                   Case{"", false, 0}, Case{R"({"Items":[{"sTargetId":"2"}]})", false, 0}}) {
+                   Case{R"([{"sTargetId":2}])", false, 0}, Case{R"({"Items":{}})", false, 0}, Case{"", false, 0},
+                   Case{R"({"Items":[{"sTargetId":"2"}]})", false, 0}}) {
         auto r = FromItemsText<UserInputData>(QString::fromUtf8(c.text));
         EXPECT_EQ(r.Ok(), c.ok) << c.text;
-        if (r.Ok()) { EXPECT_EQ(r->size(), c.count) << c.text; }
+        if (r.Ok()) {
+            EXPECT_EQ(r->size(), c.count) << c.text;
+        }
     }
 }

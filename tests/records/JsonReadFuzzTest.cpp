@@ -57,8 +57,9 @@ void Fuzz(const std::string& valid, unsigned seed)
         std::string text = valid;
         switch (random() % 4) {
         case 0: text.resize(random() % text.size()); break;  // truncated
-        case 1:  // a few bytes replaced
-            for (int k = 0, n = 1 + random() % 3; k < n; ++k) text[random() % text.size()] = alphabet[random() % alphabet.size()];
+        case 1:                                              // a few bytes replaced
+            for (int k = 0, n = 1 + random() % 3; k < n; ++k)
+                text[random() % text.size()] = alphabet[random() % alphabet.size()];
             break;
         case 2: text.erase(random() % text.size(), 1 + random() % 8); break;  // a piece cut out
         case 3: text.insert(random() % text.size(), 1, alphabet[random() % alphabet.size()]); break;

@@ -41,10 +41,12 @@ TEST(Json, MissingKeysKeepDefaultsAndUnknownKeysAreIgnored)
 
 TEST(Json, WrongTypesAndBadTextFailTheParse)
 {
-    struct Case { const char* text; };
-    for (Case c : {Case{R"({"iCount":"3"})"}, Case{R"({"bFlag":1})"}, Case{R"({"aItems":{}})"},
-                   Case{R"({"Nested":{"Name":5}})"}, Case{R"({"iCount":1.5})"}, Case{"{\"iCount\":"},
-                   Case{R"({"iCount":99999999999})"}, Case{"[]"}}) {
+    struct Case {
+        const char* text;
+    };
+    for (Case c :
+         {Case{R"({"iCount":"3"})"}, Case{R"({"bFlag":1})"}, Case{R"({"aItems":{}})"}, Case{R"({"Nested":{"Name":5}})"},
+          Case{R"({"iCount":1.5})"}, Case{"{\"iCount\":"}, Case{R"({"iCount":99999999999})"}, Case{"[]"}}) {
         auto r = FromJsonText<Sample>(std::string(c.text));
         EXPECT_FALSE(r.Ok()) << c.text;
         EXPECT_FALSE(r.Error().isEmpty()) << c.text;

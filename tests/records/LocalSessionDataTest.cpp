@@ -15,8 +15,8 @@ TEST(LocalSessionData, LevelsWithoutQuestionnaireAreWrittenAsNullAndReadBackAsNo
     const Json j = ToJsonValue(local);
     std::vector<std::string> keys;
     for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"UserId", "OrgId", "CapturedData", "ProgramEAD", "PhaseEAD",
-                                              "ExerciseEAD"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"UserId", "OrgId", "CapturedData", "ProgramEAD", "PhaseEAD", "ExerciseEAD"}));
     EXPECT_TRUE(j["ProgramEAD"].is_null());
     EXPECT_EQ(j["PhaseEAD"]["Answers"], "");
 

@@ -13,9 +13,12 @@ protected:
 
 TEST_F(MultiLanguageTextTest, LanguageCodes)
 {
-    struct Row { const char* code; LanguageCode language; } rows[] = {
+    struct Row {
+        const char* code;
+        LanguageCode language;
+    } rows[] = {
         {"fr", LanguageCode::FR}, {"FR", LanguageCode::FR}, {"ja", LanguageCode::JA}, {"Ja", LanguageCode::JA},
-        {"en", LanguageCode::EN}, {"de", LanguageCode::EN}, {"", LanguageCode::EN}, {"fr-CA", LanguageCode::EN},
+        {"en", LanguageCode::EN}, {"de", LanguageCode::EN}, {"", LanguageCode::EN},   {"fr-CA", LanguageCode::EN},
     };
     for (const Row& r : rows) {
         AppLanguage::Language = LanguageCode::JA;
@@ -27,12 +30,16 @@ TEST_F(MultiLanguageTextTest, LanguageCodes)
 
 TEST_F(MultiLanguageTextTest, CurrentLanguageWithEnglishFallBack)
 {
-    struct Row { LanguageCode language; MultiLanguageText text; const char* expected; } rows[] = {
+    struct Row {
+        LanguageCode language;
+        MultiLanguageText text;
+        const char* expected;
+    } rows[] = {
         {LanguageCode::EN, {" Hello ", "Bonjour", "Konnichiwa"}, "Hello"},
         {LanguageCode::FR, {"Hello", " Bonjour\n", "Konnichiwa"}, "Bonjour"},
         {LanguageCode::JA, {"Hello", "Bonjour", "Konnichiwa"}, "Konnichiwa"},
         {LanguageCode::FR, {" Hello ", "   ", "x"}, "Hello"},          // blank French
-        {LanguageCode::JA, {"Hello", "Bonjour", QString()}, "Hello"},   // missing Japanese
+        {LanguageCode::JA, {"Hello", "Bonjour", QString()}, "Hello"},  // missing Japanese
         {LanguageCode::FR, {QString(), QString(), QString()}, ""},
         {LanguageCode::EN, {QString(), "Bonjour", "x"}, ""},
     };

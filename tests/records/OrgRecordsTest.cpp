@@ -4,10 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-OrgInfoProgram P(const char* instance, const char* title = "")
-{
-    return OrgInfoProgram{instance, title, "core"};
-}
+OrgInfoProgram P(const char* instance, const char* title = "") { return OrgInfoProgram{instance, title, "core"}; }
 
 std::vector<QString> Instances(const OrgInfoData& org)
 {
@@ -111,7 +108,10 @@ TEST(OrgLists, TrainerRowsCarryTheMemberFieldsFirstThenTheirOwn)
 
 TEST(OrgLists, MissingPartsOfAPageReadAsEmpty)
 {
-    struct Case { const char* name; const char* json; };
+    struct Case {
+        const char* name;
+        const char* json;
+    };
     for (Case c : {Case{"no Pagination, no Users", R"({"Data":{},"Result":"Success"})"},
                    Case{"no Data", R"({"Result":"Success"})"},
                    Case{"nothing matches", R"({"Data":{"Pagination":{"NumRows":10,"NumPages":0,"PageNum":1,)"

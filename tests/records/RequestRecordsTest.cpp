@@ -39,7 +39,11 @@ TEST(RequestRecords, BodiesAreWrittenWholeInWireOrder)
     exportData.Items = "a1,b2";
     exportData.Exclude = true;
 
-    struct Case { const char* name; std::string written; const char* expected; };
+    struct Case {
+        const char* name;
+        std::string written;
+        const char* expected;
+    };
     const Case cases[] = {
         {"create", ToJsonText(create),
          R"({"CurStatus":1,"Email":"ann+1@example.org","Role":"END_USER","ProgramId":null,"GroupId":null,)"

@@ -26,7 +26,10 @@ std::optional<QDateTime> CountingParser(const QString&)
 
 TEST(SessionData, DateRunLocalReadsTheServiceTextAsTheSameInstantInLocalTime)
 {
-    struct Case { const char* text; QDateTime instant; };
+    struct Case {
+        const char* text;
+        QDateTime instant;
+    };
     for (const Case& c : {Case{"2024-03-05 14:07:09.042 +01:00", Utc(2024, 3, 5, 13, 7, 9, 42)},
                           Case{"2024-03-05 14:07:09.000 -05:30", Utc(2024, 3, 5, 19, 37, 9)},
                           Case{"2024-03-05T14:07:09Z", Utc(2024, 3, 5, 14, 7, 9)},
@@ -70,9 +73,9 @@ TEST(SessionData, DateRunLocalParsesOnlyOnTheFirstRead)
 
 TEST(SessionData, ReadsAServiceRowWithNullTextsAsEmptyTexts)
 {
-    auto r = FromJsonText<SessionData>(std::string(
-        R"({"SessionNumber":12,"SessionID":"s","fNormAt4":0.75,"sComment":null,"fDifficultySpeed":1.58,)"
-        R"("bIsSuccess":true,"unknown":1})"));
+    auto r = FromJsonText<SessionData>(
+        std::string(R"({"SessionNumber":12,"SessionID":"s","fNormAt4":0.75,"sComment":null,"fDifficultySpeed":1.58,)"
+                    R"("bIsSuccess":true,"unknown":1})"));
     ASSERT_TRUE(r.Ok()) << r.Error().toStdString();
     EXPECT_EQ(r->SessionNumber, 12);
     EXPECT_FLOAT_EQ(r->fNormAt4, 0.75f);

@@ -42,10 +42,7 @@ TrialData SampleTrial()
     return t;
 }
 
-TEST(TrialData, WritesTheServiceFieldsInWireOrder)
-{
-    EXPECT_EQ(ToJsonText(SampleTrial()), kTrialText);
-}
+TEST(TrialData, WritesTheServiceFieldsInWireOrder) { EXPECT_EQ(ToJsonText(SampleTrial()), kTrialText); }
 
 TEST(TrialData, ReadsBackWhatItWrites)
 {

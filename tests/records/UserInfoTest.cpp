@@ -68,7 +68,10 @@ TEST(UserInfo, NullMembersKeepTheirDefaults)
 
 TEST(UserInfo, AWrongTypedMemberFailsTheWholeParse)
 {
-    struct Case { const char* name; const char* json; };
+    struct Case {
+        const char* name;
+        const char* json;
+    };
     const Case cases[] = {
         {"number as text", R"({"WeeklyGoalStreak":"2"})"},
         {"text as number", R"({"sEmail":5})"},

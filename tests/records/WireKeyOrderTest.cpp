@@ -27,17 +27,41 @@ using Keys = std::vector<std::string>;
 TEST(WireKeyOrder, SessionModeAndExerciseParameters)
 {
     EXPECT_EQ(WrittenKeys(VXe{}),
-              (Keys{"Instance", "VXeTemplate", "sTitle", "sSDesc", "sLDesc", "iObjects", "iTargets", "iTrials",
-                    "sObjectColor", "sTargetIdColor", "bHighlight", "bDynamic", "bOpticFlow", "fOpticFlowSpeed",
-                    "iCorePlusTrial", "fCorePlusDuration", "fTrialDuration", "fIndexDuration", "fSpeedOverride",
-                    "fSelectDuration", "fAnswerDuration", "sDisplayScore", "sIcon", "fInitial_Speed", "sEADId",
-                    "bCanAdjustSpeed", "sTrialMode", "sPlayMode", "BlueTargets", "vurl"}));
-    EXPECT_EQ(WrittenKeys(CurrentExerciseData{}),
-              (Keys{"sTitle", "sSDesc", "sLDesc", "VXeTemplate", "iObjects", "iTargets", "iTrials", "sObjectColor",
-                    "sTargetIdColor", "bHighlight", "bDynamic", "bOpticFlow", "fOpticFlowSpeed", "iCorePlusTrial",
-                    "fCorePlusDuration", "fTrialDuration", "fIndexDuration", "fSelectDuration", "fAnswerDuration",
-                    "fSpeedOverride", "sDisplayScore", "sIcon", "fInitial_Speed", "sEADId", "BlueTargets",
-                    "bCanAdjustSpeed", "sTrialMode", "sPlayMode", "vurl"}));
+              (Keys{"Instance",          "VXeTemplate",    "sTitle",         "sSDesc",          "sLDesc",
+                    "iObjects",          "iTargets",       "iTrials",        "sObjectColor",    "sTargetIdColor",
+                    "bHighlight",        "bDynamic",       "bOpticFlow",     "fOpticFlowSpeed", "iCorePlusTrial",
+                    "fCorePlusDuration", "fTrialDuration", "fIndexDuration", "fSpeedOverride",  "fSelectDuration",
+                    "fAnswerDuration",   "sDisplayScore",  "sIcon",          "fInitial_Speed",  "sEADId",
+                    "bCanAdjustSpeed",   "sTrialMode",     "sPlayMode",      "BlueTargets",     "vurl"}));
+    EXPECT_EQ(WrittenKeys(CurrentExerciseData{}), (Keys{"sTitle",
+                                                        "sSDesc",
+                                                        "sLDesc",
+                                                        "VXeTemplate",
+                                                        "iObjects",
+                                                        "iTargets",
+                                                        "iTrials",
+                                                        "sObjectColor",
+                                                        "sTargetIdColor",
+                                                        "bHighlight",
+                                                        "bDynamic",
+                                                        "bOpticFlow",
+                                                        "fOpticFlowSpeed",
+                                                        "iCorePlusTrial",
+                                                        "fCorePlusDuration",
+                                                        "fTrialDuration",
+                                                        "fIndexDuration",
+                                                        "fSelectDuration",
+                                                        "fAnswerDuration",
+                                                        "fSpeedOverride",
+                                                        "sDisplayScore",
+                                                        "sIcon",
+                                                        "fInitial_Speed",
+                                                        "sEADId",
+                                                        "BlueTargets",
+                                                        "bCanAdjustSpeed",
+                                                        "sTrialMode",
+                                                        "sPlayMode",
+                                                        "vurl"}));
     EXPECT_EQ(WrittenKeys(AllCurrentExerciseData{}), (Keys{"Data", "Result", "Message"}));
 }
 
@@ -50,12 +74,10 @@ TEST(WireKeyOrder, NextSessionAndAssignedPrograms)
                     "iNTarg", "fNThreshold", "iNsecs", "fCurrentBaseline", "sEADId", "IsAssessment"}));
     EXPECT_EQ(WrittenKeys(CurrentSessionGroup{}), (Keys{"sVXPPh", "sEADId", "aVXe"}));
     EXPECT_EQ(WrittenKeys(ProgramInfo{}), (Keys{"Programs"}));
-    EXPECT_EQ(WrittenKeys(Program{}),
-              (Keys{"iSequence", "Instance", "sTitle", "sSDesc", "sLDesc", "sIconPath", "iNumPhases", "iNumSessions",
-                    "fPercentage", "Phases"}));
-    EXPECT_EQ(WrittenKeys(Phase{}),
-              (Keys{"iSequence", "Instance", "sTitle", "sSDesc", "sLDesc", "sIconPath", "iSessionsTotal",
-                    "iSessionsComplete", "SessionGroups"}));
+    EXPECT_EQ(WrittenKeys(Program{}), (Keys{"iSequence", "Instance", "sTitle", "sSDesc", "sLDesc", "sIconPath",
+                                            "iNumPhases", "iNumSessions", "fPercentage", "Phases"}));
+    EXPECT_EQ(WrittenKeys(Phase{}), (Keys{"iSequence", "Instance", "sTitle", "sSDesc", "sLDesc", "sIconPath",
+                                          "iSessionsTotal", "iSessionsComplete", "SessionGroups"}));
     EXPECT_EQ(WrittenKeys(SessionGroup{}),
               (Keys{"iSequence", "Instance", "iNumSessions", "iSessioncompleted", "sEADId", "aVXe"}));
     EXPECT_EQ(WrittenKeys(OpenTrainingData{}), (Keys{"Programs"}));
@@ -64,9 +86,8 @@ TEST(WireKeyOrder, NextSessionAndAssignedPrograms)
 
 TEST(WireKeyOrder, QuestionnaireResultsAndProbeAnswers)
 {
-    EXPECT_EQ(WrittenKeys(EADResults{}),
-              (Keys{"Instance", "Title", "Date", "SessionId", "TrialId", "DataType", "VXP", "VXPPH", "VXSG", "VXE",
-                    "Answers", "VXTA"}));
+    EXPECT_EQ(WrittenKeys(EADResults{}), (Keys{"Instance", "Title", "Date", "SessionId", "TrialId", "DataType", "VXP",
+                                               "VXPPH", "VXSG", "VXE", "Answers", "VXTA"}));
     EXPECT_EQ(WrittenKeys(EADAnswer{}), (Keys{"Instance", "Answer"}));
     EXPECT_EQ(WrittenKeys(VXTAAnswer{}),
               (Keys{"TrialNum", "VXTATrialNum", "Question", "QuestionId", "Answer", "Speed", "Correct"}));
@@ -112,16 +133,30 @@ TEST(WireKeyOrder, OrganisationRecordAndRows)
     EXPECT_EQ(WrittenKeys(OrgInfoGroup{}), (Keys{"Instance", "GroupName", "Owner"}));
     EXPECT_EQ(WrittenKeys(OrgInfoAdmin{}), (Keys{"Instance", "FirstName", "LastName", "CurStatus"}));
     EXPECT_EQ(WrittenKeys(OrgInfoProgram{}), (Keys{"Instance", "sTitle", "Category"}));
-    EXPECT_EQ(WrittenKeys(OrgUser{}),
-              (Keys{"Instance", "FirstName", "LastName", "Email", "Role", "AdminName", "GroupName", "sCurrentVXp",
-                    "CurStatus", "InvitedUserId", "IsB2B2C", "IsInvite", "IsAbleToDoOpenTraining", "RegDate",
-                    "LastSessionDate", "UserPackage", "UserType", "HasCustomizableProgram", "Target",
-                    "TrialDuration"}));
+    EXPECT_EQ(WrittenKeys(OrgUser{}), (Keys{"Instance",
+                                            "FirstName",
+                                            "LastName",
+                                            "Email",
+                                            "Role",
+                                            "AdminName",
+                                            "GroupName",
+                                            "sCurrentVXp",
+                                            "CurStatus",
+                                            "InvitedUserId",
+                                            "IsB2B2C",
+                                            "IsInvite",
+                                            "IsAbleToDoOpenTraining",
+                                            "RegDate",
+                                            "LastSessionDate",
+                                            "UserPackage",
+                                            "UserType",
+                                            "HasCustomizableProgram",
+                                            "Target",
+                                            "TrialDuration"}));
     EXPECT_EQ(WrittenKeys(OrgGroup{}), (Keys{"Instance", "GroupName", "Description", "Owner", "NumUsers"}));
     EXPECT_EQ(WrittenKeys(PaginationData{}), (Keys{"NumRows", "NumPages", "PageNum", "Total"}));
-    EXPECT_EQ(WrittenKeys(OrgVXP{}),
-              (Keys{"InstTemplatePropValueId", "CreatedOn", "ParentInstanceId", "ParentInstance", "VXp", "Seq",
-                    "sTitle"}));
+    EXPECT_EQ(WrittenKeys(OrgVXP{}), (Keys{"InstTemplatePropValueId", "CreatedOn", "ParentInstanceId", "ParentInstance",
+                                           "VXp", "Seq", "sTitle"}));
     EXPECT_EQ(WrittenKeys(SubAccountInfo{}),
               (Keys{"UnassignedAccounts", "SubAccountReminderCount", "Active", "Pending"}));
     EXPECT_EQ(WrittenKeys(SubAccountData{}), (Keys{"Email"}));
@@ -138,13 +173,11 @@ TEST(WireKeyOrder, AdministrationRequestBodies)
     EXPECT_EQ(WrittenKeys(PutAssignUsersToTrainer{}), (Keys{"Admin"}));
     EXPECT_EQ(WrittenKeys(PutAssignUsersToGroup{}), (Keys{"Group"}));
     EXPECT_EQ(WrittenKeys(PutGroupInfo{}), (Keys{"Name", "Description"}));
-    EXPECT_EQ(WrittenKeys(PutOrgInfo{}),
-              (Keys{"OrgName", "DefaultVXpInstance", "DefaultGroupId", "DefaultTarget", "DefaultThreshold",
-                    "DefaultTrialDuration", "IsOptInLeaderboard"}));
+    EXPECT_EQ(WrittenKeys(PutOrgInfo{}), (Keys{"OrgName", "DefaultVXpInstance", "DefaultGroupId", "DefaultTarget",
+                                               "DefaultThreshold", "DefaultTrialDuration", "IsOptInLeaderboard"}));
     EXPECT_EQ(WrittenKeys(PutUserInfo{}), (Keys{"Email", "Gender", "DOB", "Purpose", "FirstName", "LastName"}));
     EXPECT_EQ(WrittenKeys(InvoiceAddress{}),
-              (Keys{"City", "Code", "CompanyName", "ContactName", "Country", "Line1", "Line2", "State",
-                    "Telephone"}));
+              (Keys{"City", "Code", "CompanyName", "ContactName", "Country", "Line1", "Line2", "State", "Telephone"}));
     EXPECT_EQ(WrittenKeys(PutUserRenderingSettings{}), (Keys{"AnaglyphPreset"}));
     EXPECT_EQ(WrittenKeys(CreatedUserDataData{}), (Keys{"UserId", "Password", "DownloadUrl"}));
 
@@ -161,9 +194,8 @@ TEST(WireKeyOrder, AdministrationRequestBodies)
 
 TEST(WireKeyOrder, ProgramCatalogueAndWrites)
 {
-    EXPECT_EQ(WrittenKeys(GetOrgProgramsResponseData{}),
-              (Keys{"NewVXpInstance", "EAD", "EADPreset", "VXe", "VXePreset", "VXPPh", "VXPPhPreset", "VXp",
-                    "Purposes"}));
+    EXPECT_EQ(WrittenKeys(GetOrgProgramsResponseData{}), (Keys{"NewVXpInstance", "EAD", "EADPreset", "VXe", "VXePreset",
+                                                               "VXPPh", "VXPPhPreset", "VXp", "Purposes"}));
     EXPECT_EQ(WrittenKeys(GetOrgProgramsResponseVXP{}),
               (Keys{"Instance", "sTitle", "sLDesc", "CreatedOn", "sEADId", "Purpose", "VXPPh", "IsDefault", "bDeleted",
                     "AdminName", "Category"}));

@@ -5,7 +5,11 @@
 
 class LogCapture {
 public:
-    LogCapture() { _previous = qInstallMessageHandler(&LogCapture::Handle); Lines().clear(); }
+    LogCapture()
+    {
+        _previous = qInstallMessageHandler(&LogCapture::Handle);
+        Lines().clear();
+    }
     ~LogCapture() { qInstallMessageHandler(_previous); }
     static QStringList& Lines()
     {

@@ -164,7 +164,7 @@ TEST_F(NotificationsManagerTest, ToastsShowingAtASceneChangeMoveToTheNextHostFor
     NotificationsManager::ShowNotification(NotificationType::WARNING, "Not remembered", 8);
     NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Closed early", 8);
     manager->CloseNotification(Live()[2]);  // closing: not carried
-    StepFrames(60);  // 2 s
+    StepFrames(60);                         // 2 s
 
     ChangeScene();
     Step();

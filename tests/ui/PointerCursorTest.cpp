@@ -159,7 +159,8 @@ TEST_F(PointerCursorTest, HotspotsPerKind)
     EXPECT_EQ(PointerCursor::Hotspot(PointerCursor::Type::Hand), QPoint(6, 1));
     EXPECT_EQ(PointerCursor::Hotspot(PointerCursor::Type::Text), QPoint(6, 8));
     EXPECT_EQ(PointerCursor::Hotspot(PointerCursor::Type::HandDrag), QPoint(16, 16));
-    EXPECT_EQ(PointerCursor::Hotspot(PointerCursor::Type::Exercise3D), PointerCursor::Hotspot(PointerCursor::Type::Exercise));
+    EXPECT_EQ(PointerCursor::Hotspot(PointerCursor::Type::Exercise3D),
+              PointerCursor::Hotspot(PointerCursor::Type::Exercise));
 }
 
 TEST_F(PointerCursorTest, KindOutsideTheTableShowsSystemCursor)

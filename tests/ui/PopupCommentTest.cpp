@@ -10,7 +10,10 @@ TEST_F(PopupCommentTest, CommentsAreCutTo600UnitsWithoutSplittingAPair)
 {
     const QString a599(599, 'a');
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");  // two UTF-16 units
-    struct Row { QString in; QString out; };
+    struct Row {
+        QString in;
+        QString out;
+    };
     const Row rows[] = {
         {QString(650, 'x'), QString(600, 'x')},
         {QString(600, 'x'), QString(600, 'x')},
@@ -40,4 +43,3 @@ TEST_F(PopupCommentTest, CommentPopupHandsBackTheEditedCommentBeforeItResets)
     EXPECT_EQ(field->Text(), "") << "the popup resets its field when it closes";
     EXPECT_FALSE(popup->IsOpen());
 }
-

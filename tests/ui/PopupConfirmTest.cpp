@@ -99,7 +99,9 @@ TEST_F(PopupConfirmTest, NoticeWithoutCancelHandsTheAskingPopupItsButtons)
 {
     FormParts form = Form(overlay);
     form.popup->end = End::Pending;
-    form.popup->onSubmit = [&] { confirm->ShowPopup("Saved.", WarningColor::Hidden, "OK", true, true, form.popup, false); };
+    form.popup->onSubmit = [&] {
+        confirm->ShowPopup("Saved.", WarningColor::Hidden, "OK", true, true, form.popup, false);
+    };
     form.popup->ShowPopup();
     form.submit->Press();
     ASSERT_FALSE(form.submit->Interactable());
@@ -112,7 +114,9 @@ TEST_F(PopupConfirmTest, WithCancelOnlyCancellingHandsButtonsBack)
 {
     FormParts form = Form(overlay);
     form.popup->end = End::Pending;
-    form.popup->onSubmit = [&] { confirm->ShowPopup("Send it?", WarningColor::Yellow, "SEND", false, true, form.popup, false); };
+    form.popup->onSubmit = [&] {
+        confirm->ShowPopup("Send it?", WarningColor::Yellow, "SEND", false, true, form.popup, false);
+    };
     form.popup->ShowPopup();
     form.submit->Press();
     Submit()->Press();

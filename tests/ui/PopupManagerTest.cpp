@@ -63,7 +63,8 @@ TEST_F(PopupManagerTest, ReturnRules)
     };
     const std::vector<Row> rows = {
         {"plain Return submits the topmost", [](FormParts&) {}, 1, 0},
-        {"topmost with Return turned off: nobody submits", [](FormParts& t) { t.popup->DisableEnterToSubmit = true; }, 0, 0},
+        {"topmost with Return turned off: nobody submits", [](FormParts& t) { t.popup->DisableEnterToSubmit = true; },
+         0, 0},
         {"topmost submit disabled: nobody submits", [](FormParts& t) { t.submit->SetInteractable(false); }, 0, 0},
         {"no submit button: nobody submits", [](FormParts& t) { t.popup->SubmitButton = nullptr; }, 0, 0},
         {"multi-line field focused: a line break, no submit",

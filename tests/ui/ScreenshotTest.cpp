@@ -99,8 +99,9 @@ void BuildSampleScreen(QWidget* screen)
     list->setContentsMargins(20, 18, 20, 18);
     list->setSpacing(12);
     list->addWidget(Text("Recent sessions", recent, 16, Palette::Text(), true));
-    const QStringList sessions = {"March 12  \u00B7  Adaptive  \u00B7  1.38", "March 10  \u00B7  Adaptive  \u00B7  1.31",
-                                  "March 8  \u00B7  Warm-up  \u00B7  1.12", "March 5  \u00B7  Adaptive  \u00B7  1.29"};
+    const QStringList sessions = {"March 12  \u00B7  Adaptive  \u00B7  1.38",
+                                  "March 10  \u00B7  Adaptive  \u00B7  1.31", "March 8  \u00B7  Warm-up  \u00B7  1.12",
+                                  "March 5  \u00B7  Adaptive  \u00B7  1.29"};
     for (const QString& s : sessions) {
         auto* line = new QHBoxLayout;
         line->addWidget(Text(s, recent, 14, Palette::Text()));
@@ -140,11 +141,13 @@ TEST_F(ScreenshotTest, ToastsAndConfirmationOverASampleScreen)
     screen->show();
     Step();
 
-    confirm->ShowPopup("Delete the session of <b>March 12</b>?<br>Its score and answers will be removed. This cannot be undone.",
-                       WarningColor::Red, "DELETE");
+    confirm->ShowPopup(
+        "Delete the session of <b>March 12</b>?<br>Its score and answers will be removed. This cannot be undone.",
+        WarningColor::Red, "DELETE");
     NotificationsManager::ShowNotification(NotificationType::SUCCESS, "Session saved.", 8);
     NotificationsManager::ShowNotification(NotificationType::WARNING, "You will be signed out in 60 seconds.", 8);
-    NotificationsManager::ShowNotification(NotificationType::ERROR, "Oops, something went wrong. Please try again later.", 8);
+    NotificationsManager::ShowNotification(NotificationType::ERROR,
+                                           "Oops, something went wrong. Please try again later.", 8);
     for (int i = 0; i < 40; ++i) {
         Step(0.02);
         QCoreApplication::processEvents();

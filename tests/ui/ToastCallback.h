@@ -13,7 +13,10 @@ public:
     {
         if (_callback) _callback(type, message, duration);
     }
-    static void Install(Callback callback) { ToastSinkPort::Install(std::make_shared<ToastCallback>(std::move(callback))); }
+    static void Install(Callback callback)
+    {
+        ToastSinkPort::Install(std::make_shared<ToastCallback>(std::move(callback)));
+    }
 
 private:
     Callback _callback;

@@ -25,33 +25,23 @@ TEST_P(EmailRule, Table)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EmailRule,
-    ::testing::Values(
-        EmailCase{"a@bc.com", true},                 // one-letter local part
-        EmailCase{"first.last@example.org", true},   // dotted local part
-        EmailCase{"jo@sub.example.co", true},
-        EmailCase{"a_b-c@ex-ample.com", true},
-        EmailCase{"élodie@example.fr", true},        // Unicode letters in the local part
-        EmailCase{"jo@exämple.com", true},           // and after the first letter of a label
-        EmailCase{"1@bc.com", false},                // one character that is no ASCII letter
-        EmailCase{"jo@b.com", false},                // a domain label of one character
-        EmailCase{"jo@example.museum", false},       // a top-level label of five letters
-        EmailCase{"jo+tag@example.com", false},      // plus sign
-        EmailCase{"jo@192.168.0.255", true},
-        EmailCase{"jo@192.168.0.256", false},
-        EmailCase{"jo@010.1.1.1", true},             // leading zeros below 200
-        EmailCase{"jo@example.com\n", true},         // the end anchor also matches before one final line feed
-        EmailCase{"jo@example.com\n\n", false},
-        EmailCase{"jo@example.c0m", false},
-        EmailCase{"jo@@example.com", false},
-        EmailCase{"jo.@example.com", false},
-        EmailCase{"jo@example..com", false},
-        EmailCase{"JO@EXAMPLE.COM", true},
-        EmailCase{"", false}));
+    ::testing::Values(EmailCase{"a@bc.com", true},                // one-letter local part
+                      EmailCase{"first.last@example.org", true},  // dotted local part
+                      EmailCase{"jo@sub.example.co", true}, EmailCase{"a_b-c@ex-ample.com", true},
+                      EmailCase{"élodie@example.fr", true},    // Unicode letters in the local part
+                      EmailCase{"jo@exämple.com", true},       // and after the first letter of a label
+                      EmailCase{"1@bc.com", false},            // one character that is no ASCII letter
+                      EmailCase{"jo@b.com", false},            // a domain label of one character
+                      EmailCase{"jo@example.museum", false},   // a top-level label of five letters
+                      EmailCase{"jo+tag@example.com", false},  // plus sign
+                      EmailCase{"jo@192.168.0.255", true}, EmailCase{"jo@192.168.0.256", false},
+                      EmailCase{"jo@010.1.1.1", true},      // leading zeros below 200
+                      EmailCase{"jo@example.com\n", true},  // the end anchor also matches before one final line feed
+                      EmailCase{"jo@example.com\n\n", false}, EmailCase{"jo@example.c0m", false},
+                      EmailCase{"jo@@example.com", false}, EmailCase{"jo.@example.com", false},
+                      EmailCase{"jo@example..com", false}, EmailCase{"JO@EXAMPLE.COM", true}, EmailCase{"", false}));
 
-TEST(ValidationUtilsTest, AbsentEmailFails)
-{
-    EXPECT_FALSE(ValidationUtils::ValidateEmail(QString()));
-}
+TEST(ValidationUtilsTest, AbsentEmailFails) { EXPECT_FALSE(ValidationUtils::ValidateEmail(QString())); }
 
 // The linear pattern must accept exactly what the rule's own text accepts.
 TEST(ValidationUtilsTest, LinearEmailPatternAgreesWithTheRule)
@@ -72,7 +62,8 @@ TEST(ValidationUtilsTest, LinearEmailPatternAgreesWithTheRule)
     for (int n = 0; n < 30000; ++n) {
         // Local part, '@', domain, ending: shaped like addresses so that both answers occur.
         const QString text = piece(5) + (n % 4 ? QStringLiteral("@") : QString()) + piece(6) +
-                             (n % 2 ? QStringLiteral(".") : QString()) + endings[static_cast<int>(random.bounded(endings.size()))];
+                             (n % 2 ? QStringLiteral(".") : QString()) +
+                             endings[static_cast<int>(random.bounded(endings.size()))];
         const bool expected = rule.match(text).hasMatch();
         accepted += expected;
         ASSERT_EQ(ValidationEmailPattern::Linear().match(text).hasMatch(), expected) << text.toStdString();
@@ -95,20 +86,22 @@ TEST(ValidationUtilsTest, HostileEmailInputIsAnsweredCorrectly)
 
 TEST(ValidationUtilsTest, PasswordRule)
 {
-    struct Row { const char* password; bool valid; } rows[] = {
-        {"Abcdef1", false},      // seven characters
-        {"Ab1!Ab1", false},
-        {"Abcdefg1", true},
-        {"Abcdefg!", true},      // a symbol in place of the digit
-        {"Abcdefg ", true},      // a space counts
-        {"Abcdefgh", false},     // letters only
-        {"ABCDEFG1", false},     // no lower case
-        {"abcdefg1", false},     // no upper case
-        {"Ébcdefg1", true},      // Unicode upper case
-        {"Жжжжжжж١", true},      // a decimal digit of another script
+    struct Row {
+        const char* password;
+        bool valid;
+    } rows[] = {
+        {"Abcdef1", false},                                           // seven characters
+        {"Ab1!Ab1", false},  {"Abcdefg1", true}, {"Abcdefg!", true},  // a symbol in place of the digit
+        {"Abcdefg ", true},                                           // a space counts
+        {"Abcdefgh", false},                                          // letters only
+        {"ABCDEFG1", false},                                          // no lower case
+        {"abcdefg1", false},                                          // no upper case
+        {"Ébcdefg1", true},                                           // Unicode upper case
+        {"Жжжжжжж١", true},                                           // a decimal digit of another script
         {"", false},
     };
-    for (const Row& r : rows) EXPECT_EQ(ValidationUtils::ValidatePassword(QString::fromUtf8(r.password)), r.valid) << r.password;
+    for (const Row& r : rows)
+        EXPECT_EQ(ValidationUtils::ValidatePassword(QString::fromUtf8(r.password)), r.valid) << r.password;
 }
 
 TEST(ValidationUtilsTest, TypedDates)
@@ -118,7 +111,8 @@ TEST(ValidationUtilsTest, TypedDates)
         EXPECT_TRUE(ValidationUtils::ValidateDate(text, out)) << text;
         EXPECT_EQ(out, QDateTime(QDate(2020, 1, 2), QTime(0, 0))) << text;
     }
-    for (const char* text : {"2020-01-02", " 01/02/2020", "01/02/2020 ", "01/02/20", "13/01/2020", "02/30/2020", "", "x"}) {
+    for (const char* text :
+         {"2020-01-02", " 01/02/2020", "01/02/2020 ", "01/02/20", "13/01/2020", "02/30/2020", "", "x"}) {
         QDateTime out = QDateTime::currentDateTime();
         EXPECT_FALSE(ValidationUtils::ValidateDate(text, out)) << text;
         EXPECT_EQ(out.date(), QDate(1, 1, 1)) << text;
@@ -127,9 +121,12 @@ TEST(ValidationUtilsTest, TypedDates)
 
 TEST(ValidationUtilsTest, BirthYear)
 {
-    struct Row { const char* text; bool valid; } rows[] = {
-        {"1900", false}, {"1901", true}, {"2015", true}, {"2016", false}, {" 1990 ", true}, {"+1990", true},
-        {"19x0", false}, {"", false}, {"99999999999", false}, {"-1990", false},
+    struct Row {
+        const char* text;
+        bool valid;
+    } rows[] = {
+        {"1900", false}, {"1901", true},  {"2015", true}, {"2016", false},        {" 1990 ", true},
+        {"+1990", true}, {"19x0", false}, {"", false},    {"99999999999", false}, {"-1990", false},
     };
     for (const Row& r : rows) EXPECT_EQ(ValidationUtils::ValidateBirthYear(r.text), r.valid) << r.text;
 }
@@ -193,30 +190,32 @@ TEST_P(ImportFile, Reports)
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ImportFile,
-    ::testing::Values(
-        ImportCase{"import-empty.csv", false, 0, "No header found", 0},
-        ImportCase{"import-header-only.csv", false, 0, "No entries", 0},
-        ImportCase{"import-blank-rows.csv", false, 0, "No entries", 0},
-        ImportCase{"import-three-valid.csv", true, 0, "", 3},
-        ImportCase{"import-bad-email.csv", false, 2, "not-an-email", 0},
-        ImportCase{"import-empty-email.csv", false, 2, ",Active", 0},
-        ImportCase{"import-status-blank-first.csv", false, 2, " Active", 0},
-        ImportCase{"import-blank-between.csv", false, 3, "bad@@example.com", 0},
-        ImportCase{"import-bad-status.csv", false, 2, "Maybe", 0},
-        ImportCase{"import-password-valid.csv", true, 0, "", 1},
-        // Failed rows reach dialogs: the password cell is hidden.
-        ImportCase{"import-password-missing-name.csv", false, 2, "Ann,,********,Active", 0},
-        ImportCase{"import-password-bad-email.csv", false, 2, "broken", 0},
-        ImportCase{"import-short-row.csv", false, 2, "Ann,Lee,********", 0},
-        ImportCase{"import-second-email-column.csv", true, 0, "", 1},
-        ImportCase{"import-bom-upper-header.csv", true, 0, "", 1},
-        ImportCase{"import-header-password-no-names.csv", false, 0, "Invalid header format", 0}));
+    ::testing::Values(ImportCase{"import-empty.csv", false, 0, "No header found", 0},
+                      ImportCase{"import-header-only.csv", false, 0, "No entries", 0},
+                      ImportCase{"import-blank-rows.csv", false, 0, "No entries", 0},
+                      ImportCase{"import-three-valid.csv", true, 0, "", 3},
+                      ImportCase{"import-bad-email.csv", false, 2, "not-an-email", 0},
+                      ImportCase{"import-empty-email.csv", false, 2, ",Active", 0},
+                      ImportCase{"import-status-blank-first.csv", false, 2, " Active", 0},
+                      ImportCase{"import-blank-between.csv", false, 3, "bad@@example.com", 0},
+                      ImportCase{"import-bad-status.csv", false, 2, "Maybe", 0},
+                      ImportCase{"import-password-valid.csv", true, 0, "", 1},
+                      // Failed rows reach dialogs: the password cell is hidden.
+                      ImportCase{"import-password-missing-name.csv", false, 2, "Ann,,********,Active", 0},
+                      ImportCase{"import-password-bad-email.csv", false, 2, "broken", 0},
+                      ImportCase{"import-short-row.csv", false, 2, "Ann,Lee,********", 0},
+                      ImportCase{"import-second-email-column.csv", true, 0, "", 1},
+                      ImportCase{"import-bom-upper-header.csv", true, 0, "", 1},
+                      ImportCase{"import-header-password-no-names.csv", false, 0, "Invalid header format", 0}));
 
 TEST(ValidationUtilsTest, ImportHeaders)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    struct Row { const char* header; bool valid; } rows[] = {
+    struct Row {
+        const char* header;
+        bool valid;
+    } rows[] = {
         {"First Name,Last Name,Password,Status", true},
         {"Email,Password,Status", false},
         {"Email,Status", true},
@@ -239,7 +238,10 @@ TEST(ValidationUtilsTest, UnreadableImportFileReportsMinusOneAndToasts)
 {
     QString toast;
     float seconds = 0;
-    ToastCallback::Install([&](NotificationType, const QString& text, float s) { toast = text; seconds = s; });
+    ToastCallback::Install([&](NotificationType, const QString& text, float s) {
+        toast = text;
+        seconds = s;
+    });
     const ImportResult r = Import(Fixture("does-not-exist.csv"));
     ToastSinkPort::Reset();
     EXPECT_EQ(r.calls, 1);
@@ -263,7 +265,8 @@ TEST(ValidationUtilsTest, AFolderInPlaceOfTheImportFileIsUnreadable)
     EXPECT_FALSE(r.isSuccess);
     EXPECT_EQ(r.lineNb, -1);
     EXPECT_TRUE(r.line.isEmpty());
-    EXPECT_EQ(toast, QStringLiteral("The file is already in use by another application. Please close it and try again."));
+    EXPECT_EQ(toast,
+              QStringLiteral("The file is already in use by another application. Please close it and try again."));
 }
 
 TEST(ValidationUtilsTest, ImportFileIsNeverWritten)

@@ -21,7 +21,7 @@ int PortOf(const sockaddr_storage& address)
 // Local and peer ports of a connected socket; false for anything else.
 bool Ports(int fd, int& local, int& peer)
 {
-    sockaddr_storage address {};
+    sockaddr_storage address{};
     socklen_t size = sizeof address;
     if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) != 0) return false;
     local = PortOf(address);
@@ -73,7 +73,7 @@ void Cut(int fd)
 bool PeerClosed(int fd)
 {
     if (fd < 0) return true;
-    pollfd watch {fd, POLLIN | POLLRDHUP, 0};
+    pollfd watch{fd, POLLIN | POLLRDHUP, 0};
     if (poll(&watch, 1, 0) <= 0) return false;
     if (watch.revents & (POLLHUP | POLLRDHUP | POLLERR | POLLNVAL)) return true;
     char byte = 0;

@@ -20,7 +20,8 @@ constexpr long long kValidSeconds = 300;
 
 long long NowSeconds()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 std::string Escape(const std::string& text)
@@ -82,7 +83,8 @@ void ContentStore::Install(FakeService& service, const std::string& folder, cons
         } catch (...) {
             return FakeReply::Text("Access denied", 403);
         }
-        if (!IsPlainRelative(name) || expires < NowSeconds() || request.QueryValue("signature") != Signature(name, expires))
+        if (!IsPlainRelative(name) || expires < NowSeconds() ||
+            request.QueryValue("signature") != Signature(name, expires))
             return FakeReply::Text("Access denied", 403);
         std::ifstream file(std::filesystem::path(folder) / name, std::ios::binary);
         if (!file) return FakeReply::Text("No such key", 404);

@@ -45,11 +45,18 @@ std::string Lower(std::string text)
 
 FakeReply AuthReply(const DemoAccount& account)
 {
-    Json auth = {{"access_token", account.AccessToken()}, {"token_type", "bearer"}, {"expires_in", 86399},
-                 {"refresh_token", account.RefreshToken()}, {"session_id", "demo-session-" + account.userId},
-                 {"user_id", account.userId}, {"org_key", account.orgKey}, {"role", account.role},
-                 {"issued", "2025-12-22T08:00:00"}, {"expires", "2025-12-23T08:00:00"},
-                 {"last_login", "2025-12-21T18:42:00"}, {"last_impersonated_date", ""}};
+    Json auth = {{"access_token", account.AccessToken()},
+                 {"token_type", "bearer"},
+                 {"expires_in", 86399},
+                 {"refresh_token", account.RefreshToken()},
+                 {"session_id", "demo-session-" + account.userId},
+                 {"user_id", account.userId},
+                 {"org_key", account.orgKey},
+                 {"role", account.role},
+                 {"issued", "2025-12-22T08:00:00"},
+                 {"expires", "2025-12-23T08:00:00"},
+                 {"last_login", "2025-12-21T18:42:00"},
+                 {"last_impersonated_date", ""}};
     return FakeReply::Json(auth.dump());
 }
 
@@ -84,7 +91,9 @@ FakeReply Authenticate(const std::vector<DemoAccount>& accounts, const RecordedR
 
 std::string DemoService::Digest(const std::string& password)
 {
-    return QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Sha1).toHex().toStdString();
+    return QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Sha1)
+        .toHex()
+        .toStdString();
 }
 
 Result<std::vector<DemoAccount>> DemoService::LoadAccounts(const std::string& demoFolder)
@@ -129,7 +138,8 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
         if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
         return FakeReply::Json(account->profileJson);
     });
-    service.SetRoute(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), [accounts](const RecordedRequest& request) {
+    service.SetRoute(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), [accounts](
+                                                                                     const RecordedRequest& request) {
         const DemoAccount* admin = ByToken(*accounts, request);
         if (!admin || admin->role == "END_USER")
             return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
@@ -144,7 +154,8 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
     // A new password without the current one is taken only while the profile demands one
     // (the account that must choose a new password at its first sign-in).
     auto changed = std::make_shared<std::pair<std::mutex, std::set<std::string>>>();
-    service.SetRoute(RouteKey::Exact("PUT", "/api/Account/updatepassword"), [accounts, changed](const RecordedRequest& request) {
+    service.SetRoute(RouteKey::Exact("PUT", "/api/Account/updatepassword"), [accounts,
+                                                                             changed](const RecordedRequest& request) {
         const DemoAccount* account = ByToken(*accounts, request);
         if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
         const Json body = Json::parse(request.body, nullptr, false);

@@ -15,7 +15,8 @@ std::string ExportService::Workbook(const std::string& tableType, const std::str
 {
     const nlohmann::json body = nlohmann::json::parse(requestBody, nullptr, false);
     const auto text = [&body](const char* key) {
-        return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+        return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
+                                                                               : std::string();
     };
     QTemporaryDir folder;
     const std::string path = folder.filePath("export.xlsx").toStdString();
@@ -28,8 +29,9 @@ std::string ExportService::Workbook(const std::string& tableType, const std::str
     for (int c = 0; c < 6; ++c) worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), headers[c], bold);
     const bool sessions = body.is_object() && body.value("ExportSessions", false);
     const bool questionnaires = body.is_object() && body.value("ExportQuestionnaire", false);
-    const std::string cells[] = {tableType, text("Items"), text("DateFrom"), text("DateTo"), sessions ? "yes" : "no",
-                                 questionnaires ? text("Questionnaires") : "no"};
+    const std::string cells[] = {
+        tableType,      text("Items"),           text("DateFrom"),
+        text("DateTo"), sessions ? "yes" : "no", questionnaires ? text("Questionnaires") : "no"};
     for (int c = 0; c < 6; ++c) worksheet_write_string(sheet, 1, static_cast<lxw_col_t>(c), cells[c].c_str(), nullptr);
     if (workbook_close(workbook) != LXW_NO_ERROR) return {};
     std::ifstream file(path, std::ios::binary);

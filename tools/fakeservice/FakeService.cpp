@@ -15,7 +15,7 @@
 
 namespace {
 constexpr const char* kHost = "127.0.0.1";
-constexpr int kServerThreads = 16; // held requests each keep one busy
+constexpr int kServerThreads = 16;  // held requests each keep one busy
 
 // Whether our own handler answered the request being written, so that the error handler
 // leaves the bodies of routes and faults alone and fills only httplib's own error replies.
@@ -24,7 +24,7 @@ thread_local bool tlAnswered = false;
 std::string MessageJson(const std::string& message)
 {
     // Replace invalid UTF-8 (a raw path can hold anything) rather than throwing.
-    return nlohmann::json {{"Message", message}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return nlohmann::json{{"Message", message}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 bool IsServerAddedHeader(const std::string& name)
@@ -63,20 +63,11 @@ std::string Truncated(const std::string& body)
 }
 }
 
-FakeService::FakeService()
-{
-    SetBuiltInRoutes();
-}
+FakeService::FakeService() { SetBuiltInRoutes(); }
 
-FakeService::~FakeService()
-{
-    Stop();
-}
+FakeService::~FakeService() { Stop(); }
 
-std::string FakeService::BaseUrl() const
-{
-    return "http://" + std::string(kHost) + ":" + std::to_string(_port);
-}
+std::string FakeService::BaseUrl() const { return "http://" + std::string(kHost) + ":" + std::to_string(_port); }
 
 int FakeService::Start(int port)
 {
@@ -94,18 +85,18 @@ int FakeService::Start(int port)
     };
     _server->Get(".*", handler).Post(".*", handler).Put(".*", handler).Patch(".*", handler);
     _server->Delete(".*", handler).Options(".*", handler);
-    _server->set_pre_routing_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request&, httplib::Response&) {
+    _server->set_pre_routing_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response&) {
             tlAnswered = false;
             return httplib::Server::HandlerResponse::Unhandled;
         }));
-    _server->set_error_handler(httplib::Server::HandlerWithResponse(
-        [](const httplib::Request& req, httplib::Response& res) {
+    _server->set_error_handler(
+        httplib::Server::HandlerWithResponse([](const httplib::Request& req, httplib::Response& res) {
             if (std::exchange(tlAnswered, false) || !res.body.empty())
                 return httplib::Server::HandlerResponse::Unhandled;
-            const std::string message = res.status == 400 ? "Malformed request"
-                : res.status == 404                       ? "No route for " + req.method + " " + req.path
-                                                          : "Request refused";
+            const std::string message = res.status == 400   ? "Malformed request"
+                                        : res.status == 404 ? "No route for " + req.method + " " + req.path
+                                                            : "Request refused";
             res.set_content(MessageJson(message), "application/json");
             return httplib::Server::HandlerResponse::Handled;
         }));
@@ -218,10 +209,7 @@ void FakeService::ClearFaults()
     _faults.Clear();
 }
 
-void FakeService::SetBuiltInRoutes()
-{
-    SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("pong"));
-}
+void FakeService::SetBuiltInRoutes() { SetReply(RouteKey::Exact("GET", "/ping"), FakeReply::Text("pong")); }
 
 void FakeService::Handle(const httplib::Request& req, httplib::Response& res)
 {
@@ -239,25 +227,20 @@ void FakeService::Handle(const httplib::Request& req, httplib::Response& res)
     }
     const int fd = connection_sockets::Find(req.local_port, req.remote_port);
     const auto cut = [&] {
-        tlAnswered = false; // nothing will be written for this request
+        tlAnswered = false;  // nothing will be written for this request
         connection_sockets::Cut(fd);
     };
     if (fault->delayMs > 0 && !WaitUnlessStopping(fault->delayMs)) return cut();
     switch (fault->kind) {
-    case FaultKind::HttpStatus:
-        return Write(FakeReply {fault->status, fault->contentType, fault->body, {}}, res);
-    case FaultKind::Delay:
-        return Write(Answer(rec), res);
+    case FaultKind::HttpStatus: return Write(FakeReply{fault->status, fault->contentType, fault->body, {}}, res);
+    case FaultKind::Delay: return Write(Answer(rec), res);
     case FaultKind::Malformed: {
         FakeReply reply = Answer(rec);
         reply.body = Truncated(reply.body);
         return Write(reply, res);
     }
-    case FaultKind::Drop:
-        return cut();
-    case FaultKind::NoReply:
-        HoldUntilClientLeaves(fd);
-        return cut();
+    case FaultKind::Drop: return cut();
+    case FaultKind::NoReply: HoldUntilClientLeaves(fd); return cut();
     }
 }
 

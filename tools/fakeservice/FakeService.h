@@ -16,12 +16,16 @@
 #include <string>
 #include <thread>
 
-namespace httplib { class Server; struct Request; struct Response; }
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}
 
 class FakeService {
 public:
     FakeService();
-    ~FakeService(); // stops the service
+    ~FakeService();  // stops the service
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
 
@@ -31,14 +35,14 @@ public:
     void Stop();
     bool IsRunning() const { return _port != 0; }
     int Port() const { return _port; }
-    std::string BaseUrl() const; // "http://127.0.0.1:PORT"
+    std::string BaseUrl() const;  // "http://127.0.0.1:PORT"
 
     void SetRoute(RouteKey key, RouteHandler handler);
     void SetReply(RouteKey key, FakeReply reply);
     void SetJsonReply(RouteKey key, std::string json, int status = 200);
     Status SetJsonReplyFromFile(RouteKey key, const std::string& filePath, int status = 200);
     bool RemoveRoute(const RouteKey& key);
-    void ClearRoutes(); // keeps the built-in "/ping"
+    void ClearRoutes();  // keeps the built-in "/ping"
 
     void SetFault(RouteKey key, Fault fault);
     void SetNextFault(RouteKey key, Fault fault);
@@ -50,16 +54,16 @@ public:
 private:
     void Handle(const httplib::Request& req, httplib::Response& res);
     FakeReply Answer(const RecordedRequest& request);
-    bool WaitUnlessStopping(int delayMs); // false when the service stops meanwhile
+    bool WaitUnlessStopping(int delayMs);  // false when the service stops meanwhile
     void HoldUntilClientLeaves(int fd);
     void SetBuiltInRoutes();
 
     std::unique_ptr<httplib::Server> _server;
     std::thread _thread;
-    std::atomic<bool> _listenEnded {false};
+    std::atomic<bool> _listenEnded{false};
     int _port = 0;
 
-    std::mutex _mutex; // guards the tables and _stopping
+    std::mutex _mutex;  // guards the tables and _stopping
     std::condition_variable _wake;
     bool _stopping = false;
     RouteTable _routes;

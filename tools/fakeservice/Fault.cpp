@@ -17,6 +17,21 @@ Fault Fault::Delay(int delayMs)
     return f;
 }
 
-Fault Fault::Malformed() { Fault f; f.kind = FaultKind::Malformed; return f; }
-Fault Fault::Drop() { Fault f; f.kind = FaultKind::Drop; return f; }
-Fault Fault::NoReply() { Fault f; f.kind = FaultKind::NoReply; return f; }
+Fault Fault::Malformed()
+{
+    Fault f;
+    f.kind = FaultKind::Malformed;
+    return f;
+}
+Fault Fault::Drop()
+{
+    Fault f;
+    f.kind = FaultKind::Drop;
+    return f;
+}
+Fault Fault::NoReply()
+{
+    Fault f;
+    f.kind = FaultKind::NoReply;
+    return f;
+}

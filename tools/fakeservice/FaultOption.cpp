@@ -15,7 +15,8 @@ std::optional<int> Number(const std::string& text, int minimum, int maximum)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum) return std::nullopt;
+    if (error != std::errc() || end != text.data() + text.size() || value < minimum || value > maximum)
+        return std::nullopt;
     return value;
 }
 }

@@ -53,10 +53,8 @@ TextPairs DecodeUrlPairs(std::string_view text)
         const std::string_view item = text.substr(start, end - start);
         if (!item.empty()) {
             const size_t eq = item.find('=');
-            if (eq == std::string_view::npos)
-                pairs.emplace_back(PercentDecode(item, true), std::string());
-            else
-                pairs.emplace_back(PercentDecode(item.substr(0, eq), true), PercentDecode(item.substr(eq + 1), true));
+            if (eq == std::string_view::npos) pairs.emplace_back(PercentDecode(item, true), std::string());
+            else pairs.emplace_back(PercentDecode(item.substr(0, eq), true), PercentDecode(item.substr(eq + 1), true));
         }
         start = end + 1;
     }
@@ -84,7 +82,4 @@ std::string RecordedRequest::QueryValue(std::string_view name) const
     return {};
 }
 
-TextPairs RecordedRequest::FormFields() const
-{
-    return DecodeUrlPairs(body);
-}
+TextPairs RecordedRequest::FormFields() const { return DecodeUrlPairs(body); }

@@ -9,19 +9,19 @@ using TextPairs = std::vector<std::pair<std::string, std::string>>;
 
 struct UploadedPart {
     std::string name;
-    std::string fileName; // empty for a plain field
+    std::string fileName;  // empty for a plain field
     std::string contentType;
     std::string content;
 };
 
 struct RecordedRequest {
-    std::string verb;     // as sent: "GET", "POST", ...
-    std::string path;     // percent-decoded path, without the query
-    std::string rawQuery; // after the "?", as sent
-    TextPairs query;      // decoded pairs, in the order sent
+    std::string verb;      // as sent: "GET", "POST", ...
+    std::string path;      // percent-decoded path, without the query
+    std::string rawQuery;  // after the "?", as sent
+    TextPairs query;       // decoded pairs, in the order sent
     TextPairs headers;
     std::string body;
-    std::vector<UploadedPart> parts; // multipart sections
+    std::vector<UploadedPart> parts;  // multipart sections
 
     // Header and query lookups: the first match, "" when missing; header names ignore case.
     std::string Header(std::string_view name) const;

@@ -10,8 +10,8 @@
 enum class MatchKind { Exact, Prefix, Pattern };
 
 struct RouteKey {
-    std::string verb; // "GET", "POST", ...; "*" for any verb (HEAD counts as GET)
-    std::string path; // the path, the prefix, or an ECMAScript regular expression
+    std::string verb;  // "GET", "POST", ...; "*" for any verb (HEAD counts as GET)
+    std::string path;  // the path, the prefix, or an ECMAScript regular expression
     MatchKind match = MatchKind::Exact;
 
     static RouteKey Exact(std::string verb, std::string path);

@@ -53,10 +53,7 @@ void FaultTable::Set(RouteKey key, Fault fault)
     _lasting.emplace_back(std::move(key), std::move(fault));
 }
 
-void FaultTable::SetNext(RouteKey key, Fault fault)
-{
-    _oneShot.emplace_back(std::move(key), std::move(fault));
-}
+void FaultTable::SetNext(RouteKey key, Fault fault) { _oneShot.emplace_back(std::move(key), std::move(fault)); }
 
 std::optional<Fault> FaultTable::Take(const std::string& verb, const std::string& path)
 {

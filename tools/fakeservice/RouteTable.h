@@ -8,7 +8,7 @@
 
 class RouteTable {
 public:
-    void Set(RouteKey key, RouteHandler handler); // replaces a route with the same key
+    void Set(RouteKey key, RouteHandler handler);  // replaces a route with the same key
     bool Remove(const RouteKey& key);
     void Clear() { _routes.clear(); }
     // The best-ranked route for the request; on a tie the one set last.
@@ -20,9 +20,13 @@ private:
 
 class FaultTable {
 public:
-    void Set(RouteKey key, Fault fault); // every matching request, until cleared
-    void SetNext(RouteKey key, Fault fault); // the next matching request only (queued in order)
-    void Clear() { _lasting.clear(); _oneShot.clear(); }
+    void Set(RouteKey key, Fault fault);      // every matching request, until cleared
+    void SetNext(RouteKey key, Fault fault);  // the next matching request only (queued in order)
+    void Clear()
+    {
+        _lasting.clear();
+        _oneShot.clear();
+    }
     // A one-shot fault first (used up), else a lasting one.
     std::optional<Fault> Take(const std::string& verb, const std::string& path);
 

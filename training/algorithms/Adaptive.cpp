@@ -1,10 +1,11 @@
 #include "training/algorithms/Adaptive.h"
 
 Adaptive::Adaptive(SharedSuccessList successList_, float speed_, bool isAssessment_)
-    : speed(speed_), successList(successList_), staireCase(successList_, speed_, isAssessment_),
+    : speed(speed_),
+      successList(successList_),
+      staireCase(successList_, speed_, isAssessment_),
       isAssessment(isAssessment_)
-{
-}
+{}
 
 std::unique_ptr<IExerciseAlgorithm> Adaptive::CreateExerciseAlgorithm() const
 {

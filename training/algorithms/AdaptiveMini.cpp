@@ -1,10 +1,11 @@
 #include "training/algorithms/AdaptiveMini.h"
 
 AdaptiveMini::AdaptiveMini(SharedSuccessList successList_, float speed_, bool isAssessment_)
-    : speed(speed_), successList(successList_), staireCaseMini(successList_, speed_, isAssessment_),
+    : speed(speed_),
+      successList(successList_),
+      staireCaseMini(successList_, speed_, isAssessment_),
       isAssessment(isAssessment_)
-{
-}
+{}
 
 std::unique_ptr<IExerciseAlgorithm> AdaptiveMini::CreateExerciseAlgorithm() const
 {

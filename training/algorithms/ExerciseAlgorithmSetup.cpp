@@ -11,9 +11,9 @@
 
 void ExerciseAlgorithmSetup::RegisterAlgorithms(const AlgorithmSettings& s, ExerciseAlgorithmFactory& factory)
 {
-    factory.RegisterAlgorithm(QStringLiteral("overload"), std::make_unique<Overload>(s.speed, s.numberOfTrials,
-                                                                                      s.numberOfTargets,
-                                                                                      s.correctSelectionList));
+    factory.RegisterAlgorithm(
+        QStringLiteral("overload"),
+        std::make_unique<Overload>(s.speed, s.numberOfTrials, s.numberOfTargets, s.correctSelectionList));
     factory.RegisterAlgorithm(QStringLiteral("stamina"), std::make_unique<Stamina>(s.speed, s.numberOfTargets));
     factory.RegisterAlgorithm(QStringLiteral("adaptive"),
                               std::make_unique<Adaptive>(s.successList, s.speed, s.isAssessment));
@@ -26,8 +26,8 @@ void ExerciseAlgorithmSetup::RegisterAlgorithms(const AlgorithmSettings& s, Exer
 QString ExerciseAlgorithmSetup::AlgorithmName(const QString& trialMode)
 {
     static const std::pair<const char*, const char*> kModes[] = {
-        {"FixedOverride", "fixed"},       {"FixedAdaptive", "adaptive"}, {"FixedAdaptiveMini", "adaptiveMini"},
-        {"FixedOverload", "overload"},    {"FixedSustain", "sustain"},
+        {"FixedOverride", "fixed"},    {"FixedAdaptive", "adaptive"}, {"FixedAdaptiveMini", "adaptiveMini"},
+        {"FixedOverload", "overload"}, {"FixedSustain", "sustain"},
     };
     for (const auto& [mode, name] : kModes) {
         if (trialMode.compare(QLatin1String(mode), Qt::CaseInsensitive) == 0) return QString::fromLatin1(name);

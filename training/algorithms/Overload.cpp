@@ -4,10 +4,11 @@
 #include <numeric>
 
 Overload::Overload(float speed_, int numTrials_, int numTargets_, SharedSelectionList correctSelectionList_)
-    : speed(speed_), numTrials(numTrials_), numTargets(numTargets_),
+    : speed(speed_),
+      numTrials(numTrials_),
+      numTargets(numTargets_),
       correctSelectionList(std::move(correctSelectionList_))
-{
-}
+{}
 
 std::unique_ptr<IExerciseAlgorithm> Overload::CreateExerciseAlgorithm() const
 {

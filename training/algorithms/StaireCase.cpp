@@ -3,9 +3,10 @@
 #include <cmath>
 
 StaireCase::StaireCase(SharedSuccessList successList, float speed, bool isAssessment)
-    : SuccessList(std::move(successList)), Speed(speed), _isAssessment(isAssessment)
-{
-}
+    : SuccessList(std::move(successList)),
+      Speed(speed),
+      _isAssessment(isAssessment)
+{}
 
 float StaireCase::Calculate()
 {

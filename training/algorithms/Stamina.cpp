@@ -29,16 +29,13 @@ float Stamina::GetSuccessAsSpeed() const { return speed * GetTargetRatio() / 100
 float Stamina::GuessMultiplier() const
 {
     if (const auto it = TGMultiplier.find(numTargets); it != TGMultiplier.end()) return it->second;
-    const int nearest = numTargets < TGMultiplier.begin()->first ? TGMultiplier.begin()->first
-                                                                 : TGMultiplier.rbegin()->first;
+    const int nearest =
+        numTargets < TGMultiplier.begin()->first ? TGMultiplier.begin()->first : TGMultiplier.rbegin()->first;
     qWarning() << "No stamina guess multiplier for" << numTargets << "targets; using the one for" << nearest;
     return TGMultiplier.at(nearest);
 }
 
-float Stamina::GetTargetGuesses() const
-{
-    return GuessMultiplier() * static_cast<float>(GetTotalTargets());
-}
+float Stamina::GetTargetGuesses() const { return GuessMultiplier() * static_cast<float>(GetTotalTargets()); }
 
 float Stamina::GetTargetRatio() const
 {

@@ -61,9 +61,8 @@ void PersistentAudioHelper::OnExerciseStop() { SetListenerVolume(AudioLevel == 2
 
 QString PersistentAudioHelper::LevelFilePath()
 {
-    const QString folder = !_dataFolder.isEmpty()
-        ? _dataFolder
-        : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder =
+        !_dataFolder.isEmpty() ? _dataFolder : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return folder + QStringLiteral("/AudioLevel.txt");
 }
 
@@ -88,8 +87,7 @@ void PersistentAudioHelper::SetAppAudioLevel(int level, bool save)
 void PersistentAudioHelper::Start()
 {
     Engine::DontDestroyOnLoad(Host());
-    _sceneLoaded = connect(&SceneManager::Get(), &SceneManager::SceneLoaded, this,
-                           [] { ApplyAudioLevelSettings(); });
+    _sceneLoaded = connect(&SceneManager::Get(), &SceneManager::SceneLoaded, this, [] { ApplyAudioLevelSettings(); });
     SetTrainingAudio(AudioLevel);
     audioLevelFilePath = LevelFilePath();
     qDebug().noquote() << "Audio level file:" << audioLevelFilePath;

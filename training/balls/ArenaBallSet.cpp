@@ -15,7 +15,10 @@
 #include <limits>
 
 ArenaBallSet::ArenaBallSet(ExecuteProtocol& protocol, ArenaGeometry geometry, Target::Template look)
-    : _protocol(protocol), _geometry(geometry), _look(look), _random(QRandomGenerator::global()->generate())
+    : _protocol(protocol),
+      _geometry(geometry),
+      _look(look),
+      _random(QRandomGenerator::global()->generate())
 {
     _kinematics.SetBox(_geometry.cubeCenter, WallSize());
     opticFlowCylinder.Start(_geometry.cubeCenter);
@@ -55,8 +58,9 @@ void ArenaBallSet::CreateBalls(int nbOfBalls)
             placed = !OverlapsOtherTarget(position);
         }
         if (!placed) {
-            _placementError = QStringLiteral("Only %1 of %2 balls could be placed: the arena has no free place left "
-                                             "after %3 tries.")
+            _placementError = QStringLiteral(
+                                  "Only %1 of %2 balls could be placed: the arena has no free place left "
+                                  "after %3 tries.")
                                   .arg(i)
                                   .arg(n)
                                   .arg(MaxPlacementDraws);
@@ -183,7 +187,8 @@ void ArenaBallSet::PlayAdjustSpeedAudio(bool isIncrease)
     const double now = Time::RealtimeSinceStartup();
     if (now - _adjustSpeedPrevTime <= AdjustSpeedAudioInterval) return;
     _adjustSpeedPrevTime = now;
-    ExecuteProtocol::PlayTrainingClip(isIncrease ? &TrainingAudioProfile::speedUp : &TrainingAudioProfile::speedDown, 1);
+    ExecuteProtocol::PlayTrainingClip(isIncrease ? &TrainingAudioProfile::speedUp : &TrainingAudioProfile::speedDown,
+                                      1);
 }
 
 void ArenaBallSet::GiveHint(Qt::Key key)
@@ -457,8 +462,8 @@ void ArenaBallSet::StepFrame()
             continue;
         }
         for (auto& b : _targets)
-            if (b->IsTarget && std::find(it->chosen.begin(), it->chosen.end(), static_cast<int>(b->Index())) ==
-                                   it->chosen.end())
+            if (b->IsTarget &&
+                std::find(it->chosen.begin(), it->chosen.end(), static_cast<int>(b->Index())) == it->chosen.end())
                 b->Pulse();
         it = _pendingPulses.erase(it);
     }

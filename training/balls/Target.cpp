@@ -24,7 +24,11 @@ QColor Scaled(const QColor& c, float k)
 }
 
 Target::Target(ExecuteProtocol& protocol, ArenaBallSet& owner, std::size_t index, const Template& look, QString name)
-    : Name(std::move(name)), _protocol(protocol), _owner(owner), _index(index), _look(look)
+    : Name(std::move(name)),
+      _protocol(protocol),
+      _owner(owner),
+      _index(index),
+      _look(look)
 {
     RendererMaterial = Material::Default;
     MaterialColor = MaterialBaseColor(Material::Default);
@@ -87,15 +91,17 @@ void Target::Select(InputType inputType)
     } else if (_protocol.ClickCounter < _protocol.NumberOfTargets()) {
         const int position = _protocol.ClickCounter;
         if (audio)
-            play(position >= 0 && position < static_cast<int>(audio->selectTarget.size()) ? audio->selectTarget[position]
-                                                                                          : audio->select);
+            play(position >= 0 && position < static_cast<int>(audio->selectTarget.size())
+                     ? audio->selectTarget[position]
+                     : audio->select);
         if (_protocol.BlueTargets() == QLatin1String("selective"))
             SetHaloColor(position == 0 ? TargetColor::Blue : TargetColor::White);
         if (opticFlow) SetHaloColor(TargetColor::Blue);
         ShowHalo(true);
         _protocol.ClickCounter += 1;
         Input = inputType;
-        _protocol.AddChoice(ball, Id, inputType == InputType::Keyboard ? QStringLiteral("keyboard") : QStringLiteral("mouse"));
+        _protocol.AddChoice(ball, Id,
+                            inputType == InputType::Keyboard ? QStringLiteral("keyboard") : QStringLiteral("mouse"));
     } else {
         if (audio) play(audio->selectInvalid);
     }

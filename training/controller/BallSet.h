@@ -22,8 +22,8 @@ public:
     virtual void AssignTargetNumbers(bool) {}
     virtual void KeyBoardInput() {}
     virtual void GoToNextDynamicSpeed() {}
-    virtual void AdjustSpeed() {}   // arrow keys of the core-plus trial
-    virtual void GiveHint() {}      // space bar of the core-plus trial
+    virtual void AdjustSpeed() {}  // arrow keys of the core-plus trial
+    virtual void GiveHint() {}     // space bar of the core-plus trial
     virtual void StopHint() {}
     // The pointer reaches the balls only while the wall colliders are off (the answer phase).
     virtual void EnableWallColliders(bool) {}

@@ -175,10 +175,8 @@ void ExecuteProtocol::CreateAlgorithms(const QString& trialMode)
 void ExecuteProtocol::ResetSession(bool isFullReset)
 {
     const TrainingSceneType mode = LaunchMode();
-    if (isFullReset)
-        _dataToRecord = std::make_unique<RecordedData>();
-    else
-        _dataToRecord->CorrectSelectionList = std::make_shared<std::vector<int>>();
+    if (isFullReset) _dataToRecord = std::make_unique<RecordedData>();
+    else _dataToRecord->CorrectSelectionList = std::make_shared<std::vector<int>>();
     SetData();
     if (IsTraining(mode)) RecordInitialData();
     if (_corePlusTrial > 0) _numberOfTrials += 1;
@@ -214,8 +212,8 @@ void ExecuteProtocol::ResetSession(bool isFullReset)
     CreateAlgorithms(_trialMode);
     _overloadAlgo.reset();
     if (IsAssessment || IsOverload)
-        _overloadAlgo = std::make_unique<Overload>(_speed, _numberOfTrials, _numberOfTargets,
-                                                   _dataToRecord->CorrectSelectionList);
+        _overloadAlgo =
+            std::make_unique<Overload>(_speed, _numberOfTrials, _numberOfTargets, _dataToRecord->CorrectSelectionList);
     _ports.hud->SetSpeedText({});
     _ports.hud->SetDurationText({});
     if (!isFullReset) {
@@ -271,7 +269,8 @@ Task ExecuteProtocol::Countdown(IProtocolTrialStates* state)
         k = static_cast<int>(t);  // whole part, towards zero
         co_await NextFrame();
         // A sound at every change of the number, also when a frame ends on a whole second.
-        if (shown != k) PlayTrainingClip(k > 0 ? &TrainingAudioProfile::countdown : &TrainingAudioProfile::countdownEnd, 0.33f);
+        if (shown != k)
+            PlayTrainingClip(k > 0 ? &TrainingAudioProfile::countdown : &TrainingAudioProfile::countdownEnd, 0.33f);
     }
     _ports.hud->ShowPauseIndicator(false);
     StartTime = Time::RealtimeSinceStartup();

@@ -29,10 +29,10 @@ QString JoinWithoutTrailingCommas(const QStringList& parts)
     return joined;
 }
 
-const QString FewerTargetText = QStringLiteral(
-    "<size=120%>Good work!</size>\n\nThe assessment will continue with 1 fewer target.");
-const QString MoreTargetText = QStringLiteral(
-    "<size=120%>Good work!</size>\n\nThe assessment will continue with 1 additional target.");
+const QString FewerTargetText =
+    QStringLiteral("<size=120%>Good work!</size>\n\nThe assessment will continue with 1 fewer target.");
+const QString MoreTargetText =
+    QStringLiteral("<size=120%>Good work!</size>\n\nThe assessment will continue with 1 additional target.");
 const QString OverloadPhaseText = QStringLiteral(
     "<size=120%>Overload Phase</size>\n\nAt this stage the speed will be locked at a level slightly above your "
     "tracking ability. Don't worry about incorrect answers, as each target counts at this higher difficulty. "
@@ -74,8 +74,7 @@ void ExecuteProtocol::EndSession()
         const int livesLost = _staminaTotalLives - StaminaCurrentLives;
         if (auto* stamina = dynamic_cast<Stamina*>(_algorithm.get()))
             score = stamina->CalculateScore(_currentTrialNum, livesLost);
-        else
-            score = Stamina(_speed, _numberOfTargets).CalculateScore(_currentTrialNum, livesLost);
+        else score = Stamina(_speed, _numberOfTargets).CalculateScore(_currentTrialNum, livesLost);
     } else if (IsAssessment) {
         score = _numberOfTargets == 1 ? _speed : Extensions::GetMean(_assessmentScores);
         r.fTrialDuration = static_cast<float>(RoundedMean(_assessmentTrialDurations));
@@ -125,12 +124,9 @@ void ExecuteProtocol::EndSession()
         base = static_cast<float>(_totalTargetsCorrectlySelected);
         fractionTotal = _totalTargetsToSelect;
     }
-    if (_corePlusTrial > 0 && _successfulTrialCount == 0)
-        ShowInvalidRunPopup();
-    else if (!IsAssessment)
-        ShowPostTrainingPopup(base, fractionTotal);
-    else
-        _ports.flow->ShowAssessmentResult(_numberOfTargets, RoundedMean(_assessmentTrialDurations), score * 0.7f);
+    if (_corePlusTrial > 0 && _successfulTrialCount == 0) ShowInvalidRunPopup();
+    else if (!IsAssessment) ShowPostTrainingPopup(base, fractionTotal);
+    else _ports.flow->ShowAssessmentResult(_numberOfTargets, RoundedMean(_assessmentTrialDurations), score * 0.7f);
 }
 
 void ExecuteProtocol::ShowInvalidRunPopup()

@@ -54,8 +54,8 @@ void ExecuteProtocol::ShowAnswers()
         balls.ShowTargetColors();
     }
     _ports.hud->SetSpeedText("CURRENT SPEED: " + Extensions::ToDecimalFormat(_speed, 1, 0, true));
-    _ports.hud->SetDurationText(IsShowDuration ? "CURRENT DURATION: " + Extensions::ToDecimalFormat(_duration, 1, 0, true)
-                                               : QString());
+    _ports.hud->SetDurationText(
+        IsShowDuration ? "CURRENT DURATION: " + Extensions::ToDecimalFormat(_duration, 1, 0, true) : QString());
     if (_isPlaySpeedAudio && (!IsOverload || _currentTrialNum <= 0)) {
         if (const auto& profile = AudioProfiles::Current().TrainingAudio)
             PersistentAudioHelper::PlayAudio(profile->GetSpeedAudio(_speed), 1);
@@ -65,7 +65,8 @@ void ExecuteProtocol::ShowAnswers()
     if (_isDynamic) {
         const auto sequences = _ports.dataStore->DynamicSequences();
         if (!sequences.empty())
-            _currentDynamicSequence = sequences[QRandomGenerator::global()->bounded(static_cast<int>(sequences.size()))];
+            _currentDynamicSequence =
+                sequences[QRandomGenerator::global()->bounded(static_cast<int>(sequences.size()))];
     }
     _currentDynamicSequenceIndex = 0;
     if (!_ports.flow->IsConfirmShowing()) ShowCursor(false);
@@ -253,7 +254,9 @@ void ExecuteProtocol::ClearResults()
 void ExecuteProtocol::OnCorrectionStateExitListner()
 {
     _ports.balls->ToggleTargetHalo(false);
-    auto sessionOver = [this] { return IsStaminaMode ? StaminaCurrentLives <= 0 : _currentTrialNum >= _numberOfTrials; };
+    auto sessionOver = [this] {
+        return IsStaminaMode ? StaminaCurrentLives <= 0 : _currentTrialNum >= _numberOfTrials;
+    };
     if (IsCorePlusTrialNow()) {
         // The algorithms restart from the speed reached with the arrow keys and hints.
         RegisterAlgorithms();

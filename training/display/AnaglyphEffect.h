@@ -7,8 +7,8 @@
 
 class AnaglyphEffect {
 public:
-    int fxShader = -1;                  // index into the shader list, -1: none
-    float distanceBetweenCameras = 1;   // between the two eyes
+    int fxShader = -1;                 // index into the shader list, -1: none
+    float distanceBetweenCameras = 1;  // between the two eyes
     bool Enabled() const { return _enabled; }
     bool HasMaterial() const { return _material; }
     int MaterialBuilds() const { return _builds; }

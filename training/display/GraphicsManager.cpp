@@ -18,7 +18,8 @@ int GraphicsManager::SamplesForLevel(int level)
 
 void GraphicsManager::ChangeQualitySettings(int level)
 {
-    if (IsLogQualityChange) qCInfo(lcQuality).noquote() << "QUALITY: Changing quality level to " + QString::number(level);
+    if (IsLogQualityChange)
+        qCInfo(lcQuality).noquote() << "QUALITY: Changing quality level to " + QString::number(level);
     AntiAliasing = SamplesForLevel(level);
     TargetFrameRate = 60;
     VSync = false;

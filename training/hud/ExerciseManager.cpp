@@ -58,21 +58,24 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
                           Text({}, HudStyles::Value()).Name("OverloadCurrentScore").Bind(hud->_overloadCurrentScore)}
                           .Spacing(8)
                           .Bind(overloadGroup),
-                      Row{Spacer(), PushButton(QStringLiteral("Quit"), ButtonStyles::Ghost()).Name("QuitButton").Bind(quit)}}
-                    )
+                      Row{Spacer(),
+                          PushButton(QStringLiteral("Quit"), ButtonStyles::Ghost()).Name("QuitButton").Bind(quit)}})
                     .Margins(14, 10, 14, 10)
                     .Align(Qt::AlignRight | Qt::AlignTop)
                     .Bind(topRight),
             },
             Spacer(),
-            Row{Card(HudStyles::Panel(),
-                     {Text(QStringLiteral("Click the balls you tracked or press their numbers \u00B7 Enter: check \u00B7 Esc: pause"),
-                           HudStyles::Caption())
-                          .Name("NormalControls")
-                          .Bind(normalControls),
-                      Text(QStringLiteral("Up / Down: speed \u00B7 Space: hint \u00B7 Esc: pause"), HudStyles::Caption())
-                          .Name("SustainControls")
-                          .Bind(sustainControls)})
+            Row{Card(
+                    HudStyles::Panel(),
+                    {Text(
+                         QStringLiteral(
+                             "Click the balls you tracked or press their numbers \u00B7 Enter: check \u00B7 Esc: pause"),
+                         HudStyles::Caption())
+                         .Name("NormalControls")
+                         .Bind(normalControls),
+                     Text(QStringLiteral("Up / Down: speed \u00B7 Space: hint \u00B7 Esc: pause"), HudStyles::Caption())
+                         .Name("SustainControls")
+                         .Bind(sustainControls)})
                     .Margins(12, 8, 12, 8)
                     .Bind(controlsCard),
                 Spacer()},
@@ -82,10 +85,22 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
                 s->SetStyle(HudStyles::Progress());
                 s->SetRange(0, 1);
                 return s;
-            }).Name("ProgressBar").FixedHeight(10).Bind(hud->_progressBar),
-        }.Margins(20, 18, 20, 18),
-        Text({}, HudStyles::Countdown()).Name("CountdownText").TextAlign(Qt::AlignCenter).Align(Qt::AlignCenter).Bind(hud->_countdownText),
-        Column{Picture().Color(HudStyles::MarkPending()).Radius(MarkSize).FixedSize(2 * MarkSize, 2 * MarkSize).Bind(hud->_pauseImage)}
+            })
+                .Name("ProgressBar")
+                .FixedHeight(10)
+                .Bind(hud->_progressBar),
+        }
+            .Margins(20, 18, 20, 18),
+        Text({}, HudStyles::Countdown())
+            .Name("CountdownText")
+            .TextAlign(Qt::AlignCenter)
+            .Align(Qt::AlignCenter)
+            .Bind(hud->_countdownText),
+        Column{Picture()
+                   .Color(HudStyles::MarkPending())
+                   .Radius(MarkSize)
+                   .FixedSize(2 * MarkSize, 2 * MarkSize)
+                   .Bind(hud->_pauseImage)}
             .Align(Qt::AlignHCenter | Qt::AlignTop)
             .Margins(0, 18, 0, 0)
             .Bind(pauseObject),
@@ -94,12 +109,15 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
               Text(QStringLiteral("Press Escape to continue"), HudStyles::Caption()).TextAlign(Qt::AlignCenter),
               Space(8),
               PushButton(QStringLiteral("Continue"), ButtonStyles::Primary()).Name("ResumeButton").Bind(resume),
-              PushButton(QStringLiteral("Quit session"), ButtonStyles::Secondary()).Name("PauseQuitButton").Bind(quitFromPause)})
+              PushButton(QStringLiteral("Quit session"), ButtonStyles::Secondary())
+                  .Name("PauseQuitButton")
+                  .Bind(quitFromPause)})
             .Margins(32, 24, 32, 24)
             .Align(Qt::AlignCenter)
             .Name("PauseMenu")
             .Bind(pauseMenu),
-    }.Fill(host);
+    }
+        .Fill(host);
     hud->_trialResultContainer = tracker;
     hud->_overloadScoreGroup = overloadGroup;
     hud->_overloadSeparator = separator.data();
@@ -138,7 +156,8 @@ TrainingSceneType ExerciseManager::SceneType() const
 void ExerciseManager::OnEnable()
 {
     if (!_protocol) return;
-    _protocol->Events().StartListening(QStringLiteral("OnTargetSelection"), {this, "UpdateCounter"}, [this] { UpdateCounter(); });
+    _protocol->Events().StartListening(QStringLiteral("OnTargetSelection"), {this, "UpdateCounter"},
+                                       [this] { UpdateCounter(); });
     _protocol->Events().StartListening(QStringLiteral("OnExerciseEnd"), {this, "DisableKeyboardControls"},
                                        [this] { DisableKeyboardControls(); });
 }
@@ -154,7 +173,8 @@ void ExerciseManager::Start()
     if (LaunchModes::IsTraining(mode) && PointerCursor::Instance()) {
         DataManager* d = DataManager::Instance();
         const bool anaglyph = d && d->ConfigData.RenderingMode == QLatin1String("Anaglyph");
-        PointerCursor::Instance()->SetCursorForScene(anaglyph ? QStringLiteral("Exercise3D") : QStringLiteral("Exercise"));
+        PointerCursor::Instance()->SetCursorForScene(anaglyph ? QStringLiteral("Exercise3D")
+                                                              : QStringLiteral("Exercise"));
     }
 }
 
@@ -175,7 +195,7 @@ void ExerciseManager::Init()
         display = RenderingMode::Anaglyph;
     } else if (LaunchModes::IsTraining(mode) || mode == TrainingSceneType::WarmUp) {
         const QString configured = _protocol->Data().RenderingMode();
-        display = configured == QLatin1String("Active 3D") ? RenderingMode::Active3D
+        display = configured == QLatin1String("Active 3D")  ? RenderingMode::Active3D
                   : configured == QLatin1String("Anaglyph") ? RenderingMode::Anaglyph
                                                             : RenderingMode::Standard2D;
     }

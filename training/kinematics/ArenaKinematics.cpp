@@ -70,12 +70,9 @@ float ArenaKinematics::WallTime(std::size_t i, int& axis) const
     float best = Never;
     for (int k = 0; k < 3; ++k) {
         float t;
-        if (v[k] > 0)
-            t = (_max[k] - b.radius - b.position[k]) / v[k];
-        else if (v[k] < 0)
-            t = (_min[k] + b.radius - b.position[k]) / v[k];
-        else
-            continue;
+        if (v[k] > 0) t = (_max[k] - b.radius - b.position[k]) / v[k];
+        else if (v[k] < 0) t = (_min[k] + b.radius - b.position[k]) / v[k];
+        else continue;
         t = std::max(t, 0.0f);  // already past the wall and still going out: now
         if (t < best) {
             best = t;

@@ -48,7 +48,7 @@ private:
     // The earliest contact a ball is known to meet in this step (absolute step time).
     struct Event {
         float time = 0;
-        int partner = -1;  // a ball, or -1 for the wall across wallAxis
+        int partner = -1;   // a ball, or -1 for the wall across wallAxis
         int wallAxis = -1;  // -1 with no partner: no contact in this step
     };
     float WallTime(std::size_t i, int& axis) const;

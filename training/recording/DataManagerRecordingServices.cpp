@@ -19,16 +19,13 @@ const CurrentProgramInfo* ProgramOf(const DataManager* d)
 }
 
 DataManagerRecordingServices::DataManagerRecordingServices(DataManager* store, Behaviour* owner)
-    : _store(store), _owner(owner)
-{
-}
+    : _store(store),
+      _owner(owner)
+{}
 
 DataManagerRecordingServices::~DataManagerRecordingServices() = default;
 
-QString DataManagerRecordingServices::CurrentSessionID() const
-{
-    return _store ? _store->CurrentSessionID : QString();
-}
+QString DataManagerRecordingServices::CurrentSessionID() const { return _store ? _store->CurrentSessionID : QString(); }
 
 QString DataManagerRecordingServices::CurrentVXP() const
 {

@@ -32,8 +32,10 @@ QString CsvField(const QString& text)
 
 QString RecordedDataFormat::InvariantNumber(double value)
 {
-    if (!std::isfinite(value)) return value != value ? QStringLiteral("NaN") : value > 0 ? QStringLiteral("Infinity")
-                                                                                         : QStringLiteral("-Infinity");
+    if (!std::isfinite(value))
+        return value != value ? QStringLiteral("NaN")
+               : value > 0    ? QStringLiteral("Infinity")
+                              : QStringLiteral("-Infinity");
     char buf[400];
     const float narrow = static_cast<float>(value);
     std::to_chars_result res = static_cast<double>(narrow) == value
@@ -74,7 +76,8 @@ QString RecordedDataFormat::FormatVXTAAnswers(const std::vector<VXTAAnswer>& ans
 
 void RecordedDataFormat::FormatAnswerTexts(RecordedData& d)
 {
-    if (d.ProgramEADResults) d.ProgramEADResults->Answers = FormatEADAnswers(d.ProgramEADPreAnswers, d.ProgramEADPostAnswers);
+    if (d.ProgramEADResults)
+        d.ProgramEADResults->Answers = FormatEADAnswers(d.ProgramEADPreAnswers, d.ProgramEADPostAnswers);
     if (d.PhaseEADResults) d.PhaseEADResults->Answers = FormatEADAnswers(d.PhaseEADPreAnswers, d.PhaseEADPostAnswers);
     if (d.ExerciseEADResults) {
         d.ExerciseEADResults->Answers = FormatEADAnswers(d.ExerciseEADPreAnswers, d.ExerciseEADPostAnswers);
@@ -116,8 +119,7 @@ QString RecordedDataFormat::GetSessionDataCSV(const std::vector<TrialData>& sess
                             InvariantNumber(t.fTrialDuration), InvariantNumber(t.fScore), InvariantNumber(shown));
             continue;
         }
-        const QString score =
-            t.fScore > 0 ? InvariantNumber(t.fScore) + QLatin1String(" (staircase)") : QString();
+        const QString score = t.fScore > 0 ? InvariantNumber(t.fScore) + QLatin1String(" (staircase)") : QString();
         csv += QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9\n")
                    .arg(CsvField(t.sVXe.section(QLatin1Char('-'), 0, 0)), QString::number(trial++),
                         QString::number(t.iTargets), QString::number(t.iNumberOfCorrectSelections),

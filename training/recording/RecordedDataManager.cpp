@@ -39,8 +39,8 @@ void RecordedDataManager::SubmitVXoSessionInProgress(const RecordedData& data)
     notice.fTrialDuration = data.fTrialDuration;
     notice.bOpenTraining = data.bOpenTraining;
     notice.fInitialSpeed = services->ExerciseStartSpeed();
-    for (QString* text : {&notice.SessionID, &notice.dDateRun, &notice.sDateRunTimezone, &notice.sVXP,
-                          &notice.sVXPPh, &notice.sVXe, &notice.sTrialMode, &notice.sRenderingMode})
+    for (QString* text : {&notice.SessionID, &notice.dDateRun, &notice.sDateRunTimezone, &notice.sVXP, &notice.sVXPPh,
+                          &notice.sVXe, &notice.sTrialMode, &notice.sRenderingMode})
         if (text->isNull()) *text = QStringLiteral("");
     services->PostSessionInProgress(notice);
 }
@@ -174,8 +174,8 @@ void RecordedDataManager::SubmitRecordedData(std::function<void(bool)> done)
         return;
     }
     const RecordedData& r = *_recordedData;
-    services->SaveCapturedData(services->Captured_Data(), r.ProgramEADResults, r.PhaseEADResults,
-                               r.ExerciseEADResults, std::move(done));
+    services->SaveCapturedData(services->Captured_Data(), r.ProgramEADResults, r.PhaseEADResults, r.ExerciseEADResults,
+                               std::move(done));
 }
 
 void RecordedDataManager::CacheSession(std::function<void()> done, std::function<void()> onFailed)

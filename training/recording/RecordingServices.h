@@ -29,8 +29,7 @@ public:
     virtual void PostSessionInProgress(const TrialData& notice) = 0;
     virtual void SaveCapturedData(const CapturedData& data, const std::optional<EADResults>& programEAD,
                                   const std::optional<EADResults>& phaseEAD,
-                                  const std::optional<EADResults>& exerciseEAD,
-                                  std::function<void(bool)> done) = 0;
+                                  const std::optional<EADResults>& exerciseEAD, std::function<void(bool)> done) = 0;
     // False when the session could not be kept.
     virtual bool SaveLocally(const LocalSessionData& session) = 0;
 };

@@ -69,9 +69,8 @@ void TrainingResults::ShowScore(const TrainingResultsData& data)
         SetShown(_scoreFractionSection, true);
         if (_scoreFractionBottom) _scoreFractionBottom->SetText(QString::number(data.ScoreTotal));
         if (_avgScoreValue)
-            _avgScoreValue->SetText(QStringLiteral("%1/%2")
-                                        .arg(static_cast<qint64>(std::floor(_average)))
-                                        .arg(data.ScoreTotal));
+            _avgScoreValue->SetText(
+                QStringLiteral("%1/%2").arg(static_cast<qint64>(std::floor(_average))).arg(data.ScoreTotal));
     } else {
         SetShown(_scoreValueText, true);
         SetShown(_scoreFractionSection, false);
@@ -106,9 +105,8 @@ void TrainingResults::LoadPostSessionData(const PostSessionData& reply, const Tr
             SetShown(_achievementSection, false);
         }
         DataManager* store = DataManager::Instance();
-        const float initialBaseline = store && store->AllUserInfo && store->AllUserInfo->Data
-                                          ? store->AllUserInfo->Data->fInitialBaseline
-                                          : 0.0f;
+        const float initialBaseline =
+            store && store->AllUserInfo && store->AllUserInfo->Data ? store->AllUserInfo->Data->fInitialBaseline : 0.0f;
         if (initialBaseline < session.fFinalBaseline) {
             SetShown(_improvementSection, true);
             SetShown(_noteSection, false);

@@ -43,7 +43,9 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                              .FixedSize(220, 220)
                              .Align(Qt::AlignCenter)
                              .Bind(p.score),
-                         Text(QStringLiteral("0.00"), figure).TextAlign(Qt::AlignCenter).Align(Qt::AlignCenter)
+                         Text(QStringLiteral("0.00"), figure)
+                             .TextAlign(Qt::AlignCenter)
+                             .Align(Qt::AlignCenter)
                              .Bind(p.scoreValue),
                          Row{Text(QStringLiteral("0"), figure).Bind(p.fractionTop),
                              Text(QStringLiteral("/"), TextStyles::Subtitle()),
@@ -53,8 +55,8 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                              .Bind(p.fraction),
                      }
                          .Align(Qt::AlignHCenter),
-                     Card(SurfaceStyles::Pill(),
-                          {Text(QStringLiteral("New personal best!"), TextStyles::BodyStrong()).TextAlign(Qt::AlignCenter)})
+                     Card(SurfaceStyles::Pill(), {Text(QStringLiteral("New personal best!"), TextStyles::BodyStrong())
+                                                      .TextAlign(Qt::AlignCenter)})
                          .Margins(12, 8, 12, 8)
                          .Bind(p.high),
                      Row{Text(QStringLiteral("Average of your recent sessions"), TextStyles::BodyMuted()), Spacer(),
@@ -62,9 +64,8 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                          .Bind(p.avg),
                      Column{Row{Text(QStringLiteral("Dual task"), TextStyles::Label()), Spacer(),
                                 Text(QStringLiteral("0/0"), TextStyles::BodyStrong()).Bind(p.vxtaValue)},
-                            Custom<ChartGauge>([](QWidget* parent) {
-                                return new ChartGauge(parent, 12, ChartGauge::Shape::Bar);
-                            })
+                            Custom<ChartGauge>(
+                                [](QWidget* parent) { return new ChartGauge(parent, 12, ChartGauge::Shape::Bar); })
                                 .FixedHeight(14)
                                 .Bind(p.vxta)}
                          .Spacing(6)
@@ -81,7 +82,9 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                                    .FixedSize(200, 200)
                                    .Align(Qt::AlignCenter)
                                    .Bind(p.ring),
-                               Text(QStringLiteral("+0%"), figure).TextAlign(Qt::AlignCenter).Align(Qt::AlignCenter)
+                               Text(QStringLiteral("+0%"), figure)
+                                   .TextAlign(Qt::AlignCenter)
+                                   .Align(Qt::AlignCenter)
                                    .Bind(p.improvementValue)}
                              .Align(Qt::AlignHCenter),
                          Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
@@ -124,8 +127,9 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
     results->_scoreTitleText = p.scoreTitle;
     results->_scoreValueText = p.scoreValue;
     results->_infoMark = p.info;
-    results->_infoTextScore = QStringLiteral("Your speed threshold: the ball speed at which you track the targets "
-                                             "correctly about half of the time.");
+    results->_infoTextScore = QStringLiteral(
+        "Your speed threshold: the ball speed at which you track the targets "
+        "correctly about half of the time.");
     p.info->setToolTip(results->_infoTextScore);
     results->_highScoreSection = p.high;
     results->_avgScoreSection = p.avg;

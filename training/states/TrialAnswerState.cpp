@@ -12,7 +12,7 @@ namespace {
 QString ExerciseCursor(ExecuteProtocol& p)
 {
     return p.Data().RenderingMode() == QLatin1String("Anaglyph") ? QStringLiteral("Exercise3D")
-                                                                  : QStringLiteral("Exercise");
+                                                                 : QStringLiteral("Exercise");
 }
 }
 
@@ -28,7 +28,7 @@ void TrialAnswerState::OnTargetHoverExit()
     if (_protocol.Hud().IsPaused()) return;
     isHoveringTarget = false;
     _protocol.Hud().SetCursorForScene(Input::GetMouseButton(Qt::LeftButton) ? QStringLiteral("HandDrag")
-                                                                           : QStringLiteral("HandHold"));
+                                                                            : QStringLiteral("HandHold"));
 }
 
 void TrialAnswerState::ToTrialIdentificationState()
@@ -66,8 +66,7 @@ void TrialAnswerState::CheckAnswer(bool isFromUserInput)
     if (Input::GetKeyDown(Qt::Key_Return) || Input::GetKeyDown(Qt::Key_Enter) ||
         Input::GetMouseButtonDown(Qt::RightButton))
         _answerTimer = _answerThreshold;
-    else
-        _answerTimer += Time::DeltaTime();
+    else _answerTimer += Time::DeltaTime();
     if (_answerTimer >= _answerThreshold || isFromUserInput) {
         responseTime = 0;
         _answerTimer = 0;  // the next trial's choice starts its own 3 s

@@ -12,7 +12,11 @@ public:
     void ToTrialIdentificationState() override;
     void UpdateState() override;
     const char* Name() const override { return "TrialMovementState"; }
-    void Reset() { timer = 0; dynamicTimer = 0; }
+    void Reset()
+    {
+        timer = 0;
+        dynamicTimer = 0;
+    }
     float Timer() const { return timer; }
 
 private:

@@ -74,8 +74,7 @@ public:
             QLayout* layout = MakeLayout(child, parent);
             box.addLayout(layout, child._stretch);
             if (child._align) layout->setAlignment(child._align);
-        }
-        else box.addWidget(MakeWidget(child, parent), child._stretch, child._align);
+        } else box.addWidget(MakeWidget(child, parent), child._stretch, child._align);
     }
 
     static void AddToGrid(const Item& child, QGridLayout& grid, QWidget* parent, bool stack)

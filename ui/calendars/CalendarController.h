@@ -24,7 +24,7 @@ public:
     ListContainer::RowFactory Item;  // one cell: a button and its day label
     QPointer<QWidget> CellsParent;   // where the cells go
     QPoint FirstCellPosition{0, 0};
-    QSize CellStep{31, 25};          // from one column and one row to the next
+    QSize CellStep{31, 25};  // from one column and one row to the next
     std::vector<QPointer<QWidget>> DateItems;
     QDate CurrentDate;
     int CalendarID = 0;

@@ -9,7 +9,8 @@
 void CalendarDateItem::Awake()
 {
     auto* cell = qobject_cast<QWidget*>(Host());
-    if (!button && cell) button = qobject_cast<Button*>(cell) ? qobject_cast<Button*>(cell) : cell->findChild<Button*>();
+    if (!button && cell)
+        button = qobject_cast<Button*>(cell) ? qobject_cast<Button*>(cell) : cell->findChild<Button*>();
     if (!button) return;
     QPointer<CalendarDateItem> self(this);
     button->onClick.AddListener([self] {
@@ -39,7 +40,8 @@ void CalendarDateItem::ToggleInteractable(bool on)
     if (button) button->SetInteractable(on);
     // A day that cannot be picked looks it.
     auto* cell = qobject_cast<QWidget*>(Host());
-    if (auto* label = cell ? cell->findChild<Label*>() : nullptr) label->SetTint(on ? PickerColors::TintFull() : PickerColors::TintMuted());
+    if (auto* label = cell ? cell->findChild<Label*>() : nullptr)
+        label->SetTint(on ? PickerColors::TintFull() : PickerColors::TintMuted());
 }
 
 QString CalendarDateItem::DayText() const

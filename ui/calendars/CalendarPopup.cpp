@@ -117,7 +117,9 @@ void CalendarPopup::RefreshCalendar()
         _cellDates[i] = d;
         if (text) {
             text->SetText(QString::number(d.day()));
-            text->SetColor(d.month() == _displayDate.month() && d.year() == _displayDate.year() ? _dayTextColor : _otherMonthDayTextColor);
+            text->SetColor(d.month() == _displayDate.month() && d.year() == _displayDate.year()
+                               ? _dayTextColor
+                               : _otherMonthDayTextColor);
         }
         button->onClick.AddListener([self, i] {
             if (self) self->ClickDay(i);
@@ -136,7 +138,8 @@ void CalendarPopup::ClickDay(int index)
     const QDate date = _cellDates[index];
     if (!button || !date.isValid()) return;
     if (_selectedDayButton) {
-        const bool shownMonth = _selectedDate.month() == _displayDate.month() && _selectedDate.year() == _displayDate.year();
+        const bool shownMonth =
+            _selectedDate.month() == _displayDate.month() && _selectedDate.year() == _displayDate.year();
         SetUnselectedColors(_selectedDayButton, shownMonth ? _defaultTextColor : _otherMonthDayTextColor);
     }
     _selectedDayButton = button;

@@ -12,9 +12,10 @@ void CalendarTimeDropdown::Start()
     calendarFrom = now;
     calendarTo = now.addDays(1);
     QPointer<CalendarTimeDropdown> self(this);
-    if (TimeFilterDropdown) TimeFilterDropdown->onValueChanged.AddListener([self](int option) {
-        if (self) self->OnDropdownChange(option);
-    });
+    if (TimeFilterDropdown)
+        TimeFilterDropdown->onValueChanged.AddListener([self](int option) {
+            if (self) self->OnDropdownChange(option);
+        });
     if (Calendar) {
         Calendar->OnDateChanged.AddListener([self](int id, QDate d) {
             if (self) self->OnDateChanged(id, d);
@@ -50,16 +51,24 @@ void CalendarTimeDropdown::OnDropdownChange(int option)
             if (Calendar->Host()) Engine::SetActive(Calendar->Host(), true);
             Calendar->SetDates(calendarFrom.date(), calendarTo.date());
         }
-        if (!HasCustomEntry()) TimeFilterDropdown->AddOptions(QStringList{QString::fromLatin1(PeriodText::CustomEntry())});
+        if (!HasCustomEntry())
+            TimeFilterDropdown->AddOptions(QStringList{QString::fromLatin1(PeriodText::CustomEntry())});
         TimeFilterDropdown->SetValue(int(TimeFilterDropdown->Options().size()) - 1);
         ApplyCalendarDates();
     } else {
         if (HasCustomEntry()) TimeFilterDropdown->RemoveOption(int(TimeFilterDropdown->Options().size()) - 1);
         switch (option) {
         case 0: calendarFrom = PeriodText::MinimumDate(), calendarTo = PeriodText::MaximumDate(); break;
-        case 1: calendarFrom = PeriodText::StartOfWeek(today, Qt::Monday), calendarTo = PeriodText::Midnight(today); break;
-        case 2: calendarFrom = PeriodText::Midnight(today.addDays(-13)), calendarTo = PeriodText::Midnight(today); break;
-        case 3: calendarFrom = PeriodText::Midnight(QDate(today.year(), today.month(), 1)), calendarTo = PeriodText::Midnight(today); break;
+        case 1:
+            calendarFrom = PeriodText::StartOfWeek(today, Qt::Monday), calendarTo = PeriodText::Midnight(today);
+            break;
+        case 2:
+            calendarFrom = PeriodText::Midnight(today.addDays(-13)), calendarTo = PeriodText::Midnight(today);
+            break;
+        case 3:
+            calendarFrom = PeriodText::Midnight(QDate(today.year(), today.month(), 1)),
+            calendarTo = PeriodText::Midnight(today);
+            break;
         default: calendarFrom = now, calendarTo = now; break;
         }
         selectedItemBeforeCalendar = option;

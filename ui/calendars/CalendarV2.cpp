@@ -3,7 +3,6 @@
 #include "engine/core/EngineObject.h"
 #include "ui/calendars/CalendarSources.h"
 
-
 void CalendarV2::Start()
 {
     ItemList.clear();

@@ -8,7 +8,8 @@
 namespace {
 QString Part(const QDateTime& date, int currentYear)
 {
-    const QString pattern = date.date().year() == currentYear ? QStringLiteral("MMM dd") : QStringLiteral("MMM dd") + QStringLiteral(", yy");
+    const QString pattern = date.date().year() == currentYear ? QStringLiteral("MMM dd")
+                                                              : QStringLiteral("MMM dd") + QStringLiteral(", yy");
     const QLocale culture;
     return culture.toUpper(DateFormat::Format(date, pattern, culture));
 }

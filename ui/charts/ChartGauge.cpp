@@ -10,7 +10,9 @@
 #include <cmath>
 
 ChartGauge::ChartGauge(QWidget* parent, int steps, Shape shape)
-    : QWidget(parent), _steps(std::max(steps, 1)), _shape(shape)
+    : QWidget(parent),
+      _steps(std::max(steps, 1)),
+      _shape(shape)
 {
     GradientFrom = Palette::Accent();
     GradientTo = Palette::Success();

@@ -38,6 +38,6 @@ private:
 
     int _steps;
     Shape _shape;
-    int _shown = 0;   // steps coloured now
+    int _shown = 0;  // steps coloured now
     int _target = 0;
 };

@@ -6,5 +6,6 @@ void AssignPointerCursor::Start()
 {
     QObject* host = Host();
     if (!host || !host->isWidgetType()) return;
-    if (PointerCursor* cursors = PointerCursor::Instance()) cursors->AssignHoverEventsToChildren(static_cast<QWidget*>(host));
+    if (PointerCursor* cursors = PointerCursor::Instance())
+        cursors->AssignHoverEventsToChildren(static_cast<QWidget*>(host));
 }

@@ -23,7 +23,8 @@ void CursorLoader::SetLoaderActive(bool isActive)
     _isLoaderActive = isActive;
     if (isActive) return;
     _pending = 0;
-    if (PostLoadCursorTexture && !PostLoadCursorTexture->isNull()) CursorImage::Set(*PostLoadCursorTexture, PostLoadCursorHotspot);
+    if (PostLoadCursorTexture && !PostLoadCursorTexture->isNull())
+        CursorImage::Set(*PostLoadCursorTexture, PostLoadCursorHotspot);
     else CursorImage::Reset();
 }
 

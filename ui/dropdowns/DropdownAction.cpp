@@ -26,10 +26,7 @@ QWidget* DropdownAction::Panel() const { return qobject_cast<QWidget*>(Host()); 
 
 bool DropdownAction::IsOpen() const { return Panel() && Engine::ActiveSelf(Panel()); }
 
-QWidget* DropdownAction::Entry(int index) const
-{
-    return _rows ? _rows->At(index) : nullptr;
-}
+QWidget* DropdownAction::Entry(int index) const { return _rows ? _rows->At(index) : nullptr; }
 
 bool DropdownAction::BeginFill(int count)
 {

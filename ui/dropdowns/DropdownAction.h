@@ -26,11 +26,11 @@ public:
 
 class DropdownAction : public Behaviour {
 public:
-    QPointer<Button> _button;                // opens the menu
+    QPointer<Button> _button;  // opens the menu
     QPointer<Image> _arrow;
-    QPointer<QWidget> _container;            // the entries' container
+    QPointer<QWidget> _container;              // the entries' container
     ListContainer::RowFactory _entryTemplate;  // one entry (a button with a label)
-    QPointer<QWidget> _rectTransform;        // the panel whose height follows the entries
+    QPointer<QWidget> _rectTransform;          // the panel whose height follows the entries
     int _maxHeight = 300;
     float _templateHeight = 0;
 

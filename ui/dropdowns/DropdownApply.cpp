@@ -8,10 +8,7 @@ QWidget* DropdownApply::Panel() const { return qobject_cast<QWidget*>(Host()); }
 
 bool DropdownApply::IsOpen() const { return Panel() && Engine::ActiveSelf(Panel()); }
 
-QWidget* DropdownApply::Row(int index) const
-{
-    return _rows ? _rows->At(index) : nullptr;
-}
+QWidget* DropdownApply::Row(int index) const { return _rows ? _rows->At(index) : nullptr; }
 
 void DropdownApply::FillItems(const QStringList& items, const std::optional<QString>& selectedValue,
                               const std::function<void()>& selectionChangeCallback)

@@ -18,7 +18,7 @@
 class DropdownApply : public Behaviour {
 public:
     QPointer<Image> FilterArrow;
-    QPointer<QWidget> Content;              // the rows' container
+    QPointer<QWidget> Content;               // the rows' container
     ListContainer::RowFactory ItemTemplate;  // one row: a text label and a toggle
     Event<> OnValueChange;
     bool Multiple = false;

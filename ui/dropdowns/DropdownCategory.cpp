@@ -18,12 +18,14 @@ void DropdownCategory::Init()
     for (auto& section : _sections)
         if (section) section->Bind(this);
     QPointer<DropdownCategory> self(this);
-    if (_toggleButton) _toggleButton->onClick.AddListener([self] {
-        if (self) self->Open();
-    });
-    if (_disableOnOutsideClick) _disableOnOutsideClick->OnDeselectEvent = [self](std::function<void()> hide) {
-        if (self) self->Close(std::move(hide));
-    };
+    if (_toggleButton)
+        _toggleButton->onClick.AddListener([self] {
+            if (self) self->Open();
+        });
+    if (_disableOnOutsideClick)
+        _disableOnOutsideClick->OnDeselectEvent = [self](std::function<void()> hide) {
+            if (self) self->Close(std::move(hide));
+        };
     if (_sectionContainer) CanvasGroup::On(_sectionContainer)->SetAlpha(0);
 }
 
@@ -96,9 +98,12 @@ void DropdownCategory::Fade(float target, std::function<void()> finalStep)
     if (!_sectionContainer) return;
     QPointer<QWidget> panel = _sectionContainer;
     const float from = CanvasGroup::On(panel)->Alpha();
-    Tween::Float(this, kFade, from, target, _fadeDuration, true, [panel](float a) {
-        if (panel) CanvasGroup::On(panel)->SetAlpha(a);
-    }, std::move(finalStep));
+    Tween::Float(
+        this, kFade, from, target, _fadeDuration, true,
+        [panel](float a) {
+            if (panel) CanvasGroup::On(panel)->SetAlpha(a);
+        },
+        std::move(finalStep));
 }
 
 void DropdownCategory::Choose(DropdownCategorySectionItem* row)

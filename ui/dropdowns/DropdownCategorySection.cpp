@@ -102,11 +102,14 @@ void DropdownCategorySection::Resize(float target)
     if (!_contentLayoutElement) return;
     QPointer<QWidget> element = _contentLayoutElement;
     const float from = float(element->height());
-    Tween::Float(this, kResize, from, target, _resizeDuration, true, [element](float h) {
-        if (element) element->setFixedHeight(int(std::lround(h)));
-    }, [element, target] {
-        if (element) element->setFixedHeight(int(std::lround(target)));  // exactly the target
-    });
+    Tween::Float(
+        this, kResize, from, target, _resizeDuration, true,
+        [element](float h) {
+            if (element) element->setFixedHeight(int(std::lround(h)));
+        },
+        [element, target] {
+            if (element) element->setFixedHeight(int(std::lround(target)));  // exactly the target
+        });
 }
 
 bool DropdownCategorySection::ClickFirst(int listIndex)

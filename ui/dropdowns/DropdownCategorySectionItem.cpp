@@ -9,7 +9,8 @@ void DropdownCategorySectionItem::FindParts()
     if (!_title) _title = row->findChild<Label*>();
     if (!_line) _line = row->findChild<QWidget*>(QStringLiteral("Line"));
     if (!_checkmark) _checkmark = row->findChild<QWidget*>(QStringLiteral("Checkmark"));
-    if (!SelectButton) SelectButton = qobject_cast<Button*>(row) ? qobject_cast<Button*>(row) : row->findChild<Button*>();
+    if (!SelectButton)
+        SelectButton = qobject_cast<Button*>(row) ? qobject_cast<Button*>(row) : row->findChild<Button*>();
 }
 
 void DropdownCategorySectionItem::SetChecked(bool checked)

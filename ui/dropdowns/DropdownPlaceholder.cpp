@@ -131,7 +131,8 @@ bool DropdownPlaceholder::SetupTemplate()
     else if (!item.toggle->parentWidget())
         defect = QStringLiteral("The dropdown template is not valid: the item's parent is not a rectangle.");
     else if (!OnOrBelow(item.toggle, item.text) || !OnOrBelow(item.toggle, item.image))
-        defect = QStringLiteral("The dropdown template is not valid: the item text and item image must lie on the item or below it.");
+        defect = QStringLiteral(
+            "The dropdown template is not valid: the item text and item image must lie on the item or below it.");
     if (item.toggle && !item.toggle->parentWidget()) delete item.toggle;
     delete probe;
     if (!defect.isEmpty()) {
@@ -236,7 +237,7 @@ void DropdownPlaceholder::Show()
     parts.content->resize(parts.content->width(), contentHeight);
     const QPoint at = mapTo(root, QPoint(0, height()));
     const int panelHeight = parts.panel->height() > contentHeight + chrome && contentHeight > 0 ? contentHeight + chrome
-                                                                                                 : parts.panel->height();
+                                                                                                : parts.panel->height();
     QRect geometry(at, QSize(width(), panelHeight));
     if (!root->rect().contains(geometry)) geometry.moveBottom(mapTo(root, QPoint(0, 0)).y() - 1);  // open above instead
     parts.panel->setGeometry(geometry);
@@ -269,15 +270,18 @@ void DropdownPlaceholder::Hide()
         // time stands still is gone 0.15 s later and the control can open again.
         QPointer<QWidget> list = m_Dropdown;
         QPointer<DropdownPlaceholder> self(this);
-        Tween::Float(this, kFade, ListAlpha(), 0, FadeSeconds, true, [list](float a) {
-            if (list) CanvasGroup::On(list)->SetAlpha(a);
-        }, [self, list] {
-            if (!self) return;
-            for (const auto& item : self->m_Items) self->DestroyItem(item);
-            self->m_Items.clear();
-            if (list) self->DestroyDropdownList(list);
-            if (self->m_Dropdown == list) self->m_Dropdown = nullptr;
-        });
+        Tween::Float(
+            this, kFade, ListAlpha(), 0, FadeSeconds, true,
+            [list](float a) {
+                if (list) CanvasGroup::On(list)->SetAlpha(a);
+            },
+            [self, list] {
+                if (!self) return;
+                for (const auto& item : self->m_Items) self->DestroyItem(item);
+                self->m_Items.clear();
+                if (list) self->DestroyDropdownList(list);
+                if (self->m_Dropdown == list) self->m_Dropdown = nullptr;
+            });
     }
     if (m_Blocker) {
         DestroyBlocker(m_Blocker);

@@ -19,7 +19,8 @@ Blocker* PanelBlocker::Create(QWidget* panel, std::function<void()> onClick)
     Canvas* root = Canvas::RootCanvasOf(panel);
     if (!own || !root) return nullptr;
     // A panel drawn by the outermost canvas itself gets its blocker beside that canvas.
-    Blocker* blocker = own == root ? Blocker::CreateBelow(own) : new Blocker(root, own->SortOrder() - 1, own->SortingLayer());
+    Blocker* blocker =
+        own == root ? Blocker::CreateBelow(own) : new Blocker(root, own->SortOrder() - 1, own->SortingLayer());
     if (!blocker) return nullptr;
     blocker->onClick.AddListener(std::move(onClick));
     blocker->show();

@@ -27,7 +27,8 @@ void HighlightGraphics::SetHighlight(bool highlighted)
 {
     // Buttons added after the colours were stored keep their own colour as the normal one.
     while (normalColor.size() < Graphics.size())
-        normalColor.push_back(Graphics[normalColor.size()] ? Graphics[normalColor.size()]->Colors().normal : Palette::NoTint());
+        normalColor.push_back(Graphics[normalColor.size()] ? Graphics[normalColor.size()]->Colors().normal
+                                                           : Palette::NoTint());
     for (std::size_t i = 0; i < Graphics.size(); ++i) {
         if (!Graphics[i]) continue;
         ColorBlock block = Graphics[i]->Colors();

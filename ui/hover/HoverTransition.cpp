@@ -30,7 +30,8 @@ void HoverTransition::HandleOnPointerExit()
 void HoverTransition::Play(bool isEnter)
 {
     _fade.Stop();
-    if (Host() && Engine::ActiveInHierarchy(Host()) && IsActiveAndEnabled()) _fade = StartTask(ShowHoverEffect(isEnter));
+    if (Host() && Engine::ActiveInHierarchy(Host()) && IsActiveAndEnabled())
+        _fade = StartTask(ShowHoverEffect(isEnter));
 }
 
 Task HoverTransition::ShowHoverEffect(bool isEnter)

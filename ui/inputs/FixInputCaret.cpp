@@ -43,6 +43,8 @@ bool FixInputCaret::eventFilter(QObject* watched, QEvent* event)
     PlaceCaret();
     // Again once the focus has settled: gaining the focus may move the caret.
     QPointer<FixInputCaret> self(this);
-    StartTask(PlaceAgainNextFrame([self] { if (self) self->PlaceCaret(); }));
+    StartTask(PlaceAgainNextFrame([self] {
+        if (self) self->PlaceCaret();
+    }));
     return false;
 }

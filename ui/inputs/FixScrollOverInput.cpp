@@ -56,9 +56,7 @@ bool FixScrollOverInput::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (mainScroll.isNull() || !IsActiveAndEnabled() || !Watches(watched)) return false;
     switch (type) {
-    case QEvent::Wheel:
-        QCoreApplication::sendEvent(mainScroll->viewport(), event);
-        return true;
+    case QEvent::Wheel: QCoreApplication::sendEvent(mainScroll->viewport(), event); return true;
     case QEvent::MouseButtonPress: {
         auto* e = static_cast<QMouseEvent*>(event);
         _pressed = e->button() == Qt::LeftButton;
@@ -82,7 +80,6 @@ bool FixScrollOverInput::eventFilter(QObject* watched, QEvent* event)
         _pressed = false;
         _dragging = false;
         return false;
-    default:
-        return false;
+    default: return false;
     }
 }

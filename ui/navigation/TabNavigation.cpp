@@ -135,7 +135,8 @@ void TabNavigation::ScrollToSelection()
 {
     if (!selectedInput) return;
     ScrollView* view = nullptr;
-    for (QWidget* w = selectedInput->parentWidget(); w && !view; w = w->parentWidget()) view = qobject_cast<ScrollView*>(w);
+    for (QWidget* w = selectedInput->parentWidget(); w && !view; w = w->parentWidget())
+        view = qobject_cast<ScrollView*>(w);
     if (!view || !view->Content()) return;
     LayoutUtility::ForceRebuildLayoutImmediate(view);
     // The control's top comes to the top of the view.
@@ -146,7 +147,8 @@ void TabNavigation::ScrollToSelection()
 bool TabNavigation::Holds(const QWidget* widget) const
 {
     if (!widget) return false;
-    if (auto* host = qobject_cast<QWidget*>(Host()); host && (host == widget || host->isAncestorOf(widget))) return true;
+    if (auto* host = qobject_cast<QWidget*>(Host()); host && (host == widget || host->isAncestorOf(widget)))
+        return true;
     for (const auto& s : selectables)
         if (s && (s == widget || s->isAncestorOf(widget))) return true;
     return false;

@@ -11,8 +11,14 @@ void CustomScrollbar::Awake()
     if (own && !leftButton) leftButton = own->findChild<Button*>(QStringLiteral("Left"));
     if (own && !rightButton) rightButton = own->findChild<Button*>(QStringLiteral("Right"));
     QPointer<CustomScrollbar> self(this);
-    if (leftButton) leftButton->onClick.AddListener([self] { if (self) self->ScrollTo(0); });
-    if (rightButton) rightButton->onClick.AddListener([self] { if (self) self->ScrollTo(1); });
+    if (leftButton)
+        leftButton->onClick.AddListener([self] {
+            if (self) self->ScrollTo(0);
+        });
+    if (rightButton)
+        rightButton->onClick.AddListener([self] {
+            if (self) self->ScrollTo(1);
+        });
     BindScrubber();
 }
 
@@ -27,7 +33,9 @@ void CustomScrollbar::BindScrubber()
         _scrubberWidth = float(scrollbar->width());
         PointerEvents* events = PointerEvents::On(scrollbar);
         events->SetWantsPress(true);
-        auto follow = [self](const PointerEventData& e) { if (self) self->ScrollTo(self->ValueAt(e.position)); };
+        auto follow = [self](const PointerEventData& e) {
+            if (self) self->ScrollTo(self->ValueAt(e.position));
+        };
         events->onDown.AddListener(follow);
         events->onDrag.AddListener(follow);
     }
@@ -88,5 +96,6 @@ void CustomScrollbar::Place()
 {
     if (scrollbarPadding) scrollbarPadding->setFixedWidth(int(std::lround(_paddingWidth)));
     if (scrollbar && background)
-        scrollbar->setGeometry(int(std::lround(_paddingWidth)), scrollbar->y(), int(std::lround(_scrubberWidth)), scrollbar->height());
+        scrollbar->setGeometry(int(std::lround(_paddingWidth)), scrollbar->y(), int(std::lround(_scrubberWidth)),
+                               scrollbar->height());
 }

@@ -16,8 +16,14 @@
 namespace {
 const QString Ellipsis = QStringLiteral("...");
 
-Label* LabelOf(QWidget* page) { return page ? page->findChild<Label*>(QString(), Qt::FindDirectChildrenOnly) : nullptr; }
-Image* BackgroundOf(QWidget* page) { return page ? page->findChild<Image*>(QString(), Qt::FindDirectChildrenOnly) : nullptr; }
+Label* LabelOf(QWidget* page)
+{
+    return page ? page->findChild<Label*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+Image* BackgroundOf(QWidget* page)
+{
+    return page ? page->findChild<Image*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 QBoxLayout* RowOf(QWidget* w) { return w ? qobject_cast<QBoxLayout*>(w->layout()) : nullptr; }
 
@@ -81,7 +87,9 @@ void ListPageSelector::BuildDefault(QWidget* overlay)
         blocker->hide();
         EllipsisPanelBlocker = blocker;
         QPointer<ListPageSelector> self(this);
-        blocker->onClick.AddListener([self] { if (self) self->ToggleEllipsisChooserOff(); });
+        blocker->onClick.AddListener([self] {
+            if (self) self->ToggleEllipsisChooserOff();
+        });
         auto* panel = new Image(overlay);
         panel->SetColor(Palette::Surface());
         panel->SetCornerRadius(10);
@@ -108,8 +116,14 @@ void ListPageSelector::Start()
 {
     if (PageTemplate) Engine::SetActive(PageTemplate, false);
     QPointer<ListPageSelector> self(this);
-    if (PagePrevious) PagePrevious->onClick.AddListener([self] { if (self) self->PreviousPage(); });
-    if (PageNext) PageNext->onClick.AddListener([self] { if (self) self->NextPage(); });
+    if (PagePrevious)
+        PagePrevious->onClick.AddListener([self] {
+            if (self) self->PreviousPage();
+        });
+    if (PageNext)
+        PageNext->onClick.AddListener([self] {
+            if (self) self->NextPage();
+        });
 }
 
 std::vector<QWidget*> ListPageSelector::Children() const
@@ -192,10 +206,12 @@ void ListPageSelector::CreatePages()
         StylePage(page, texts[k], k, texts[k] == QString::number(CurrentPage));
         Engine::SetActive(page, true);
     }
-    for (std::size_t i = std::size_t(texts.size()) + 2; i + 1 < children.size(); ++i) Engine::SetActive(children[i], false);
+    for (std::size_t i = std::size_t(texts.size()) + 2; i + 1 < children.size(); ++i)
+        Engine::SetActive(children[i], false);
     SetChevron(PagePrevious, CurrentPage < 2 ? ChevronColorUnselected : ChevronColorSelected, CurrentPage > 1);
     // The next chevron takes the end colour on the last page, as the previous one on the first.
-    SetChevron(PageNext, CurrentPage >= TotalPages ? ChevronColorUnselected : ChevronColorSelected, CurrentPage < TotalPages);
+    SetChevron(PageNext, CurrentPage >= TotalPages ? ChevronColorUnselected : ChevronColorSelected,
+               CurrentPage < TotalPages);
 }
 
 void ListPageSelector::StylePage(QWidget* page, const QString& text, int position, bool current)
@@ -212,11 +228,17 @@ void ListPageSelector::StylePage(QWidget* page, const QString& text, int positio
     bool whole = false;
     const int n = text.toInt(&whole);
     if (whole) {
-        button->onClick.AddListener([self, n] { if (self) self->SetPage(n); });
+        button->onClick.AddListener([self, n] {
+            if (self) self->SetPage(n);
+        });
     } else if (text == Ellipsis && PopupPageNavigationPopup) {
-        button->onClick.AddListener([self] { if (self) self->OpenPopupPageNavigation(); });
+        button->onClick.AddListener([self] {
+            if (self) self->OpenPopupPageNavigation();
+        });
     } else {
-        button->onClick.AddListener([self, position] { if (self) self->OpenEllipsisPage(position == 1, position + 2); });
+        button->onClick.AddListener([self, position] {
+            if (self) self->OpenEllipsisPage(position == 1, position + 2);
+        });
     }
 }
 
@@ -224,7 +246,9 @@ void ListPageSelector::OpenPopupPageNavigation()
 {
     if (!PopupPageNavigationPopup) return;
     QPointer<ListPageSelector> self(this);
-    PopupPageNavigationPopup->ShowPopup(1, TotalPages, CurrentPage, [self](int page) { if (self) self->SetPage(page); });
+    PopupPageNavigationPopup->ShowPopup(1, TotalPages, CurrentPage, [self](int page) {
+        if (self) self->SetPage(page);
+    });
 }
 
 void ListPageSelector::OpenEllipsisPage(bool isPreviousEllipsis, int pagePosition)
@@ -265,7 +289,8 @@ void ListPageSelector::CreateEllipsisPageChooser(const std::vector<int>& pages, 
             const std::size_t i = std::size_t(r * columns + c);
             if (i >= chosen.size()) break;
             const int page = chosen[i];
-            QWidget* made = EllipsisPagesPageTemplate ? EllipsisPagesPageTemplate(rowWidget) : DefaultPageButton(rowWidget);
+            QWidget* made =
+                EllipsisPagesPageTemplate ? EllipsisPagesPageTemplate(rowWidget) : DefaultPageButton(rowWidget);
             if (Image* background = BackgroundOf(made)) background->SetColor(UnselectedColor);
             if (Label* label = LabelOf(made)) {
                 label->SetText(QString::number(page));

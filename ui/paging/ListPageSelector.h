@@ -46,9 +46,9 @@ public:
     std::vector<int> ellipsisNext;
     QPointer<QWidget> EllipsisPanelBlocker;
     QPointer<QWidget> EllipsisPagesPanel;
-    QPointer<QWidget> EllipsisPagesContent;      // its first child is the row template
-    Factory EllipsisPagesRowTemplate;           // a row (with a horizontal layout)
-    Factory EllipsisPagesPageTemplate;          // a page button of the grid
+    QPointer<QWidget> EllipsisPagesContent;  // its first child is the row template
+    Factory EllipsisPagesRowTemplate;        // a row (with a horizontal layout)
+    Factory EllipsisPagesPageTemplate;       // a page button of the grid
     int EllipsisPagesMaxColumns = 5;
     QPointer<PopupPageNavigation> PopupPageNavigationPopup;
 

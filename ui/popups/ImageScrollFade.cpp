@@ -19,9 +19,10 @@ void ImageScrollFade::Awake()
 
 void ImageScrollFade::Start()
 {
-    if (_scroll) _scroll->onValueChanged.AddListener([self = QPointer<ImageScrollFade>(this)](QPointF) {
-        if (self) self->Fade();
-    });
+    if (_scroll)
+        _scroll->onValueChanged.AddListener([self = QPointer<ImageScrollFade>(this)](QPointF) {
+            if (self) self->Fade();
+        });
     StartTask(UpdateFade());
 }
 

@@ -3,10 +3,10 @@
 #include <optional>
 
 struct PopupFitInput {
-    float rootHeight = 0;      // R
-    float popupHeight = 0;     // P
-    float scrollHeight = 0;    // L: the scroll areas' layout height
-    float contentHeight = 0;   // C: their content's height
+    float rootHeight = 0;     // R
+    float popupHeight = 0;    // P
+    float scrollHeight = 0;   // L: the scroll areas' layout height
+    float contentHeight = 0;  // C: their content's height
     float popupMinPadding = 50;
     float minScrollHeight = 50;
     bool fitContent = true;

@@ -29,7 +29,10 @@ bool ActiveUnder(const QWidget* w, const QWidget* root)
 }
 
 // Return in a multi-line field types a line break; in a plain dropdown it picks an option.
-bool FocusTakesReturn() { return TabNavigation::IsMultilineFieldSelected() || TabNavigation::IsDropdownFieldSelected(); }
+bool FocusTakesReturn()
+{
+    return TabNavigation::IsMultilineFieldSelected() || TabNavigation::IsDropdownFieldSelected();
+}
 }
 
 QWidget* PopupManager::PopupWidget() const

@@ -42,7 +42,8 @@ float PopupScrollScaler::ContentHeight(const QWidget* content, int width)
 {
     if (!content) return 0;
     // The scroll area stretches its content to the viewport; what counts is what it needs.
-    if (QLayout* l = content->layout()) return float(l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height());
+    if (QLayout* l = content->layout())
+        return float(l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height());
     if (content->hasHeightForWidth()) return float(content->heightForWidth(width));
     const QSize hint = content->sizeHint();
     return float(hint.isValid() ? hint.height() : content->height());
@@ -54,7 +55,8 @@ void PopupScrollScaler::Awake()
     if (!own) return;
     _rootTransform = own->window();
     if (!_popupTransform) _popupTransform = own;
-    for (QWidget* w = own; w && !_canvasGroup; w = w->parentWidget()) _canvasGroup = Engine::GetComponent<CanvasGroup>(w);
+    for (QWidget* w = own; w && !_canvasGroup; w = w->parentWidget())
+        _canvasGroup = Engine::GetComponent<CanvasGroup>(w);
     if (!_canvasGroup) _canvasGroup = CanvasGroup::On(own);
     _canvasGroup->SetAlpha(0);
     _scrollElements.clear();

@@ -8,13 +8,16 @@ void SliderValueUpdate::Awake()
 {
     if (!VX_slider) return;
     QPointer<SliderValueUpdate> self(this);
-    _listener = VX_slider->onValueChanged.AddListener([self](float) { if (self) self->SetSliderValue(); });
+    _listener = VX_slider->onValueChanged.AddListener([self](float) {
+        if (self) self->SetSliderValue();
+    });
     SetSliderValue();
 }
 
 void SliderValueUpdate::SetSliderValue()
 {
-    if (VX_slider && textComponent) textComponent->SetText(CultureFormat::Composite(QStringLiteral("{0}"), {VX_slider->Value()}, QLocale()));
+    if (VX_slider && textComponent)
+        textComponent->SetText(CultureFormat::Composite(QStringLiteral("{0}"), {VX_slider->Value()}, QLocale()));
 }
 
 void SliderValueUpdate::ChangeSlider(float h)

@@ -8,7 +8,8 @@ void SliderWidget::SetValue(int currentValue, int maxValue)
     // counts as full for any count.
     float filled = 0;
     if (currentValue != 0)
-        filled = maxValue > 0 ? std::clamp(float(double(currentValue) / double(maxValue)), _minimumSliderValue, 1.0f) : 1.0f;
+        filled =
+            maxValue > 0 ? std::clamp(float(double(currentValue) / double(maxValue)), _minimumSliderValue, 1.0f) : 1.0f;
     if (_slider) _slider->SetNormalizedValue(filled);
     if (_label) {
         _label->SetText(QString::number(currentValue));

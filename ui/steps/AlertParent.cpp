@@ -6,7 +6,10 @@ void AlertParent::Start()
 {
     QPointer<AlertParent> self(this);
     for (const auto& child : _alertChildren)
-        if (child) child->_onStateChange = [self] { if (self) self->Check(); };
+        if (child)
+            child->_onStateChange = [self] {
+                if (self) self->Check();
+            };
 }
 
 void AlertParent::Check()

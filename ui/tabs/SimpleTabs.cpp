@@ -42,7 +42,8 @@ void SimpleTabs::Paint(QWidget* tab, bool selected)
 {
     if (!tab) return;
     if (auto* label = tab->findChild<Label*>()) label->SetColor(selected ? TextColorSelected : TextColorUnselected);
-    if (auto* background = tab->findChild<QWidget*>(QStringLiteral("BackgroundUnselected"))) Engine::SetActive(background, !selected);
+    if (auto* background = tab->findChild<QWidget*>(QStringLiteral("BackgroundUnselected")))
+        Engine::SetActive(background, !selected);
 }
 
 void SimpleTabs::ClickTab(QWidget* tab, const Item& item)

@@ -64,7 +64,8 @@ void TabActionItem::ApplyActiveStyling()
     SetButtonColor(TabActionManager->ButtonColorSelect);
     if (_text) _text->SetColor(TabActionManager->TextColorSelect);
     if (_icon) _icon->SetColor(TabActionManager->IconColorSelect);
-    for (QWidget* w : {_separator.data(), _shadowTop.data(), _shadowBottom.data(), _shadowLeft.data(), _shadowRight.data()})
+    for (QWidget* w :
+         {_separator.data(), _shadowTop.data(), _shadowBottom.data(), _shadowLeft.data(), _shadowRight.data()})
         Show(w, false);
 }
 

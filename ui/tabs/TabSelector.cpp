@@ -77,7 +77,8 @@ void TabSelector::HideTab(QWidget* tab, int tabID)
 {
     if (tab) Engine::SetActive(tab, false);
     if (auto* highlight = At(TabSelectorsHighlights, tabID)) highlight->SetIsHighlighted(false);
-    else if (auto* styling = At(TabSelectorHoverStyling, tabID)) styling->SetForceHoverState(false, SelectedStateOverride);
+    else if (auto* styling = At(TabSelectorHoverStyling, tabID))
+        styling->SetForceHoverState(false, SelectedStateOverride);
     else if (auto* outline = At(Outlines, tabID)) outline->RemoveColorOverride();
 }
 
@@ -85,6 +86,7 @@ void TabSelector::ShowTab(QWidget* tab, int tabID)
 {
     if (tab) Engine::SetActive(tab, true);
     if (auto* highlight = At(TabSelectorsHighlights, tabID)) highlight->SetIsHighlighted(true);
-    else if (auto* styling = At(TabSelectorHoverStyling, tabID)) styling->SetForceHoverState(true, SelectedStateOverride);
+    else if (auto* styling = At(TabSelectorHoverStyling, tabID))
+        styling->SetForceHoverState(true, SelectedStateOverride);
     else if (auto* outline = At(Outlines, tabID)) outline->OverrideColor(OutlineSelectedColor);
 }

@@ -33,7 +33,8 @@ void TabSelectorSection::Style(int tabID, bool selected)
     if (TabPages[tabID]) Engine::SetActive(TabPages[tabID], selected);
     QWidget* header = Header(tabID);
     if (!header) return;
-    if (auto* background = qobject_cast<Image*>(header)) background->SetColor(selected ? SelectedPanelColor : HiddenPanelColor);
+    if (auto* background = qobject_cast<Image*>(header))
+        background->SetColor(selected ? SelectedPanelColor : HiddenPanelColor);
     if (QWidget* shadow = Child(header, QStringLiteral("Shadow"))) Engine::SetActive(shadow, !selected);
     QWidget* graphics = Child(header, QStringLiteral("Graphics"));
     QWidget* label = Child(graphics, QStringLiteral("Label"));

@@ -43,7 +43,10 @@ QImage Blurred(const QImage& source, qreal radius)
 }
 }
 
-CardShadow::CardShadow(QObject* parent, qreal cornerRadius) : QGraphicsDropShadowEffect(parent), _cornerRadius(cornerRadius) {}
+CardShadow::CardShadow(QObject* parent, qreal cornerRadius)
+    : QGraphicsDropShadowEffect(parent),
+      _cornerRadius(cornerRadius)
+{}
 
 int CardShadow::CachedTiles() { return static_cast<int>(Tiles().size()); }
 
@@ -98,7 +101,8 @@ void CardShadow::draw(QPainter* painter)
         for (int row = 0; row < 3; ++row)
             for (int col = 0; col < 3; ++col) {
                 const QRectF to(QPointF(xt[col], yt[row]), QPointF(xt[col + 1], yt[row + 1]));
-                const QRectF from(QPointF(xs[col] * ratio, ys[row] * ratio), QPointF(xs[col + 1] * ratio, ys[row + 1] * ratio));
+                const QRectF from(QPointF(xs[col] * ratio, ys[row] * ratio),
+                                  QPointF(xs[col + 1] * ratio, ys[row + 1] * ratio));
                 if (to.isEmpty() || from.isEmpty()) continue;
                 painter->drawPixmap(to, tile, from);
             }

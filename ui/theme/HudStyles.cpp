@@ -28,7 +28,8 @@ const SurfaceStyle& Panel()
 }
 const SliderStyle& Progress()
 {
-    static const SliderStyle s{QColor(255, 255, 255, 50), QColor(0x5B, 0x9B, 0xFF), QColor(0, 0, 0, 0), QColor(0, 0, 0, 0), 6, 0};
+    static const SliderStyle s{
+        QColor(255, 255, 255, 50), QColor(0x5B, 0x9B, 0xFF), QColor(0, 0, 0, 0), QColor(0, 0, 0, 0), 6, 0};
     return s;
 }
 QColor MarkPending() { return QColor(255, 255, 255, 70); }

@@ -10,7 +10,7 @@ const TextStyle& Value();      // speed, duration, score: 16, bold, light
 const TextStyle& Caption();    // small light caption
 const TextStyle& Countdown();  // the big countdown figure
 const TextStyle& PauseTitle();
-const SurfaceStyle& Panel();   // a translucent dark block
+const SurfaceStyle& Panel();  // a translucent dark block
 const SliderStyle& Progress();
 // Tracker marks: pending, trial result, trial result with the probe's result as a ring.
 QColor MarkPending();

@@ -27,10 +27,26 @@ SurfaceStyle Gradient(QGradientStops stops, int radius)
 }
 
 namespace ShadowStyles {
-const ShadowStyle& Card() { static const ShadowStyle s{40, 0, 12, Palette::ShadowCard()}; return s; }
-const ShadowStyle& Popup() { static const ShadowStyle s{40, 0, 12, Palette::ShadowPopup()}; return s; }
-const ShadowStyle& Toast() { static const ShadowStyle s{24, 0, 6, Palette::ShadowToast()}; return s; }
-const ShadowStyle& List() { static const ShadowStyle s{18, 0, 4, Palette::ShadowList()}; return s; }
+const ShadowStyle& Card()
+{
+    static const ShadowStyle s{40, 0, 12, Palette::ShadowCard()};
+    return s;
+}
+const ShadowStyle& Popup()
+{
+    static const ShadowStyle s{40, 0, 12, Palette::ShadowPopup()};
+    return s;
+}
+const ShadowStyle& Toast()
+{
+    static const ShadowStyle s{24, 0, 6, Palette::ShadowToast()};
+    return s;
+}
+const ShadowStyle& List()
+{
+    static const ShadowStyle s{18, 0, 4, Palette::ShadowList()};
+    return s;
+}
 }
 
 namespace SurfaceStyles {
@@ -52,15 +68,31 @@ const SurfaceStyle& Menu()
     }();
     return s;
 }
-const SurfaceStyle& Panel() { static const SurfaceStyle s = Bordered(Palette::Surface(), 12); return s; }
-const SurfaceStyle& Pill() { static const SurfaceStyle s = Flat(Palette::AccentSoft(), 10); return s; }
-const SurfaceStyle& Avatar() { static const SurfaceStyle s = Flat(Palette::AccentSoft(), 18); return s; }
+const SurfaceStyle& Panel()
+{
+    static const SurfaceStyle s = Bordered(Palette::Surface(), 12);
+    return s;
+}
+const SurfaceStyle& Pill()
+{
+    static const SurfaceStyle s = Flat(Palette::AccentSoft(), 10);
+    return s;
+}
+const SurfaceStyle& Avatar()
+{
+    static const SurfaceStyle s = Flat(Palette::AccentSoft(), 18);
+    return s;
+}
 const SurfaceStyle& Hero()
 {
     static const SurfaceStyle s = Gradient({{0, Palette::HeroFrom()}, {1, Palette::BrandTo()}}, 16);
     return s;
 }
-const SurfaceStyle& HeroDisc() { static const SurfaceStyle s = Flat(Palette::OnAccentVeil(), 40); return s; }
+const SurfaceStyle& HeroDisc()
+{
+    static const SurfaceStyle s = Flat(Palette::OnAccentVeil(), 40);
+    return s;
+}
 const SurfaceStyle& TopBar()
 {
     static const SurfaceStyle s = [] {
@@ -70,15 +102,27 @@ const SurfaceStyle& TopBar()
     }();
     return s;
 }
-const SurfaceStyle& Page() { static const SurfaceStyle s = Flat(Palette::Background()); return s; }
+const SurfaceStyle& Page()
+{
+    static const SurfaceStyle s = Flat(Palette::Background());
+    return s;
+}
 const SurfaceStyle& Backdrop()
 {
     static const SurfaceStyle s =
         Gradient({{0, Palette::BackdropFrom()}, {0.55, Palette::BackdropMid()}, {1, Palette::BackdropTo()}}, 0);
     return s;
 }
-const SurfaceStyle& Rule() { static const SurfaceStyle s = Flat(Palette::Border()); return s; }
-const SurfaceStyle& RowRule() { static const SurfaceStyle s = Flat(Palette::SurfaceAlt()); return s; }
+const SurfaceStyle& Rule()
+{
+    static const SurfaceStyle s = Flat(Palette::Border());
+    return s;
+}
+const SurfaceStyle& RowRule()
+{
+    static const SurfaceStyle s = Flat(Palette::SurfaceAlt());
+    return s;
+}
 const SurfaceStyle& Brand()
 {
     static const SurfaceStyle s = Gradient({{0, Palette::BrandFrom()}, {1, Palette::BrandTo()}}, 9);
@@ -94,5 +138,9 @@ const SurfaceStyle& Notice()
     }();
     return s;
 }
-const SurfaceStyle& Alert() { static const SurfaceStyle s = Flat(Palette::DangerSoft(), 10); return s; }
+const SurfaceStyle& Alert()
+{
+    static const SurfaceStyle s = Flat(Palette::DangerSoft(), 10);
+    return s;
+}
 }

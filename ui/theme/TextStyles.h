@@ -11,27 +11,42 @@ struct TextStyle {
     bool wordWrap = false;
 
     // A variant of a named style (the same size in another colour, say).
-    TextStyle WithColor(const QColor& c) const { TextStyle s = *this; s.color = c; return s; }
-    TextStyle WithBold(bool on = true) const { TextStyle s = *this; s.bold = on; return s; }
-    TextStyle WithWrap(bool on = true) const { TextStyle s = *this; s.wordWrap = on; return s; }
+    TextStyle WithColor(const QColor& c) const
+    {
+        TextStyle s = *this;
+        s.color = c;
+        return s;
+    }
+    TextStyle WithBold(bool on = true) const
+    {
+        TextStyle s = *this;
+        s.bold = on;
+        return s;
+    }
+    TextStyle WithWrap(bool on = true) const
+    {
+        TextStyle s = *this;
+        s.wordWrap = on;
+        return s;
+    }
 };
 
 namespace TextStyles {
-const TextStyle& Display();       // a figure: 30, bold
-const TextStyle& Heading();       // a screen's title: 26, bold
-const TextStyle& Title();         // a bar's product name: 17, bold
-const TextStyle& SectionTitle();  // a card's heading: 16, bold
-const TextStyle& Subtitle();      // a page name beside the title: 15, muted
-const TextStyle& Body();          // 14
-const TextStyle& BodyStrong();    // 14, bold
-const TextStyle& BodyMuted();     // 14, muted
-const TextStyle& Label();         // a field's label: 13, bold
-const TextStyle& Small();         // 13, muted
-const TextStyle& Caption();       // 12, muted
-const TextStyle& CaptionStrong(); // a tile's caption: 12, bold, muted
-const TextStyle& Badge();         // 11, bold, accent
-const TextStyle& Link();          // 14, bold, accent
-const TextStyle& Error();         // 13, bold, danger, wraps
+const TextStyle& Display();        // a figure: 30, bold
+const TextStyle& Heading();        // a screen's title: 26, bold
+const TextStyle& Title();          // a bar's product name: 17, bold
+const TextStyle& SectionTitle();   // a card's heading: 16, bold
+const TextStyle& Subtitle();       // a page name beside the title: 15, muted
+const TextStyle& Body();           // 14
+const TextStyle& BodyStrong();     // 14, bold
+const TextStyle& BodyMuted();      // 14, muted
+const TextStyle& Label();          // a field's label: 13, bold
+const TextStyle& Small();          // 13, muted
+const TextStyle& Caption();        // 12, muted
+const TextStyle& CaptionStrong();  // a tile's caption: 12, bold, muted
+const TextStyle& Badge();          // 11, bold, accent
+const TextStyle& Link();           // 14, bold, accent
+const TextStyle& Error();          // 13, bold, danger, wraps
 // On the accent gradient.
 const TextStyle& HeroName();      // 28, bold
 const TextStyle& HeroBody();      // 14

@@ -15,7 +15,8 @@ bool LoadInter()
 {
     const QDir dir(QStringLiteral("/usr/share/fonts/opentype/inter"));
     bool loaded = false;
-    for (const char* face : {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf", "Inter-Italic.otf"}) {
+    for (const char* face :
+         {"Inter-Regular.otf", "Inter-Medium.otf", "Inter-SemiBold.otf", "Inter-Bold.otf", "Inter-Italic.otf"}) {
         const QString file = dir.filePath(QString::fromLatin1(face));
         if (QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0) loaded = true;
     }

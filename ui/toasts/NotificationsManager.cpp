@@ -177,15 +177,24 @@ Task NotificationsManager::ToastTask(NotificationType type, QString message, flo
     QString icon;
     QColor tint;
     switch (type) {
-    case NotificationType::ERROR: icon = ErrorIcon; tint = ErrorColor; break;
-    case NotificationType::WARNING: icon = WarningIcon; tint = WarningColor; break;
-    case NotificationType::SUCCESS: icon = SuccessIcon; tint = SuccessColor; break;
+    case NotificationType::ERROR:
+        icon = ErrorIcon;
+        tint = ErrorColor;
+        break;
+    case NotificationType::WARNING:
+        icon = WarningIcon;
+        tint = WarningColor;
+        break;
+    case NotificationType::SUCCESS:
+        icon = SuccessIcon;
+        tint = SuccessColor;
+        break;
     }
     if (!icon.isEmpty() && toast->Icon()) toast->Icon()->SetSvg(icon);
     if (tint.isValid() && toast->IconBG()) toast->IconBG()->SetColor(tint);
     toast->SetMessage(message);
     const double wait = std::isfinite(duration) ? std::max(0.0, double(duration)) : 0.0;
-    shownToasts.push_back({toast, Carried {type, message, Time::GameTime() + wait}});
+    shownToasts.push_back({toast, Carried{type, message, Time::GameTime() + wait}});
 
     // A new toast goes below the lowest live one; the stack restarts only when all are gone.
     int last = -1;

@@ -32,7 +32,7 @@ public:
     // The template: its place is slot 0 (without one, the top right corner of the content).
     QPointer<QWidget> NotificationTemplate;
     std::function<ToastView*(QWidget* parent)> MakeToast;  // the copy of the template
-    QPointer<QWidget> ContentTransform;                      // the host's widget when unset
+    QPointer<QWidget> ContentTransform;                    // the host's widget when unset
     int SlotSpacing = 150;
 
     QString SuccessIcon, WarningIcon, ErrorIcon;  // SVG files

@@ -17,7 +17,8 @@ void RadioGroupShape::Init(std::vector<RadioOptionInfo>& radioOptions, const QSt
         }
     _options.clear();
     for (RadioOptionInfo& record : radioOptions) {
-        RadioGroupShapeOption* option = OptionTemplate ? OptionTemplate(container) : RadioGroupShapeOption::CreateDefault(container);
+        RadioGroupShapeOption* option =
+            OptionTemplate ? OptionTemplate(container) : RadioGroupShapeOption::CreateDefault(container);
         if (!option) continue;
         if (auto* w = qobject_cast<QWidget*>(option->Host())) {
             if (container->layout()) container->layout()->addWidget(w);

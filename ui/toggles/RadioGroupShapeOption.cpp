@@ -41,7 +41,9 @@ void RadioGroupShapeOption::Init(RadioOptionInfo& record)
     if (_tooltip) _tooltip->Text = record.Description;
     if (Button) {
         QPointer<RadioGroupShapeOption> self(this);
-        Button->onClick.AddListener([self] { if (self) self->OnSelect(false); });
+        Button->onClick.AddListener([self] {
+            if (self) self->OnSelect(false);
+        });
     }
 }
 

@@ -12,7 +12,8 @@ void RadioGroupText::Awake()
 void RadioGroupText::Add(const QString& text, int index, const std::function<void(int)>& callback)
 {
     QWidget* container = _optionContainer;
-    RadioGroupTextOption* option = OptionTemplate ? OptionTemplate(container) : RadioGroupTextOption::CreateDefault(container);
+    RadioGroupTextOption* option =
+        OptionTemplate ? OptionTemplate(container) : RadioGroupTextOption::CreateDefault(container);
     if (!option) return;
     if (auto* w = qobject_cast<QWidget*>(option->Host())) {
         if (container->layout()) container->layout()->addWidget(w);

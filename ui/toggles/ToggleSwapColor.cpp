@@ -10,7 +10,9 @@ void ToggleSwapColor::Awake()
         return;
     }
     QPointer<ToggleSwapColor> self(this);
-    _toggle->onValueChanged.AddListener([self](bool on) { if (self) self->SwapColor(on); });
+    _toggle->onValueChanged.AddListener([self](bool on) {
+        if (self) self->SwapColor(on);
+    });
 }
 
 void ToggleSwapColor::SwapColor(bool toggle)

@@ -10,7 +10,9 @@ void ToggleSwapSprite::Start()
         return;
     }
     QPointer<ToggleSwapSprite> self(this);
-    toggle->onValueChanged.AddListener([self](bool on) { if (self) self->SwapSprite(on); });
+    toggle->onValueChanged.AddListener([self](bool on) {
+        if (self) self->SwapSprite(on);
+    });
 }
 
 void ToggleSwapSprite::SwapSprite(bool on)

@@ -9,7 +9,10 @@
 void ToggleSwitch::Start()
 {
     QPointer<ToggleSwitch> self(this);
-    if (_toggleButton) _toggleButton->onClick.AddListener([self] { if (self) self->ToggleValue(); });
+    if (_toggleButton)
+        _toggleButton->onClick.AddListener([self] {
+            if (self) self->ToggleValue();
+        });
 }
 
 void ToggleSwitch::SetValue(bool isOn)

@@ -11,5 +11,8 @@ class ToggleToggle : public Behaviour {
 public:
     QPointer<::Toggle> _Toggle;
 
-    void Toggle() { if (_Toggle) _Toggle->SetIsOn(!_Toggle->IsOn()); }
+    void Toggle()
+    {
+        if (_Toggle) _Toggle->SetIsOn(!_Toggle->IsOn());
+    }
 };

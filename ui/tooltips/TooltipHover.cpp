@@ -10,13 +10,18 @@
 #include <algorithm>
 
 namespace {
-constexpr int ArrowDepthVertical = 10;   // room under or over the box
-constexpr int ArrowDepthHorizontal = 14; // room beside the box
+constexpr int ArrowDepthVertical = 10;    // room under or over the box
+constexpr int ArrowDepthHorizontal = 14;  // room beside the box
 constexpr int DefaultTextWidth = 260;
 
-
-QPointF WindowToWorld(const QWidget* window, QPointF p) { return {p.x() - window->width() / 2.0, window->height() / 2.0 - p.y()}; }
-QPointF WorldToWindow(const QWidget* window, QPointF p) { return {p.x() + window->width() / 2.0, window->height() / 2.0 - p.y()}; }
+QPointF WindowToWorld(const QWidget* window, QPointF p)
+{
+    return {p.x() - window->width() / 2.0, window->height() / 2.0 - p.y()};
+}
+QPointF WorldToWindow(const QWidget* window, QPointF p)
+{
+    return {p.x() + window->width() / 2.0, window->height() / 2.0 - p.y()};
+}
 }
 
 TooltipHover* TooltipHover::Create(QWidget* screen)
@@ -113,7 +118,11 @@ void TooltipHover::Show(const QString& text, bool isOverrideColor, const QColor&
     if (_textVerticalLayoutGroup) _textVerticalLayoutGroup->setContentsMargins(padding, padding, padding, padding);
     _lineHeight = lineHeight;
     _text->SetLineHeight(lineHeight);
-    if (_pointer) _pointer->SetRotation(_side == Anchor::Top ? 0 : _side == Anchor::Bottom ? 180 : _side == Anchor::Left ? 90 : -90);
+    if (_pointer)
+        _pointer->SetRotation(_side == Anchor::Top      ? 0
+                              : _side == Anchor::Bottom ? 180
+                              : _side == Anchor::Left   ? 90
+                                                        : -90);
 
     // The offset points away from the trigger on every side (0.2 when none is given).
     const float o = posOffset != 0 ? posOffset : 0.2f;
@@ -121,10 +130,26 @@ void TooltipHover::Show(const QString& text, bool isOverrideColor, const QColor&
     QMargins room;
     QPointF pivot;  // of the box, 0..1 from its left and from its bottom
     switch (_side) {
-    case Anchor::Bottom: pivot = {0.5, 1}; offset = {0, -o}; room = {0, ArrowDepthVertical, 0, 0}; break;
-    case Anchor::Left: pivot = {1, 0.5}; offset = {-o, 0}; room = {0, 0, ArrowDepthHorizontal, 0}; break;
-    case Anchor::Right: pivot = {0, 0.5}; offset = {o, 0}; room = {ArrowDepthHorizontal, 0, 0, 0}; break;
-    default: pivot = {0.5, 0}; offset = {0, o}; room = {0, 0, 0, ArrowDepthVertical}; break;
+    case Anchor::Bottom:
+        pivot = {0.5, 1};
+        offset = {0, -o};
+        room = {0, ArrowDepthVertical, 0, 0};
+        break;
+    case Anchor::Left:
+        pivot = {1, 0.5};
+        offset = {-o, 0};
+        room = {0, 0, ArrowDepthHorizontal, 0};
+        break;
+    case Anchor::Right:
+        pivot = {0, 0.5};
+        offset = {o, 0};
+        room = {ArrowDepthHorizontal, 0, 0, 0};
+        break;
+    default:
+        pivot = {0.5, 0};
+        offset = {0, o};
+        room = {0, 0, 0, ArrowDepthVertical};
+        break;
     }
     _pivotWorld = position + offset;
     _toolipVerticalLayoutGroup->setContentsMargins(room);

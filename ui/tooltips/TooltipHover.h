@@ -36,14 +36,14 @@ public:
     QPointer<CanvasGroup> _canvasGroup;
     float fadeDuration = 0.1f;
 
-    void Show(const QString& text, bool isOverrideColor, const QColor& color, bool isRestrictWidth, float overwriteWidth,
-              bool isEnableAnimation, int padding, float lineHeight, QPointF position, float posOffset,
-              bool isOverrideAlignment, Qt::Alignment textAlign, Anchor anchor);
+    void Show(const QString& text, bool isOverrideColor, const QColor& color, bool isRestrictWidth,
+              float overwriteWidth, bool isEnableAnimation, int padding, float lineHeight, QPointF position,
+              float posOffset, bool isOverrideAlignment, Qt::Alignment textAlign, Anchor anchor);
     void Hide();
 
     // World space of the window that holds a widget.
     static QPointF WorldPositionOf(const QWidget* widget);  // its centre
-    QRectF BoxWorldRect() const;                           // the box with its arrow room
+    QRectF BoxWorldRect() const;                            // the box with its arrow room
     Anchor ShownSide() const { return _side; }
     // Where the box's pivot was put: the trigger's position plus the offset.
     QPointF PivotWorldPosition() const { return _pivotWorld; }

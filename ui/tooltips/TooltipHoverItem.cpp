@@ -24,7 +24,8 @@ Task TooltipHoverItem::ShowAfterDelay(int generation)
     if (!view || !view->Host()) co_return;
     Engine::SetActive(view->Host(), true);
     view->Show(Text, IsOverrideColor, Color, IsRestrictWidth, OverwriteWidth, IsEnableAnimation, TextBoxPadding,
-               TextLineHeight, TooltipHover::WorldPositionOf(Widget()), PosOffset, IsOverrideAlignment, TextAlign, Anchor);
+               TextLineHeight, TooltipHover::WorldPositionOf(Widget()), PosOffset, IsOverrideAlignment, TextAlign,
+               Anchor);
 }
 
 void TooltipHoverItem::Update()

@@ -12,6 +12,7 @@ void TooltipHoverLabel::OnPointerEnter(const PointerEventData& data)
 {
     if (!_textUI || !_textUI->IsTruncated()) return;
     Text = _textUI->Text();
-    if (PosOffset == 0 && !_textUI->Text().isEmpty()) PosOffset = 0.12f * float(QFontMetricsF(_textUI->font()).height());
+    if (PosOffset == 0 && !_textUI->Text().isEmpty())
+        PosOffset = 0.12f * float(QFontMetricsF(_textUI->font()).height());
     TooltipHoverItem::OnPointerEnter(data);
 }

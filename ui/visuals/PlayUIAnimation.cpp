@@ -15,7 +15,7 @@ void PlayUIAnimation::PlayAnim(const QString& anim, bool forward, std::optional<
         return;
     }
     double time = animator->ClipTime(anim);
-    if (!forward && time <= 0) time = length;        // backwards from the start: from the end
-    if (forward && time >= length) time = 0;         // forwards from the end: from the start
+    if (!forward && time <= 0) time = length;  // backwards from the start: from the end
+    if (forward && time >= length) time = 0;   // forwards from the end: from the start
     animator->Play(anim, forward ? 1.0f : -1.0f, length > 0 ? normalized(time) : (forward ? 0.0f : 1.0f));
 }

@@ -22,12 +22,18 @@ public:
     void PlayOpenRenderSubmenu(bool forward) { PlayAnim(QStringLiteral("OpenRenderSubmenu"), forward); }
     void PlayRotateArrow(bool forward) { PlayAnim(QStringLiteral("RotateArrow"), forward); }
     void PlayGiveFeedback(bool forward) { PlayAnim(QStringLiteral("GiveFeedbackBtn"), forward); }
-    void PlayExportQuestionnaireSection(bool forward) { PlayAnim(QStringLiteral("ExportQuestionnaireSection"), forward); }
+    void PlayExportQuestionnaireSection(bool forward)
+    {
+        PlayAnim(QStringLiteral("ExportQuestionnaireSection"), forward);
+    }
     void PlayGraphBaselineExtend(bool forward) { PlayAnim(QStringLiteral("GraphBaselineExtend"), forward); }
     void PlayEditSessionAdvancedParams(bool forward) { PlayAnim(QStringLiteral("EditSessionAdvancedParams"), forward); }
     void PlayEditSessionAdvancedParamsNonAdvanced(bool forward)
     {
         PlayAnim(QStringLiteral("EditSessionAdvancedParamsNonAdvanced"), forward);
     }
-    void PlayEditSessionToggleAdvancedParams(bool forward) { PlayAnim(QStringLiteral("EditSessionToggleAdvancedParams"), forward); }
+    void PlayEditSessionToggleAdvancedParams(bool forward)
+    {
+        PlayAnim(QStringLiteral("EditSessionToggleAdvancedParams"), forward);
+    }
 };

@@ -93,9 +93,9 @@ TEST_F(AnalyticsManagerTest, DeviceInfoCarriesEveryFieldInOrder)
     const auto body = nlohmann::ordered_json::parse(r.body);
     std::vector<std::string> keys;
     for (auto it = body.begin(); it != body.end(); ++it) keys.push_back(it.key());
-    const std::vector<std::string> expected = {"AppVersion", "systemLanguage", "batteryStatus", "batteryLevel",
-                                               "operatingSystem", "deviceName", "deviceType", "processorType",
-                                               "systemMemorySize", "screenWidth", "screenHeight", "graphicsDeviceName"};
+    const std::vector<std::string> expected = {
+        "AppVersion", "systemLanguage", "batteryStatus",    "batteryLevel", "operatingSystem", "deviceName",
+        "deviceType", "processorType",  "systemMemorySize", "screenWidth",  "screenHeight",    "graphicsDeviceName"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(body["deviceType"], "Desktop");
     EXPECT_GT(body["systemMemorySize"].get<int>(), 0);

@@ -48,9 +48,8 @@ void DataFixture::SetUp()
     APIUtils::RunningAPICallsDict.clear();
     ApiHooks::Reset();
     ToastCallback::Install([this](ToastLevel level, const QString& text, float) { toasts.push_back({level, text}); });
-    BreadcrumbCallback::Install([this](const QString& message, const QString&, BreadcrumbLevel) {
-        breadcrumbs << message;
-    });
+    BreadcrumbCallback::Install(
+        [this](const QString& message, const QString&, BreadcrumbLevel) { breadcrumbs << message; });
     ASSERT_NE(service.Start(), 0);
     qputenv("VXO_LOCAL_URL", QByteArray::fromStdString(service.BaseUrl()));
 }

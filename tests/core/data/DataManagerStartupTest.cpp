@@ -62,22 +62,20 @@ TEST_P(EnvironmentSwitch, RemoteConfigurationChoosesTheEnvironment)
     const auto posts = service.Log().ForPath("/remoteconfig");
     ASSERT_EQ(posts.size(), 1u);
     EXPECT_EQ(posts[0].verb, "POST");
-    EXPECT_EQ(nlohmann::json::parse(posts[0].body), nlohmann::json::parse(R"({"platform":"Linux","betatester":false})"));
+    EXPECT_EQ(nlohmann::json::parse(posts[0].body),
+              nlohmann::json::parse(R"({"platform":"Linux","betatester":false})"));
     EXPECT_TRUE(posts[0].Header("Authorization").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DataManager, EnvironmentSwitch,
-    ::testing::Values(SwitchRow{"LowerCaseStagingSwitchesToStaging", ConfigType::Local, "staging", ConfigType::Staging,
-                                "config-staging.json"},
-                      SwitchRow{"CapitalProdSwitchesToProd", ConfigType::Local, "PROD", ConfigType::Prod,
-                                "config-prod.json"},
-                      SwitchRow{"EmptyApiKeepsTheEnvironment", ConfigType::Local, "", ConfigType::Local,
-                                "config-local.json"},
-                      SwitchRow{"BlankApiKeepsTheEnvironment", ConfigType::Dev, "   ", ConfigType::Dev,
-                                "config-dev.json"},
-                      SwitchRow{"UnknownNameKeepsTheEnvironment", ConfigType::Local, "Moon", ConfigType::Local,
-                                "config-local.json"}),
+    ::testing::Values(
+        SwitchRow{"LowerCaseStagingSwitchesToStaging", ConfigType::Local, "staging", ConfigType::Staging,
+                  "config-staging.json"},
+        SwitchRow{"CapitalProdSwitchesToProd", ConfigType::Local, "PROD", ConfigType::Prod, "config-prod.json"},
+        SwitchRow{"EmptyApiKeepsTheEnvironment", ConfigType::Local, "", ConfigType::Local, "config-local.json"},
+        SwitchRow{"BlankApiKeepsTheEnvironment", ConfigType::Dev, "   ", ConfigType::Dev, "config-dev.json"},
+        SwitchRow{"UnknownNameKeepsTheEnvironment", ConfigType::Local, "Moon", ConfigType::Local, "config-local.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DataManagerStartupTest, OfflineMakesNoRemoteRequestAndReadsTheOfflineFile)
@@ -144,8 +142,9 @@ TEST_P(FirstScene, DeveloperScenesBypassTheLoginScene)
 }
 
 INSTANTIATE_TEST_SUITE_P(DataManager, FirstScene,
-                         ::testing::Values(FirstSceneRow{"DeveloperScene", true}, FirstSceneRow{"MyDEVELOPERTools", true},
-                                           FirstSceneRow{"Bootstrap", false}, FirstSceneRow{"Develop", false}),
+                         ::testing::Values(FirstSceneRow{"DeveloperScene", true},
+                                           FirstSceneRow{"MyDEVELOPERTools", true}, FirstSceneRow{"Bootstrap", false},
+                                           FirstSceneRow{"Develop", false}),
                          [](const auto& info) { return std::string(info.param.sceneName); });
 
 TEST_F(DataManagerStartupTest, StartReadsThePackagedFiles)

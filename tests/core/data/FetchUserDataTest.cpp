@@ -314,9 +314,9 @@ TEST_F(FetchUserDataTest, DashboardRefreshAsksAgainForTheFiveTraineeReplies)
     data->RunTask(data->GetEnduserDashboardData([&] { done = true; }));
     ASSERT_TRUE(Pump([&] { return done; }));
     std::vector<std::string> paths = Paths();
-    for (const char* expected : {"/api/enduser/GetUserVXoResults", "/api/enduser/GetAllEADResults",
-                                 "/api/Account/getanalytics", "/api/Account/GetUserPrograms",
-                                 "/api/Account/GetCurrentUserProgram"})
+    for (const char* expected :
+         {"/api/enduser/GetUserVXoResults", "/api/enduser/GetAllEADResults", "/api/Account/getanalytics",
+          "/api/Account/GetUserPrograms", "/api/Account/GetCurrentUserProgram"})
         EXPECT_EQ(std::count(paths.begin(), paths.end(), expected), 1) << expected;
     EXPECT_EQ(CountOf("Account/GetUserInfo"), 0u);
     EXPECT_EQ(APIUtils::RunningAPICalls(), 0);

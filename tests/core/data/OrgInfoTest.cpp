@@ -71,25 +71,29 @@ TEST_P(OrgReadFailure, EndsTheSignInChainWithTheGenericError)
 
 INSTANTIATE_TEST_SUITE_P(
     OrgInfo, OrgReadFailure,
-    ::testing::Values(
-        FailureRow{"Status500",
-                   [](FakeService& s) { s.SetJsonReply(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"), "{}", 500); },
-                   true},
-        FailureRow{"MalformedJson",
-                   [](FakeService& s) {
-                       s.SetJsonReply(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"), OrgDetails("New"));
-                       s.SetFault(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"), Fault::Malformed());
-                   },
-                   false},
-        FailureRow{"FailEnvelopeWithoutRecord",
-                   [](FakeService& s) {
-                       s.SetJsonReply(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"),
-                                      R"({"Data":null,"Result":"Fail","Message":"No organisation"})");
-                   },
-                   false},
-        FailureRow{"ConnectionDropped",
-                   [](FakeService& s) { s.SetFault(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"), Fault::Drop()); },
-                   true}),
+    ::testing::Values(FailureRow{"Status500",
+                                 [](FakeService& s) {
+                                     s.SetJsonReply(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"), "{}", 500);
+                                 },
+                                 true},
+                      FailureRow{"MalformedJson",
+                                 [](FakeService& s) {
+                                     s.SetJsonReply(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"),
+                                                    OrgDetails("New"));
+                                     s.SetFault(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"), Fault::Malformed());
+                                 },
+                                 false},
+                      FailureRow{"FailEnvelopeWithoutRecord",
+                                 [](FakeService& s) {
+                                     s.SetJsonReply(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"),
+                                                    R"({"Data":null,"Result":"Fail","Message":"No organisation"})");
+                                 },
+                                 false},
+                      FailureRow{"ConnectionDropped",
+                                 [](FakeService& s) {
+                                     s.SetFault(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"), Fault::Drop());
+                                 },
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OrgInfoTest, RecordThatNeverArrivesEndsTheWaitAtTheBound)

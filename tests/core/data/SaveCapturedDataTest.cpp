@@ -171,8 +171,8 @@ TEST_F(SaveCapturedDataTest, TheCallbackWaitsForEveryRunningCall)
     service.SetFault(RouteKey::Exact("GET", ApiPath("Account/Slow")), Fault::NoReply());
     APIUtils::DefaultTimeoutMs = 400;
     bool slowEnded = false;
-    data->RunTask(APIUtils::GET_API_Call<GenericResponse>(
-        data, "Account/Slow", {}, [&](const HttpReply&) { slowEnded = true; }));
+    data->RunTask(
+        APIUtils::GET_API_Call<GenericResponse>(data, "Account/Slow", {}, [&](const HttpReply&) { slowEnded = true; }));
     std::optional<bool> sent;
     data->RunTask(data->SaveCapturedData(captured, {}, {}, {}, [&](bool ok) {
         EXPECT_TRUE(slowEnded) << "called back while another call was running";

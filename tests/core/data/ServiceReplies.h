@@ -5,9 +5,10 @@
 namespace ServiceReplies {
 inline std::string Profile(const std::string& id, int streak = 0, int current = 0, int total = 0)
 {
-    return R"({"Data":{"Instance":")" + id + R"(","sEmail":")" + id + R"(@example.org","sFirstName":"Ann","sLastName":"Lee","WeeklyGoalStreak":)" +
-           std::to_string(streak) + R"(,"WeeklyGoalCurrent":)" + std::to_string(current) + R"(,"WeeklyGoalTotal":)" +
-           std::to_string(total) + R"(},"Result":"Success","Message":""})";
+    return R"({"Data":{"Instance":")" + id + R"(","sEmail":")" + id +
+           R"(@example.org","sFirstName":"Ann","sLastName":"Lee","WeeklyGoalStreak":)" + std::to_string(streak) +
+           R"(,"WeeklyGoalCurrent":)" + std::to_string(current) + R"(,"WeeklyGoalTotal":)" + std::to_string(total) +
+           R"(},"Result":"Success","Message":""})";
 }
 
 inline std::string NextSession(int timeUntilNextSession, int modes = 3)
@@ -29,7 +30,8 @@ inline std::string Ead(const std::string& instance)
 
 inline std::string OrgDetails(const std::string& name)
 {
-    return R"({"Data":{"OrgDetails":{"OrgName":")" + name + R"("},"OrgGroups":[],"OrgAdmins":[]},"Result":"Success","Message":""})";
+    return R"({"Data":{"OrgDetails":{"OrgName":")" + name +
+           R"("},"OrgGroups":[],"OrgAdmins":[]},"Result":"Success","Message":""})";
 }
 
 inline std::string Token(const std::string& token, const std::string& user, const std::string& role = "END_USER")

@@ -12,7 +12,8 @@ QString LocalServiceDate(const QDate& date, const QTime& time)
     const int offset = local.offsetFromUtc();
     const QString sign = offset < 0 ? "-" : "+";
     const int minutes = std::abs(offset) / 60;
-    return local.toString("yyyy-MM-dd HH:mm:ss.zzz ") + sign + QString("%1:%2").arg(minutes / 60, 2, 10, QChar('0')).arg(minutes % 60, 2, 10, QChar('0'));
+    return local.toString("yyyy-MM-dd HH:mm:ss.zzz ") + sign +
+           QString("%1:%2").arg(minutes / 60, 2, 10, QChar('0')).arg(minutes % 60, 2, 10, QChar('0'));
 }
 
 const QString kLastWeek = LocalServiceDate(QDate(2026, 3, 6), QTime(9, 0));
@@ -48,17 +49,16 @@ TEST_P(WeeklyGoalRolloverTable, AppliesTheRollover)
 
 INSTANTIATE_TEST_SUITE_P(
     WeeklyGoal, WeeklyGoalRolloverTable,
-    ::testing::Values(
-        Row{"MissedGoalLastWeekBreaksTheStreak", 2, 3, 5, kLastWeek, "", true, 0, 0},
-        Row{"ReachedGoalLastWeekKeepsTheStreak", 2, 5, 5, kLastWeek, "", true, 2, 0},
-        Row{"ActivityThisWeekChangesNothing", 2, 3, 5, kThisWeek, "", false, 2, 3},
-        Row{"MondayMidnightIsThisWeek", 2, 3, 5, kMondayMidnight, "", false, 2, 3},
-        Row{"OneSecondBeforeMondayIsLastWeek", 1, 1, 5, kJustBeforeMonday, "", true, 0, 0},
-        Row{"NothingToResetIsSkipped", 0, 0, 5, kLastWeek, "", false, 0, 0},
-        Row{"StreakAloneStillRollsOver", 3, 0, 5, kLastWeek, "", true, 0, 0},
-        Row{"NeitherDateParsesNoReset", 2, 3, 5, "yesterday", "", false, 2, 3},
-        Row{"ImpersonationThisWeekCountsAsActivity", 2, 3, 5, kLastWeek, kThisWeek, false, 2, 3},
-        Row{"OnlyImpersonationParsesAndIsOld", 2, 3, 5, "garbage", kLastWeek, true, 0, 0}),
+    ::testing::Values(Row{"MissedGoalLastWeekBreaksTheStreak", 2, 3, 5, kLastWeek, "", true, 0, 0},
+                      Row{"ReachedGoalLastWeekKeepsTheStreak", 2, 5, 5, kLastWeek, "", true, 2, 0},
+                      Row{"ActivityThisWeekChangesNothing", 2, 3, 5, kThisWeek, "", false, 2, 3},
+                      Row{"MondayMidnightIsThisWeek", 2, 3, 5, kMondayMidnight, "", false, 2, 3},
+                      Row{"OneSecondBeforeMondayIsLastWeek", 1, 1, 5, kJustBeforeMonday, "", true, 0, 0},
+                      Row{"NothingToResetIsSkipped", 0, 0, 5, kLastWeek, "", false, 0, 0},
+                      Row{"StreakAloneStillRollsOver", 3, 0, 5, kLastWeek, "", true, 0, 0},
+                      Row{"NeitherDateParsesNoReset", 2, 3, 5, "yesterday", "", false, 2, 3},
+                      Row{"ImpersonationThisWeekCountsAsActivity", 2, 3, 5, kLastWeek, kThisWeek, false, 2, 3},
+                      Row{"OnlyImpersonationParsesAndIsOld", 2, 3, 5, "garbage", kLastWeek, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WeeklyGoalRollover, WithoutATokenRecordNothingIsReset)

@@ -28,5 +28,6 @@ protected:
     size_t Reloads() const { return CountOf("admin/GetOrgDetails"); }
     size_t GenericToasts() const;
 
-    static std::string Envelope(const std::string& result, const std::string& message, const std::string& data = "null");
+    static std::string Envelope(const std::string& result, const std::string& message,
+                                const std::string& data = "null");
 };

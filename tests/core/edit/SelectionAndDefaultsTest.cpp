@@ -31,13 +31,17 @@ TEST_P(SelectionSuffix, Builds)
 
 INSTANTIATE_TEST_SUITE_P(
     Edit, SelectionSuffix,
-    ::testing::Values(SuffixRow{"PickedRows", {"a1", "b2"}, false, "", "Users", "&Users=a1,b2&exclude=False"},
-                      SuffixRow{"SelectAllButOneWithFilter", {"c3"}, true, "&Groups=g1", "ids",
-                                "&ids=c3&exclude=True&Groups=g1"},
-                      SuffixRow{"SelectAllNothingUnticked", {}, true, "", "users", "&users=&exclude=True"},
-                      SuffixRow{"SelectAllWithUntickedAndTwoFilters", {"a1", "b2"}, true, "&Groups=g1&Search=lee",
-                                "Users", "&Users=a1,b2&exclude=True&Groups=g1&Search=lee"},
-                      SuffixRow{"NothingPicked", {}, false, "", "Users", "&Users=&exclude=False"}),
+    ::testing::Values(
+        SuffixRow{"PickedRows", {"a1", "b2"}, false, "", "Users", "&Users=a1,b2&exclude=False"},
+        SuffixRow{"SelectAllButOneWithFilter", {"c3"}, true, "&Groups=g1", "ids", "&ids=c3&exclude=True&Groups=g1"},
+        SuffixRow{"SelectAllNothingUnticked", {}, true, "", "users", "&users=&exclude=True"},
+        SuffixRow{"SelectAllWithUntickedAndTwoFilters",
+                  {"a1", "b2"},
+                  true,
+                  "&Groups=g1&Search=lee",
+                  "Users",
+                  "&Users=a1,b2&exclude=True&Groups=g1&Search=lee"},
+        SuffixRow{"NothingPicked", {}, false, "", "Users", "&Users=&exclude=False"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EscapeQueryValue, EscapesWhatAQueryWouldMisread)
@@ -65,11 +69,11 @@ TEST(MemberDefaults, FormValueThenOrganisationThenFallback)
         int duration;
     };
     const Row rows[] = {
-        {5, Org(3, 9, 1), 5, 5},             // the form wins
-        {0, Org(0, 9, 1), 2, 9},             // target 0 everywhere gives 2
-        {-1, Org(3, 9, 1), 3, 9},            // duration -1 takes the organisation's 9
-        {0, Org(-4, -1, 1), 2, 6},           // nothing usable anywhere
-        {0, std::nullopt, 2, 6},             // no organisation record loaded
+        {5, Org(3, 9, 1), 5, 5},    // the form wins
+        {0, Org(0, 9, 1), 2, 9},    // target 0 everywhere gives 2
+        {-1, Org(3, 9, 1), 3, 9},   // duration -1 takes the organisation's 9
+        {0, Org(-4, -1, 1), 2, 6},  // nothing usable anywhere
+        {0, std::nullopt, 2, 6},    // no organisation record loaded
     };
     for (const Row& r : rows) {
         EXPECT_EQ(MemberDefaults::Target(r.formValue, r.org), r.target);
@@ -83,8 +87,13 @@ TEST(MemberDefaults, ThresholdIsClampedToItsRange)
         float organisation;
         float expected;
     };
-    const Row rows[] = {{0.4f, 1.0f}, {0.5f, 0.5f}, {2.5f, 2.5f}, {5.0f, 5.0f}, {5.01f, 1.0f},
-                        {-3.0f, 1.0f}, {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
+    const Row rows[] = {{0.4f, 1.0f},
+                        {0.5f, 0.5f},
+                        {2.5f, 2.5f},
+                        {5.0f, 5.0f},
+                        {5.01f, 1.0f},
+                        {-3.0f, 1.0f},
+                        {std::numeric_limits<float>::quiet_NaN(), 1.0f}};
     for (const Row& r : rows)
         EXPECT_FLOAT_EQ(MemberDefaults::Threshold(Org(0, 0, r.organisation)), r.expected) << r.organisation;
     EXPECT_FLOAT_EQ(MemberDefaults::Threshold(std::nullopt), 1.0f);

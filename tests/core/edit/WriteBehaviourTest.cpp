@@ -103,8 +103,7 @@ TEST_F(WriteBehaviour, OptInValueReachesTheCachedRecordAfterAnyReplyOnly)
     const std::vector<Row> rows = {
         {"Success", [&] { ServeAll(Envelope("Success", "")); }, true},
         {"Fail", [&] { ServeAll(Envelope("Fail", "No")); }, true},
-        {"HTTP 500",
-         [&] { service.SetFault(RouteKey::Prefix("*", "/api/"), Fault::Status(500)); }, false},
+        {"HTTP 500", [&] { service.SetFault(RouteKey::Prefix("*", "/api/"), Fault::Status(500)); }, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -166,7 +165,8 @@ TEST_F(WriteBehaviour, EditMyTrainingReportsOnlyWhenUnrelatedCallsHaveEnded)
 
     std::optional<bool> heard;
     TaskHandle edit = data->RunTask(Hub().EditMyTraining(QString("g1"), {}, [&](bool ok) { heard = ok; }));
-    ASSERT_TRUE(Pump([&] { return CountOf("admin/AssignProgramToUser") == 1 && CountOf("admin/AssignUsersToGroup") == 1; }));
+    ASSERT_TRUE(
+        Pump([&] { return CountOf("admin/AssignProgramToUser") == 1 && CountOf("admin/AssignUsersToGroup") == 1; }));
     // Both own writes are answered; the unrelated read is still out.
     ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 1; }));
     StepFrames(30);
@@ -201,8 +201,10 @@ TEST_F(WriteBehaviour, PictureOperationsSayThatNothingWasSaved)
     EXPECT_EQ(org, false);
     EXPECT_EQ(service.Log().Count(), 0u);
     ASSERT_EQ(toasts.size(), 2u);
-    EXPECT_EQ(toasts[0].text, QStringLiteral("Your picture could not be saved: picture uploads are not available yet."));
-    EXPECT_EQ(toasts[1].text, QStringLiteral("The organisation picture could not be saved: picture uploads are not available yet."));
+    EXPECT_EQ(toasts[0].text,
+              QStringLiteral("Your picture could not be saved: picture uploads are not available yet."));
+    EXPECT_EQ(toasts[1].text,
+              QStringLiteral("The organisation picture could not be saved: picture uploads are not available yet."));
     EXPECT_EQ(toasts[0].level, ToastLevel::WARNING);
 }
 
@@ -235,8 +237,14 @@ TEST_F(WriteBehaviour, LogShowsNoPasswordOneTimePasswordOrDigest)
     qInstallMessageHandler(previous);
 
     EXPECT_EQ(otp, "483920");  // the caller still gets it
-    const QStringList secrets = {"483920",         "Nw9-pass",  "Gen-Pass-77", "Clear-Pass-1",
-                                 Sha1Hex("Clear-Pass-1"), "Old-Pass-2", Sha1Hex("Old-Pass-2"), "New-Pass-3",
+    const QStringList secrets = {"483920",
+                                 "Nw9-pass",
+                                 "Gen-Pass-77",
+                                 "Clear-Pass-1",
+                                 Sha1Hex("Clear-Pass-1"),
+                                 "Old-Pass-2",
+                                 Sha1Hex("Old-Pass-2"),
+                                 "New-Pass-3",
                                  Sha1Hex("New-Pass-3")};
     std::lock_guard<std::mutex> lock(g_logMutex);
     EXPECT_FALSE(g_log.filter("Response [").isEmpty());  // the lines were written, masked
@@ -255,11 +263,17 @@ TEST_F(WriteBehaviour, DroppedWriteReachesTheServiceOnce)
     };
     const std::vector<Row> rows = {
         {"POST", "admin/CreateGroup",
-         [](DataEditManager& m, std::vector<bool>& h) { return m.AddGroup("Blue", "Team", [&h](bool ok) { h.push_back(ok); }); }},
+         [](DataEditManager& m, std::vector<bool>& h) {
+             return m.AddGroup("Blue", "Team", [&h](bool ok) { h.push_back(ok); });
+         }},
         {"PUT", "admin/UpdateGroupInfo",
-         [](DataEditManager& m, std::vector<bool>& h) { return m.EditGroup("g1", "Blue", "Team", [&h](bool ok) { h.push_back(ok); }); }},
+         [](DataEditManager& m, std::vector<bool>& h) {
+             return m.EditGroup("g1", "Blue", "Team", [&h](bool ok) { h.push_back(ok); });
+         }},
         {"DELETE", "admin/DeleteInvitation",
-         [](DataEditManager& m, std::vector<bool>& h) { return m.DeleteInvitation("inv1", [&h](bool ok) { h.push_back(ok); }); }},
+         [](DataEditManager& m, std::vector<bool>& h) {
+             return m.DeleteInvitation("inv1", [&h](bool ok) { h.push_back(ok); });
+         }},
     };
     ServeAll(Envelope("Success", ""));
     for (const Row& row : rows) {

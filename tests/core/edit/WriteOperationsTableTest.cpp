@@ -22,10 +22,10 @@ struct Sent {
 // The callback outcome for each kind of answer; "" means no callback at all. A trailing "*"
 // matches any rest.
 struct Heard {
-    std::string success;       // "Success"
-    std::string lowerSuccess;  // "success"
-    std::string fail;          // "Fail" with the message "Refused"
-    std::string error;         // HTTP 500
+    std::string success;               // "Success"
+    std::string lowerSuccess;          // "success"
+    std::string fail;                  // "Fail" with the message "Refused"
+    std::string error;                 // HTTP 500
     std::string malformed = "=error";  // a reply cut in half; "=error": as for the 500
 };
 
@@ -61,7 +61,8 @@ DataEditManager::ErrorCallback Failed(Got& g)
 template <class List>
 std::function<void(bool, List, QString)> Triple(Got& g)
 {
-    return [&g](bool ok, List list, QString message) { g << B(ok) + "|" + QString::number(list.size()) + "|" + message; };
+    return
+        [&g](bool ok, List list, QString message) { g << B(ok) + "|" + QString::number(list.size()) + "|" + message; };
 }
 DataEditManager::FlagCallback Invited(Got& g)
 {
@@ -111,8 +112,7 @@ OrgProgramsVXp ProgramRecord()
     p.category = "c1";
     return p;
 }
-const char* kProgramJson =
-    R"({"name":"Prog","description":"","purpose":"","sEADId":"","category":"c1","VXPPh":""})";
+const char* kProgramJson = R"({"name":"Prog","description":"","purpose":"","sEADId":"","category":"c1","VXPPh":""})";
 
 InvoiceAddress Address(const QString& city)
 {
@@ -139,28 +139,35 @@ std::vector<Row> Rows()
     return {
         // ---- members, trainers, groups ----
         {"ActivateUsersPicked",
-         [](M& m, Got& g) { return m.ActivateUsers({{"a1", "b2"}, false, ""}, true, FlagText(g)); },
+         [](M& m, Got& g) {
+             return m.ActivateUsers({{"a1", "b2"}, false, ""}, true, FlagText(g));
+         },
          {{"PUT", "admin/UpdateUsersStatus", "NewCurStatus=0&Users=a1,b2&exclude=False", R"({"NewCurStatus":0})"}},
          kFlagText},
         {"DeactivateUsersAllButUnticked",
-         [](M& m, Got& g) { return m.ActivateUsers({{"c3"}, true, "&Groups=g1"}, false, FlagText(g)); },
-         {{"PUT", "admin/UpdateUsersStatus", "NewCurStatus=1&Users=c3&exclude=True&Groups=g1", R"({"NewCurStatus":1})"}},
+         [](M& m, Got& g) {
+             return m.ActivateUsers({{"c3"}, true, "&Groups=g1"}, false, FlagText(g));
+         },
+         {{"PUT", "admin/UpdateUsersStatus", "NewCurStatus=1&Users=c3&exclude=True&Groups=g1",
+           R"({"NewCurStatus":1})"}},
          kFlagText},
         {"CreateUserWithOrganisationDefaults",
          [](M& m, Got& g) {
-             return m.CreateUser(true, "Ann", "Lee", "ann+1@example.org", "Secret1", "p1", "t1", "g1", "END_USER", false,
-                                 true, false, 0, -1, [&g](CreatedUserData r) {
+             return m.CreateUser(true, "Ann", "Lee", "ann+1@example.org", "Secret1", "p1", "t1", "g1", "END_USER",
+                                 false, true, false, 0, -1, [&g](CreatedUserData r) {
                                      g << r.Result + "|" + r.Message + "|" + (r.Data ? r.Data->UserId : "none");
                                  });
          },
          {{"POST", "admin/CreateUser", "",
            R"({"CurStatus":0,"Email":"ann+1@example.org","Role":"END_USER","ProgramId":"p1","GroupId":"g1",)"
-           R"("FirstName":"Ann","LastName":"Lee","Password":")" + Digest("Secret1") +
+           R"("FirstName":"Ann","LastName":"Lee","Password":")" +
+               Digest("Secret1") +
                R"(","InvitedUserId":"t1","Target":4,"Treshold":2.5,"TrialDuration":9,)"
                R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true,"UserPackage":"","IsExternal":false})"}},
          // A request error hands over a made record with the transport's text.
          {"Success|Saved|u9", "success|Saved|u9", "Fail|Refused|u9", "Fail|?*"},
-         R"({"UserId":"u9","Password":"kept-secret","DownloadUrl":""})", true},
+         R"({"UserId":"u9","Password":"kept-secret","DownloadUrl":""})",
+         true},
         {"InviteTrainerWithOwnValues",
          [](M& m, Got& g) {
              return m.InviteUser(false, "bo@example.org", "p1", "t1", "g1", "ORG_ADMIN", true, false, true, 3, 7,
@@ -171,7 +178,9 @@ std::vector<Row> Rows()
            R"("InvitedUserId":"t1","regUrl":"https://app.example.org/activate-account",)"
            R"("loginUrl":"https://app.example.org/","Target":3,"TrialDuration":7,"Treshold":2.5,)"
            R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false,"UserPackage":"","IsExternal":true})"}},
-         {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"}, "null", true},
+         {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"},
+         "null",
+         true},
         // Open values take the organisation's defaults; active is 0.
         {"InviteMemberWithOrganisationDefaults",
          [](M& m, Got& g) {
@@ -183,7 +192,9 @@ std::vector<Row> Rows()
            R"("InvitedUserId":"t2","regUrl":"https://app.example.org/activate-account",)"
            R"("loginUrl":"https://app.example.org/","Target":4,"TrialDuration":9,"Treshold":2.5,)"
            R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true,"UserPackage":"","IsExternal":false})"}},
-         {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"}, "null", true},
+         {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"},
+         "null",
+         true},
         // Inactive is 1; the form's own values win over the organisation's.
         {"CreateInactiveTrainerWithOwnValues",
          [](M& m, Got& g) {
@@ -195,14 +206,20 @@ std::vector<Row> Rows()
            R"("FirstName":"Bo","LastName":"Ng","Password":"da39a3ee5e6b4b0d3255bfef95601890afd80709",)"
            R"("InvitedUserId":"","Target":7,"Treshold":2.5,"TrialDuration":11,)"
            R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false,"UserPackage":"","IsExternal":true})"}},
-         {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|?*"}, "null", true},
+         {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|?*"},
+         "null",
+         true},
         // A plus sign in an address must not arrive as a blank.
         {"InviteB2B2CUserEscapesTheAddress",
          [](M& m, Got& g) { return m.InviteB2B2CUser("kim+test@example.org", Record(g), Failed(g)); },
          {{"POST", "admin/InviteB2B2CUser", "email=kim%2Btest%40example.org", "{}"}},
-         {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"}, "null", true},
+         {"Success|Saved", "success|Saved", "Fail|Refused", "error:500", "error:200"},
+         "null",
+         true},
         {"EditEndUserDefaultsOpenValues",
-         [](M& m, Got& g) { return m.EditEndUser("m1", "Ann", "Lee", "ann@example.org", "1", true, 0, 0, FlagText(g)); },
+         [](M& m, Got& g) {
+             return m.EditEndUser("m1", "Ann", "Lee", "ann@example.org", "1", true, 0, 0, FlagText(g));
+         },
          {{"PUT", "admin/UpdateEndUser", "UserId=m1",
            R"({"FirstName":"Ann","LastName":"Lee","Email":"ann@example.org","CurStatus":"1",)"
            R"("IsAbleToDoOpenTraining":true,"UserPackage":"","Target":4,"TrialDuration":9})"}},
@@ -214,9 +231,7 @@ std::vector<Row> Rows()
            R"("IsAbleToDoOpenTraining":false,"UserPackage":"","Target":5,"TrialDuration":12})"}},
          kFlagText},
         {"EditEndUserSendsItsPackage",
-         [](M& m, Got& g) {
-             return m.EditEndUser("m3", "Di", "Ra", "", "0", true, 5, 12, FlagText(g), "full");
-         },
+         [](M& m, Got& g) { return m.EditEndUser("m3", "Di", "Ra", "", "0", true, 5, 12, FlagText(g), "full"); },
          {{"PUT", "admin/UpdateEndUser", "UserId=m3",
            R"({"FirstName":"Di","LastName":"Ra","Email":"","CurStatus":"0",)"
            R"("IsAbleToDoOpenTraining":true,"UserPackage":"full","Target":5,"TrialDuration":12})"}},
@@ -226,38 +241,81 @@ std::vector<Row> Rows()
          {{"PUT", "admin/UpdateAdminInfo", "AdminId=t1",
            R"({"FirstName":"Bo","LastName":"Ng","Email":"bo@example.org","CurStatus":"0",)"
            R"("IsAbleToAddEndusers":true,"IsAbleToDoOpenTraining":false})"}},
-         kFlagText, "null", true},
+         kFlagText,
+         "null",
+         true},
         {"AssignUsersToTrainer",
-         [](M& m, Got& g) { return m.AssignUsersToTrainer({{"a1"}, false, ""}, "t2", Flag(g)); },
-         {{"PUT", "admin/AssignUsersToTrainer", "Users=a1&exclude=False", R"({"Admin":"t2"})"}}, kFlag},
+         [](M& m, Got& g) {
+             return m.AssignUsersToTrainer({{"a1"}, false, ""}, "t2", Flag(g));
+         },
+         {{"PUT", "admin/AssignUsersToTrainer", "Users=a1&exclude=False", R"({"Admin":"t2"})"}},
+         kFlag},
         {"AssignAllFilteredUsersToGroup",
-         [](M& m, Got& g) { return m.AssignUsersToGroup({{}, true, "&Search=lee"}, "g2", Flag(g)); },
-         {{"PUT", "admin/AssignUsersToGroup", "Users=&exclude=True&Search=lee", R"({"Group":"g2"})"}}, kFlag},
+         [](M& m, Got& g) {
+             return m.AssignUsersToGroup({{}, true, "&Search=lee"}, "g2", Flag(g));
+         },
+         {{"PUT", "admin/AssignUsersToGroup", "Users=&exclude=True&Search=lee", R"({"Group":"g2"})"}},
+         kFlag},
         // Used to report true for a "Fail" reply.
         {"DeleteUsersTellsARefusal",
-         [](M& m, Got& g) { return m.DeleteUsers({{"a1", "b2"}, false, ""}, Flag(g)); },
-         {{"DELETE", "admin/DeleteUsers", "users=a1,b2&exclude=False", ""}}, kFlag, "null", true},
+         [](M& m, Got& g) {
+             return m.DeleteUsers({{"a1", "b2"}, false, ""}, Flag(g));
+         },
+         {{"DELETE", "admin/DeleteUsers", "users=a1,b2&exclude=False", ""}},
+         kFlag,
+         "null",
+         true},
         // Used to report true for a "Fail" reply.
         {"DeleteAdminsTellsARefusal",
-         [](M& m, Got& g) { return m.DeleteAdmins({{"t1"}, true, "&Role=ORG_ADMIN"}, Flag(g)); },
-         {{"DELETE", "admin/DeleteAdmins", "users=t1&exclude=True&Role=ORG_ADMIN", ""}}, kFlag, "null", true},
-        {"ResendInviteEmail", [](M& m, Got& g) { return m.ResendInviteEmail("inv1", Flag(g)); },
-         {{"POST", "admin/ResendInviteEmail", "invitation=inv1", "{}"}}, kFlag, "null", true},
-        {"DeleteInvitation", [](M& m, Got& g) { return m.DeleteInvitation("inv1", Flag(g)); },
-         {{"DELETE", "admin/DeleteInvitation", "invitation=inv1", ""}}, kFlag, "null", true},
-        {"AddGroup", [](M& m, Got& g) { return m.AddGroup("Blue", "Team", Flag(g)); },
-         {{"POST", "admin/CreateGroup", "", R"({"Name":"Blue","Description":"Team"})"}}, kFlag, "null", true},
-        {"EditGroup", [](M& m, Got& g) { return m.EditGroup("g1", "Blue", "Team", Flag(g)); },
-         {{"PUT", "admin/UpdateGroupInfo", "Id=g1", R"({"Name":"Blue","Description":"Team"})"}}, kFlag, "null", true},
-        {"DeleteGroups", [](M& m, Got& g) { return m.DeleteGroups({{"g1", "g2"}, false, ""}, Record(g)); },
+         [](M& m, Got& g) {
+             return m.DeleteAdmins({{"t1"}, true, "&Role=ORG_ADMIN"}, Flag(g));
+         },
+         {{"DELETE", "admin/DeleteAdmins", "users=t1&exclude=True&Role=ORG_ADMIN", ""}},
+         kFlag,
+         "null",
+         true},
+        {"ResendInviteEmail",
+         [](M& m, Got& g) { return m.ResendInviteEmail("inv1", Flag(g)); },
+         {{"POST", "admin/ResendInviteEmail", "invitation=inv1", "{}"}},
+         kFlag,
+         "null",
+         true},
+        {"DeleteInvitation",
+         [](M& m, Got& g) { return m.DeleteInvitation("inv1", Flag(g)); },
+         {{"DELETE", "admin/DeleteInvitation", "invitation=inv1", ""}},
+         kFlag,
+         "null",
+         true},
+        {"AddGroup",
+         [](M& m, Got& g) { return m.AddGroup("Blue", "Team", Flag(g)); },
+         {{"POST", "admin/CreateGroup", "", R"({"Name":"Blue","Description":"Team"})"}},
+         kFlag,
+         "null",
+         true},
+        {"EditGroup",
+         [](M& m, Got& g) { return m.EditGroup("g1", "Blue", "Team", Flag(g)); },
+         {{"PUT", "admin/UpdateGroupInfo", "Id=g1", R"({"Name":"Blue","Description":"Team"})"}},
+         kFlag,
+         "null",
+         true},
+        {"DeleteGroups",
+         [](M& m, Got& g) {
+             return m.DeleteGroups({{"g1", "g2"}, false, ""}, Record(g));
+         },
          {{"DELETE", "admin/DeleteGroups", "ids=g1,g2&exclude=False", ""}},
-         {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|"}, "null", true},
-        {"GenerateOTPHandsOverTheData", [](M& m, Got& g) { return m.GenerateOTP("m1", FlagText(g)); },
+         {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|"},
+         "null",
+         true},
+        {"GenerateOTPHandsOverTheData",
+         [](M& m, Got& g) { return m.GenerateOTP("m1", FlagText(g)); },
          {{"POST", "Admin/GenerateOTP", "userid=m1", "{}"}},
-         {"true|483920", "false|483920", "false|483920", "false|Something went wrong"}, R"("483920")"},
-        {"SendNewPasswordByEmail", [](M& m, Got& g) { return m.SendNewPasswordByEmail("m1", FlagText(g)); },
+         {"true|483920", "false|483920", "false|483920", "false|Something went wrong"},
+         R"("483920")"},
+        {"SendNewPasswordByEmail",
+         [](M& m, Got& g) { return m.SendNewPasswordByEmail("m1", FlagText(g)); },
          {{"POST", "Admin/SendNewPasswordByEmail", "userid=m1", "{}"}},
-         {"true|sent", "false|sent", "false|sent", "false|Something went wrong"}, R"("sent")"},
+         {"true|sent", "false|sent", "false|sent", "false|Something went wrong"},
+         R"("sent")"},
         // Used to leave its caller without a word after a request error.
         {"TransferOrgUsers",
          [](M& m, Got& g) {
@@ -296,7 +354,9 @@ std::vector<Row> Rows()
          {{"PUT", "Account/PutUserInfo", "",
            R"({"Email":"ann@example.org","Gender":"F","DOB":"1990-01-01","Purpose":"focus","FirstName":"Ann","LastName":"Lee"})"}},
          {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|There was an error while updating your profile"},
-         "null", false, false},
+         "null",
+         false,
+         false},
         {"EditPasswordSendsDigests",
          [](M& m, Got& g) { return m.EditPassword("old1", "new1", true, FlagText(g)); },
          {{"PUT", "Account/updatepassword", "",
@@ -309,15 +369,25 @@ std::vector<Row> Rows()
            R"({"Password":")" + Digest("new1") +
                R"(","OldPassword":"da39a3ee5e6b4b0d3255bfef95601890afd80709","CheckCurrentPassword":false})"}},
          kFlagText},
-        {"AcceptTermsAndConditions", [](M& m, Got& g) { return m.AcceptTermsAndConditions(Flag(g)); },
-         {{"PUT", "account/AcceptTerms", "value=true", "{}"}}, kFlag},
+        {"AcceptTermsAndConditions",
+         [](M& m, Got& g) { return m.AcceptTermsAndConditions(Flag(g)); },
+         {{"PUT", "account/AcceptTerms", "value=true", "{}"}},
+         kFlag},
         // Used to claim the picture was saved although nothing is sent.
         {"EditUserPictureSendsNothingAndSaysSo",
-         [](M& m, Got& g) { return m.EditUserPicture(QByteArray("png"), Flag(g)); }, {},
-         {"false", "false", "false", "false", "false"}, "null", false, false},
+         [](M& m, Got& g) { return m.EditUserPicture(QByteArray("png"), Flag(g)); },
+         {},
+         {"false", "false", "false", "false", "false"},
+         "null",
+         false,
+         false},
         {"EditOrgPictureSendsNothingAndSaysSo",
-         [](M& m, Got& g) { return m.EditOrgPicture(QByteArray("png"), Flag(g)); }, {},
-         {"false", "false", "false", "false", "false"}, "null", false, false},
+         [](M& m, Got& g) { return m.EditOrgPicture(QByteArray("png"), Flag(g)); },
+         {},
+         {"false", "false", "false", "false", "false"},
+         "null",
+         false,
+         false},
         // Used to leave its caller without a word after a request error.
         {"EditAddressInfo",
          [](M& m, Got& g) { return m.EditAddressInfo(Address("Oslo"), Address("Bergen"), false, Record(g)); },
@@ -332,24 +402,34 @@ std::vector<Row> Rows()
          {{"PUT", "admin/UpdateOrgInfo", "",
            R"({"OrgName":"Acme","DefaultVXpInstance":"p1","DefaultGroupId":"g1","DefaultTarget":3,)"
            R"("DefaultThreshold":1.5,"DefaultTrialDuration":8,"IsOptInLeaderboard":true})"}},
-         kFlag, "null", true},
+         kFlag,
+         "null",
+         true},
         {"InviteSubAccountRelinks",
          [](M& m, Got& g) { return m.InviteSubAccount("kid+1@example.org", Invited(g), Refused(g)); },
          {{"POST", "Account/InviteSubAccounts", "emails=kid%2B1%40example.org", "{}"}},
-         {"ok:true", "fail:none", "fail:none", "fail:none"}, R"("Account RELINKED")"},
+         {"ok:true", "fail:none", "fail:none", "fail:none"},
+         R"("Account RELINKED")"},
         // Each address escaped, the commas between them kept.
         {"InviteSubAccountsEscapesEachAddress",
-         [](M& m, Got& g) { return m.InviteSubAccounts({"a@x.org", "b&c@y.org"}, Invited(g), Refused(g)); },
+         [](M& m, Got& g) {
+             return m.InviteSubAccounts({"a@x.org", "b&c@y.org"}, Invited(g), Refused(g));
+         },
          {{"POST", "Account/InviteSubAccounts", "emails=a%40x.org,b%26c%40y.org", "{}"}},
-         {"ok:false", "fail:none", "fail:none", "fail:none"}, R"("")"},
+         {"ok:false", "fail:none", "fail:none", "fail:none"},
+         R"("")"},
         {"ResendSubAccountInvitation",
          [](M& m, Got& g) { return m.ResendSubAccountInvitation("kid+1@example.org", Flag(g)); },
-         {{"POST", "Account/ResendSubAccountInvitation", "email=kid%2B1%40example.org", "{}"}}, kFlag},
+         {{"POST", "Account/ResendSubAccountInvitation", "email=kid%2B1%40example.org", "{}"}},
+         kFlag},
         {"DeleteSubAccountInvitation",
          [](M& m, Got& g) { return m.DeleteSubAccountInvitation("kid+1@example.org", Flag(g)); },
-         {{"POST", "Account/DeleteSubAccountInvitation", "email=kid%2B1%40example.org", "{}"}}, kFlag},
-        {"SetSubAccountReminderAsSeen", [](M& m, Got&) { return m.SetSubAccountReminderAsSeen(); },
-         {{"POST", "Account/SetSubAccountReminderAsSeen", "", "{}"}}, kNothing},
+         {{"POST", "Account/DeleteSubAccountInvitation", "email=kid%2B1%40example.org", "{}"}},
+         kFlag},
+        {"SetSubAccountReminderAsSeen",
+         [](M& m, Got&) { return m.SetSubAccountReminderAsSeen(); },
+         {{"POST", "Account/SetSubAccountReminderAsSeen", "", "{}"}},
+         kNothing},
 
         // ---- programs, session modes, questionnaires ----
         {"EditMyTrainingSendsQueueAndGroup",
@@ -362,19 +442,24 @@ std::vector<Row> Rows()
          kFlag},
         {"EditMyTrainingWithoutGroup",
          [](M& m, Got& g) { return m.EditMyTraining(std::nullopt, {}, Flag(g)); },
-         {{"PUT", "admin/AssignProgramToUser", "User=owner-1", R"({"ProgramSequence":[]})"}}, kFlag},
+         {{"PUT", "admin/AssignProgramToUser", "User=owner-1", R"({"ProgramSequence":[]})"}},
+         kFlag},
         {"SetProgramsOfUser",
          [](M& m, Got& g) { return m.SetProgramsOfUser("m1", {Program("p1", "Basic")}, Flag(g)); },
          {{"PUT", "admin/AssignProgramToUser", "User=m1",
            R"({"ProgramSequence":[{"Id":"p1","Program":"Basic","Sequence":1}]})"}},
          kFlag},
         {"AddProgramToUsers",
-         [](M& m, Got& g) { return m.AddProgramToUsers({{"a1"}, false, ""}, Program(" p3 ", " Mix "), Flag(g)); },
+         [](M& m, Got& g) {
+             return m.AddProgramToUsers({{"a1"}, false, ""}, Program(" p3 ", " Mix "), Flag(g));
+         },
          {{"PUT", "admin/AssignProgramToUsers", "Users=a1&exclude=False",
            R"({"ProgramSequence":[{"Id":"p3","Program":"Mix","Sequence":0}]})"}},
          kFlag},
-        {"SkipToProgram", [](M& m, Got& g) { return m.SkipToProgram("m1", Flag(g)); },
-         {{"PUT", "admin/UpdateProgramCounter", "user=m1", "{}"}}, kFlag},
+        {"SkipToProgram",
+         [](M& m, Got& g) { return m.SkipToProgram("m1", Flag(g)); },
+         {{"PUT", "admin/UpdateProgramCounter", "user=m1", "{}"}},
+         kFlag},
         {"DeleteProgram",
          [](M& m, Got& g) {
              return m.DeleteProgram("p1", [&g](std::optional<DeleteResultArchiveProgram> r) {
@@ -387,22 +472,27 @@ std::vector<Row> Rows()
          R"({"Users":[{"Instance":"u1","FullName":"Ann Lee"}]})"},
         {"RestoreProgram",
          [](M& m, Got& g) {
-             return m.RestoreProgram("p1", [&g](bool ok, std::optional<OrgProgramsRestoreResponseData> d, QString text) {
-                 g << B(ok) + "|" + (d ? QString::number(d->VXe.size()) : "none") + "|" + text;
-             });
+             return m.RestoreProgram("p1",
+                                     [&g](bool ok, std::optional<OrgProgramsRestoreResponseData> d, QString text) {
+                                         g << B(ok) + "|" + (d ? QString::number(d->VXe.size()) : "none") + "|" + text;
+                                     });
          },
          {{"PUT", "programs/RestoreProgram", "instance=p1", "{}"}},
          {"true|1|Saved", "false|1|Saved", "false|1|Refused", "false|none|Something went wrong"},
          R"({"VXe":["e1"],"EAD":[]})"},
         // Three blanks are no id: a new session mode.
         {"ProgramsVXeNew",
-         [](M& m, Got& g) { return m.ProgramsVXe(SessionMode(), "   ", Triple<std::vector<GetOrgProgramsResponseVXe>>(g)); },
+         [](M& m, Got& g) {
+             return m.ProgramsVXe(SessionMode(), "   ", Triple<std::vector<GetOrgProgramsResponseVXe>>(g));
+         },
          {{"PUT", "Programs/VXe", "", kSessionModeJson}},
          {"true|0|Saved", "false|0|Saved", "false|0|Refused",
           "false|0|Error saving the session type. Please try again later."},
          "[]"},
         {"ProgramsVXeExisting",
-         [](M& m, Got& g) { return m.ProgramsVXe(SessionMode(), "e7", Triple<std::vector<GetOrgProgramsResponseVXe>>(g)); },
+         [](M& m, Got& g) {
+             return m.ProgramsVXe(SessionMode(), "e7", Triple<std::vector<GetOrgProgramsResponseVXe>>(g));
+         },
          {{"POST", "Programs/VXe", "instance=e7", kSessionModeJson}},
          {"true|0|Saved", "false|0|Saved", "false|0|Refused",
           "false|0|Error saving the session type. Please try again later."},
@@ -413,66 +503,96 @@ std::vector<Row> Rows()
                  g << B(ok) + "|" + QString::number(list.size());
              });
          },
-         {{"DELETE", "Programs/VXe", "instance=e7", ""}}, {"true|0", "false|0", "false|0", "false|0"}, "[]"},
+         {{"DELETE", "Programs/VXe", "instance=e7", ""}},
+         {"true|0", "false|0", "false|0", "false|0"},
+         "[]"},
         {"ProgramsVXPPhNew",
          [](M& m, Got& g) { return m.ProgramsVXPPh(Phase(), "", Triple<std::vector<GetOrgProgramsResponseVXPPh>>(g)); },
          {{"PUT", "Programs/VXPPh", "", kPhaseJson}},
-         {"true|0|Saved", "false|0|Saved", "false|0|Refused", "false|0|Error saving the phase. Please try again later."},
+         {"true|0|Saved", "false|0|Saved", "false|0|Refused",
+          "false|0|Error saving the phase. Please try again later."},
          "[]"},
         {"ProgramsVXPPhExisting",
-         [](M& m, Got& g) { return m.ProgramsVXPPh(Phase(), "ph2", Triple<std::vector<GetOrgProgramsResponseVXPPh>>(g)); },
+         [](M& m, Got& g) {
+             return m.ProgramsVXPPh(Phase(), "ph2", Triple<std::vector<GetOrgProgramsResponseVXPPh>>(g));
+         },
          {{"POST", "Programs/VXPPh", "instance=ph2", kPhaseJson}},
-         {"true|0|Saved", "false|0|Saved", "false|0|Refused", "false|0|Error saving the phase. Please try again later."},
+         {"true|0|Saved", "false|0|Saved", "false|0|Refused",
+          "false|0|Error saving the phase. Please try again later."},
          "[]"},
         {"ProgramsVXpNew",
          [](M& m, Got& g) {
-             return m.ProgramsVXp(ProgramRecord(), "", [&g](bool ok, std::optional<GetOrgProgramsResponse> r, QString t) {
-                 g << B(ok) + "|" + (r ? r->Result : "none") + "|" + t;
-             });
+             return m.ProgramsVXp(ProgramRecord(), "",
+                                  [&g](bool ok, std::optional<GetOrgProgramsResponse> r, QString t) {
+                                      g << B(ok) + "|" + (r ? r->Result : "none") + "|" + t;
+                                  });
          },
          {{"PUT", "Programs/VXp", "", kProgramJson}},
          {"true|Success|Saved", "false|success|Saved", "false|Fail|Refused",
           "false|none|Error saving the program. Please try again later."}},
         {"ProgramsVXpExisting",
          [](M& m, Got& g) {
-             return m.ProgramsVXp(ProgramRecord(), "p9", [&g](bool ok, std::optional<GetOrgProgramsResponse> r, QString t) {
-                 g << B(ok) + "|" + (r ? r->Result : "none") + "|" + t;
-             });
+             return m.ProgramsVXp(ProgramRecord(), "p9",
+                                  [&g](bool ok, std::optional<GetOrgProgramsResponse> r, QString t) {
+                                      g << B(ok) + "|" + (r ? r->Result : "none") + "|" + t;
+                                  });
          },
          {{"POST", "Programs/VXp", "instance=p9", kProgramJson}},
          {"true|Success|Saved", "false|success|Saved", "false|Fail|Refused",
           "false|none|Error saving the program. Please try again later."}},
-        {"EditVXpProperties", [](M& m, Got& g) { return m.EditVXpProperties(ProgramRecord(), "p9", Flag(g)); },
-         {{"PUT", "Programs/EditVXpProperties", "instance=p9", kProgramJson}}, kFlag},
-        {"DeleteEAD", [](M& m, Got& g) { return m.DeleteEAD("q1", Flag(g)); },
-         {{"DELETE", "Programs/DeleteEAD", "instance=q1", ""}}, kFlag},
+        {"EditVXpProperties",
+         [](M& m, Got& g) { return m.EditVXpProperties(ProgramRecord(), "p9", Flag(g)); },
+         {{"PUT", "Programs/EditVXpProperties", "instance=p9", kProgramJson}},
+         kFlag},
+        {"DeleteEAD",
+         [](M& m, Got& g) { return m.DeleteEAD("q1", Flag(g)); },
+         {{"DELETE", "Programs/DeleteEAD", "instance=q1", ""}},
+         kFlag},
 
         // ---- stored session, display, leaderboard, tours, weekly goal ----
         {"SetUserVXoSessionEncrypted",
          [](M& m, Got& g) { return m.SetUserVXoSessionEncrypted("ZW5jaXBoZXJlZA==", Flag(g)); },
-         {{"POST", "EndUser/SetUserVXoSessionEncrypted", "", R"({"EncryptedSessionData":"ZW5jaXBoZXJlZA=="})"}}, kFlag},
+         {{"POST", "EndUser/SetUserVXoSessionEncrypted", "", R"({"EncryptedSessionData":"ZW5jaXBoZXJlZA=="})"}},
+         kFlag},
         {"EditUserAnaglyphPresetShowsItsOwnError",
          [](M& m, Got& g) { return m.EditUserAnaglyphPreset("RedCyan", Record(g)); },
          {{"PUT", "Account/PutUserRenderingSettings", "", R"({"AnaglyphPreset":"RedCyan"})"}},
          {"Success|Saved", "success|Saved", "Fail|Refused", "Fail|There was an error while saving your settings."},
-         "null", false, false},
-        {"SetLeaderboardState", [](M& m, Got& g) { return m.SetLeaderboardState("show_expand", Flag(g)); },
-         {{"PUT", "account/SetLeaderboardState", "state=show_expand", "{}"}}, kFlag},
-        {"SetIsOptInLeaderboard", [](M& m, Got& g) { return m.SetIsOptInLeaderboard(true, Flag(g)); },
-         {{"PUT", "admin/SetIsOptInLeaderboard", "value=True", "{}"}}, kFlag},
-        {"SetIsOptOutLeaderboard", [](M& m, Got& g) { return m.SetIsOptInLeaderboard(false, Flag(g)); },
-         {{"PUT", "admin/SetIsOptInLeaderboard", "value=False", "{}"}}, kFlag},
-        {"SetOnboardingSequenceAsSeen", [](M& m, Got&) { return m.SetOnboardingSequenceAsSeen("s1"); },
-         {{"POST", "Account/SetOnboardingSequenceAsSeen", "sequenceId=s1", "{}"}}, kNothing},
+         "null",
+         false,
+         false},
+        {"SetLeaderboardState",
+         [](M& m, Got& g) { return m.SetLeaderboardState("show_expand", Flag(g)); },
+         {{"PUT", "account/SetLeaderboardState", "state=show_expand", "{}"}},
+         kFlag},
+        {"SetIsOptInLeaderboard",
+         [](M& m, Got& g) { return m.SetIsOptInLeaderboard(true, Flag(g)); },
+         {{"PUT", "admin/SetIsOptInLeaderboard", "value=True", "{}"}},
+         kFlag},
+        {"SetIsOptOutLeaderboard",
+         [](M& m, Got& g) { return m.SetIsOptInLeaderboard(false, Flag(g)); },
+         {{"PUT", "admin/SetIsOptInLeaderboard", "value=False", "{}"}},
+         kFlag},
+        {"SetOnboardingSequenceAsSeen",
+         [](M& m, Got&) { return m.SetOnboardingSequenceAsSeen("s1"); },
+         {{"POST", "Account/SetOnboardingSequenceAsSeen", "sequenceId=s1", "{}"}},
+         kNothing},
         {"ClearAllOnboardingSequencesCompletesOnAnyReply",
          [](M& m, Got& g) { return m.ClearAllOnboardingSequences([&g] { g << "done"; }); },
-         {{"POST", "Account/ClearAllOnboardingSequences", "", "{}"}}, {"done", "done", "done", "", ""}},
-        {"SetWeeklyGoalTotal", [](M& m, Got&) { return m.SetWeeklyGoalTotal(3); },
-         {{"POST", "Account/SetWeeklyGoalTotal", "weeklyGoalTotal=3", "{}"}}, kNothing},
-        {"SetWeeklyGoalTotalNegative", [](M& m, Got&) { return m.SetWeeklyGoalTotal(-1); },
-         {{"POST", "Account/SetWeeklyGoalTotal", "weeklyGoalTotal=-1", "{}"}}, kNothing},
-        {"ResetWeeklyGoal", [](M& m, Got&) { return m.ResetWeeklyGoal(); },
-         {{"POST", "Account/ResetWeeklyGoal", "", "{}"}}, kNothing},
+         {{"POST", "Account/ClearAllOnboardingSequences", "", "{}"}},
+         {"done", "done", "done", "", ""}},
+        {"SetWeeklyGoalTotal",
+         [](M& m, Got&) { return m.SetWeeklyGoalTotal(3); },
+         {{"POST", "Account/SetWeeklyGoalTotal", "weeklyGoalTotal=3", "{}"}},
+         kNothing},
+        {"SetWeeklyGoalTotalNegative",
+         [](M& m, Got&) { return m.SetWeeklyGoalTotal(-1); },
+         {{"POST", "Account/SetWeeklyGoalTotal", "weeklyGoalTotal=-1", "{}"}},
+         kNothing},
+        {"ResetWeeklyGoal",
+         [](M& m, Got&) { return m.ResetWeeklyGoal(); },
+         {{"POST", "Account/ResetWeeklyGoal", "", "{}"}},
+         kNothing},
     };
 }
 
@@ -558,8 +678,8 @@ TEST_P(WriteOperations, SendAndCallBack)
             EXPECT_TRUE(got.isEmpty()) << got.join(", ").toStdString();
         } else {
             ASSERT_EQ(got.size(), 1) << got.join(", ").toStdString();
-            EXPECT_TRUE(Matches(expected, got[0].toStdString())) << "expected " << expected << ", got "
-                                                                  << got[0].toStdString();
+            EXPECT_TRUE(Matches(expected, got[0].toStdString()))
+                << "expected " << expected << ", got " << got[0].toStdString();
         }
         const bool replied = kind.answer != Answer::Error && kind.answer != Answer::Malformed;
         EXPECT_EQ(Reloads(), row.reloads && replied ? 1u : 0u);

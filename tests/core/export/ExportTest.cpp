@@ -120,7 +120,8 @@ TEST_F(ExportTest, GathersEachKindOfSelection)
     auto* trainers = MakeTable<TableAdmins>();
     trainers->SortingAsc = false;
     trainers->CurrentSortingColumn = "LastName";
-    trainers->selectedItems = {Member<TableItemAdmin>("a1", "Zoë", "Brandt"), Member<TableItemAdmin>("a2", "Ana", "Ruiz"),
+    trainers->selectedItems = {Member<TableItemAdmin>("a1", "Zoë", "Brandt"),
+                               Member<TableItemAdmin>("a2", "Ana", "Ruiz"),
                                Member<TableItemAdmin>("a3", "Émile", "Roy")};
     r = exporter->Gather();
     QLocale::setDefault(QLocale::c());
@@ -231,7 +232,8 @@ TEST_F(ExportTest, ARefusalOrABrokenSpreadsheetWritesNothing)
                          R"({"Data":null,"Result":"Fail","Message":"Nothing to export in this period."})");
     ExportOnce();
     EXPECT_EQ(toasts.back().text, "Nothing to export in this period.");
-    service.SetJsonReply(RouteKey::Prefix("POST", "/api/admin/Export"), R"({"Data":"UEsD!!not-base64","Result":"Success","Message":""})");
+    service.SetJsonReply(RouteKey::Prefix("POST", "/api/admin/Export"),
+                         R"({"Data":"UEsD!!not-base64","Result":"Success","Message":""})");
     ExportOnce();
     EXPECT_EQ(toasts.back().text, "The exported document could not be saved.");
     EXPECT_TRUE(QDir(folder.path() + "/Downloads").entryList(QDir::Files).isEmpty());

@@ -92,7 +92,8 @@ TEST_F(ShortcutSwitchBetaTest, TheChordSwitchesOnceOnItsFourthKeyAndBackOnTheNex
 
 TEST_F(ShortcutSwitchBetaTest, AMarkerThatCannotBeWrittenChangesNothing)
 {
-    ASSERT_TRUE(QDir(folder.path()).mkdir("betatester.txt"));  // a folder: root can neither create nor remove it as a file
+    ASSERT_TRUE(
+        QDir(folder.path()).mkdir("betatester.txt"));  // a folder: root can neither create nor remove it as a file
     Chord();
     EXPECT_FALSE(ShortcutSwitchBeta::IsBetatester());
     EXPECT_TRUE(toasts.empty());
@@ -131,7 +132,8 @@ TEST_F(ShortcutSwitchBetaTest, F7ShowsTheTourPanelAndF8StartsAWarmUpAfterTheTip)
     StepFrames(3);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "EndUserDashBoardScene") << "a failed tip changes no scene";
 
-    Reply("GET", "Account/GetTip", R"({"Data":{"Type":"breathing","Description":{"en":"Slow down","fr":"","ja":""}},"Result":"Success"})");
+    Reply("GET", "Account/GetTip",
+          R"({"Data":{"Type":"breathing","Description":{"en":"Slow down","fr":"","ja":""}},"Result":"Success"})");
     Press(Qt::Key_F8);
     ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == "Scenes/TrainingScene"; }));
     EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::WarmUp);

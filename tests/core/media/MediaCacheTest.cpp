@@ -184,10 +184,11 @@ TEST_F(MediaCacheTest, SpritesAndSoundsFromEachSource)
         ++calls;
     });
     std::optional<AudioClipDownload> sound;
-    MediaHelper::FetchAudioFromSource(MediaSource::Local, kFixtures + "/beep.wav", [&](std::optional<AudioClipDownload> clip) {
-        sound = std::move(clip);
-        ++calls;
-    });
+    MediaHelper::FetchAudioFromSource(MediaSource::Local, kFixtures + "/beep.wav",
+                                      [&](std::optional<AudioClipDownload> clip) {
+                                          sound = std::move(clip);
+                                          ++calls;
+                                      });
     ASSERT_TRUE(Pump([&] { return calls == 4; }));
     ASSERT_TRUE(cdn.has_value());
     EXPECT_EQ(cdn->size(), QSize(300, 600));
@@ -210,10 +211,13 @@ TEST_F(MediaCacheTest, PrefetchComparesTheKindExactly)
 
 TEST(MediaHelper, MediaTypes)
 {
-    struct Row { const char* name; MediaType type; };
-    for (const Row& row : {Row{"clip.MP4", MediaType::Video}, Row{"a.b/x.gif", MediaType::Other},
-                           Row{"song.mp3", MediaType::Audio}, Row{"x.JPEG", MediaType::Image},
-                           Row{"noextension", MediaType::Other}, Row{"beep.wav", MediaType::Audio}})
+    struct Row {
+        const char* name;
+        MediaType type;
+    };
+    for (const Row& row :
+         {Row{"clip.MP4", MediaType::Video}, Row{"a.b/x.gif", MediaType::Other}, Row{"song.mp3", MediaType::Audio},
+          Row{"x.JPEG", MediaType::Image}, Row{"noextension", MediaType::Other}, Row{"beep.wav", MediaType::Audio}})
         EXPECT_EQ(MediaHelper::GetMediaType(row.name), row.type) << row.name;
     EXPECT_EQ(MediaHelper::ParseMediaType("  Image "), MediaType::Image);
     EXPECT_EQ(MediaHelper::ParseMediaType("VIDEO"), MediaType::Video);

@@ -3,7 +3,6 @@
 #include "engine/media/FakeVideoPlayer.h"
 #include "tests/ui/UiFixture.h"
 
-
 namespace {
 // Colours keep their alpha in 16 bits.
 constexpr float kAlphaStep = 1.0f / 4096;
@@ -151,8 +150,8 @@ TEST_F(StreamVideoTest, TheFullFormWaitsOneSecondForASlowPlayerThenPlaysAnyway)
     host->show();
     Engine::AttachComponent(host, slow);
     bool done = false;
-    slow->StartTask(slow->PlayVideo(VideoSourceKind::Url, "https://cdn.example/v.mp4", false, false, true, false,
-                                    false, 0, 0, [&] { done = true; }));
+    slow->StartTask(slow->PlayVideo(VideoSourceKind::Url, "https://cdn.example/v.mp4", false, false, true, false, false,
+                                    0, 0, [&] { done = true; }));
     StepFrames(5, 0.19);
     EXPECT_FALSE(done);
     Step(0.1);

@@ -70,8 +70,8 @@ TEST_F(APIUtilsAwaitTest, APostSendsTheFormAsTheCallbackFormDoes)
 {
     service.SetJsonReply(RouteKey::Exact("POST", "/authenticate"), kSuccess);
     Outcome awaited;
-    Start(AwaitPost(&store, "/authenticate?version=1", {}, QList<FormField>{{"UserName", "a b"}, {"grant_type", "password"}},
-                    &awaited));
+    Start(AwaitPost(&store, "/authenticate?version=1", {},
+                    QList<FormField>{{"UserName", "a b"}, {"grant_type", "password"}}, &awaited));
     ASSERT_TRUE(Pump([&] { return awaited.done; }));
     EXPECT_TRUE(awaited.result->Ok());
     const RecordedRequest awaitedRequest = *service.Log().Last();
@@ -101,7 +101,8 @@ TEST_F(APIUtilsAwaitTest, FailuresCarryStatusMessageTimeOutAndBody)
 {
     APIUtils::DefaultTimeoutMs = 150;
     const FailureRow rows[] = {
-        {"500 with the service's error record", Fault::Status(500, R"({"Message":"down"})"), 500, false, "", R"({"Message":"down"})"},
+        {"500 with the service's error record", Fault::Status(500, R"({"Message":"down"})"), 500, false, "",
+         R"({"Message":"down"})"},
         {"404", Fault::Status(404, "{}"), 404, false, "", "{}"},
         {"no reply within the time-out", Fault::NoReply(), 0, true, "timed out", ""},
         {"connection dropped", Fault::Drop(), 0, false, "", ""},

@@ -28,9 +28,9 @@ protected:
     void CallFailing(int status, const std::string& body, bool overrideErrorMsg = false)
     {
         service.SetReply(RouteKey::Exact("GET", "/api/x/Call"), FakeReply::Json(body, status));
-        Start(APIUtils::GET_API_Call<Reply>(&store, "x/Call", [&](Reply) { ++callbacks; },
-                                            [&](const HttpReply& r) { errors.push_back(r.statusCode); },
-                                            overrideErrorMsg));
+        Start(APIUtils::GET_API_Call<Reply>(
+            &store, "x/Call", [&](Reply) { ++callbacks; }, [&](const HttpReply& r) { errors.push_back(r.statusCode); },
+            overrideErrorMsg));
         ASSERT_TRUE(Pump([&] { return !LogLines("Response Error [").isEmpty(); }));
     }
     void StepSeconds(double seconds)
@@ -76,7 +76,7 @@ TEST_F(APIUtilsFailureTest, ForbiddenWhileSignedInSignsOutThenToastsAfterOneSeco
     EXPECT_EQ(toasts[1].level, ToastLevel::ERROR);
     EXPECT_EQ(toasts[1].gameTime, toasts[0].gameTime);
     Step();
-    EXPECT_EQ(errors, std::vector<int>{403}); // the caller hears of it after the toasts
+    EXPECT_EQ(errors, std::vector<int>{403});  // the caller hears of it after the toasts
     EXPECT_EQ(APIUtils::RunningAPICalls(), 0);
 }
 
@@ -114,11 +114,20 @@ TEST_F(APIUtilsFailureTest, BusyServersMarkerInsideALongerMessageSignsOut)
         QStringList toasts;
     };
     const std::vector<Row> rows = {
-        {"429 inside the text, any status", "tok", 500,
+        {"429 inside the text, any status",
+         "tok",
+         500,
          R"json({"Message":"An error has occurred.","ExceptionMessage":"Upstream said: 429 Too Many Requests (retry later)"})json",
-         false, 1, {kBusy}},
+         false,
+         1,
+         {kBusy}},
         {"429 without a token still signs out", "", 503, R"({"ExceptionMessage":"code 429"})", false, 1, {kBusy}},
-        {"401 with a token and 429: both toasts, one sign-out", "tok", 401, R"({"ExceptionMessage":"429"})", false, 1,
+        {"401 with a token and 429: both toasts, one sign-out",
+         "tok",
+         401,
+         R"({"ExceptionMessage":"429"})",
+         false,
+         1,
          {kLoggedOut, kBusy}},
         {"429 in Message only is not the marker", "tok", 500, R"({"Message":"429"})", false, 0, {kOops}},
         {"own message: marker not looked for", "tok", 500, R"({"ExceptionMessage":"429"})", true, 0, {}},
@@ -154,8 +163,9 @@ TEST_F(APIUtilsFailureTest, ErrorLineAndBreadcrumb)
     logLines.clear();
     service.SetReply(RouteKey::Exact("POST", "/authenticate"), FakeReply::Json(R"({"error":"invalid_grant"})", 400));
     bool failed = false;
-    Start(APIUtils::POST_API_Call<Reply>(&store, "/authenticate?version=", {}, QList<FormField>{{"UserName", "u"}}, {},
-                                         [&](const HttpReply&) { failed = true; }, true));
+    Start(APIUtils::POST_API_Call<Reply>(
+        &store, "/authenticate?version=", {}, QList<FormField>{{"UserName", "u"}}, {},
+        [&](const HttpReply&) { failed = true; }, true));
     ASSERT_TRUE(Pump([&] { return failed; }));
     EXPECT_EQ(LogLines("Response Error [/authenticate?version=]: (400) ").size(), 1);
     EXPECT_TRUE(breadcrumbs.isEmpty());
@@ -166,8 +176,8 @@ TEST_F(APIUtilsFailureTest, TimeOutIsAFailure)
     APIUtils::DefaultTimeoutMs = 150;
     service.SetFault(RouteKey::Exact("GET", "/api/x/Call"), Fault::NoReply());
     int status = -1;
-    Start(APIUtils::GET_API_Call<Reply>(&store, "x/Call", [&](Reply) { ++callbacks; },
-                                        [&](const HttpReply& r) { status = r.statusCode; }));
+    Start(APIUtils::GET_API_Call<Reply>(
+        &store, "x/Call", [&](Reply) { ++callbacks; }, [&](const HttpReply& r) { status = r.statusCode; }));
     ASSERT_TRUE(Pump([&] { return status >= 0; }));
     EXPECT_EQ(status, 0);
     EXPECT_EQ(callbacks, 0);
@@ -181,8 +191,9 @@ TEST_F(APIUtilsFailureTest, CallTimeOutOverridesTheDefault)
 {
     service.SetFault(RouteKey::Exact("GET", "/api/x/Call"), Fault::NoReply());
     bool failed = false;
-    Start(APIUtils::RunRequest<Reply>(APIUtils::CallTypes::GET, &store, {}, "x/Call", {}, {}, {}, {},
-                                      [&](const HttpReply&) { failed = true; }, true, true, false, 100));
+    Start(APIUtils::RunRequest<Reply>(
+        APIUtils::CallTypes::GET, &store, {}, "x/Call", {}, {}, {}, {}, [&](const HttpReply&) { failed = true; }, true,
+        true, false, 100));
     EXPECT_TRUE(Pump([&] { return failed; }, 3000));
 }
 
@@ -210,14 +221,16 @@ TEST_F(APIUtilsFailureTest, MalformedOrMistypedReplyIsLoggedWithoutCallback)
         const char* reason;
     } rows[] = {
         {"cut-off JSON", Fault::Malformed(), "malformed JSON"},
-        {"wrong-typed member", Fault::Status(200, R"({"Data":5,"Result":"Success"})"), "field 'Data' has the wrong type"},
+        {"wrong-typed member", Fault::Status(200, R"({"Data":5,"Result":"Success"})"),
+         "field 'Data' has the wrong type"},
     };
     service.SetJsonReply(RouteKey::Exact("GET", "/api/x/Call"), kSuccess);
     for (const auto& row : rows) {
         logLines.clear();
         service.SetNextFault(RouteKey::Exact("GET", "/api/x/Call"), row.fault);
-        Start(APIUtils::GET_API_Call<Reply>(&store, "x/Call", [&](Reply) { ++callbacks; },
-                                            [&](const HttpReply& r) { errors.push_back(r.statusCode); }));
+        Start(APIUtils::GET_API_Call<Reply>(
+            &store, "x/Call", [&](Reply) { ++callbacks; },
+            [&](const HttpReply& r) { errors.push_back(r.statusCode); }));
         ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 0; })) << row.name;
         EXPECT_EQ(LogLines("[x/Call]: Reply does not parse: ").size(), 1) << row.name;
         EXPECT_TRUE(LogLines("[x/Call]: ")[0].endsWith(row.reason)) << row.name;
@@ -233,10 +246,10 @@ TEST_F(APIUtilsFailureTest, ReplyAfterANewSignInIsDropped)
     store.accessToken = "tok";
     service.SetReply(RouteKey::Exact("GET", "/api/x/Call"), FakeReply::Json("{}", 403));
     service.SetNextFault(RouteKey::Exact("GET", "/api/x/Call"), Fault::Delay(150));
-    Start(APIUtils::GET_API_Call<Reply>(&store, "x/Call", [&](Reply) { ++callbacks; },
-                                        [&](const HttpReply& r) { errors.push_back(r.statusCode); }));
+    Start(APIUtils::GET_API_Call<Reply>(
+        &store, "x/Call", [&](Reply) { ++callbacks; }, [&](const HttpReply& r) { errors.push_back(r.statusCode); }));
     ASSERT_TRUE(PumpUntilServed());
-    SceneManager::Get().LoadScene("LoginScene"); // new count, new registry
+    SceneManager::Get().LoadScene("LoginScene");  // new count, new registry
     ASSERT_TRUE(Pump([&] { return !LogLines("[x/Call]").isEmpty(); }));
     StepSeconds(2);
     EXPECT_EQ(LogLines("[x/Call]"), QStringList{"[x/Call]: User logged out. Ignoring API callback"});
@@ -264,8 +277,9 @@ TEST_F(APIUtilsFailureTest, FireAndForgetNeverEntersTheRegistry)
 {
     service.SetReply(RouteKey::Exact("POST", "/api/Account/LogEvent"), FakeReply::Json("{}", 500));
     std::vector<int> counts;
-    Start(APIUtils::POST_API_Call<Reply>(&store, "Account/LogEvent&type=x", "{}", {}, [&](Reply) { ++callbacks; },
-                                         [&](const HttpReply& r) { errors.push_back(r.statusCode); }, false, true));
+    Start(APIUtils::POST_API_Call<Reply>(
+        &store, "Account/LogEvent&type=x", "{}", {}, [&](Reply) { ++callbacks; },
+        [&](const HttpReply& r) { errors.push_back(r.statusCode); }, false, true));
     counts.push_back(APIUtils::RunningAPICalls());
     ASSERT_TRUE(Pump([&] {
         counts.push_back(APIUtils::RunningAPICalls());
@@ -292,7 +306,7 @@ TEST_F(APIUtilsFailureTest, OwnerDestroyedBeforeTheReplyRemovesItsEntry)
     Engine::Destroy(object);
     Step();
     EXPECT_EQ(APIUtils::RunningAPICalls(), 0);
-    EXPECT_EQ(APIUtils::Transport().PendingCount(), 0); // the request went with it
+    EXPECT_EQ(APIUtils::Transport().PendingCount(), 0);  // the request went with it
 }
 
 TEST_F(APIUtilsFailureTest, SignOutToastsShowEvenWhenTheCallersScreenIsGone)
@@ -304,8 +318,8 @@ TEST_F(APIUtilsFailureTest, SignOutToastsShowEvenWhenTheCallersScreenIsGone)
     owner->StartTask(APIUtils::GET_API_Call<Reply>(&store, "x/Call", {},
                                                    [&](const HttpReply& r) { errors.push_back(r.statusCode); }));
     ASSERT_TRUE(Pump([&] { return signOuts == 1; }));
-    StepSeconds(1.2); // the login scene has replaced the screen
+    StepSeconds(1.2);  // the login scene has replaced the screen
     EXPECT_EQ(ToastTexts(), (QStringList{kLoggedOut, kOops}));
-    EXPECT_TRUE(errors.empty()); // its screen is gone: nobody to tell
+    EXPECT_TRUE(errors.empty());  // its screen is gone: nobody to tell
     EXPECT_EQ(APIUtils::RunningAPICalls(), 0);
 }

@@ -15,14 +15,15 @@ class APIUtilsLogTest : public ApiFixture {};
 
 TEST_F(APIUtilsLogTest, SignInReplyIsLoggedWithMaskedTokens)
 {
-    service.SetJsonReply(RouteKey::Exact("POST", "/authenticate"),
-                         R"({"access_token":"AT-123","token_type":"bearer","expires_in":86399,"refresh_token":"RT-456"})");
+    service.SetJsonReply(
+        RouteKey::Exact("POST", "/authenticate"),
+        R"({"access_token":"AT-123","token_type":"bearer","expires_in":86399,"refresh_token":"RT-456"})");
     AuthReply auth;
     Start(APIUtils::POST_API_Call<AuthReply>(&store, "/authenticate?version=", {},
                                              QList<FormField>{{"UserName", "u@x.org"}, {"Password", "5baa61e4"}},
                                              [&](AuthReply a) { auth = a; }));
     ASSERT_TRUE(Pump([&] { return !auth.access_token.isEmpty(); }));
-    EXPECT_EQ(auth.refresh_token, "RT-456"); // the caller gets the real values
+    EXPECT_EQ(auth.refresh_token, "RT-456");  // the caller gets the real values
     const QStringList lines = LogLines("Response [/authenticate?version=]: ");
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].contains(R"("access_token":"********")"));
@@ -31,7 +32,7 @@ TEST_F(APIUtilsLogTest, SignInReplyIsLoggedWithMaskedTokens)
     for (const QString& line : logLines) {
         EXPECT_FALSE(line.contains("AT-123")) << line.toStdString();
         EXPECT_FALSE(line.contains("RT-456")) << line.toStdString();
-        EXPECT_FALSE(line.contains("5baa61e4")) << line.toStdString(); // form fields are never logged
+        EXPECT_FALSE(line.contains("5baa61e4")) << line.toStdString();  // form fields are never logged
     }
 }
 
@@ -39,8 +40,9 @@ TEST_F(APIUtilsLogTest, LinesInOrderWithTheRewrittenPath)
 {
     service.SetJsonReply(RouteKey::Exact("POST", "/api/admin/CreateUser"), R"({"Data":"","Result":"Success"})");
     bool done = false;
-    Start(APIUtils::POST_API_Call<QString>(&store, "admin/CreateUser&orgId=9", R"({"sEmail":"a@b.c","Password":"d1g3st"})",
-                                           {}, [&](QString) { done = true; }));
+    Start(APIUtils::POST_API_Call<QString>(&store, "admin/CreateUser&orgId=9",
+                                           R"({"sEmail":"a@b.c","Password":"d1g3st"})", {},
+                                           [&](QString) { done = true; }));
     ASSERT_TRUE(Pump([&] { return done; }));
     QStringList ours;
     for (const QString& line : logLines)
@@ -50,14 +52,15 @@ TEST_F(APIUtilsLogTest, LinesInOrderWithTheRewrittenPath)
     EXPECT_TRUE(ours[1].startsWith("Request [admin/CreateUser?orgId=9]: POST ("));
     EXPECT_TRUE(ours[1].contains("ms): " + store.webserviceURL + "/api/admin/CreateUser?orgId=9"));
     EXPECT_EQ(ours[2], R"(Response [admin/CreateUser?orgId=9]: {"Data":"","Result":"Success"})");
-    EXPECT_EQ(service.Log().Last()->body, R"({"sEmail":"a@b.c","Password":"d1g3st"})"); // sent unmasked
+    EXPECT_EQ(service.Log().Last()->body, R"({"sEmail":"a@b.c","Password":"d1g3st"})");  // sent unmasked
 }
 
 TEST_F(APIUtilsLogTest, OneTimePasswordReplyIsMasked)
 {
     service.SetJsonReply(RouteKey::Exact("POST", "/api/Admin/GenerateOTP"), R"({"Data":"Q7-PASS","Result":"Success"})");
     QString otp;
-    Start(APIUtils::POST_API_Call<QString>(&store, "Admin/GenerateOTP&userid=3", "{}", {}, [&](QString t) { otp = t; }));
+    Start(
+        APIUtils::POST_API_Call<QString>(&store, "Admin/GenerateOTP&userid=3", "{}", {}, [&](QString t) { otp = t; }));
     ASSERT_TRUE(Pump([&] { return !otp.isEmpty(); }));
     EXPECT_TRUE(otp.contains("Q7-PASS"));
     EXPECT_TRUE(Logged(R"(Response [Admin/GenerateOTP?userid=3]: {"Data":"********","Result":"Success"})"));
@@ -76,13 +79,14 @@ TEST_F(APIUtilsLogTest, FailedCallsKeepSecretQueryValuesOutOfEveryLine)
 {
     service.SetJsonReply(RouteKey::Exact("GET", "/api/x/Get"), R"({"Message":"Forbidden"})", 403);
     int status = 0;
-    Start(APIUtils::GET_API_Call<QString>(&store, "x/Get&access_token=QS-777&n=1", {},
-                                          [&](const HttpReply& r) { status = r.statusCode; }, true));
+    Start(APIUtils::GET_API_Call<QString>(
+        &store, "x/Get&access_token=QS-777&n=1", {}, [&](const HttpReply& r) { status = r.statusCode; }, true));
     ASSERT_TRUE(Pump([&] { return status != 0; }));
     EXPECT_EQ(status, 403);
     const QStringList errors = LogLines("Response Error [");
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith("Response Error [x/Get?access_token=********&n=1]: (403)")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith("Response Error [x/Get?access_token=********&n=1]: (403)"))
+        << errors[0].toStdString();
     EXPECT_FALSE(LogLines("Request [x/Get?access_token=********&n=1]: GET (").isEmpty());
     for (const QString& line : logLines) EXPECT_FALSE(line.contains("QS-777")) << line.toStdString();
     for (const QString& crumb : breadcrumbs) EXPECT_FALSE(crumb.contains("QS-777")) << crumb.toStdString();
@@ -117,8 +121,8 @@ TEST_F(APIUtilsLogTest, DefaultLevelKeepsRequestLineStatusAndTimeButNoBodies)
     int done = 0;
     Start(APIUtils::POST_API_Call<QString>(&store, "admin/CreateUser", R"({"sEmail":"ann@example.org"})", {},
                                            [&](QString) { ++done; }));
-    Start(APIUtils::GET_API_Call<QString>(&store, "Account/GetUserInfo", [&](QString) { ++done; },
-                                          [&](const HttpReply&) { ++done; }));
+    Start(APIUtils::GET_API_Call<QString>(
+        &store, "Account/GetUserInfo", [&](QString) { ++done; }, [&](const HttpReply&) { ++done; }));
     ASSERT_TRUE(Pump([&] { return done == 2; }));
 
     ASSERT_EQ(LogLines("Request [admin/CreateUser]: POST (").size(), 1);

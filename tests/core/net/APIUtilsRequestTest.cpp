@@ -21,9 +21,9 @@ struct AddressRow {
     const char* name;
     const char* baseRequest;
     const char* endPoint;
-    const char* path;     // as the service saw it
+    const char* path;  // as the service saw it
     const char* rawQuery;
-    const char* loggedPath; // inside the "Request [" brackets
+    const char* loggedPath;  // inside the "Request [" brackets
 };
 
 const AddressRow kAddresses[] = {
@@ -32,7 +32,8 @@ const AddressRow kAddresses[] = {
     {"plain base path: later & stay", "/api/", "Stats/Get&a=1&b=2", "/api/Stats/Get", "a=1&b=2", "Stats/Get?a=1&b=2"},
     {"base path with ?: & kept", "/api/index.php?r=", "account/GetEAD&Instance=7", "/api/index.php",
      "r=account/GetEAD&Instance=7", "account/GetEAD&Instance=7"},
-    {"/-path skips the base path", "/api/", "/authenticate?version=", "/authenticate", "version=", "/authenticate?version="},
+    {"/-path skips the base path", "/api/", "/authenticate?version=", "/authenticate",
+     "version=", "/authenticate?version="},
 };
 }
 
@@ -50,7 +51,8 @@ TEST_F(APIUtilsRequestTest, AddressesFollowThePathRules)
         EXPECT_EQ(request.path, row.path) << row.name;
         EXPECT_EQ(request.rawQuery, row.rawQuery) << row.name;
         ASSERT_EQ(LogLines("Request [").size(), 1) << row.name;
-        EXPECT_TRUE(LogLines("Request [")[0].startsWith(QString("Request [%1]: GET (").arg(row.loggedPath))) << row.name;
+        EXPECT_TRUE(LogLines("Request [")[0].startsWith(QString("Request [%1]: GET (").arg(row.loggedPath)))
+            << row.name;
         EXPECT_TRUE(LogLines("Request [")[0].endsWith(store.webserviceURL + request.path.c_str() + "?" + row.rawQuery))
             << row.name;
     }
@@ -61,10 +63,10 @@ TEST_F(APIUtilsRequestTest, AbsoluteAddressGoesAsItIsWithoutTokenAndIsNeverDropp
     service.SetReply(RouteKey::Exact("GET", "/content/notice.txt"), FakeReply::Text("maintenance at noon"));
     store.accessToken = "tok";
     QString text;
-    Start(APIUtils::GET_API_Call<QString>(store.webserviceURL + "/content/notice.txt?v=2", [&](QString t) { text = t; },
-                                          {}, false, false));
+    Start(APIUtils::GET_API_Call<QString>(
+        store.webserviceURL + "/content/notice.txt?v=2", [&](QString t) { text = t; }, {}, false, false));
     ASSERT_TRUE(PumpUntilServed());
-    ++store.loginCount; // a sign-in meanwhile: no data store given, so the reply still counts
+    ++store.loginCount;  // a sign-in meanwhile: no data store given, so the reply still counts
     ASSERT_TRUE(Pump([&] { return !text.isEmpty(); }));
     EXPECT_EQ(text, "maintenance at noon");
     const RecordedRequest request = *service.Log().Last();
@@ -105,7 +107,7 @@ TEST_F(APIUtilsRequestTest, HeadersByCallKind)
         const char* name;
         QString token;
         std::function<Task(bool&)> call;
-        const char* contentType; // "" when none
+        const char* contentType;  // "" when none
         const char* authorization;
         const char* accept;
     };
@@ -117,7 +119,9 @@ TEST_F(APIUtilsRequestTest, HeadersByCallKind)
          [&](bool& done) { return APIUtils::GET_API_Call<Reply>(&store, "a/b", [&](Reply) { done = true; }); },
          "application/json", "", "application/json"},
         {"picture: Accept */*", "tok",
-         [&](bool& done) { return APIUtils::GET_API_Call<QImage>(&store, "pic", [&](QImage i) { done = !i.isNull(); }); },
+         [&](bool& done) {
+             return APIUtils::GET_API_Call<QImage>(&store, "pic", [&](QImage i) { done = !i.isNull(); });
+         },
          "application/json", "Bearer tok", "*/*"},
         {"form POST: form content type", "",
          [&](bool& done) {
@@ -156,21 +160,29 @@ TEST_F(APIUtilsRequestTest, BodiesByVerb)
     };
     const std::vector<Row> rows = {
         {"PUT without JSON sends {}",
-         [&](bool& d) { return APIUtils::PUT_API_Call<Reply>(&store, "x/Put", {}, [&](Reply) { d = true; }); }, "PUT", "{}"},
+         [&](bool& d) { return APIUtils::PUT_API_Call<Reply>(&store, "x/Put", {}, [&](Reply) { d = true; }); }, "PUT",
+         "{}"},
         {"PUT with JSON sends it",
-         [&](bool& d) { return APIUtils::PUT_API_Call<Reply>(&store, "x/Put", R"({"a":"é"})", [&](Reply) { d = true; }); },
+         [&](bool& d) {
+             return APIUtils::PUT_API_Call<Reply>(&store, "x/Put", R"({"a":"é"})", [&](Reply) { d = true; });
+         },
          "PUT", R"({"a":"é"})"},
         {"JSON POST sends the raw text",
-         [&](bool& d) { return APIUtils::POST_API_Call<Reply>(&store, "x/Post", R"({"b":2})", {}, [&](Reply) { d = true; }); },
+         [&](bool& d) {
+             return APIUtils::POST_API_Call<Reply>(&store, "x/Post", R"({"b":2})", {}, [&](Reply) { d = true; });
+         },
          "POST", R"({"b":2})"},
         {"form POST sends the encoded fields",
          [&](bool& d) {
              return APIUtils::POST_API_Call<Reply>(&store, "x/Post", R"({"ignored":1})",
-                                                   QList<FormField>{{"a", "1 2"}, {"b", "x&y"}}, [&](Reply) { d = true; });
+                                                   QList<FormField>{{"a", "1 2"}, {"b", "x&y"}},
+                                                   [&](Reply) { d = true; });
          },
          "POST", "a=1%202&b=x%26y"},
         {"DELETE sends nothing and reads the reply",
-         [&](bool& d) { return APIUtils::DELETE_API_Call<Reply>(&store, "x/Del&ids=1,2", [&](Reply r) { d = r.Data == "ok"; }); },
+         [&](bool& d) {
+             return APIUtils::DELETE_API_Call<Reply>(&store, "x/Del&ids=1,2", [&](Reply r) { d = r.Data == "ok"; });
+         },
          "DELETE", ""},
     };
     for (const Row& row : rows) {
@@ -194,7 +206,8 @@ TEST_F(APIUtilsRequestTest, MultipartPostSendsItsSections)
     ASSERT_TRUE(Pump([&] { return done; }));
     const RecordedRequest r = *service.Log().Last();
     ASSERT_EQ(r.parts.size(), 2u);
-    const auto file = std::find_if(r.parts.begin(), r.parts.end(), [](const UploadedPart& p) { return p.name == "file"; });
+    const auto file =
+        std::find_if(r.parts.begin(), r.parts.end(), [](const UploadedPart& p) { return p.name == "file"; });
     ASSERT_NE(file, r.parts.end());
     EXPECT_EQ(file->fileName, "a.bin");
     EXPECT_EQ(file->content, "\x01\x02");
@@ -226,10 +239,11 @@ TEST_F(APIUtilsRequestTest, RegistryHoldsACallUntilItsReplyIsHandled)
     service.SetJsonReply(RouteKey::Exact("GET", "/api/slow"), kSuccess);
     service.SetNextFault(RouteKey::Exact("GET", "/api/slow"), Fault::Delay(100));
     int seenDuringCallback = -1;
-    Start(APIUtils::GET_API_Call<Reply>(&store, "slow", [&](Reply) { seenDuringCallback = APIUtils::RunningAPICalls(); }));
+    Start(APIUtils::GET_API_Call<Reply>(&store, "slow",
+                                        [&](Reply) { seenDuringCallback = APIUtils::RunningAPICalls(); }));
     EXPECT_EQ(APIUtils::RunningAPICalls(), 1);
     EXPECT_EQ(APIUtils::RunningAPICallsDict.first(), "slow");
     ASSERT_TRUE(Pump([&] { return seenDuringCallback >= 0; }));
-    EXPECT_EQ(seenDuringCallback, 1); // still counted while its reply is being handled
+    EXPECT_EQ(seenDuringCallback, 1);  // still counted while its reply is being handled
     EXPECT_EQ(APIUtils::RunningAPICalls(), 0);
 }

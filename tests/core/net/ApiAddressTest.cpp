@@ -31,6 +31,7 @@ TEST(ApiAddressTest, RewritesTheFirstAmpersand)
 TEST(ApiAddressTest, RequestUrlPlacesTheBasePathOnlyBeforeServicePaths)
 {
     EXPECT_EQ(ApiAddress::RequestUrl("https://s", "/api/", "Account/X?a=1"), "https://s/api/Account/X?a=1");
-    EXPECT_EQ(ApiAddress::RequestUrl("https://s", "/api/", "/authenticate?version="), "https://s/authenticate?version=");
+    EXPECT_EQ(ApiAddress::RequestUrl("https://s", "/api/", "/authenticate?version="),
+              "https://s/authenticate?version=");
     EXPECT_EQ(ApiAddress::RequestUrl("https://s", "/api/", "HTTP://other/x"), "HTTP://other/x");
 }

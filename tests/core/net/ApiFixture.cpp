@@ -26,7 +26,7 @@ private:
 };
 
 QtMessageHandler g_previousHandler = nullptr;
-std::mutex g_logMutex; // the fake service's threads may log too
+std::mutex g_logMutex;  // the fake service's threads may log too
 
 void Capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -48,7 +48,8 @@ void ApiFixture::SetUp()
     ToastCallback::Install([this](ToastLevel level, const QString& text, float seconds) {
         toasts.push_back({level, text, seconds, Time::GameTime()});
     });
-    BreadcrumbCallback::Install([this](const QString& message, const QString&, BreadcrumbLevel) { breadcrumbs << message; });
+    BreadcrumbCallback::Install(
+        [this](const QString& message, const QString&, BreadcrumbLevel) { breadcrumbs << message; });
     ApiSessionPort::Install(std::make_shared<FixtureSession>(&store, [this] {
         ++signOuts;
         store.accessToken.clear();
@@ -67,7 +68,7 @@ void ApiFixture::SetUp()
 void ApiFixture::TearDown()
 {
     qInstallMessageHandler(g_previousHandler);
-    EngineFixture::TearDown(); // stops the calls still running, which cancels their requests
+    EngineFixture::TearDown();  // stops the calls still running, which cancels their requests
     service.Stop();
     ApiHooks::Reset();
     APIUtils::DefaultTimeoutMs = HttpRequest::kDefaultTimeoutMs;
@@ -80,7 +81,7 @@ bool ApiFixture::Pump(const std::function<bool()>& cond, int timeoutMs)
 {
     QElapsedTimer clockReal;
     clockReal.start();
-    QTimer wake; // so waiting for events never outlasts a frame
+    QTimer wake;  // so waiting for events never outlasts a frame
     wake.start(2);
     while (!cond()) {
         if (clockReal.elapsed() > timeoutMs) return cond();

@@ -30,12 +30,12 @@ struct ShownToast {
     ToastLevel level;
     QString text;
     float seconds;
-    double gameTime; // when it was shown
+    double gameTime;  // when it was shown
 };
 
 class ApiFixture : public EngineFixture {
 public:
-    static inline QStringList logLines; // every message since SetUp, in order
+    static inline QStringList logLines;  // every message since SetUp, in order
 
 protected:
     void SetUp() override;
@@ -53,7 +53,7 @@ protected:
     bool Logged(const QString& line) const { return logLines.contains(line); }
     QStringList ToastTexts() const;
 
-    std::optional<BodyLogOn> bodies {std::in_place}; // reset() shows the default level
+    std::optional<BodyLogOn> bodies{std::in_place};  // reset() shows the default level
     FakeService service;
     FakeDataStore store;
     std::vector<ShownToast> toasts;

@@ -22,7 +22,8 @@ const MaskRow kRows[] = {
     {"a value that merely says token is kept", R"({"Message":"token expired"})", R"({"Message":"token expired"})"},
     {"JSON held in a text member", R"({"Data":"{\"access_token\":\"abc\"}"})",
      R"({"Data":"{\"access_token\":\"********\"}"})"},
-    {"cut-off JSON is masked as far as it goes", R"({"user":"a","password":"secr)", R"({"user":"a","password":"********")"},
+    {"cut-off JSON is masked as far as it goes", R"({"user":"a","password":"secr)",
+     R"({"user":"a","password":"********")"},
     {"plain text untouched", "pong", "pong"},
 };
 }
@@ -38,9 +39,9 @@ TEST(LogMaskingTest, RepliesThatCarrySecretsInDataAreMasked)
         const char* endPoint;
         bool secret;
     } rows[] = {
-        {"Admin/GenerateOTP?userid=5", true},       {"EndUser/GetS3File?path=a.png", true},
-        {"admin/ExportUsers?Order=x", true},        {"Admin/GeneratePDFInvoice?invoiceId=1", true},
-        {"admin/GetOrgUsers?page=1", false},        {"Account/GetUserInfo", false},
+        {"Admin/GenerateOTP?userid=5", true}, {"EndUser/GetS3File?path=a.png", true},
+        {"admin/ExportUsers?Order=x", true},  {"Admin/GeneratePDFInvoice?invoiceId=1", true},
+        {"admin/GetOrgUsers?page=1", false},  {"Account/GetUserInfo", false},
     };
     const QString reply = R"({"Data":"c2VjcmV0","Result":"Success","Message":null})";
     for (const auto& row : rows) {

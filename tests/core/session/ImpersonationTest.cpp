@@ -163,9 +163,8 @@ TEST_P(FailedImpersonation, StaysOnTheOrganisationDashboardAsTheAdministrator)
     // None of the administrator's own training data is fetched for the trainee screen.
     EXPECT_EQ(CountOf("EndUser/GetUserVXoResults"), 0u);
     EXPECT_EQ(CountOf("Account/GetCurrentUserProgram"), 0u);
-    EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(), [](const Toast& t) {
-                  return t.level == ToastLevel::ERROR && t.text == kGenericError;
-              }),
+    EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(),
+                            [](const Toast& t) { return t.level == ToastLevel::ERROR && t.text == kGenericError; }),
               1);
     EXPECT_EQ(CurrentScene().View()->findChild<QWidget*>("SceneLoadClickBlocker"), nullptr);
 
@@ -179,27 +178,31 @@ TEST_P(FailedImpersonation, StaysOnTheOrganisationDashboardAsTheAdministrator)
 
 INSTANTIATE_TEST_SUITE_P(
     Impersonation, FailedImpersonation,
-    ::testing::Values(
-        FailedImpersonationRow{"Status500",
-                               [](FakeService& s) {
-                                   s.SetJsonReply(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), "{}", 500);
-                               }},
-        FailedImpersonationRow{"ReplyWithoutToken",
-                               [](FakeService& s) {
-                                   s.SetJsonReply(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"),
-                                                  R"({"Data":null,"Result":"Fail","Message":"Unknown user"})");
-                               }},
-        FailedImpersonationRow{"MalformedJson",
-                               [](FakeService& s) {
-                                   s.SetFault(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), Fault::Malformed());
-                               }}),
+    ::testing::Values(FailedImpersonationRow{"Status500",
+                                             [](FakeService& s) {
+                                                 s.SetJsonReply(
+                                                     RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), "{}",
+                                                     500);
+                                             }},
+                      FailedImpersonationRow{"ReplyWithoutToken",
+                                             [](FakeService& s) {
+                                                 s.SetJsonReply(
+                                                     RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"),
+                                                     R"({"Data":null,"Result":"Fail","Message":"Unknown user"})");
+                                             }},
+                      FailedImpersonationRow{"MalformedJson",
+                                             [](FakeService& s) {
+                                                 s.SetFault(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"),
+                                                            Fault::Malformed());
+                                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImpersonationTest, RefusedTokenDuringImpersonationSignsOutWithoutFurtherReads)
 {
     service.SetJsonReply(RouteKey::Exact("GET", ApiPath("Admin/AuthenticateAsEndUser")), "{}", 401);
     bool done = false;
-    data->RunTask(data->FetchUserData(true, [&] { done = true; }, "A"));
+    data->RunTask(data->FetchUserData(
+        true, [&] { done = true; }, "A"));
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_TRUE(SceneIs("LoginScene"));
     EXPECT_FALSE(data->UserAuthData.has_value());

@@ -127,8 +127,10 @@ TEST_F(InactivityCheckTest, ARefreshReplacesTheTokenAndKeepsItsSecretsOutOfTheLo
     const auto requests = service.Log().All();
     ASSERT_FALSE(requests.empty());
     const TextPairs form = requests.back().FormFields();
-    const TextPairs expected = {{"UserName", "u-1"}, {"Password", "5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8"},
-                                {"grant_type", "refresh_token"}, {"refresh_token", "RT-1"}};
+    const TextPairs expected = {{"UserName", "u-1"},
+                                {"Password", "5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8"},
+                                {"grant_type", "refresh_token"},
+                                {"refresh_token", "RT-1"}};
     EXPECT_EQ(form, expected);
     EXPECT_EQ(requests.back().rawQuery, "version=1.0.0");
     for (const QString& line : LogCapture::Lines())

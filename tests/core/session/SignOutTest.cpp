@@ -73,8 +73,8 @@ protected:
 struct SignOutRow {
     const char* name;
     std::function<void(DataManager&)> signOut;
-    bool keepsToken;        // Logout(true): inside an impersonating fetch
-    bool full;              // the administrator's record and the page memory go too
+    bool keepsToken;  // Logout(true): inside an impersonating fetch
+    bool full;        // the administrator's record and the page memory go too
     bool loadsLoginScene;
 };
 
@@ -129,9 +129,10 @@ TEST_F(SignOutTest, SignOutTokensNeverReachTheLog)
     QStringList lines;
     static QStringList* sink = nullptr;
     sink = &lines;
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
-        if (sink) *sink << m;
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            if (sink) *sink << m;
+        });
     LogoutHelper::Logout();
     qInstallMessageHandler(previous);
     sink = nullptr;
@@ -159,18 +160,18 @@ TEST_P(IsSuperAdmin, FollowsTheRoleAndThePutAsideAdministrator)
     EXPECT_EQ(data->IsSuperAdmin(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Session, IsSuperAdmin,
-    ::testing::Values(SuperAdminRow{"OrgSuperAdmin", "ORG_SUADMIN", nullptr, true},
-                      SuperAdminRow{"SuperAdmin", "SUADMIN", nullptr, true},
-                      SuperAdminRow{"OrgAdmin", "ORG_ADMIN", nullptr, false},
-                      SuperAdminRow{"Trainee", "END_USER", nullptr, false},
-                      SuperAdminRow{"LetterCaseCounts", "suadmin", nullptr, false},
-                      SuperAdminRow{"SignedOut", nullptr, nullptr, false},
-                      SuperAdminRow{"SuperAdminImpersonating", "END_USER", "SUADMIN", true},
-                      SuperAdminRow{"OrgSuperAdminImpersonatingIsNot", "END_USER", "ORG_SUADMIN", false},
-                      SuperAdminRow{"OrgAdminImpersonating", "END_USER", "ORG_ADMIN", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Session, IsSuperAdmin,
+                         ::testing::Values(SuperAdminRow{"OrgSuperAdmin", "ORG_SUADMIN", nullptr, true},
+                                           SuperAdminRow{"SuperAdmin", "SUADMIN", nullptr, true},
+                                           SuperAdminRow{"OrgAdmin", "ORG_ADMIN", nullptr, false},
+                                           SuperAdminRow{"Trainee", "END_USER", nullptr, false},
+                                           SuperAdminRow{"LetterCaseCounts", "suadmin", nullptr, false},
+                                           SuperAdminRow{"SignedOut", nullptr, nullptr, false},
+                                           SuperAdminRow{"SuperAdminImpersonating", "END_USER", "SUADMIN", true},
+                                           SuperAdminRow{"OrgSuperAdminImpersonatingIsNot", "END_USER", "ORG_SUADMIN",
+                                                         false},
+                                           SuperAdminRow{"OrgAdminImpersonating", "END_USER", "ORG_ADMIN", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignOutTest, SceneButtonsLoadTheirScenes)
 {

@@ -47,8 +47,18 @@ protected:
         Step();
         Step();
     }
-    PopupTermsAndConditions* Terms() const { return view->findChild<QWidget*>("PopupTermsAndConditions") ? Engine::GetComponent<PopupTermsAndConditions>(view->findChild<QWidget*>("PopupTermsAndConditions")) : nullptr; }
-    PopupForceResetPassword* Reset() const { return view->findChild<QWidget*>("PopupForceResetPassword") ? Engine::GetComponent<PopupForceResetPassword>(view->findChild<QWidget*>("PopupForceResetPassword")) : nullptr; }
+    PopupTermsAndConditions* Terms() const
+    {
+        return view->findChild<QWidget*>("PopupTermsAndConditions")
+                   ? Engine::GetComponent<PopupTermsAndConditions>(view->findChild<QWidget*>("PopupTermsAndConditions"))
+                   : nullptr;
+    }
+    PopupForceResetPassword* Reset() const
+    {
+        return view->findChild<QWidget*>("PopupForceResetPassword")
+                   ? Engine::GetComponent<PopupForceResetPassword>(view->findChild<QWidget*>("PopupForceResetPassword"))
+                   : nullptr;
+    }
     bool Open(PopupManager* popup) const { return popup && popup->IsOpen(); }
     QStringList ToastTexts() const
     {
@@ -108,7 +118,8 @@ TEST_F(StartupPopupsTest, AcceptingTheTermsLeadsToTheNewPasswordThenRestoresTheL
     reset->_newPasswordConfirmInput->SetText("Winter#2025");
     reset->SubmitButton->Press();
     ASSERT_TRUE(Pump([&] { return !Open(reset); })) << ToastTexts().join("|").toStdString() << " requests "
-        << service.Log().ForPath("/api/Account/updatepassword").size() << " interactable " << reset->SubmitButton->IsInteractable();
+                                                    << service.Log().ForPath("/api/Account/updatepassword").size()
+                                                    << " interactable " << reset->SubmitButton->IsInteractable();
     EXPECT_EQ(ToastTexts().back(), "Password changed successfully");
     EXPECT_FALSE(data->AllUserInfo->Data->ForceChangePassword);
     EXPECT_EQ(layer->SortOrder(), 100);
@@ -122,7 +133,13 @@ TEST_F(StartupPopupsTest, PasswordChecksOutlineTheFieldsTheyName)
     Start(DataManager::ConfigType::Dev, std::pair{true, true});
     PopupForceResetPassword* reset = Reset();
     ASSERT_TRUE(Open(reset));
-    struct Row { const char* password; const char* confirm; QString toast; bool first; bool second; };
+    struct Row {
+        const char* password;
+        const char* confirm;
+        QString toast;
+        bool first;
+        bool second;
+    };
     const Row rows[] = {
         {"", "Winter#2025", PopupForceResetPassword::EnterText, true, false},
         {"Winter#2025", "", PopupForceResetPassword::ConfirmText, false, true},
@@ -152,7 +169,8 @@ TEST_F(StartupPopupsTest, PasswordChecksOutlineTheFieldsTheyName)
 
 TEST_F(StartupPopupsTest, ARefusalShowsTheServiceMessageAndTheUserGoesOn)
 {
-    Reply("PUT", "Account/updatepassword", R"({"Data":"","Result":"Fail","Message":"Please enter your current password."})");
+    Reply("PUT", "Account/updatepassword",
+          R"({"Data":"","Result":"Fail","Message":"Please enter your current password."})");
     Start(DataManager::ConfigType::Dev, std::pair{true, true});
     PopupForceResetPassword* reset = Reset();
     reset->_newPasswordInput->SetText("Winter#2025");

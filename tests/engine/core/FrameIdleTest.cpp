@@ -16,6 +16,7 @@ public:
     bool animating = true;
     int updates = 0;
     bool WantsFrames() const override { return animating; }
+
 protected:
     void Update() override { ++updates; }
 };
@@ -167,6 +168,7 @@ TEST_F(FrameIdleTest, AComponentWatchingADeadlineSleepsUntilIt)
         double due = 30;
         bool WantsFrames() const override { return false; }
         double WakeIn() const override { return due; }
+
     protected:
         void Update() override {}
     };

@@ -127,6 +127,7 @@ TEST_F(LifecycleTest, DestroyingDuringUpdateIsSafe)
     class Killer : public Behaviour {
     public:
         QPointer<QObject> victim;
+
     protected:
         void Update() override { Engine::DestroyImmediate(victim); }
     };

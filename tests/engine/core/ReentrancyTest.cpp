@@ -242,7 +242,8 @@ TEST_F(ReentrancyTest, WaitConditionDestroyingTheOwnersOfOtherWaitingTasks)
 
 TEST_F(ReentrancyTest, TaskLoadingASceneEndsWithItsScene)
 {
-    SceneManager::Get().Register("Other", [](Scene& s) { Engine::AddComponent<Hooked>(new EngineObject("x", s.Root()), "X"); });
+    SceneManager::Get().Register("Other",
+                                 [](Scene& s) { Engine::AddComponent<Hooked>(new EngineObject("x", s.Root()), "X"); });
     auto* a = Engine::AddComponent<Hooked>(NewObject("o"), "A");
     int after = 0;
     struct Body {

@@ -11,6 +11,7 @@ QStringList events;
 class Marker : public Behaviour {
 public:
     QString tag;
+
 protected:
     void Awake() override { events << tag + ".Awake"; }
     void OnDestroy() override { events << tag + ".OnDestroy"; }

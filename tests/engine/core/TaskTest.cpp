@@ -97,7 +97,10 @@ TEST_F(TaskTest, UntilConditionsAreCheckedOncePerFrame)
     bool ready = false;
     int checks = 0;
     auto task = [&]() -> Task {
-        co_await WaitUntil([&] { ++checks; return ready; });
+        co_await WaitUntil([&] {
+            ++checks;
+            return ready;
+        });
         log << "done";
     };
     owner->StartTask(task());

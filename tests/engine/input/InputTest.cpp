@@ -44,10 +44,26 @@ TEST_F(InputTest, EdgesBetweenFrames)
         bool down, up, held, anyInput;
     };
     const std::vector<Row> rows = {
-        {"press and release in one frame shows both edges", [] { Input::InjectKeyDown(Qt::Key_B); Input::InjectKeyUp(Qt::Key_B); }, true, true, false, true},
-        {"a repeated press is one press", [] { Input::InjectKeyDown(Qt::Key_B); Input::InjectKeyDown(Qt::Key_B); }, true, false, true, true},
+        {"press and release in one frame shows both edges",
+         [] {
+             Input::InjectKeyDown(Qt::Key_B);
+             Input::InjectKeyUp(Qt::Key_B);
+         },
+         true, true, false, true},
+        {"a repeated press is one press",
+         [] {
+             Input::InjectKeyDown(Qt::Key_B);
+             Input::InjectKeyDown(Qt::Key_B);
+         },
+         true, false, true, true},
         {"a release without a press is nothing", [] { Input::InjectKeyUp(Qt::Key_B); }, false, false, false, false},
-        {"losing the focus releases held keys", [this] { Input::InjectKeyDown(Qt::Key_B); Step(); Input::ReleaseAll(); }, false, true, false, true},
+        {"losing the focus releases held keys",
+         [this] {
+             Input::InjectKeyDown(Qt::Key_B);
+             Step();
+             Input::ReleaseAll();
+         },
+         false, true, false, true},
     };
     for (const Row& row : rows) {
         Input::ResetForTests();

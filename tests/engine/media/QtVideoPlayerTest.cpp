@@ -35,10 +35,13 @@ TEST(QtVideoPlayer, PlaysSeeksEndsAndLoopsTheSampleClip)
     player.SetTime(1.6);
     player.Play();
     bool sawLate = false;
-    ASSERT_TRUE(WaitFor([&] {
-        if (player.Time() > 1.6) sawLate = true;
-        return sawLate && player.Time() < 1.0;
-    }, 10000)) << "a looping clip starts over";
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            if (player.Time() > 1.6) sawLate = true;
+            return sawLate && player.Time() < 1.0;
+        },
+        10000))
+        << "a looping clip starts over";
     EXPECT_EQ(ends, 1) << "a loop point is no end";
     EXPECT_TRUE(player.IsPlaying());
 }

@@ -19,14 +19,15 @@ TEST_F(HttpClientFixture, CancelledRequestRunsNoCallback)
 {
     service.SetFault(RouteKey::Exact("GET", "/held"), Fault::NoReply());
     bool called = false;
-    const RequestHandle handle = client.Send(HttpRequest::Get(Url("/held")), nullptr, [&](const HttpReply&) { called = true; });
+    const RequestHandle handle =
+        client.Send(HttpRequest::Get(Url("/held")), nullptr, [&](const HttpReply&) { called = true; });
     EXPECT_TRUE(handle.IsValid());
     EXPECT_TRUE(client.IsPending(handle));
     ASSERT_TRUE(WaitForRequests(1));
     EXPECT_TRUE(client.Cancel(handle));
     EXPECT_FALSE(client.IsPending(handle));
     EXPECT_EQ(client.PendingCount(), 0);
-    EXPECT_FALSE(client.Cancel(handle)); // already gone
+    EXPECT_FALSE(client.Cancel(handle));  // already gone
     RoundTrip(client, Url("/ping"));
     EXPECT_FALSE(called);
 }
@@ -44,7 +45,8 @@ TEST_F(HttpClientFixture, DestroyedContextCancelsTheRequest)
     service.SetFault(RouteKey::Exact("GET", "/held"), Fault::NoReply());
     auto owner = std::make_unique<QObject>();
     bool called = false;
-    const RequestHandle handle = client.Send(HttpRequest::Get(Url("/held")), owner.get(), [&](const HttpReply&) { called = true; });
+    const RequestHandle handle =
+        client.Send(HttpRequest::Get(Url("/held")), owner.get(), [&](const HttpReply&) { called = true; });
     ASSERT_TRUE(WaitForRequests(1));
     owner.reset();
     EXPECT_FALSE(client.IsPending(handle));

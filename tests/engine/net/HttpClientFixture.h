@@ -26,8 +26,11 @@ protected:
         return got;
     }
 
-    bool WaitForRequests(size_t count) { return WaitFor([&] { return service.Log().Count() >= count; }); }
+    bool WaitForRequests(size_t count)
+    {
+        return WaitFor([&] { return service.Log().Count() >= count; });
+    }
 
     FakeService service;
-    HttpClient client; // destroyed before the service
+    HttpClient client;  // destroyed before the service
 };

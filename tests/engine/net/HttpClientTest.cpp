@@ -44,23 +44,24 @@ TEST_P(HttpClientVerbTest, SendsTheVerbAndReadsTheReplyBody)
 }
 
 INSTANTIATE_TEST_SUITE_P(Verbs, HttpClientVerbTest,
-    ::testing::Values(VerbCase {"Get", HttpVerb::Get, "GET", false},
-                      VerbCase {"Post", HttpVerb::Post, "POST", true},
-                      VerbCase {"PostEmpty", HttpVerb::Post, "POST", false},
-                      VerbCase {"Put", HttpVerb::Put, "PUT", true},
-                      VerbCase {"Delete", HttpVerb::Delete, "DELETE", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(VerbCase{"Get", HttpVerb::Get, "GET", false},
+                                           VerbCase{"Post", HttpVerb::Post, "POST", true},
+                                           VerbCase{"PostEmpty", HttpVerb::Post, "POST", false},
+                                           VerbCase{"Put", HttpVerb::Put, "PUT", true},
+                                           VerbCase{"Delete", HttpVerb::Delete, "DELETE", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientFixture, FormFieldsKeepTheirOrderAndSurviveEncoding)
 {
     service.SetJsonReply(RouteKey::Exact("POST", "/token"), "{}");
-    const auto reply = SendAndWait(HttpRequest::Post(Url("/token"),
+    const auto reply = SendAndWait(HttpRequest::Post(
+        Url("/token"),
         HttpBody::Form({{"z", "1"}, {"grant type", "two words"}, {"m&", QString::fromUtf8("\xC3\xBC+=")}})));
     ASSERT_TRUE(reply && reply->Ok());
     const auto sent = service.Log().Last();
     EXPECT_EQ(sent->body, "z=1&grant%20type=two%20words&m%26=%C3%BC%2B%3D");
     EXPECT_EQ(sent->Header("Content-Type"), "application/x-www-form-urlencoded");
-    EXPECT_EQ(sent->FormFields(), (TextPairs {{"z", "1"}, {"grant type", "two words"}, {"m&", "\xC3\xBC+="}}));
+    EXPECT_EQ(sent->FormFields(), (TextPairs{{"z", "1"}, {"grant type", "two words"}, {"m&", "\xC3\xBC+="}}));
 }
 
 TEST_F(HttpClientFixture, JsonBodyIsSentAsItsUtf8Bytes)
@@ -78,10 +79,11 @@ TEST_F(HttpClientFixture, MultipartSendsFieldsAndFiles)
 {
     service.SetJsonReply(RouteKey::Exact("POST", "/upload"), "{}");
     const QByteArray file("\x89PNG\r\n\x1a\n\0\1", 10);
-    const auto reply = SendAndWait(HttpRequest::Post(Url("/upload"), HttpBody::Multipart({
-        MultipartPart::Field("sNote", QString::fromUtf8("hello \xC3\xA9")),
-        MultipartPart::File("image", "face.png", file, "image/png"),
-    })));
+    const auto reply = SendAndWait(
+        HttpRequest::Post(Url("/upload"), HttpBody::Multipart({
+                                              MultipartPart::Field("sNote", QString::fromUtf8("hello \xC3\xA9")),
+                                              MultipartPart::File("image", "face.png", file, "image/png"),
+                                          })));
     ASSERT_TRUE(reply && reply->Ok()) << qPrintable(reply->errorText);
     const auto sent = service.Log().Last();
     EXPECT_EQ(sent->Header("Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
@@ -113,8 +115,10 @@ TEST_F(HttpClientFixture, SendsRequestHeadersAndReadsReplyHeaders)
     answer.headers = {{"X-Trace", "t-1"}};
     service.SetReply(RouteKey::Exact("GET", "/h"), answer);
     HttpRequest request = HttpRequest::Get(Url("/h"));
-    request.SetHeader("Authorization", "Bearer abc").SetHeader("Accept", "*/*").SetHeader("Content-Type", "application/json");
-    request.SetHeader("accept", "application/json"); // replaces, whatever the letter case
+    request.SetHeader("Authorization", "Bearer abc")
+        .SetHeader("Accept", "*/*")
+        .SetHeader("Content-Type", "application/json");
+    request.SetHeader("accept", "application/json");  // replaces, whatever the letter case
     const auto reply = SendAndWait(request);
     ASSERT_TRUE(reply && reply->Ok());
     const auto sent = service.Log().Last();
@@ -218,8 +222,11 @@ TEST_F(HttpClientFixture, InvalidUrlFailsThroughTheCallbackLater)
 {
     bool called = false;
     std::optional<HttpReply> got;
-    client.Send(HttpRequest::Get(QUrl("nope://x")), nullptr, [&](const HttpReply& reply) { called = true; got = reply; });
-    EXPECT_FALSE(called); // never inside Send
+    client.Send(HttpRequest::Get(QUrl("nope://x")), nullptr, [&](const HttpReply& reply) {
+        called = true;
+        got = reply;
+    });
+    EXPECT_FALSE(called);  // never inside Send
     ASSERT_TRUE(WaitFor([&] { return called; }));
     EXPECT_EQ(got->statusCode, 0);
     EXPECT_FALSE(got->Ok());

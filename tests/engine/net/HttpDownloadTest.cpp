@@ -18,16 +18,18 @@ QByteArray PngBytes(int width, int height)
 
 TEST_F(HttpClientFixture, TextDownloadDecodesUtf8)
 {
-    service.SetReply(RouteKey::Exact("GET", "/terms.txt"), FakeReply::Text("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"));
+    service.SetReply(RouteKey::Exact("GET", "/terms.txt"), FakeReply::Text("Gr\xC3\xBC\xC3\x9F"
+                                                                           "e \xE2\x82\xAC"));
     const auto reply = SendAndWait(HttpRequest::Get(Url("/terms.txt"), HttpDownload::Text));
     ASSERT_TRUE(reply && reply->Ok());
-    EXPECT_EQ(reply->text, QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC"));
+    EXPECT_EQ(reply->text, QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                             "e \xE2\x82\xAC"));
 }
 
 TEST_F(HttpClientFixture, ImageDownloadDecodesTheImage)
 {
     const QByteArray png = PngBytes(7, 3);
-    service.SetReply(RouteKey::Exact("GET", "/logo.png"), FakeReply {200, "image/png", png.toStdString(), {}});
+    service.SetReply(RouteKey::Exact("GET", "/logo.png"), FakeReply{200, "image/png", png.toStdString(), {}});
     const auto reply = SendAndWait(HttpRequest::Get(Url("/logo.png"), HttpDownload::Image));
     ASSERT_TRUE(reply);
     EXPECT_TRUE(reply->Ok()) << qPrintable(reply->errorText);
@@ -37,7 +39,7 @@ TEST_F(HttpClientFixture, ImageDownloadDecodesTheImage)
 
 TEST_F(HttpClientFixture, ImageThatDoesNotDecodeIsAFailure)
 {
-    service.SetReply(RouteKey::Exact("GET", "/logo.png"), FakeReply {200, "image/png", "not a picture", {}});
+    service.SetReply(RouteKey::Exact("GET", "/logo.png"), FakeReply{200, "image/png", "not a picture", {}});
     const auto reply = SendAndWait(HttpRequest::Get(Url("/logo.png"), HttpDownload::Image));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->statusCode, 200);
@@ -49,7 +51,7 @@ TEST_F(HttpClientFixture, ImageThatDoesNotDecodeIsAFailure)
 TEST_F(HttpClientFixture, AudioDownloadGivesBytesContentTypeAndExtension)
 {
     const std::string clip("ID3\x03\0\0clip", 10);
-    service.SetReply(RouteKey::Prefix("GET", "/media/"), FakeReply {200, "audio/mpeg", clip, {}});
+    service.SetReply(RouteKey::Prefix("GET", "/media/"), FakeReply{200, "audio/mpeg", clip, {}});
     const auto reply = SendAndWait(HttpRequest::Get(Url("/media/Beep.MP3?X-Signature=a.b"), HttpDownload::Audio));
     ASSERT_TRUE(reply && reply->Ok());
     EXPECT_EQ(reply->body.toStdString(), clip);

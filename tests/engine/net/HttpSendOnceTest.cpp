@@ -38,16 +38,18 @@ TEST_P(HttpSendOnceTest, DroppedConnectionSendsTheRequestOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, HttpSendOnceTest,
-    ::testing::Values(
-        OnceCase {"PostJson", HttpVerb::Post, "POST", HttpBody::Json(R"({"a":1})")},
-        OnceCase {"PostEmpty", HttpVerb::Post, "POST", HttpBody::None()},
-        OnceCase {"PostForm", HttpVerb::Post, "POST", HttpBody::Form({{"UserName", "a"}, {"grant_type", "password"}})},
-        OnceCase {"PostMultipart", HttpVerb::Post, "POST",
-                  HttpBody::Multipart({MultipartPart::Field("name", "x"), MultipartPart::File("file", "a.csv", "1,2")})},
-        OnceCase {"PutJson", HttpVerb::Put, "PUT", HttpBody::Json("{}")},
-        OnceCase {"Delete", HttpVerb::Delete, "DELETE", HttpBody::None()},
-        OnceCase {"DeleteWithBody", HttpVerb::Delete, "DELETE", HttpBody::Json(R"({"ids":[1]})")}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(OnceCase{"PostJson", HttpVerb::Post, "POST", HttpBody::Json(R"({"a":1})")},
+                                           OnceCase{"PostEmpty", HttpVerb::Post, "POST", HttpBody::None()},
+                                           OnceCase{"PostForm", HttpVerb::Post, "POST",
+                                                    HttpBody::Form({{"UserName", "a"}, {"grant_type", "password"}})},
+                                           OnceCase{"PostMultipart", HttpVerb::Post, "POST",
+                                                    HttpBody::Multipart({MultipartPart::Field("name", "x"),
+                                                                         MultipartPart::File("file", "a.csv", "1,2")})},
+                                           OnceCase{"PutJson", HttpVerb::Put, "PUT", HttpBody::Json("{}")},
+                                           OnceCase{"Delete", HttpVerb::Delete, "DELETE", HttpBody::None()},
+                                           OnceCase{"DeleteWithBody", HttpVerb::Delete, "DELETE",
+                                                    HttpBody::Json(R"({"ids":[1]})")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientFixture, WriteAfterADroppedOneGoesOutAgainWhenCalledAgain)
 {
@@ -66,7 +68,8 @@ TEST_F(HttpClientFixture, SuccessfulWritesOnOneConnectionEachGoOutOnce)
 {
     service.SetJsonReply(RouteKey::Exact("POST", "/api/Write"), R"({"Result":"Success"})");
     for (int i = 0; i < 3; ++i) {
-        const auto reply = SendAndWait(HttpRequest::Post(Url("/api/Write"), HttpBody::Json(QString("{\"n\":%1}").arg(i))));
+        const auto reply =
+            SendAndWait(HttpRequest::Post(Url("/api/Write"), HttpBody::Json(QString("{\"n\":%1}").arg(i))));
         ASSERT_TRUE(reply && reply->Ok());
         EXPECT_EQ(reply->body, R"({"Result":"Success"})");
     }

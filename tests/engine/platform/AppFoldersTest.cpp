@@ -39,11 +39,24 @@ TEST(AppFolders, NameCheckKeepsRelativeNamesInTheirFolder)
     QDir().mkpath(f.data + "/Media/a");
     QFile::link(f.root.path(), f.data + "/Media/out");  // a link that leaves the folder
     const QString media = f.data + "/Media";
-    struct Row { const char* name; bool safe; };
+    struct Row {
+        const char* name;
+        bool safe;
+    };
     const Row rows[] = {
-        {"x.png", true}, {"a/b/c.mp4", true}, {"new/sub/file.wav", true},
-        {"", false}, {"../x", false}, {"a/../../x", false}, {"/etc/passwd", false}, {"a\\b", false},
-        {"./x", false}, {"a//b", false}, {"a/.", false}, {"out/x.png", false}, {"out", false},
+        {"x.png", true},
+        {"a/b/c.mp4", true},
+        {"new/sub/file.wav", true},
+        {"", false},
+        {"../x", false},
+        {"a/../../x", false},
+        {"/etc/passwd", false},
+        {"a\\b", false},
+        {"./x", false},
+        {"a//b", false},
+        {"a/.", false},
+        {"out/x.png", false},
+        {"out", false},
     };
     for (const Row& row : rows) EXPECT_EQ(AppFolders::IsSafeRelativeName(media, row.name), row.safe) << row.name;
     EXPECT_FALSE(AppFolders::IsSafeRelativeName(media, QString("a") + QChar(0) + "b"));

@@ -39,13 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"dd-MMM-yyyy", "05-Mar-2024", "05-mars-2024"},
         PatternCase{"MMMM dd, yyyy", "March 05, 2024", "mars 05, 2024"},
         PatternCase{"MMM dd, yyyy", "Mar 05, 2024", "mars 05, 2024"},
-        PatternCase{"d MMMM yyyy", "5 March 2024", "5 mars 2024"},
-        PatternCase{"h:mm tt", "2:07 PM", "2:07 PM"},
-        PatternCase{"hh:mm:ss", "02:07:09", "02:07:09"},
-        PatternCase{"ddd", "Tue", "mar."},
-        PatternCase{"dddd", "Tuesday", "mardi"},
-        PatternCase{"MMM", "Mar", "mars"},
-        PatternCase{"dd", "05", "05"},
+        PatternCase{"d MMMM yyyy", "5 March 2024", "5 mars 2024"}, PatternCase{"h:mm tt", "2:07 PM", "2:07 PM"},
+        PatternCase{"hh:mm:ss", "02:07:09", "02:07:09"}, PatternCase{"ddd", "Tue", "mar."},
+        PatternCase{"dddd", "Tuesday", "mardi"}, PatternCase{"MMM", "Mar", "mars"}, PatternCase{"dd", "05", "05"},
         PatternCase{"HH:mm", "14:07", "14:07"},
         PatternCase{"MM_dd_yyyy_HH_mm_ss", "03_05_2024_14_07_09", "03_05_2024_14_07_09"},
         PatternCase{"yyyy-MMMM-dd-HH-mm-ss", "2024-March-05-14-07-09", "2024-mars-05-14-07-09"},
@@ -55,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         PatternCase{"z zz zzz", "+2 +02 +02:00", "+2 +02 +02:00"},
         PatternCase{"f ff fff ffff FFFF", "0 04 042 0420 042", "0 04 042 0420 042"},
         PatternCase{"\\h\\H 'y' \"M\" %d", "hH y M 5", "hH y M 5"},
-        PatternCase{"s", "2024-03-05T14:07:09", "2024-03-05T14:07:09"},
-        PatternCase{"d", "03/05/2024", "05/03/2024"}));
+        PatternCase{"s", "2024-03-05T14:07:09", "2024-03-05T14:07:09"}, PatternCase{"d", "03/05/2024", "05/03/2024"}));
 
 TEST(DateFormatTest, OffsetsOfUtcAndWholeSecondTimes)
 {
@@ -91,21 +86,21 @@ TEST_P(ExactParsing, Invariant)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ExactParsing,
-    ::testing::Values(
-        ExactCase{"two-digit fields", "01/02/2020", "MM/dd/yyyy", true, 2020, 1, 2, 0, 0},
-        ExactCase{"one-digit fields take one digit", "1/2/2020", "M/d/yyyy", true, 2020, 1, 2, 0, 0},
-        ExactCase{"one-digit fields take two digits", "01/02/2020", "M/d/yyyy", true, 2020, 1, 2, 0, 0},
-        ExactCase{"doubled fields need two digits", "1/2/2020", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
-        ExactCase{"four-digit year only", "01/02/20", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
-        ExactCase{"no leading blank", " 01/02/2020", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
-        ExactCase{"no trailing text", "01/02/2020x", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
-        ExactCase{"separator must match", "01-02-2020", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
-        ExactCase{"day that does not exist", "02/30/1990", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
-        ExactCase{"month 13", "13/01/1990", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
-        ExactCase{"month names", "05-Mar-2024", "dd-MMM-yyyy", true, 2024, 3, 5, 0, 0},
-        ExactCase{"twelve-hour clock", "3/5/2024 2:07 PM", "M/d/yyyy h:mm tt", true, 2024, 3, 5, 14, 7},
-        ExactCase{"midnight in twelve hours", "3/5/2024 12:00 AM", "M/d/yyyy h:mm tt", true, 2024, 3, 5, 0, 0},
-        ExactCase{"empty text", "", "MM/dd/yyyy", false, 0, 0, 0, 0, 0}));
+    ::testing::Values(ExactCase{"two-digit fields", "01/02/2020", "MM/dd/yyyy", true, 2020, 1, 2, 0, 0},
+                      ExactCase{"one-digit fields take one digit", "1/2/2020", "M/d/yyyy", true, 2020, 1, 2, 0, 0},
+                      ExactCase{"one-digit fields take two digits", "01/02/2020", "M/d/yyyy", true, 2020, 1, 2, 0, 0},
+                      ExactCase{"doubled fields need two digits", "1/2/2020", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
+                      ExactCase{"four-digit year only", "01/02/20", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
+                      ExactCase{"no leading blank", " 01/02/2020", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
+                      ExactCase{"no trailing text", "01/02/2020x", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
+                      ExactCase{"separator must match", "01-02-2020", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
+                      ExactCase{"day that does not exist", "02/30/1990", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
+                      ExactCase{"month 13", "13/01/1990", "MM/dd/yyyy", false, 0, 0, 0, 0, 0},
+                      ExactCase{"month names", "05-Mar-2024", "dd-MMM-yyyy", true, 2024, 3, 5, 0, 0},
+                      ExactCase{"twelve-hour clock", "3/5/2024 2:07 PM", "M/d/yyyy h:mm tt", true, 2024, 3, 5, 14, 7},
+                      ExactCase{"midnight in twelve hours", "3/5/2024 12:00 AM", "M/d/yyyy h:mm tt", true, 2024, 3, 5,
+                                0, 0},
+                      ExactCase{"empty text", "", "MM/dd/yyyy", false, 0, 0, 0, 0, 0}));
 // Midnight does not exist in Santiago on the day daylight saving starts; a birth date of that
 // day is still a date.
 TEST(DateFormatTest, ExactParsingOfAClockTimeTheZoneSkipsIsStillADate)

@@ -20,8 +20,8 @@ TEST(EncryptionUtils, FormatSizesAndFreshSaltAndIv)
 {
     EXPECT_EQ(EncryptionUtils::Keysize, 256);
     EXPECT_EQ(EncryptionUtils::DerivationIterations, 1000);
-    const QString texts[] = {QString(), QStringLiteral("x"), QString(31, 'a'), QString(32, 'b'), QString(200, 'c'),
-                             QStringLiteral("{\"UserId\":\"ü-€-\\\"\"}")};
+    const QString texts[] = {QString(),        QStringLiteral("x"), QString(31, 'a'),
+                             QString(32, 'b'), QString(200, 'c'),   QStringLiteral("{\"UserId\":\"ü-€-\\\"\"}")};
     for (const QString& text : texts) {
         SCOPED_TRACE(text.toStdString());
         const QString first = EncryptionUtils::Encrypt(text, kPass);

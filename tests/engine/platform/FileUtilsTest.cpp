@@ -42,9 +42,8 @@ TEST(CSVWriter, RowsAreQuotedAsTheFormatWants)
 {
     DataFolder f;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const QList<QStringList> rows = {{"Name", "Score"},
-                                     {"Roy, Émile", CSVWriter::Number(1234.5)},
-                                     {"say \"hi\"", "two\nlines"}};
+    const QList<QStringList> rows = {
+        {"Name", "Score"}, {"Roy, Émile", CSVWriter::Number(1234.5)}, {"say \"hi\"", "two\nlines"}};
     const auto path = CSVWriter::WriteCSV("scores.csv", rows);
     QLocale::setDefault(QLocale::c());
     ASSERT_TRUE(path.Ok());
@@ -116,7 +115,10 @@ TEST(Opener, OpensOnlyWhatTheClientMeansToOpen)
         launched << args.value(0);
         return true;
     });
-    struct Row { QString target; QString opened; };
+    struct Row {
+        QString target;
+        QString opened;
+    };
     const Row rows[] = {
         {" https://vxo.example/page \n", "https://vxo.example/page"},
         {"https://x/?q=$(id)", "https://x/?q=$(id)"},

@@ -32,8 +32,8 @@ TEST(LinkHandOver, ASecondStartHandsItsLinkToTheFirst)
     // The socket is the user's alone.
     const QFileInfo socket(first.ServerPath());
     EXPECT_TRUE(socket.exists());
-    EXPECT_EQ(socket.permissions() & (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup |
-                                      QFileDevice::WriteGroup),
+    EXPECT_EQ(socket.permissions() &
+                  (QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ReadGroup | QFileDevice::WriteGroup),
               QFileDevice::Permissions());
 
     LinkHandOver second("vxo-test");

@@ -14,10 +14,7 @@ const QLocale kFr(QLocale::French, QLocale::France);
 const QLocale kInv = CultureFormat::Invariant();
 
 // French groups with a narrow no-break space and writes the euro after a no-break space.
-QString Fr(QString text)
-{
-    return text.replace(u'_', kFr.groupSeparator()).replace(u'~', QChar(0x00A0));
-}
+QString Fr(QString text) { return text.replace(u'_', kFr.groupSeparator()).replace(u'~', QChar(0x00A0)); }
 
 struct DoubleCase {
     const char* name;
@@ -50,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"zero padding", 7.0, "000", "007", "007"},
         DoubleCase{"padding with optional decimals", 7.25, "000.##", "007.25", "007,25"},
         DoubleCase{"grouping", 1234567.891, "#,##0", "1,234,568", "1_234_568"},
-        DoubleCase{"grouping small", 12.0, "#,##0", "12", "12"},
-        DoubleCase{"grouping zero", 0.0, "#,##0", "0", "0"},
+        DoubleCase{"grouping small", 12.0, "#,##0", "12", "12"}, DoubleCase{"grouping zero", 0.0, "#,##0", "0", "0"},
         DoubleCase{"hash alone on zero is empty", 0.0, "#", "", ""},
         DoubleCase{"hash fraction of a half", 0.5, "#.##", ".5", ",5"},
         DoubleCase{"scaling comma", 1234567.0, "0,,", "1", "1"},
@@ -70,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleCase{"number negative", -1234.5, "N1", "-1,234.5", "-1_234,5"},
         DoubleCase{"currency", 1234.5, "C", "$1,234.50", "1_234,50~€"},
         DoubleCase{"currency negative", -5.0, "C", "-$5.00", "-5,00~€"},
-        DoubleCase{"general shortest", 0.1, "G", "0.1", "0,1"},
-        DoubleCase{"general whole", 30.0, "G", "30", "30"},
+        DoubleCase{"general shortest", 0.1, "G", "0.1", "0,1"}, DoubleCase{"general whole", 30.0, "G", "30", "30"},
         DoubleCase{"general large is scientific", 1e15, "G", "1E+15", "1E+15"},
         DoubleCase{"general small", 0.00001, "G", "1E-05", "1E-05"},
         DoubleCase{"general precision", 3.14159, "G3", "3.14", "3,14"},
@@ -117,6 +112,7 @@ TEST(NumberFormatTest, SpecialValuesAndOddFormatsNeverFail)
     EXPECT_EQ(NumberFormat::Format(2.5, "'unclosed", kInv), "unclosed");
     EXPECT_EQ(NumberFormat::Format(1e300, "0.00", kInv).size(), 304);
     EXPECT_EQ(NumberFormat::Format(1e-300, "F2", kInv), "0.00");
-    EXPECT_EQ(NumberFormat::Format(std::numeric_limits<double>::max(), "N0", kInv).size(), 309 + 102);  // digits and separators
+    EXPECT_EQ(NumberFormat::Format(std::numeric_limits<double>::max(), "N0", kInv).size(),
+              309 + 102);  // digits and separators
 }
 }  // namespace

@@ -31,12 +31,14 @@ TEST(Rijndael256, KnownAnswersFromLibmcrypt)
     const Row rows[] = {
         {0, "4eeb87c17b66a9d8b256a89896244a52f284473564aa6760730d62faf5840877"},
         {31, "8e83f9c7a11a7e994675139a1c1b62cb75ae7a73fc361680ae129422d302ebe0"},
-        {32, "e2a706939edd7b7ca4aeb30d19816c9459ecc0f569133ef750dbaab5b103036d"
-             "0054a5d070fe7d288f9181ced0768f9746cbf6f029ee89c038f39c173f173bac"},
-        {100, "e2a706939edd7b7ca4aeb30d19816c9459ecc0f569133ef750dbaab5b103036d"
-              "6f98a5cc644f0bf25722a9a38d861b1ff395c285595b3ed7749585090873c863"
-              "cd759434612feb929cd06719fa8d2be06280f5cbd9e248540ce6bb8bc17b2db1"
-              "f3bf16397e2a759a80bc0d6bc67fceb7b7461a74ab891032eed3a47839a8931d"},
+        {32,
+         "e2a706939edd7b7ca4aeb30d19816c9459ecc0f569133ef750dbaab5b103036d"
+         "0054a5d070fe7d288f9181ced0768f9746cbf6f029ee89c038f39c173f173bac"},
+        {100,
+         "e2a706939edd7b7ca4aeb30d19816c9459ecc0f569133ef750dbaab5b103036d"
+         "6f98a5cc644f0bf25722a9a38d861b1ff395c285595b3ed7749585090873c863"
+         "cd759434612feb929cd06719fa8d2be06280f5cbd9e248540ce6bb8bc17b2db1"
+         "f3bf16397e2a759a80bc0d6bc67fceb7b7461a74ab891032eed3a47839a8931d"},
     };
     const QByteArray key = Pattern(32, 7, 1);
     const QByteArray iv = Pattern(32, 1, 0xa0);

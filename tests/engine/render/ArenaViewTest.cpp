@@ -26,8 +26,8 @@ bool CanRender()
 ArenaFrame Movement()
 {
     ArenaFrame f;
-    const QVector3D at[] = {{-0.3f, 0.2f, 0.1f}, {0.25f, -0.2f, -0.2f}, {0.1f, 0.3f, 0.35f}, {-0.2f, -0.3f, 0.0f},
-                            {0.35f, 0.1f, 0.2f}, {0, 0, -0.3f}, {-0.35f, 0.0f, 0.4f}, {0.15f, -0.35f, 0.3f}};
+    const QVector3D at[] = {{-0.3f, 0.2f, 0.1f}, {0.25f, -0.2f, -0.2f}, {0.1f, 0.3f, 0.35f},  {-0.2f, -0.3f, 0.0f},
+                            {0.35f, 0.1f, 0.2f}, {0, 0, -0.3f},         {-0.35f, 0.0f, 0.4f}, {0.15f, -0.35f, 0.3f}};
     for (const QVector3D& p : at) f.spheres.push_back({p, 0.06f, {1, 1, 0, 1}, {}});
     f.wallsOpaque = true;
     return f;

@@ -189,11 +189,19 @@ TEST_F(CanvasTest, LayoutGroupPlacesChildren)
         std::vector<QPoint> expected;  // top-left of children a, b
     };
     const std::vector<Row> rows = {
-        {"horizontal, padding and spacing", LayoutGroup::Direction::Horizontal, false, Qt::AlignLeft | Qt::AlignTop, {{5, 5}, {55, 5}}},
+        {"horizontal, padding and spacing",
+         LayoutGroup::Direction::Horizontal,
+         false,
+         Qt::AlignLeft | Qt::AlignTop,
+         {{5, 5}, {55, 5}}},
         {"reversed", LayoutGroup::Direction::Horizontal, true, Qt::AlignLeft | Qt::AlignTop, {{35, 5}, {5, 5}}},
         // The area inside the padding is 185 x 185; the row is 60 long.
         {"centred", LayoutGroup::Direction::Horizontal, false, Qt::AlignCenter, {{67, 77}, {117, 77}}},
-        {"vertical to the bottom right", LayoutGroup::Direction::Vertical, false, Qt::AlignRight | Qt::AlignBottom, {{160, 90}, {180, 150}}},
+        {"vertical to the bottom right",
+         LayoutGroup::Direction::Vertical,
+         false,
+         Qt::AlignRight | Qt::AlignBottom,
+         {{160, 90}, {180, 150}}},
     };
     for (const Row& row : rows) {
         QWidget host(window.get());
@@ -213,7 +221,9 @@ TEST_F(CanvasTest, LayoutGroupPlacesChildren)
         LayoutUtility::ForceRebuildLayoutImmediate(&host);
         EXPECT_EQ(a->pos(), row.expected[0]) << row.name;
         EXPECT_EQ(b->pos(), row.expected[1]) << row.name;
-        EXPECT_EQ(layout->sizeHint(), row.direction == LayoutGroup::Direction::Horizontal ? QSize(75, 55) : QSize(45, 115)) << row.name;
+        EXPECT_EQ(layout->sizeHint(),
+                  row.direction == LayoutGroup::Direction::Horizontal ? QSize(75, 55) : QSize(45, 115))
+            << row.name;
     }
 }
 

@@ -19,7 +19,7 @@ TEST_F(ChangeEventTest, ToggleRaisesOnlyOnARealChange)
     toggle.onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
     toggle.SetIsOn(false);  // no change
     toggle.SetIsOn(true);
-    toggle.SetIsOn(true);   // no change
+    toggle.SetIsOn(true);  // no change
     toggle.SetIsOnWithoutNotify(false);
     toggle.SetIsOn(false);  // no change
     toggle.SetIsOn(true);
@@ -51,7 +51,11 @@ TEST_F(ChangeEventTest, GroupKeepsAtMostOneOn)
         QStringList expectEvents;
     };
     const std::vector<Row> rows = {
-        {"switching one on switches the other off first", false, {{0, true}, {1, true}}, {false, true, false}, {"0:on", "0:off", "1:on"}},
+        {"switching one on switches the other off first",
+         false,
+         {{0, true}, {1, true}},
+         {false, true, false},
+         {"0:on", "0:off", "1:on"}},
         {"the one on cannot switch itself off", false, {{0, true}, {0, false}}, {true, false, false}, {"0:on"}},
         {"with switch-off allowed it can", true, {{0, true}, {0, false}}, {false, false, false}, {"0:on", "0:off"}},
         {"setting the one on again is no change", false, {{2, true}, {2, true}}, {false, false, true}, {"2:on"}},
@@ -64,7 +68,8 @@ TEST_F(ChangeEventTest, GroupKeepsAtMostOneOn)
         for (int i = 0; i < 3; ++i) {
             toggles.push_back(std::make_unique<Toggle>(QString::number(i), window.get()));
             toggles.back()->SetGroup(&group);
-            toggles.back()->onValueChanged.AddListener([&events, i](bool on) { events << QString("%1:%2").arg(i).arg(on ? "on" : "off"); });
+            toggles.back()->onValueChanged.AddListener(
+                [&events, i](bool on) { events << QString("%1:%2").arg(i).arg(on ? "on" : "off"); });
         }
         for (auto [index, value] : row.sets) toggles[index]->SetIsOn(value);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(toggles[i]->IsOn(), row.expectOn[i]) << row.name << " toggle " << i;
@@ -93,9 +98,9 @@ TEST_F(ChangeEventTest, DropdownRaisesOnlyOnAChange)
     dropdown.AddOptions({"Daily", "Weekly", "Monthly"});
     std::vector<int> seen;
     dropdown.onValueChanged.AddListener([&](int v) { seen.push_back(v); });
-    dropdown.SetValue(0);   // already 0
+    dropdown.SetValue(0);  // already 0
     dropdown.SetValue(2);
-    dropdown.SetValue(9);   // clamped to 2: no change
+    dropdown.SetValue(9);  // clamped to 2: no change
     dropdown.SetValueWithoutNotify(1);
     dropdown.SetValue(-4);  // clamped to 0
     EXPECT_EQ(seen, std::vector<int>({2, 0}));
@@ -138,9 +143,9 @@ TEST_F(ChangeEventTest, SliderClampsRoundsAndRaisesOnChange)
     slider.SetWholeNumbers(true);
     std::vector<float> seen;
     slider.onValueChanged.AddListener([&](float v) { seen.push_back(v); });
-    slider.SetValue(3.4f);   // rounds to 3
-    slider.SetValue(3.2f);   // still 3
-    slider.SetValue(42);     // clamped to 10
+    slider.SetValue(3.4f);  // rounds to 3
+    slider.SetValue(3.2f);  // still 3
+    slider.SetValue(42);    // clamped to 10
     slider.SetValueWithoutNotify(5);
     slider.SetNormalizedValue(0.5f);  // 5: no change
     EXPECT_EQ(seen, std::vector<float>({3, 10}));

@@ -30,7 +30,8 @@ protected:
 
 TEST_F(ListContainerTest, RowsArePooledAndReusedInOrder)
 {
-    for (QLayout* layout : {static_cast<QLayout*>(new QVBoxLayout), static_cast<QLayout*>(new LayoutGroup(LayoutGroup::Direction::Vertical))}) {
+    for (QLayout* layout : {static_cast<QLayout*>(new QVBoxLayout),
+                            static_cast<QLayout*>(new LayoutGroup(LayoutGroup::Direction::Vertical))}) {
         made = 0;
         delete container->layout();
         container->setLayout(layout);

@@ -94,7 +94,8 @@ TEST_F(PointerTest, DragBeginsPastTheThresholdAndSuppressesTheClick)
     Mouse::Move(inner, QPoint(45, 20), Qt::LeftButton);
     Mouse::Release(inner, QPoint(45, 20));
     calls.removeIf([](const QString& c) { return c.endsWith("Enter"); });
-    EXPECT_EQ(calls, QStringList({"Inner.Down", "Inner.BeginDrag", "Inner.Drag20", "Inner.Drag5", "Inner.Up", "Inner.EndDrag"}));
+    EXPECT_EQ(calls, QStringList({"Inner.Down", "Inner.BeginDrag", "Inner.Drag20", "Inner.Drag5", "Inner.Up",
+                                  "Inner.EndDrag"}));
 }
 
 TEST_F(PointerTest, ReleaseOutsideIsNoClick)

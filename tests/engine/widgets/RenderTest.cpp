@@ -130,9 +130,10 @@ TEST_F(RenderTest, SampleOfEachPrimitive)
     Image* text = Card(window.get(), &right);
     columns->addWidget(text);
     right->addWidget(Heading("Text and images", text));
-    auto* rich = new Label("Plain, <b>bold</b>, <i>italic</i>, <color=#2F6FED>blue</color>, <size=130%>bigger</size><br>"
-                           "second line with an <unknown> tag shown as text",
-                           text);
+    auto* rich = new Label(
+        "Plain, <b>bold</b>, <i>italic</i>, <color=#2F6FED>blue</color>, <size=130%>bigger</size><br>"
+        "second line with an <unknown> tag shown as text",
+        text);
     rich->SetWordWrap(true);
     right->addWidget(rich);
     auto* cut = new Label("A caption too long for its place is cut with an ellipsis at the end", text);
@@ -153,7 +154,8 @@ TEST_F(RenderTest, SampleOfEachPrimitive)
     gradient->SetCornerRadius(10);
     gradient->SetGradient(QColor(0x7B, 0x5C, 0xF0), QColor(0x2F, 0xB8, 0xED), 30);
     auto* icon = new Image;
-    icon->SetSvgData(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path d="M12 2l3 7h7l-5.5 4.5 2 7.5L12 16.5 5.5 21l2-7.5L2 9h7z" fill="white"/></svg>)");
+    icon->SetSvgData(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24"><path d="M12 2l3 7h7l-5.5 4.5 2 7.5L12 16.5 5.5 21l2-7.5L2 9h7z" fill="white"/></svg>)");
     icon->SetColor(Palette::Warning());
     LayoutGroup::SetPreferredSize(radial, QSize(56, 56));
     LayoutGroup::SetPreferredSize(bar, QSize(120, 14));
@@ -181,13 +183,14 @@ TEST_F(RenderTest, SampleOfEachPrimitive)
         return row;
     });
     for (int i = 0; i < 12; ++i)
-        list.Row(i)->findChild<Label*>("text")->SetText(QString("<b>Session %1</b>  <color=#6B7280>score %2</color>").arg(i + 1).arg(70 + i));
+        list.Row(i)->findChild<Label*>("text")->SetText(
+            QString("<b>Session %1</b>  <color=#6B7280>score %2</color>").arg(i + 1).arg(70 + i));
     LayoutGroup::SetPreferredSize(scroll, QSize(-1, 200));
     right->addWidget(scroll);
 
     QCoreApplication::processEvents();  // layouts show the widgets added to them by a posted call
     LayoutUtility::ForceRebuildLayoutImmediate(window.get());
-    Mouse::Click(dropdown);  // open the list over everything
+    Mouse::Click(dropdown);                // open the list over everything
     Mouse::Move(primary, QPoint(10, 10));  // hover
     StepFrames(30);
     LayoutUtility::ForceRebuildLayoutImmediate(window.get());

@@ -13,10 +13,7 @@ protected:
     FakeService service;
 };
 
-std::string MessageOf(const std::string& body)
-{
-    return nlohmann::json::parse(body).at("Message").get<std::string>();
-}
+std::string MessageOf(const std::string& body) { return nlohmann::json::parse(body).at("Message").get<std::string>(); }
 }
 
 TEST_F(FakeServiceTest, PingAnswersPongAsPlainText)
@@ -90,7 +87,7 @@ TEST_F(FakeServiceTest, LogRecordsVerbPathQueryHeadersAndBody)
 {
     service.SetJsonReply(RouteKey::Prefix("*", "/api/"), R"({"Result":"Success"})");
     auto client = ClientFor(service);
-    const httplib::Headers headers {{"Authorization", "Bearer t0k"}, {"Accept", "application/json"}};
+    const httplib::Headers headers{{"Authorization", "Bearer t0k"}, {"Accept", "application/json"}};
     ASSERT_TRUE(client.Post("/api/admin/AddUser?org=7&name=J%C3%B6", headers, R"({"a":1})", "application/json"));
     ASSERT_TRUE(client.Delete("/api/admin/User?id=3"));
 
@@ -100,7 +97,7 @@ TEST_F(FakeServiceTest, LogRecordsVerbPathQueryHeadersAndBody)
     EXPECT_EQ(post.verb, "POST");
     EXPECT_EQ(post.path, "/api/admin/AddUser");
     EXPECT_EQ(post.rawQuery, "org=7&name=J%C3%B6");
-    EXPECT_EQ(post.query, (TextPairs {{"org", "7"}, {"name", "J\xC3\xB6"}}));
+    EXPECT_EQ(post.query, (TextPairs{{"org", "7"}, {"name", "J\xC3\xB6"}}));
     EXPECT_EQ(post.Header("authorization"), "Bearer t0k");
     EXPECT_EQ(post.Header("Content-Type"), "application/json");
     EXPECT_FALSE(post.HasHeader("REMOTE_ADDR"));
@@ -119,13 +116,13 @@ TEST_F(FakeServiceTest, LogRecordsFormFieldsInOrderAndMultipartParts)
     service.SetJsonReply(RouteKey::Prefix("POST", "/"), "{}");
     auto client = ClientFor(service);
     ASSERT_TRUE(client.Post("/form", "z=1&a=two%20words&m=%26", "application/x-www-form-urlencoded"));
-    const httplib::MultipartFormDataItems items {{"note", "hello", "", ""},
-                                                 {"upload", "PNGDATA", "pic.png", "image/png"}};
+    const httplib::MultipartFormDataItems items{{"note", "hello", "", ""},
+                                                {"upload", "PNGDATA", "pic.png", "image/png"}};
     ASSERT_TRUE(client.Post("/multi", items));
 
     const auto log = service.Log().All();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0].FormFields(), (TextPairs {{"z", "1"}, {"a", "two words"}, {"m", "&"}}));
+    EXPECT_EQ(log[0].FormFields(), (TextPairs{{"z", "1"}, {"a", "two words"}, {"m", "&"}}));
     ASSERT_EQ(log[1].parts.size(), 2u);
     for (const UploadedPart& part : log[1].parts) {
         if (part.name == "upload") {
@@ -153,15 +150,14 @@ TEST_F(FakeServiceTest, WaitForCountWaitsForRequestsFromOtherThreads)
 
 TEST_F(FakeServiceTest, HandlerExceptionIs500WithJsonMessage)
 {
-    service.SetRoute(RouteKey::Exact("GET", "/boom"), [](const RecordedRequest&) -> FakeReply {
-        throw std::runtime_error("fixture missing");
-    });
+    service.SetRoute(RouteKey::Exact("GET", "/boom"),
+                     [](const RecordedRequest&) -> FakeReply { throw std::runtime_error("fixture missing"); });
     auto client = ClientFor(service);
     const auto res = client.Get("/boom");
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 500);
     EXPECT_EQ(MessageOf(res->body), "Handler failed: fixture missing");
-    EXPECT_EQ(client.Get("/ping")->body, "pong"); // still serving
+    EXPECT_EQ(client.Get("/ping")->body, "pong");  // still serving
 }
 
 TEST_F(FakeServiceTest, JsonReplyFromFile)
@@ -181,11 +177,11 @@ TEST(FakeServiceLifetime, StartPicksPortAndRestartsAfterStop)
     EXPECT_FALSE(service.IsRunning());
     const int port = service.Start();
     ASSERT_GT(port, 0);
-    EXPECT_EQ(service.Start(), port); // already running
+    EXPECT_EQ(service.Start(), port);  // already running
     EXPECT_EQ(service.BaseUrl(), "http://127.0.0.1:" + std::to_string(port));
 
     FakeService second;
-    EXPECT_EQ(second.Start(port), 0); // taken
+    EXPECT_EQ(second.Start(port), 0);  // taken
 
     service.Stop();
     EXPECT_FALSE(service.IsRunning());

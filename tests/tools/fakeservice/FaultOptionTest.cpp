@@ -22,9 +22,11 @@ TEST(FaultOption, ReadsEveryKind)
         {"POST /authenticate=delay:5000", FaultKind::Delay, "POST", "/authenticate", MatchKind::Exact, 5000},
         {"POST /authenticate=no-reply", FaultKind::NoReply, "POST", "/authenticate", MatchKind::Exact},
         {"PUT /api/admin/UpdateGroupInfo=drop", FaultKind::Drop, "PUT", "/api/admin/UpdateGroupInfo", MatchKind::Exact},
-        {"GET /api/Account/GetUserInfo=status:500", FaultKind::HttpStatus, "GET", "/api/Account/GetUserInfo", MatchKind::Exact},
+        {"GET /api/Account/GetUserInfo=status:500", FaultKind::HttpStatus, "GET", "/api/Account/GetUserInfo",
+         MatchKind::Exact},
         {"* /api/*=status:503", FaultKind::HttpStatus, "*", "/api/", MatchKind::Prefix, 0, 503},
-        {"GET /api/Account/GetUserPrograms=malformed", FaultKind::Malformed, "GET", "/api/Account/GetUserPrograms", MatchKind::Exact},
+        {"GET /api/Account/GetUserPrograms=malformed", FaultKind::Malformed, "GET", "/api/Account/GetUserPrograms",
+         MatchKind::Exact},
         {"DELETE /api/x=delay:0", FaultKind::Delay, "DELETE", "/api/x", MatchKind::Exact, 0},
     };
     for (const Good& row : rows) {
@@ -73,7 +75,8 @@ TEST(FaultOption, RefusesWhatItCannotRead)
         SCOPED_TRACE(text);
         const auto option = ParseFaultOption(text);
         ASSERT_FALSE(option);
-        EXPECT_TRUE(option.Error().startsWith(QString::fromStdString("--fault \"" + text + "\": "))) << qPrintable(option.Error());
+        EXPECT_TRUE(option.Error().startsWith(QString::fromStdString("--fault \"" + text + "\": ")))
+            << qPrintable(option.Error());
         EXPECT_TRUE(option.Error().contains(QString::fromStdString(why))) << qPrintable(option.Error());
     }
 }

@@ -31,7 +31,7 @@ TEST_F(FaultTest, StatusFaultReplacesTheReplyUntilCleared)
         EXPECT_EQ(res->status, 503);
         EXPECT_EQ(res->body, R"({"Message":"busy"})");
     }
-    EXPECT_EQ(client.Get("/ping")->body, "pong"); // other routes untouched
+    EXPECT_EQ(client.Get("/ping")->body, "pong");  // other routes untouched
     service.ClearFaults();
     EXPECT_EQ(client.Get("/api/Account/GetUserInfo")->status, 200);
 }
@@ -83,7 +83,7 @@ TEST_F(FaultTest, MalformedCutsTheRouteReply)
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
     EXPECT_FALSE(res->body.empty());
-    EXPECT_EQ(std::string(kUserInfo).rfind(res->body, 0), 0u); // a prefix of the real reply
+    EXPECT_EQ(std::string(kUserInfo).rfind(res->body, 0), 0u);  // a prefix of the real reply
     EXPECT_LT(res->body.size(), std::string(kUserInfo).size());
     EXPECT_FALSE(nlohmann::json::accept(res->body));
 }
@@ -105,7 +105,7 @@ TEST_F(FaultTest, DropClosesWithoutReply)
     auto client = ClientFor(service);
     const auto res = client.Get("/api/Account/GetUserInfo");
     EXPECT_FALSE(res);
-    EXPECT_EQ(service.Log().Count(), 1u); // the request did arrive
+    EXPECT_EQ(service.Log().Count(), 1u);  // the request did arrive
     EXPECT_EQ(client.Get("/ping")->body, "pong");
 }
 

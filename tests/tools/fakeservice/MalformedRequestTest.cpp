@@ -28,11 +28,12 @@ TEST_P(MalformedRequestTest, IsAnswered400AndTheServiceGoesOn)
 }
 
 INSTANTIATE_TEST_SUITE_P(Raw, MalformedRequestTest,
-    ::testing::Values(RawCase {"Garbage", "GARBAGE\r\n\r\n"},
-                      RawCase {"UnknownVerb", "BREW /pot HTTP/1.1\r\nHost: x\r\n\r\n"},
-                      RawCase {"NoVersion", "GET /ping\r\nHost: x\r\n\r\n"},
-                      RawCase {"BinaryNoise", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\r\n\r\n", 14)}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(RawCase{"Garbage", "GARBAGE\r\n\r\n"},
+                                           RawCase{"UnknownVerb", "BREW /pot HTTP/1.1\r\nHost: x\r\n\r\n"},
+                                           RawCase{"NoVersion", "GET /ping\r\nHost: x\r\n\r\n"},
+                                           RawCase{"BinaryNoise",
+                                                   std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\r\n\r\n", 14)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Paths near and past the request-line limit: a clear HTTP error, never a crashed worker.
 TEST(MalformedRequestLimits, VeryLongPathsGetAnHttpErrorAndTheServiceGoesOn)

@@ -23,7 +23,8 @@ TEST_F(RouteFileTest, LoadsBodiesTextsAndFiles)
     const auto text = client.Get("/cdn/notice.txt");
     EXPECT_EQ(text->body, "Back soon");
     EXPECT_EQ(text->get_header_value("Content-Type"), "text/plain");
-    EXPECT_EQ(client.Post("/api/Stats/Daily", "", "application/json")->body, "{\"Result\":\"Success\",\"Data\":{\"Id\":7}}\n");
+    EXPECT_EQ(client.Post("/api/Stats/Daily", "", "application/json")->body,
+              "{\"Result\":\"Success\",\"Data\":{\"Id\":7}}\n");
     EXPECT_EQ(client.Get("/api/Coach/List")->status, 503);
 }
 

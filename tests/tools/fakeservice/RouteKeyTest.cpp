@@ -20,7 +20,7 @@ FakeReply Named(const std::string& name) { return FakeReply::Text(name); }
 std::string Answer(const RouteTable& table, const std::string& verb, const std::string& path)
 {
     const RouteHandler handler = table.Find(verb, path);
-    return handler ? handler(RecordedRequest {}).body : "none";
+    return handler ? handler(RecordedRequest{}).body : "none";
 }
 }
 
@@ -30,19 +30,22 @@ TEST_P(RouteKeyMatch, CoversTheRightRequests)
     EXPECT_EQ(c.key.MatchRank(c.verb, c.path) >= 0, c.matches);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RouteKeyMatch,
+INSTANTIATE_TEST_SUITE_P(
+    Rows, RouteKeyMatch,
     ::testing::Values(
-        MatchCase {"ExactSamePath", RouteKey::Exact("GET", "/api/Account/GetUserInfo"), "GET", "/api/Account/GetUserInfo", true},
-        MatchCase {"ExactIgnoresLetterCase", RouteKey::Exact("GET", "/api/Account/GetEAD"), "GET", "/api/account/GetEAD", true},
-        MatchCase {"ExactLongerPath", RouteKey::Exact("GET", "/api/Account"), "GET", "/api/Account/X", false},
-        MatchCase {"OtherVerb", RouteKey::Exact("POST", "/a"), "GET", "/a", false},
-        MatchCase {"AnyVerb", RouteKey::Exact("*", "/a"), "DELETE", "/a", true},
-        MatchCase {"HeadCountsAsGet", RouteKey::Exact("GET", "/a"), "HEAD", "/a", true},
-        MatchCase {"PrefixCovers", RouteKey::Prefix("GET", "/api/Stats/"), "GET", "/api/Stats/Daily", true},
-        MatchCase {"PrefixOtherFolder", RouteKey::Prefix("GET", "/api/Stats/"), "GET", "/api/Coach/x", false},
-        MatchCase {"Pattern", RouteKey::Pattern("GET", "/api/[a-z]+/Get.*"), "GET", "/api/EndUser/GetS3File", true},
-        MatchCase {"PatternWholePath", RouteKey::Pattern("GET", "/api"), "GET", "/api/x", false},
-        MatchCase {"BadPatternMatchesNothing", RouteKey::Pattern("GET", "(["), "GET", "([", false}),
+        MatchCase{"ExactSamePath", RouteKey::Exact("GET", "/api/Account/GetUserInfo"), "GET",
+                  "/api/Account/GetUserInfo", true},
+        MatchCase{"ExactIgnoresLetterCase", RouteKey::Exact("GET", "/api/Account/GetEAD"), "GET", "/api/account/GetEAD",
+                  true},
+        MatchCase{"ExactLongerPath", RouteKey::Exact("GET", "/api/Account"), "GET", "/api/Account/X", false},
+        MatchCase{"OtherVerb", RouteKey::Exact("POST", "/a"), "GET", "/a", false},
+        MatchCase{"AnyVerb", RouteKey::Exact("*", "/a"), "DELETE", "/a", true},
+        MatchCase{"HeadCountsAsGet", RouteKey::Exact("GET", "/a"), "HEAD", "/a", true},
+        MatchCase{"PrefixCovers", RouteKey::Prefix("GET", "/api/Stats/"), "GET", "/api/Stats/Daily", true},
+        MatchCase{"PrefixOtherFolder", RouteKey::Prefix("GET", "/api/Stats/"), "GET", "/api/Coach/x", false},
+        MatchCase{"Pattern", RouteKey::Pattern("GET", "/api/[a-z]+/Get.*"), "GET", "/api/EndUser/GetS3File", true},
+        MatchCase{"PatternWholePath", RouteKey::Pattern("GET", "/api"), "GET", "/api/x", false},
+        MatchCase{"BadPatternMatchesNothing", RouteKey::Pattern("GET", "(["), "GET", "([", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RouteTable, ExactBeatsLongestPrefixBeatsPattern)

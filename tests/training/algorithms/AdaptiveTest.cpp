@@ -49,7 +49,9 @@ TEST(Adaptive, StaircaseSpeedsAndScores)
         {"success then fail: first reversal at 1.58", "sf", {1.58f, 1.00f}, 1.58f},
         {"a further fail adds the final speed", "sff", {1.58f, 1.00f, 0.63f}, std::pow(1.58f * 0.63f, 0.5f)},
         {"no reversal at all scores the final speed", "sss", {1.58f, 2.50f, 3.95f}, 3.95f},
-        {"only the 4 latest reversals count", "sfsfsfs", {1.58f, 1.00f, 1.58f, 1.25f, 1.58f, 1.41f, 1.58f},
+        {"only the 4 latest reversals count",
+         "sfsfsfs",
+         {1.58f, 1.00f, 1.58f, 1.25f, 1.58f, 1.41f, 1.58f},
          std::pow(1.58f * 1.41f * 1.58f * 1.25f, 0.25f)},
         {"another result text keeps the speed", "sx", {1.58f, 1.58f}, 1.58f},
     };

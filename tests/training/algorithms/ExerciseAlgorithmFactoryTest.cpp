@@ -41,7 +41,11 @@ TEST(ExerciseAlgorithmSetup, TrialModesMapToAlgorithmKinds)
 {
     ExerciseAlgorithmFactory factory;
     ExerciseAlgorithmSetup::RegisterAlgorithms(Settings(), factory);
-    struct Case { const char* mode; const char* name; bool (*is)(IExerciseAlgorithm*); };
+    struct Case {
+        const char* mode;
+        const char* name;
+        bool (*is)(IExerciseAlgorithm*);
+    };
     const Case cases[] = {
         {"FixedOverride", "fixed", [](IExerciseAlgorithm* a) { return dynamic_cast<Fixed*>(a) != nullptr; }},
         {"FixedAdaptive", "adaptive", [](IExerciseAlgorithm* a) { return dynamic_cast<Adaptive*>(a) != nullptr; }},
@@ -89,16 +93,19 @@ TEST(ExerciseAlgorithmSetup, AModeNamingNoAlgorithmRunsAtAFixedSpeed)
 
 TEST(NormalizedScores, ScoresAtOneToFourTargets)
 {
-    struct Case { float score; int targets; std::array<float, 4> expected; };
+    struct Case {
+        float score;
+        int targets;
+        std::array<float, 4> expected;
+    };
     const Case cases[] = {
-        {1.0f, 3, {2.25f, 1.5f, 1.0f, 1.0f / 1.5f}},
-        {1.0f, 1, {1.0f, 1.0f / 1.5f, 1.0f / 2.25f, 1.0f / 3.375f}},
-        {2.0f, 4, {6.75f, 4.5f, 3.0f, 2.0f}},
-        {1.5f, 2, {2.25f, 1.5f, 1.0f, 1.0f / 1.5f}},
+        {1.0f, 3, {2.25f, 1.5f, 1.0f, 1.0f / 1.5f}}, {1.0f, 1, {1.0f, 1.0f / 1.5f, 1.0f / 2.25f, 1.0f / 3.375f}},
+        {2.0f, 4, {6.75f, 4.5f, 3.0f, 2.0f}},        {1.5f, 2, {2.25f, 1.5f, 1.0f, 1.0f / 1.5f}},
         {0.0f, 2, {0.0f, 0.0f, 0.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         const auto n = CalculateNormalizedScores(c.score, c.targets);
-        for (int k = 0; k < 4; ++k) EXPECT_NEAR(n[k], c.expected[k], 1e-5) << c.score << " at " << c.targets << " #" << k;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_NEAR(n[k], c.expected[k], 1e-5) << c.score << " at " << c.targets << " #" << k;
     }
 }

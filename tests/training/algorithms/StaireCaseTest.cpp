@@ -4,7 +4,10 @@
 
 TEST(StaireCase, RoundsSpeedsToTwoDecimalsWithTiesToEven)
 {
-    struct Case { float in; float out; };
+    struct Case {
+        float in;
+        float out;
+    };
     // 0.125 and 0.375 are exact in binary, so they are true ties.
     for (Case c : {Case{0.9954f, 1.00f}, Case{0.125f, 0.12f}, Case{0.375f, 0.38f}, Case{2.625f, 2.62f},
                    Case{1.5792f, 1.58f}, Case{0.0f, 0.0f}}) {

@@ -20,12 +20,14 @@ TEST_P(SpeedAudio, ClipOfTheSpeedToOneDecimal)
     EXPECT_EQ(clip.name, QString(GetParam().clip));
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SpeedAudio, ::testing::Values(
-    SpeedRow{0.0, "speed_0_0"}, SpeedRow{0.04, "speed_0_0"}, SpeedRow{0.05, "speed_0_1"},
-    SpeedRow{2.25, "speed_2_3"},  // 22.5 rounds away from zero
-    SpeedRow{static_cast<double>(2.35f), "speed_2_4"},  // the float's decimal, not 2.3499999
-    SpeedRow{1.58, "speed_1_6"}, SpeedRow{6.04, "speed_6_0"}, SpeedRow{6.05, ""}, SpeedRow{6.2, ""},
-    SpeedRow{-0.5, ""}, SpeedRow{-0.04, "speed_0_0"}, SpeedRow{std::nan(""), ""}, SpeedRow{1e300, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SpeedAudio,
+    ::testing::Values(SpeedRow{0.0, "speed_0_0"}, SpeedRow{0.04, "speed_0_0"}, SpeedRow{0.05, "speed_0_1"},
+                      SpeedRow{2.25, "speed_2_3"},                        // 22.5 rounds away from zero
+                      SpeedRow{static_cast<double>(2.35f), "speed_2_4"},  // the float's decimal, not 2.3499999
+                      SpeedRow{1.58, "speed_1_6"}, SpeedRow{6.04, "speed_6_0"}, SpeedRow{6.05, ""}, SpeedRow{6.2, ""},
+                      SpeedRow{-0.5, ""}, SpeedRow{-0.04, "speed_0_0"}, SpeedRow{std::nan(""), ""},
+                      SpeedRow{1e300, ""}));
 
 TEST(TrainingAudioProfile, PackagedSetsHaveEveryClipOnDisk)
 {
@@ -69,10 +71,7 @@ protected:
         PersistentAudioHelper::Instance();
         Step();  // Start runs before the first update
     }
-    SilentAudioPlayer& Player()
-    {
-        return static_cast<SilentAudioPlayer&>(PersistentAudioHelper::Instance()->Source());
-    }
+    SilentAudioPlayer& Player() { return static_cast<SilentAudioPlayer&>(PersistentAudioHelper::Instance()->Source()); }
     QTemporaryDir folder;
 };
 
@@ -95,14 +94,14 @@ TEST_P(AudioLevelFile, ReadAtStart)
     EXPECT_EQ(PersistentAudioHelper::audioLevelFilePath, LevelFile());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, AudioLevelFile, ::testing::Values(
-    LevelFileRow{"no_file_keeps_digital", nullptr, 2, false},
-    LevelFileRow{"blanks_and_line_end", " 1 \n", 1, true},
-    LevelFileRow{"mute", "0", 0, true},
-    LevelFileRow{"letters_delete_the_file", "loud", 2, false},
-    LevelFileRow{"empty_file_is_deleted", "", 2, false},
-    LevelFileRow{"level_out_of_range_is_deleted", "7", 2, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, AudioLevelFile,
+                         ::testing::Values(LevelFileRow{"no_file_keeps_digital", nullptr, 2, false},
+                                           LevelFileRow{"blanks_and_line_end", " 1 \n", 1, true},
+                                           LevelFileRow{"mute", "0", 0, true},
+                                           LevelFileRow{"letters_delete_the_file", "loud", 2, false},
+                                           LevelFileRow{"empty_file_is_deleted", "", 2, false},
+                                           LevelFileRow{"level_out_of_range_is_deleted", "7", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AudioLevelTest, SavingWritesTheDigitsAndSelectsTheTrainingSet)
 {
@@ -146,8 +145,9 @@ TEST_P(WhatIsHeard, ByLevelInsideAndOutsideTheExercise)
     EXPECT_FLOAT_EQ(Player().Played()[1].volume, 0.333f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WhatIsHeard, ::testing::Values(
-    HeardRow{2, true, true}, HeardRow{1, false, true}, HeardRow{0, false, false}));
+INSTANTIATE_TEST_SUITE_P(Rows, WhatIsHeard,
+                         ::testing::Values(HeardRow{2, true, true}, HeardRow{1, false, true},
+                                           HeardRow{0, false, false}));
 
 TEST_F(AudioLevelTest, SceneLoadReappliesTheListenerVolume)
 {

@@ -128,7 +128,7 @@ TEST_F(TargetTest, DimFadeRunsOverItsDurationAndOnlyTheRestWhenReversed)
     EXPECT_FALSE(b.IsFading());
     EXPECT_EQ(b.MaterialColor, QColor(Qt::green));
 
-    Step(0.02);  // the fade's first step counts this frame's time
+    Step(0.02);         // the fade's first step counts this frame's time
     b.DimTarget(true);  // 0.1 s from 1.5 to 0.5, red to red x 0.31
     EXPECT_FLOAT_EQ(b.HaloIntensity, 1.5f);
     EXPECT_EQ(b.MaterialColor, QColor(Qt::red));

@@ -23,7 +23,10 @@ TEST_P(CountdownTest, ShowsThreeTwoOneZeroWithFourSounds)
     Input::InjectKeyUp(Qt::Key_A);
     EXPECT_TRUE(hud->pauseIndicator);
     int frames = 0;
-    while (StateName() == "none" && frames < 100) { Step(row.frame); ++frames; }
+    while (StateName() == "none" && frames < 100) {
+        Step(row.frame);
+        ++frames;
+    }
     EXPECT_EQ(frames, row.framesUntilTrials);
     EXPECT_FALSE(hud->pauseIndicator);
     EXPECT_EQ(hud->countdownTexts, row.shown);
@@ -33,8 +36,8 @@ TEST_P(CountdownTest, ShowsThreeTwoOneZeroWithFourSounds)
     EXPECT_FLOAT_EQ(Audio().Played().front().volume, 0.333f) << "every clip plays at the source volume";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CountdownTest, ::testing::Values(
-    CountdownRow{"quarter_second_frames", 0.25, 16, {"0", "3", "2", "1", "0"}},
-    // Frames that end on whole seconds still sound each change of the number.
-    CountdownRow{"one_second_frames", 1.0, 4, {"0", "3", "2", "1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, CountdownTest,
+                         ::testing::Values(CountdownRow{"quarter_second_frames", 0.25, 16, {"0", "3", "2", "1", "0"}},
+                                           // Frames that end on whole seconds still sound each change of the number.
+                                           CountdownRow{"one_second_frames", 1.0, 4, {"0", "3", "2", "1"}}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -45,24 +45,26 @@ TEST_P(LaunchModeTest, StartByLaunchMode)
     EXPECT_EQ(services->notices.size(), row.announced ? 1u : 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, LaunchModeTest, ::testing::Values(
-    LaunchRow{"InitialSetup", 0, false, "TrialMovementState", 1, 0, 1, false},
-    LaunchRow{"Demo", 1, false, "none", 3, 6, 1, false},
-    LaunchRow{"Training", 2, true, "none", 4, 7, 5, true},
-    LaunchRow{"AnaglyphSettings", 3, false, "TrialMovementState", 1, 0, 1, false},
-    LaunchRow{"OpenTraining", 4, true, "none", 4, 7, 5, true},
-    LaunchRow{"WarmUp", 5, true, "none", 4, 7, 5, false},
-    LaunchRow{"EADPreview", 6, false, "none", 0, 0, 0, false},
-    // A value from a newer build: nothing is prepared and nothing starts.
-    LaunchRow{"UnknownValue", 9, false, "none", 0, 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, LaunchModeTest,
+                         ::testing::Values(LaunchRow{"InitialSetup", 0, false, "TrialMovementState", 1, 0, 1, false},
+                                           LaunchRow{"Demo", 1, false, "none", 3, 6, 1, false},
+                                           LaunchRow{"Training", 2, true, "none", 4, 7, 5, true},
+                                           LaunchRow{"AnaglyphSettings", 3, false, "TrialMovementState", 1, 0, 1,
+                                                     false},
+                                           LaunchRow{"OpenTraining", 4, true, "none", 4, 7, 5, true},
+                                           LaunchRow{"WarmUp", 5, true, "none", 4, 7, 5, false},
+                                           LaunchRow{"EADPreview", 6, false, "none", 0, 0, 0, false},
+                                           // A value from a newer build: nothing is prepared and nothing starts.
+                                           LaunchRow{"UnknownValue", 9, false, "none", 0, 0, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LaunchModeValues, NumberedAsTheDataStoreHoldsThem)
 {
     const std::pair<TrainingSceneType, int> values[] = {
-        {TrainingSceneType::InitialSetup, 0}, {TrainingSceneType::Demo, 1},   {TrainingSceneType::Training, 2},
-        {TrainingSceneType::AnaglyphSettings, 3}, {TrainingSceneType::OpenTraining, 4},
-        {TrainingSceneType::WarmUp, 5}, {TrainingSceneType::EADPreview, 6}};
+        {TrainingSceneType::InitialSetup, 0}, {TrainingSceneType::Demo, 1},
+        {TrainingSceneType::Training, 2},     {TrainingSceneType::AnaglyphSettings, 3},
+        {TrainingSceneType::OpenTraining, 4}, {TrainingSceneType::WarmUp, 5},
+        {TrainingSceneType::EADPreview, 6}};
     for (const auto& [mode, number] : values) EXPECT_EQ(static_cast<int>(mode), number);
     EXPECT_EQ(DataManager().TrainingSceneType, TrainingSceneType::InitialSetup);
 }
@@ -134,11 +136,14 @@ TEST_P(OverloadHudTest, ResetSetsUpTheOverloadCounters)
     EXPECT_FALSE(hud->durationText) << "hidden at every reset";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, OverloadHudTest, ::testing::Values(
-    OverloadHudRow{"overload_of_three", "FixedOverload", 3, "0/0   Targets", false, true, "Current Score   0.0"},
-    OverloadHudRow{"overload_of_one_centres_the_count", "FixedOverload", 1, "0/0   Targets", true, false, ""},
-    OverloadHudRow{"adaptive_leaves_the_counters", "FixedAdaptive", 3, "", false, true, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, OverloadHudTest,
+                         ::testing::Values(OverloadHudRow{"overload_of_three", "FixedOverload", 3, "0/0   Targets",
+                                                          false, true, "Current Score   0.0"},
+                                           OverloadHudRow{"overload_of_one_centres_the_count", "FixedOverload", 1,
+                                                          "0/0   Targets", true, false, ""},
+                                           OverloadHudRow{"adaptive_leaves_the_counters", "FixedAdaptive", 3, "", false,
+                                                          true, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LaunchModeTest, WarmUpClickFreezesAndSubmitRestartsTheTrial)
 {

@@ -73,7 +73,10 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return StateName() != "TrialMovementState"; }, 200, Frame));
         StepUntilEndOfTrial();
     }
-    void StepUntilEndOfTrial() { StepUntil([&] { return Ended() || StateName() == "TrialPresentationState"; }, 200, Frame); }
+    void StepUntilEndOfTrial()
+    {
+        StepUntil([&] { return Ended() || StateName() == "TrialPresentationState"; }, 200, Frame);
+    }
     void Play(int found)
     {
         ASSERT_TRUE(Answer(found));
@@ -228,13 +231,13 @@ TEST_P(EveryMode, EndsWithTheResultAndMarksInRange)
     EXPECT_NEAR(flow->results[0].Score, Trials().back().fNormAt4 * trials, 1e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, EveryMode, ::testing::Values(
-    ModeRow{"adaptive", "FixedAdaptive", 0},
-    ModeRow{"adaptive_core_plus_first", "FixedAdaptive", 1},
-    ModeRow{"fixed", "FixedOverride", 0},
-    ModeRow{"sustain_core_plus", "FixedSustain", 2},
-    ModeRow{"stamina", "stamina", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, EveryMode,
+                         ::testing::Values(ModeRow{"adaptive", "FixedAdaptive", 0},
+                                           ModeRow{"adaptive_core_plus_first", "FixedAdaptive", 1},
+                                           ModeRow{"fixed", "FixedOverride", 0},
+                                           ModeRow{"sustain_core_plus", "FixedSustain", 2},
+                                           ModeRow{"stamina", "stamina", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SessionModesTest, CorePlusAsTheLastTrialStillEndsTheSession)
 {
@@ -510,9 +513,9 @@ TEST_P(DurationPhase, AdjustsAndClamps)
     EXPECT_FLOAT_EQ(protocol->Duration(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, DurationPhase, ::testing::Values(
-    DurationRow{0, 6, 7}, DurationRow{1, 6, 5.5f}, DurationRow{2, 6, 5},
-    DurationRow{0, 8, 8}, DurationRow{2, 4, 4}));
+INSTANTIATE_TEST_SUITE_P(Rows, DurationPhase,
+                         ::testing::Values(DurationRow{0, 6, 7}, DurationRow{1, 6, 5.5f}, DurationRow{2, 6, 5},
+                                           DurationRow{0, 8, 8}, DurationRow{2, 4, 4}));
 
 struct TargetPhaseRow {
     const char* name;
@@ -541,17 +544,17 @@ TEST_P(TargetPhase, AfterTheFifthTrial)
         return;
     }
     ASSERT_EQ(flow->notices.size(), 1) << r;
-    EXPECT_EQ(flow->notices[0].text, "<size=120%>Good work!</size>\n\nThe assessment will continue with 1 " +
-                                         QString(row.notice) + ".");
+    EXPECT_EQ(flow->notices[0].text,
+              "<size=120%>Good work!</size>\n\nThe assessment will continue with 1 " + QString(row.notice) + ".");
     EXPECT_EQ(data->exercise.iTargets, row.newTargets);
     const float expected = row.newTargets < row.targets ? r * 1.5f : r / 1.5f;
     EXPECT_NEAR(data->exercise.fInitial_Speed, expected, 1e-4);
     EXPECT_EQ(data->exercise.sTrialMode, "FixedAdaptiveMini");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, TargetPhase, ::testing::Values(
-    TargetPhaseRow{"three_weak", 3, 1, "fewer target", 2},
-    TargetPhaseRow{"three_strong", 3, 3, "additional target", 4},
-    TargetPhaseRow{"two_strong_stays", 2, 2, "", 2},
-    TargetPhaseRow{"four_never_changes", 4, 1, "", 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, TargetPhase,
+                         ::testing::Values(TargetPhaseRow{"three_weak", 3, 1, "fewer target", 2},
+                                           TargetPhaseRow{"three_strong", 3, 3, "additional target", 4},
+                                           TargetPhaseRow{"two_strong_stays", 2, 2, "", 2},
+                                           TargetPhaseRow{"four_never_changes", 4, 1, "", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -18,7 +18,7 @@ CurrentExerciseData AdaptiveExercise()
     e.iObjects = 4;
     e.fTrialDuration = 2;
     e.iTrials = 3;
-    e.fIndexDuration = 0;   // 2.5 s
+    e.fIndexDuration = 0;  // 2.5 s
     e.fAnswerDuration = 1.5f;
     e.VXeTemplate = "Core";
     return e;
@@ -114,7 +114,8 @@ TEST_F(SessionRunTest, AdaptiveSessionOfThreeTrialsRecordsSpeedsAndTimings)
         EXPECT_EQ(trials[i].sRenderingMode, "Anaglyph");
         EXPECT_EQ(trials[i].iTrials, 3);
     }
-    EXPECT_EQ(trials[0].UserInput, R"({"Items":[{"sTargetId":1,"sInputType":"mouse"},{"sTargetId":2,"sInputType":"mouse"}]})");
+    EXPECT_EQ(trials[0].UserInput,
+              R"({"Items":[{"sTargetId":1,"sInputType":"mouse"},{"sTargetId":2,"sInputType":"mouse"}]})");
     const TrialData& last = trials[3];
     EXPECT_EQ(last.iLastRun, 1);
     EXPECT_FLOAT_EQ(static_cast<float>(last.fDifficultySpeed), 0.63f);
@@ -282,19 +283,25 @@ TEST_P(PhaseTimes, PresentationAndFeedbackLengths)
     PressKey(Qt::Key_A);
     ASSERT_TRUE(StepUntilState("TrialPresentationState"));
     int frames = 0;
-    while (StateName() == "TrialPresentationState") { Step(Frame); ++frames; }
+    while (StateName() == "TrialPresentationState") {
+        Step(Frame);
+        ++frames;
+    }
     EXPECT_EQ(frames, row.presentationFrames);
     ASSERT_TRUE(StepUntilState("TrialAnswerState"));
     Choose({0, 1});
     PressKey(Qt::Key_Return);
     Step(Frame);
     frames = 0;
-    while (StateName() == "TrialCorrectionState") { Step(Frame); ++frames; }
+    while (StateName() == "TrialCorrectionState") {
+        Step(Frame);
+        ++frames;
+    }
     EXPECT_EQ(frames, row.feedbackFrames);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PhaseTimes, ::testing::Values(
-    PhaseTimesRow{"zero_means_2_5_s", 0, 0, 10, 10},
-    PhaseTimesRow{"four_second_presentation_first_included", 4, 1.5f, 16, 6},
-    PhaseTimesRow{"negative_means_2_5_s", -1, -3, 10, 10}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, PhaseTimes,
+                         ::testing::Values(PhaseTimesRow{"zero_means_2_5_s", 0, 0, 10, 10},
+                                           PhaseTimesRow{"four_second_presentation_first_included", 4, 1.5f, 16, 6},
+                                           PhaseTimesRow{"negative_means_2_5_s", -1, -3, 10, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -82,10 +82,22 @@ class FakeWarmUp : public WarmUpPopup {
 public:
     bool showing = false;
     int shown = 0;
-    void ShowPopup() override { showing = true; ++shown; }
+    void ShowPopup() override
+    {
+        showing = true;
+        ++shown;
+    }
     bool IsShowing() const override { return showing; }
-    void Close() { showing = false; if (OnClose) OnClose(); }
-    void Submit(int t, float d, float s) { if (OnSubmit) OnSubmit(t, d, s); Close(); }
+    void Close()
+    {
+        showing = false;
+        if (OnClose) OnClose();
+    }
+    void Submit(int t, float d, float s)
+    {
+        if (OnSubmit) OnSubmit(t, d, s);
+        Close();
+    }
 };
 
 // The probe: with nothing scripted each step goes on at once; hold makes the next-up and
@@ -97,7 +109,11 @@ public:
     QStringList steps;
     std::function<void()> pending;
     void ShowNextUpPopup(std::function<void()> next) override { Run("nextUp", std::move(next)); }
-    void StartTrial() override { ++trialsStarted; steps << "start"; }
+    void StartTrial() override
+    {
+        ++trialsStarted;
+        steps << "start";
+    }
     void EndTrialBeforeIdentification(std::function<void()> next) override { Run("before", std::move(next)); }
     void EndTrialAfterIdentification(std::function<void()> next) override { Run("after", std::move(next)); }
     bool DelayVXTAAfterID() const override { return delayAfterId; }
@@ -131,13 +147,20 @@ private:
 class FakeSessionFlow : public SessionFlow {
 public:
     QList<TrainingResultsData> results;
-    struct AssessmentResult { int targets; int duration; float speed; };
+    struct AssessmentResult {
+        int targets;
+        int duration;
+        float speed;
+    };
     QList<AssessmentResult> assessments;
     QList<ConfirmNotice> notices;
     int invalidRuns = 0, postDemos = 0, dashboards = 0, exits = 0;
     std::function<void()> tryAgain, returnAction;
     void ShowPostTraining(const TrainingResultsData& data) override { results << data; }
-    void ShowAssessmentResult(int targets, int duration, float speed) override { assessments << AssessmentResult{targets, duration, speed}; }
+    void ShowAssessmentResult(int targets, int duration, float speed) override
+    {
+        assessments << AssessmentResult{targets, duration, speed};
+    }
     void ShowInvalidRun(std::function<void()> onReturn, std::function<void()> onTryAgain) override
     {
         ++invalidRuns;

@@ -94,8 +94,6 @@ void TrainingFixture::Click(int ball)
     const QVector3D at = arena->TargetAt(ball).Position();
     const QVector3D camera = arena->Geometry().cameraPosition;
     // Another ball may hide this one from the camera: then press on it as if turned to it.
-    if (arena->Raycast(camera, at - camera) == ball)
-        arena->PointerDown(camera, at - camera);
-    else
-        arena->TargetAt(ball).OnPointerDown();
+    if (arena->Raycast(camera, at - camera) == ball) arena->PointerDown(camera, at - camera);
+    else arena->TargetAt(ball).OnPointerDown();
 }

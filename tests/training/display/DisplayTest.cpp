@@ -94,7 +94,7 @@ TEST(GraphicsManagerTest, QualityStepsAtItsThresholds)
         float fps;
         int expected;
     } rows[] = {{3, 39, 2}, {3, 39.99f, 2}, {3, 40, 3}, {3, 45, 3}, {3, 51, 3}, {2, 50, 2}, {2, 50.01f, 3},
-                {2, 51, 3}, {1, 39, 0}, {0, 10, 0}, {0, 51, 1}, {2, 40, 2}, {2, 39, 1}};
+                {2, 51, 3}, {1, 39, 0},     {0, 10, 0}, {0, 51, 1}, {2, 40, 2}, {2, 39, 1}};
     for (const auto& r : rows) {
         GraphicsManager g;
         g.QualityLevel = r.level;
@@ -136,8 +136,13 @@ TEST(CameraScalerTest, FieldOfViewForScreenShapes)
     const struct {
         int w, h;
         float factor;
-    } rows[] = {{2560, 1080, 1.0f}, {1920, 1080, 0.99985f}, {1440, 1080, 1.3311f}, {1920, 1200, 1.1107f}, {1080, 1920, 2.9033f}};
-    for (const auto& r : rows) EXPECT_NEAR(s.GetFieldOfView(float(r.w), float(r.h)) / 40, r.factor, 2e-3) << r.w << "x" << r.h;
+    } rows[] = {{2560, 1080, 1.0f},
+                {1920, 1080, 0.99985f},
+                {1440, 1080, 1.3311f},
+                {1920, 1200, 1.1107f},
+                {1080, 1920, 2.9033f}};
+    for (const auto& r : rows)
+        EXPECT_NEAR(s.GetFieldOfView(float(r.w), float(r.h)) / 40, r.factor, 2e-3) << r.w << "x" << r.h;
 }
 
 TEST_F(DisplayTest, CameraScalerActsOnlyWhenTheScreenChanges)

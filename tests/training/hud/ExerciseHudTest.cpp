@@ -114,7 +114,8 @@ TEST_F(ExerciseHudTest, QuitTextsByLaunchMode)
         TrainingSceneType mode;
         const char* text;
     } rows[] = {
-        {TrainingSceneType::AnaglyphSettings, "Are you sure you want to quit? Your anaglyph settings will not be saved."},
+        {TrainingSceneType::AnaglyphSettings,
+         "Are you sure you want to quit? Your anaglyph settings will not be saved."},
         {TrainingSceneType::Training, "Are you sure you want to quit? Your session will not be saved."},
         {TrainingSceneType::OpenTraining, "Are you sure you want to quit? Your session will not be saved."},
         {TrainingSceneType::WarmUp, "Are you sure you want to exit the demo?"},
@@ -176,11 +177,16 @@ TEST(ExerciseHudSprites, TrackerSpriteByResult)
         const char* status;
         const char* vxta;
         S sprite;
-    } rows[] = {{"success", "", S::Circle1_1},        {"fail", "", S::Circle1_2},
-                {"success", "success", S::Circle2_1}, {"success", "fail", S::Circle2_2},
-                {"fail", "success", S::Circle3_1},    {"fail", "fail", S::Circle3_2},
-                {"other", "", S::None},               {"success", "maybe", S::None}};
-    for (const auto& r : rows) EXPECT_EQ(ExerciseManager::LoadAssetForEvaluation(r.status, r.vxta), r.sprite) << r.status << r.vxta;
+    } rows[] = {{"success", "", S::Circle1_1},
+                {"fail", "", S::Circle1_2},
+                {"success", "success", S::Circle2_1},
+                {"success", "fail", S::Circle2_2},
+                {"fail", "success", S::Circle3_1},
+                {"fail", "fail", S::Circle3_2},
+                {"other", "", S::None},
+                {"success", "maybe", S::None}};
+    for (const auto& r : rows)
+        EXPECT_EQ(ExerciseManager::LoadAssetForEvaluation(r.status, r.vxta), r.sprite) << r.status << r.vxta;
     EXPECT_EQ(ExerciseManager::GetStaminaFailSprite(), S::Circle1_3);
 }
 

@@ -84,8 +84,9 @@ TEST_P(FrameRates, NoBallLeavesTheBoxOrEntersAnother)
         const QVector3D p(random.bounded(0.8) - 0.4, random.bounded(0.8) - 0.4, random.bounded(0.8) - 0.4);
         bool free = true;
         for (const auto& b : k.bodies) free = free && (b.position - p).length() >= 0.09f;
-        if (free) k.bodies.push_back(Moving(p, {float(random.bounded(2.0) - 1), float(random.bounded(2.0) - 1),
-                                               float(random.bounded(2.0) - 1)}));
+        if (free)
+            k.bodies.push_back(Moving(
+                p, {float(random.bounded(2.0) - 1), float(random.bounded(2.0) - 1), float(random.bounded(2.0) - 1)}));
     }
     // Speed 12 at 5 fps moves a ball 0.73 of the box in one frame.
     const float fps = GetParam();
@@ -110,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Fps, FrameRates, ::testing::Values(5.0f, 60.0f, 500.0f)
 TEST(ArenaKinematics, OutsideTheMovementAContactStopsTheBallWithoutTurningIt)
 {
     ArenaKinematics k;
-    k.bodies = {Moving({0.4f, 0, 0}, {1, 0, 0}), Moving({-0.2f, 0, 0}, {-1, 0, 0}),
-                Moving({0.1f, 0.2f, 0}, {0, -1, 0}), Moving({0.1f, -0.2f, 0}, {0, 1, 0})};
+    k.bodies = {Moving({0.4f, 0, 0}, {1, 0, 0}), Moving({-0.2f, 0, 0}, {-1, 0, 0}), Moving({0.1f, 0.2f, 0}, {0, -1, 0}),
+                Moving({0.1f, -0.2f, 0}, {0, 1, 0})};
     const std::vector<BallBody> before = k.bodies;
     RunFor(k, 2, 60, false);
     EXPECT_NEAR(k.bodies[0].position.x(), Limit, 1e-5f) << "held at the wall";

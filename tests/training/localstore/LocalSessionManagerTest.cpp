@@ -67,10 +67,11 @@ TEST_F(LocalSessionManagerTest, NothingToSendGoesOnAtOnce)
 
 TEST_F(LocalSessionManagerTest, AFileThatCannotBeReadStaysAndIsNotSent)
 {
-    for (const QByteArray& damaged : {QByteArray("not a kept session"),
-                                     EncryptionUtils::Encrypt("{\"UserId\":", SessionPassPhrase()).toUtf8(),
-                                     EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(Session("trainee-1", "x"))),
-                                                              "Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz").toUtf8()}) {
+    for (const QByteArray& damaged :
+         {QByteArray("not a kept session"), EncryptionUtils::Encrypt("{\"UserId\":", SessionPassPhrase()).toUtf8(),
+          EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(Session("trainee-1", "x"))),
+                                   "Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz")
+              .toUtf8()}) {
         WriteFile(damaged);
         UploadAtSignIn();
         EXPECT_EQ(FileText().toUtf8(), damaged);

@@ -51,7 +51,9 @@ protected:
 
 TEST_F(DataManagerRecordingServicesTest, StartSpeedOfTheExercise)
 {
-    struct Row { float speedOverride, initial, expected; };
+    struct Row {
+        float speedOverride, initial, expected;
+    };
     for (Row row : {Row{0, 1.5f, 1.5f}, Row{2.2f, 1.5f, 2.2f}, Row{-1, 1.5f, 1.5f}}) {
         store.CurrentSelectedData.fSpeedOverride = row.speedOverride;
         store.CurrentSelectedData.fInitial_Speed = row.initial;

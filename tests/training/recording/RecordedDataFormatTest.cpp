@@ -16,10 +16,8 @@ TEST(RecordedDataFormat, FlatAnswerObjects)
     const Case cases[] = {
         {"no answers", {}, {}, "{}"},
         {"pre answers first", {{"pre_q1", "3"}}, {{"post_q2", "yes"}}, R"({"pre_q1":"3", "post_q2":"yes"})"},
-        {"a quote stays inside its member", {{"pre_q1", R"(say "hi")"}}, {},
-         R"({"pre_q1":"say \"hi\""})"},
-        {"a line break and a backslash are escaped", {}, {{"post_c", "a\nb\\c\t"}},
-         R"({"post_c":"a\nb\\c\t"})"},
+        {"a quote stays inside its member", {{"pre_q1", R"(say "hi")"}}, {}, R"({"pre_q1":"say \"hi\""})"},
+        {"a line break and a backslash are escaped", {}, {{"post_c", "a\nb\\c\t"}}, R"({"post_c":"a\nb\\c\t"})"},
     };
     for (const Case& c : cases) {
         const QString text = RecordedDataFormat::FormatEADAnswers(c.pre, c.post);
@@ -137,17 +135,23 @@ TEST(RecordedDataFormat, CsvOfNoRecordsIsTheHeaderAlone)
 
 TEST(RecordedDataFormat, InvariantNumbers)
 {
-    struct Case { double value; const char* text; };
+    struct Case {
+        double value;
+        const char* text;
+    };
     for (Case c : {Case{static_cast<double>(1.58f), "1.58"}, Case{2.0, "2"}, Case{static_cast<double>(0.63f), "0.63"},
-                   Case{1e6, "1000000"}, Case{0.0001, "0.0001"}, Case{-0.5, "-0.5"}, Case{1.0 / 3.0, "0.3333333333333333"},
-                   Case{0.0, "0"}}) {
+                   Case{1e6, "1000000"}, Case{0.0001, "0.0001"}, Case{-0.5, "-0.5"},
+                   Case{1.0 / 3.0, "0.3333333333333333"}, Case{0.0, "0"}}) {
         EXPECT_EQ(RecordedDataFormat::InvariantNumber(c.value), c.text) << c.value;
     }
 }
 
 TEST(RecordedDataFormat, TimeZoneTexts)
 {
-    struct Case { const char* name; const char* initials; };
+    struct Case {
+        const char* name;
+        const char* initials;
+    };
     for (Case c : {Case{"Central European Standard Time", "CEST"}, Case{"  coordinated universal time ", "CUT"},
                    Case{"GMT", "G"}, Case{"", ""}, Case{"Pacific  Time", ""}}) {
         EXPECT_EQ(RecordedDataFormat::TimeZoneInitials(c.name), c.initials) << c.name;

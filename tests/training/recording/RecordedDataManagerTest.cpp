@@ -127,10 +127,9 @@ TEST_F(RecordedDataManagerTest, AnswersAreStoredAndFormattedIntoTheCapturedData)
     EXPECT_EQ(r.ProgramEADResults->Answers, R"({"pre_q1":"4", "pre_q2":"a \"b\"", "post_q3":"no"})");
     EXPECT_EQ(r.ProgramEADResults->VXTA, "") << "probe answers belong to the exercise level";
     EXPECT_EQ(r.ExerciseEADResults->Answers, "{}");
-    EXPECT_EQ(r.ExerciseEADResults->VXTA,
-              R"({"vxta_0_q7":"Red", "vxta_0_q7_speed":"1.5", "vxta_0_q7_correct":"True", )"
-              R"("vxta_2_q8":"Box", "vxta_2_q8_speed":"0.5", "vxta_2_q8_correct":"False", )"
-              R"("VXTANumCorrect":"1", "VXTANumQuestions":"2"})");
+    EXPECT_EQ(r.ExerciseEADResults->VXTA, R"({"vxta_0_q7":"Red", "vxta_0_q7_speed":"1.5", "vxta_0_q7_correct":"True", )"
+                                          R"("vxta_2_q8":"Box", "vxta_2_q8_speed":"0.5", "vxta_2_q8_correct":"False", )"
+                                          R"("VXTANumCorrect":"1", "VXTANumQuestions":"2"})");
 
     bool cached = false;
     recorder.CacheSession([&] { cached = true; });
@@ -171,10 +170,20 @@ TEST_F(RecordedDataManagerTest, InvalidLevelIsLoggedAndChangesNothing)
         std::function<void(RecordedDataManager&)> call;
     };
     const Row rows[] = {
-        {"result", [&](RecordedDataManager& m) { m.SaveEADInfo(invalid, "i", "t", QDateTime::currentDateTime(), "x", 0, "v"); }},
-        {"pre answers", [&](RecordedDataManager& m) { m.SavePreEADAnswers(invalid, {{"pre_q", "1"}}); }},
-        {"post answers", [&](RecordedDataManager& m) { m.SavePostEADAnswers(invalid, {{"post_q", "1"}}); }},
-        {"negative level", [](RecordedDataManager& m) { m.SavePreEADAnswers(static_cast<EADType>(-1), {{"pre_q", "1"}}); }},
+        {"result",
+         [&](RecordedDataManager& m) { m.SaveEADInfo(invalid, "i", "t", QDateTime::currentDateTime(), "x", 0, "v"); }},
+        {"pre answers",
+         [&](RecordedDataManager& m) {
+             m.SavePreEADAnswers(invalid, {{"pre_q", "1"}});
+         }},
+        {"post answers",
+         [&](RecordedDataManager& m) {
+             m.SavePostEADAnswers(invalid, {{"post_q", "1"}});
+         }},
+        {"negative level",
+         [](RecordedDataManager& m) {
+             m.SavePreEADAnswers(static_cast<EADType>(-1), {{"pre_q", "1"}});
+         }},
     };
     for (const Row& row : rows) {
         LogCapture log;

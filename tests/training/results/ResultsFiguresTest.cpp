@@ -32,16 +32,18 @@ std::vector<QString> Ids(const std::vector<SessionData>& sessions)
 TEST(ResultsFigures, ComparableSessionsNeedEveryFeatureOfTheExercise)
 {
     const std::vector<SessionData> past = {
-        S(1, 1), With(S(2, 1), [](SessionData& s) { s.bOpticFlow = true; }),
+        S(1, 1),
+        With(S(2, 1), [](SessionData& s) { s.bOpticFlow = true; }),
         With(S(3, 1), [](SessionData& s) { s.bDistribute = true; }),
         With(S(4, 1), [](SessionData& s) { s.bSelective = true; }),
         With(S(5, 1), [](SessionData& s) { s.bDynamic = true; }),
         With(S(6, 1), [](SessionData& s) { s.sTrialMode = "AdaptiveOverload"; }),
         With(S(7, 1), [](SessionData& s) { s.sTrialMode = "FixedAdaptiveMini"; }),
-        With(S(8, 1), [](SessionData& s) {
-            s.bOpticFlow = s.bDynamic = true;
-            s.sTrialMode = "overload";
-        }),
+        With(S(8, 1),
+             [](SessionData& s) {
+                 s.bOpticFlow = s.bDynamic = true;
+                 s.sTrialMode = "overload";
+             }),
     };
     struct Row {
         const char* name;
@@ -53,7 +55,8 @@ TEST(ResultsFigures, ComparableSessionsNeedEveryFeatureOfTheExercise)
         {"optic flow", [](CurrentExerciseData& e) { e.bOpticFlow = true; }, {"8", "2"}},
         {"distribute", [](CurrentExerciseData& e) { e.BlueTargets = "distribute"; }, {"3"}},
         {"selective", [](CurrentExerciseData& e) { e.BlueTargets = "selective"; }, {"4"}},
-        {"another target mode is plain", [](CurrentExerciseData& e) { e.BlueTargets = "normal"; },
+        {"another target mode is plain",
+         [](CurrentExerciseData& e) { e.BlueTargets = "normal"; },
          {"8", "7", "6", "5", "4", "3", "2", "1"}},
         {"dynamic", [](CurrentExerciseData& e) { e.bDynamic = true; }, {"8", "5"}},
         {"overload in any case", [](CurrentExerciseData& e) { e.sTrialMode = "OVERLOAD"; }, {"8", "6"}},
@@ -106,7 +109,7 @@ TEST(ResultsFigures, ImprovementRateMilestonesAndChartTarget)
     };
     const Row rows[] = {
         {1.0f, 1.0f, 0, "", "", "", 0.75f},
-        {0.8f, 1.0f, 0, "", "", "", 0.75f},       // a drop shows as no improvement
+        {0.8f, 1.0f, 0, "", "", "", 0.75f},  // a drop shows as no improvement
         {1.5f, 1.0f, 50, "", "", "", 0.875f},
         {1.995f, 1.0f, 99.5f, "", "", "", 0.99875f},
         {2.0f, 1.0f, 100, "", "", "+100%", 0.75f},
@@ -116,7 +119,7 @@ TEST(ResultsFigures, ImprovementRateMilestonesAndChartTarget)
         {4.0f, 1.0f, 300, "+100%", "+200%", "+300%", 0.75f},
         {4.45f, 1.0f, 345, "+100%", "+200%", "+300%", 0.8625f},
         {6.2f, 1.0f, 520, "+300%", "+400%", "+500%", 0.8f},
-        {2.0f, 0.0f, 0, "", "", "", 0.75f},       // no baseline yet: no rate
+        {2.0f, 0.0f, 0, "", "", "", 0.75f},  // no baseline yet: no rate
         {2.0f, -1.0f, 0, "", "", "", 0.75f},
     };
     for (const Row& row : rows) {

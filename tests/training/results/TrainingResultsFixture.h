@@ -53,4 +53,3 @@ protected:
     QWidget* host = nullptr;
     TrainingResults* results = nullptr;
 };
-

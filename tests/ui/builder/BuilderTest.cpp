@@ -42,14 +42,20 @@ TEST_F(BuilderTest, BindsEveryNamedWidgetOfTheTree)
     using namespace Builder;
     SampleView view;
     QWidget* host = Hidden();
-    Card(SurfaceStyles::Card(), {
-        Row{Picture().Svg("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'/>").FixedSize(48, 48).Bind(view.logo),
-            Spacer()},
-        Text("Sign in", TextStyles::Heading()).Bind(view.title),
-        Field(Styles::Field(), "Your name").Name("NameField").Bind(view.name),
-        PushButton("Send", ButtonStyles::Primary()).Bind(view.send),
-        Column{Text("Footer", TextStyles::Caption())}.Name("Footer").Bind(view.footer),
-    }).Bind(view.card).Fill(host);
+    Card(SurfaceStyles::Card(),
+         {
+             Row{Picture()
+                     .Svg("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 4 4'/>")
+                     .FixedSize(48, 48)
+                     .Bind(view.logo),
+                 Spacer()},
+             Text("Sign in", TextStyles::Heading()).Bind(view.title),
+             Field(Styles::Field(), "Your name").Name("NameField").Bind(view.name),
+             PushButton("Send", ButtonStyles::Primary()).Bind(view.send),
+             Column{Text("Footer", TextStyles::Caption())}.Name("Footer").Bind(view.footer),
+         })
+        .Bind(view.card)
+        .Fill(host);
 
     ASSERT_TRUE(view.title && view.name && view.send && view.footer && view.card && view.logo);
     EXPECT_EQ(view.title->Text(), "Sign in");
@@ -76,10 +82,14 @@ TEST_F(BuilderTest, LayoutsKeepSpacingMarginsStretchAndAlignment)
     Column{
         Text("a", TextStyles::Body()).Bind(view.title).Align(Qt::AlignHCenter),
         Space(18),
-        Row{Field(Styles::Field()).Stretch(3).Bind(view.name), PushButton("b", ButtonStyles::Secondary()).Bind(view.send)}
+        Row{Field(Styles::Field()).Stretch(3).Bind(view.name),
+            PushButton("b", ButtonStyles::Secondary()).Bind(view.send)}
             .Spacing(12),
         Spacer(2),
-    }.Spacing(6).Margins(36, 32, 36, 30).Fill(host);
+    }
+        .Spacing(6)
+        .Margins(36, 32, 36, 30)
+        .Fill(host);
 
     auto* column = qobject_cast<QBoxLayout*>(host->layout());
     ASSERT_TRUE(column);
@@ -109,10 +119,13 @@ TEST_F(BuilderTest, GridAndStackPlaceTheirCells)
     Column{
         Grid{{Text("E-mail", TextStyles::Caption()), Text("Role", TextStyles::Caption())},
              {Text("a@b.c", TextStyles::BodyStrong()).Bind(view.title), Text("Trainee", TextStyles::BodyStrong())}}
-            .Spacing(28, 4).ColumnStretch(2, 1),
+            .Spacing(28, 4)
+            .ColumnStretch(2, 1),
         Stack{Picture().Color(Palette::AccentSoft()).FixedSize(48, 20).Bind(view.logo),
-              Text("BETA", TextStyles::Badge()).Align(Qt::AlignCenter)}.Bind(view.footer),
-    }.Fill(host);
+              Text("BETA", TextStyles::Badge()).Align(Qt::AlignCenter)}
+            .Bind(view.footer),
+    }
+        .Fill(host);
 
     auto* column = qobject_cast<QBoxLayout*>(host->layout());
     auto* grid = qobject_cast<QGridLayout*>(column->itemAt(0)->layout());
@@ -134,7 +147,9 @@ TEST_F(BuilderTest, ScrollAreaHoldsItsColumnAsContent)
     using namespace Builder;
     SampleView view;
     QWidget* host = Hidden();
-    Scroll{Text("one", TextStyles::Body()).Bind(view.title), Text("two", TextStyles::Body())}.Bind(view.scroll).Fill(host);
+    Scroll{Text("one", TextStyles::Body()).Bind(view.title), Text("two", TextStyles::Body())}
+        .Bind(view.scroll)
+        .Fill(host);
     ASSERT_TRUE(view.scroll && view.scroll->Content());
     EXPECT_EQ(view.title->parentWidget(), view.scroll->Content());
     EXPECT_EQ(view.scroll->Content()->layout()->count(), 2);

@@ -61,7 +61,8 @@ CalendarController* Grid(QWidget* parent, CalendarRange* range, int id, QPoint a
     auto* controller = Engine::AddComponent<CalendarController>(parent);
     controller->CalendarID = id;
     controller->Range = range;
-    controller->YearNumText = Text(QString(), parent, QRect(at + QPoint(0, 22), QSize(252, 24)), 15, Palette::Text(), true);
+    controller->YearNumText =
+        Text(QString(), parent, QRect(at + QPoint(0, 22), QSize(252, 24)), 15, Palette::Text(), true);
     WeekdayRow(parent, at + QPoint(0, 52), 36, Palette::TextMuted());
     controller->CellsParent = parent;
     controller->FirstCellPosition = at + QPoint(0, 76);
@@ -91,7 +92,8 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         now = std::make_shared<FixedNow>();
         now->sessions = std::make_shared<const SessionRunDates>(std::vector<QDateTime>{
-            QDateTime(QDate(2025, 2, 3), QTime(9, 0)), QDateTime(QDate(2025, 2, 19), QTime(18, 0)), QDateTime(QDate(2025, 2, 24), QTime(7, 0))});
+            QDateTime(QDate(2025, 2, 3), QTime(9, 0)), QDateTime(QDate(2025, 2, 19), QTime(18, 0)),
+            QDateTime(QDate(2025, 2, 24), QTime(7, 0))});
         CalendarSourcesPort::Install(now);
     }
     void TearDown() override
@@ -216,7 +218,8 @@ TEST_F(CalendarScreenshots, Periods)
         bar->SetCornerRadius(4);
         const int h = 80 + 50 * i;
         bar->setGeometry(80 + 140 * i, 320 - h, 60, h);
-        Text(QStringList{"Feb 3", "Feb 19", "Feb 24"}[i], card, QRect(80 + 140 * i, 326, 80, 20), 12, Palette::TextMuted());
+        Text(QStringList{"Feb 3", "Feb 19", "Feb 24"}[i], card, QRect(80 + 140 * i, 326, 80, 20), 12,
+             Palette::TextMuted());
     }
     auto* range = RangeCard(page, QRect(640, 84, 580, 440));
     QWidget* picker = qobject_cast<QWidget*>(range->Host());

@@ -29,7 +29,10 @@ protected:
         QLocale::setDefault(savedLocale);
         UiFixture::TearDown();
     }
-    void SetSessions(const std::vector<QDateTime>& dates) { sources->sessions = std::make_shared<const SessionRunDates>(dates); }
+    void SetSessions(const std::vector<QDateTime>& dates)
+    {
+        sources->sessions = std::make_shared<const SessionRunDates>(dates);
+    }
     std::shared_ptr<FixedCalendarSources> sources;
     QLocale savedLocale;
 };

@@ -87,7 +87,7 @@ TEST_F(CalendarsTest, PopupGridStartsOnTheSundayBeforeTheFirst)
     EXPECT_EQ(p->_dayButtons[0]->findChild<Label*>()->Color(), p->_otherMonthDayTextColor);
     EXPECT_EQ(p->_dayButtons[6]->findChild<Label*>()->Color(), p->_dayTextColor);
     EXPECT_EQ(p->SelectedDayButton(), p->_dayButtons[25].data());  // the 20th
-    p->Init([](QDate) {}, QDate(2026, 2, 3));  // February 2026 begins on a Sunday
+    p->Init([](QDate) {}, QDate(2026, 2, 3));                      // February 2026 begins on a Sunday
     EXPECT_EQ(p->CellDate(0), QDate(2026, 2, 1));
 }
 

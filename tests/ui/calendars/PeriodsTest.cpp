@@ -80,7 +80,7 @@ TEST_F(PeriodsTest, CustomPeriodAppendsOneEntryAndAppliesTheRange)
     EXPECT_TRUE(Engine::ActiveSelf(pickerHost));
     ASSERT_EQ(dropdown->Options().size(), 6u);
     EXPECT_EQ(dropdown->Options().back().text, "SELECT CUSTOM TIME PERIOD");
-    EXPECT_EQ(dropdown->Value(), 5);  // set once, the handler not run again by its own change
+    EXPECT_EQ(dropdown->Value(), 5);             // set once, the handler not run again by its own change
     EXPECT_EQ(graph->filters.size(), filtered);  // nothing until applied
     dropdown->SetValue(4);
     EXPECT_EQ(dropdown->Options().size(), 6u);
@@ -156,7 +156,9 @@ TEST_F(PeriodsTest, EachOptionIsGreyedByTheWindowItFilters)
         SCOPED_TRACE(row.name);
         SetSessions(row.sessions);
         dropdown->Show();
-        EXPECT_EQ((std::vector<bool>{dropdown->IsOptionEnabled(1), dropdown->IsOptionEnabled(2), dropdown->IsOptionEnabled(3)}), row.enabled);
+        EXPECT_EQ((std::vector<bool>{dropdown->IsOptionEnabled(1), dropdown->IsOptionEnabled(2),
+                                     dropdown->IsOptionEnabled(3)}),
+                  row.enabled);
         EXPECT_TRUE(dropdown->IsOptionEnabled(0));
         EXPECT_TRUE(dropdown->IsOptionEnabled(4));
         dropdown->Hide();

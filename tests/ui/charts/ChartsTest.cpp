@@ -18,7 +18,7 @@ TEST_F(ChartsTest, SteppedGaugeReportsEveryPassedStepThenTheLastOnce)
         else positions.push_back(p);
     });
     EXPECT_EQ(gauge->TargetStep(), 5);  // floor(10 x 0.55)
-    Time::SetTimeScale(0);               // unscaled time: a paused game does not hold it
+    Time::SetTimeScale(0);              // unscaled time: a paused game does not hold it
     StepFrames(30, 0.02);
     EXPECT_EQ(lastCalls, 0) << "before the second is over";
     StepFrames(30, 0.02);
@@ -33,9 +33,12 @@ TEST_F(ChartsTest, SteppedGaugeReportsEveryPassedStepThenTheLastOnce)
     gauge->SetFill(3.0f, {}, false);  // at once, at most the step count
     EXPECT_EQ(gauge->ShownSteps(), 10);
     positions.clear();
-    gauge->SetFill(0.2f, [&](float p, bool last) {
-        if (!last) positions.push_back(p);
-    }, false);
+    gauge->SetFill(
+        0.2f,
+        [&](float p, bool last) {
+            if (!last) positions.push_back(p);
+        },
+        false);
     EXPECT_EQ(gauge->ShownSteps(), 2);
     EXPECT_EQ(positions.size(), 8u) << "going down passes steps too";
 }

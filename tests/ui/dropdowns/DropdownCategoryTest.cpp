@@ -153,7 +153,7 @@ TEST_F(DropdownCategoryTest, OpensFadesAndClosesOnLostFocus)
     Wait(0.15);
     EXPECT_EQ(CanvasGroup::On(panel)->Alpha(), 1.0f);
     EXPECT_GE(panel->mapTo(root, QPoint(0, 0)).y(), 134);  // upper half: below the control
-    FocusSystem::Get().ClearSelection();  // a click outside
+    FocusSystem::Get().ClearSelection();                   // a click outside
     EXPECT_EQ(arrow->Rotation(), 90);
     EXPECT_TRUE(dropdown->IsOpen());  // fading out first
     Wait(0.15);

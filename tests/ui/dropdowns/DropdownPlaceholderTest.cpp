@@ -226,11 +226,21 @@ TEST_F(DropdownPlaceholderTest, InvalidTemplatesLogTheirDefectAndDoNotOpen)
     };
     const std::vector<Row> rows = {
         {"no template", nullptr, true, "The dropdown template is not assigned."},
-        {"no toggle", [](QWidget* c) { new Label("x", c); return DropdownPlaceholder::ItemParts{}; }, false,
-         "The dropdown template is not valid: it has no item with a toggle below it."},
-        {"toggle without parent", [](QWidget*) { return DropdownPlaceholder::ItemParts{new Toggle, nullptr, nullptr}; }, false,
-         "The dropdown template is not valid: the item's parent is not a rectangle."},
-        {"text outside the item", [](QWidget* c) { return DropdownPlaceholder::ItemParts{new Toggle(QString(), c), new Label("x", c), nullptr}; },
+        {"no toggle",
+         [](QWidget* c) {
+             new Label("x", c);
+             return DropdownPlaceholder::ItemParts{};
+         },
+         false, "The dropdown template is not valid: it has no item with a toggle below it."},
+        {"toggle without parent",
+         [](QWidget*) {
+             return DropdownPlaceholder::ItemParts{new Toggle, nullptr, nullptr};
+         },
+         false, "The dropdown template is not valid: the item's parent is not a rectangle."},
+        {"text outside the item",
+         [](QWidget* c) {
+             return DropdownPlaceholder::ItemParts{new Toggle(QString(), c), new Label("x", c), nullptr};
+         },
          false, "The dropdown template is not valid: the item text and item image must lie on the item or below it."},
     };
     SetOptions(2);

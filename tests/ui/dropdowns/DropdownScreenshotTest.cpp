@@ -110,7 +110,8 @@ TEST_F(DropdownScreenshots, Dropdowns)
     country->setCaptionImage(flag);
     country->setTemplate(PlaceholderTemplate());
     DropdownPlaceholder::OptionDataList options;
-    const QList<QColor> colours = {Palette::Accent(), Palette::Danger(), Palette::Success(), Palette::Warning(), Palette::TextMuted()};
+    const QList<QColor> colours = {Palette::Accent(), Palette::Danger(), Palette::Success(), Palette::Warning(),
+                                   Palette::TextMuted()};
     const QStringList names = {"Canada", "France", "Germany", "Japan", "United Kingdom"};
     for (int i = 0; i < names.size(); ++i) options.m_Options.emplace_back(names[i], Dot(colours[i]));
     country->setOptions(options);
@@ -299,7 +300,8 @@ TEST_F(DropdownScreenshots, Menus)
         b->setFixedHeight(40);
         return static_cast<QWidget*>(b);
     };
-    menu->Fill<int>({{"Focus foundations", 1}, {"Speed builder", 2}, {"Team pre-season", 3}, {"Return to play", 4}}, [](int) {});
+    menu->Fill<int>({{"Focus foundations", 1}, {"Speed builder", 2}, {"Team pre-season", 3}, {"Return to play", 4}},
+                    [](int) {});
 
     // The nested highlight chooser of the session graph.
     Image* graph = Surface(page, QRect(440, 84, 520, 330));
@@ -331,22 +333,25 @@ TEST_F(DropdownScreenshots, Menus)
         content->layout()->setSpacing(0);
         layout->addWidget(content);
         layout->addStretch();
-        nested->columnContentList.push_back({content, [](QWidget* parent) {
-            auto* entry = new Image(parent);
-            entry->SetColor(PickerColors::DarkSurfaceRaised());
-            entry->SetCornerRadius(4);
-            entry->setFixedHeight(30);
-            Text(QString(), entry, 13, Palette::TextOnAccent())->setGeometry(10, 0, 130, 30);
-            return static_cast<QWidget*>(entry);
-        }});
+        nested->columnContentList.push_back(
+            {content, [](QWidget* parent) {
+                 auto* entry = new Image(parent);
+                 entry->SetColor(PickerColors::DarkSurfaceRaised());
+                 entry->SetCornerRadius(4);
+                 entry->setFixedHeight(30);
+                 Text(QString(), entry, 13, Palette::TextOnAccent())->setGeometry(10, 0, 130, 30);
+                 return static_cast<QWidget*>(entry);
+             }});
         nested->columnList.push_back(column);
     }
     for (const char* t : {"2 targets", "3 targets", "4 targets"}) nested->AddItemToCategory(0, t, [] {});
-    for (const char* t : {"Adaptive", "Fixed speed", "Overload", "Stamina", "Sustain"}) nested->AddItemToCategory(1, t, [] {});
+    for (const char* t : {"Adaptive", "Fixed speed", "Overload", "Stamina", "Sustain"})
+        nested->AddItemToCategory(1, t, [] {});
     for (const char* t : {"Warm-up", "Core", "Cool-down"}) nested->AddItemToCategory(2, t, [] {});
     nested->RecalculateSize();
     for (int c = 0; c < 3; ++c)
-        for (int i = 0; nested->Entry(c, i); ++i) nested->Entry(c, i)->SelectedTextColor = PickerColors::SectionExpanded();
+        for (int i = 0; nested->Entry(c, i); ++i)
+            nested->Entry(c, i)->SelectedTextColor = PickerColors::SectionExpanded();
 
     // The remembered user names under the sign-in field.
     Image* signIn = Surface(page, QRect(40, 300, 360, 170));

@@ -62,7 +62,8 @@ TEST_F(MenusTest, ActionMenuGrowsWithItsEntriesUpToItsMaximum)
     QString clicked;
     auto fill = [&](int n) {
         std::vector<std::pair<QString, QString>> items;
-        for (int i = 0; i < n; ++i) items.emplace_back(QStringLiteral("Program %1").arg(i), QStringLiteral("id-%1").arg(i));
+        for (int i = 0; i < n; ++i)
+            items.emplace_back(QStringLiteral("Program %1").arg(i), QStringLiteral("id-%1").arg(i));
         menu->Fill<QString>(items, [&](QString id) { clicked = id; });
     };
     struct Row {
@@ -292,7 +293,8 @@ TEST_F(OutsideClickTest, ScreenComesBackHowEverThePanelGoes)
         {"hide", [](OutsideClickTest& t) { t.closer->Hide(); }},
         {"panel hidden without Hide", [](OutsideClickTest& t) { Engine::SetActive(t.panel, false); }},
         {"component disabled", [](OutsideClickTest& t) { t.closer->SetEnabled(false); }},
-        {"shown twice, then hidden", [](OutsideClickTest& t) {
+        {"shown twice, then hidden",
+         [](OutsideClickTest& t) {
              Engine::SetActive(t.panel, false);
              Engine::SetActive(t.panel, true);
              t.closer->Hide();

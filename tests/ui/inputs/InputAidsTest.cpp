@@ -74,8 +74,8 @@ TEST_F(InputAidsTest, DragAndWheelOverAFieldScrollThePage)
     EXPECT_EQ(bar->value(), 80) << "dragging up by 30 shows what lies below";
     Mouse(editor, QEvent::MouseButtonRelease, at + QPoint(0, -30), Qt::NoButton);
 
-    QWheelEvent wheel(QPointF(at), QPointF(editor->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
-                      Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(at), QPointF(editor->mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(editor, &wheel);
     EXPECT_GT(bar->value(), 80) << "the wheel moves the page";
 }

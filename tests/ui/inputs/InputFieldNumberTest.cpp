@@ -23,7 +23,8 @@ protected:
         QLocale::setDefault(savedLocale);
         UiFixture::TearDown();
     }
-    InputFieldNumber* Make(double min, double max, double step = 1, NumberType type = NumberType::Integer, int places = 2)
+    InputFieldNumber* Make(double min, double max, double step = 1, NumberType type = NumberType::Integer,
+                           int places = 2)
     {
         auto* host = Hidden();
         field = new InputField(host);
@@ -207,11 +208,13 @@ TEST_F(InputFieldNumberTest, MinimumAboveMaximumIsLoweredWithAWarning)
 TEST_F(InputFieldNumberTest, PressingTheButtonsStepsOnceAtOnce)
 {
     InputFieldNumber* n = Make(0, 10);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), plus->mapToGlobal(QPointF(3, 3)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(3, 3), plus->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(plus, &press);
     EXPECT_EQ(n->GetValue(), 1);
     EXPECT_EQ(n->HeldDirection(), 1);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), plus->mapToGlobal(QPointF(3, 3)), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(3, 3), plus->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plus, &release);
     EXPECT_EQ(n->HeldDirection(), 0);
     EXPECT_EQ(n->GetValue(), 1) << "the click adds no second step";

@@ -16,7 +16,8 @@ TEST_F(PagingScreenshotTest, MembersTableWithItsPageBar)
     Image* page = Page();
     QVBoxLayout* column = Card(page, "Members", QRect(240, 60, 800, 560));
     QWidget* card = column->parentWidget();
-    const QStringList names = {"Alex Morgan", "Bea Lind", "Chris Otto", "Dana Pike", "Eli Marsh", "Fay Kerr", "Gus Hale"};
+    const QStringList names = {"Alex Morgan", "Bea Lind", "Chris Otto", "Dana Pike",
+                               "Eli Marsh",   "Fay Kerr", "Gus Hale"};
     for (const QString& name : names) {
         auto* row = new QWidget(card);
         auto* line = new QHBoxLayout(row);

@@ -48,7 +48,8 @@ TEST_F(SlidersScreenshotTest, ProgressCard)
         int count;
         const char* change;
     };
-    const std::vector<Count> counts = {{"Adaptive", 50, "+4"}, {"Warm-up", 1, "0"}, {"Assessment", 0, "-2"}, {"Free training", 120, "+11"}};
+    const std::vector<Count> counts = {
+        {"Adaptive", 50, "+4"}, {"Warm-up", 1, "0"}, {"Assessment", 0, "-2"}, {"Free training", 120, "+11"}};
     for (const Count& c : counts) {
         auto* row = new QWidget(card);
         auto* line = new QHBoxLayout(row);
@@ -94,8 +95,9 @@ TEST_F(SlidersScreenshotTest, ProgressCard)
     goal->addStretch();
     auto* spinner = new Image(goalRow);
     spinner->setFixedSize(22, 22);
-    spinner->SetSvgData("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path d='M12 2 A10 10 0 0 1 22 12' "
-                        "stroke='#FFFFFF' stroke-width='3' fill='none' stroke-linecap='round'/></svg>");
+    spinner->SetSvgData(
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 24 24'><path d='M12 2 A10 10 0 0 1 22 12' "
+        "stroke='#FFFFFF' stroke-width='3' fill='none' stroke-linecap='round'/></svg>");
     spinner->SetColor(Palette::Accent());
     goal->addWidget(spinner);
     goal->addWidget(Label::Create("Syncing", goalRow, 13, Palette::TextMuted()));

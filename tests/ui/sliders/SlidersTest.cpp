@@ -61,7 +61,11 @@ TEST_F(SlidersTest, PercentLabelShowsOneOfThreeTexts)
         Label* shown;
         QString text;
     };
-    for (const Row& r : std::vector<Row>{{99.99f, mid, "99%"}, {24.9f, low, "24%"}, {25, mid, "25%"}, {100, full, "Complete"}, {250, full, "Complete"}}) {
+    for (const Row& r : std::vector<Row>{{99.99f, mid, "99%"},
+                                         {24.9f, low, "24%"},
+                                         {25, mid, "25%"},
+                                         {100, full, "Complete"},
+                                         {250, full, "Complete"}}) {
         percent->SetSlider(r.value);
         for (Label* l : {low, mid, full}) EXPECT_EQ(Engine::ActiveSelf(l), l == r.shown) << r.value;
         EXPECT_EQ(r.shown->Text(), r.text) << r.value;

@@ -65,7 +65,8 @@ TEST_F(StepsScreenshotTest, ProgramWizard)
         title->SetColor(Palette::TextMuted());
         wizard->Circles.push_back(circle);
         wizard->Titles.push_back(title);
-        auto* content = Label::Create("Step " + QString::number(i + 1) + ": " + steps[i], pages, 15, Palette::TextMuted());
+        auto* content =
+            Label::Create("Step " + QString::number(i + 1) + ": " + steps[i], pages, 15, Palette::TextMuted());
         pageStack->addWidget(content);
         wizard->Tabs.push_back(content);
     }

@@ -58,8 +58,10 @@ TEST_F(TabsScreenshot, Tabs)
         auto* content = new QWidget(board);
         content->setObjectName(names[i]);
         content->setGeometry(24, 72, 712, 240);
-        Label::Create(names[i] + " page", content, 20, PickerColors::TabLabelSelected(), true)->setGeometry(0, 0, 400, 30);
-        Label::Create("Only the page of the selected header shows.", content, 14, PickerColors::TabLabelHidden())->setGeometry(0, 40, 600, 24);
+        Label::Create(names[i] + " page", content, 20, PickerColors::TabLabelSelected(), true)
+            ->setGeometry(0, 0, 400, 30);
+        Label::Create("Only the page of the selected header shows.", content, 14, PickerColors::TabLabelHidden())
+            ->setGeometry(0, 40, 600, 24);
         selector->TabPages.push_back(content);
     }
     selector->CurrentTab = 2;
@@ -126,7 +128,8 @@ TEST_F(TabsScreenshot, Tabs)
         label->SetAlignment(Qt::AlignCenter);
         return static_cast<QWidget*>(tab);
     };
-    tabs->SetTabs({{"day", "Day"}, {"week", "Week"}, {"month", "Month"}, {"all", "All"}}, [](const SimpleTabs::Item&) {});
+    tabs->SetTabs({{"day", "Day"}, {"week", "Week"}, {"month", "Month"}, {"all", "All"}},
+                  [](const SimpleTabs::Item&) {});
     screen->show();
     Step();
     manager->SetSelectedIndex(1);

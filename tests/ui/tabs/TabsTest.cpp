@@ -120,7 +120,7 @@ TEST_F(TabsTest, DecorationPrecedenceHighlightThenHoverThenOutline)
     auto* styling2 = Engine::AddComponent<HoverStyling>(new QWidget(decorations));
     auto* outline = Engine::AddComponent<CustomOutline>(new QWidget(decorations));
     auto* outline2 = Engine::AddComponent<CustomOutline>(new QWidget(decorations));
-    selector->TabSelectorsHighlights = {highlight, nullptr};      // tab 1's entry is empty
+    selector->TabSelectorsHighlights = {highlight, nullptr};  // tab 1's entry is empty
     selector->TabSelectorHoverStyling = {styling2, styling};
     selector->Outlines = {outline2, outline, outline};
     selector->OutlineSelectedColor = QColor(1, 2, 3);

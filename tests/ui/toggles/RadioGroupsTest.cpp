@@ -39,8 +39,12 @@ protected:
     }
     static void ExpectLook(RadioGroupShapeOption* o, bool selected, const char* when)
     {
-        EXPECT_EQ(o->Text->Color(), selected ? ControlColors::RadioTextSelected() : ControlColors::RadioTextUnselected()) << when;
-        EXPECT_EQ(o->Image->Color(), selected ? ControlColors::RadioShapeSelected() : ControlColors::RadioShapeUnselected()) << when;
+        EXPECT_EQ(o->Text->Color(),
+                  selected ? ControlColors::RadioTextSelected() : ControlColors::RadioTextUnselected())
+            << when;
+        EXPECT_EQ(o->Image->Color(),
+                  selected ? ControlColors::RadioShapeSelected() : ControlColors::RadioShapeUnselected())
+            << when;
     }
 };
 
@@ -133,8 +137,9 @@ TEST_F(RadioGroupsTest, TextGroupReportsTheIndexTurnedOn)
     for (const Row& r : rows) {
         RadioGroupText* group = TextGroup();
         std::vector<int> reports;
-        group->Init({MultiLanguageText("Morning", "Matin", ""), MultiLanguageText("Evening", "Soir", "")}, r.selected,
-                    [&](int i) { reports.push_back(i); }, r.none);
+        group->Init(
+            {MultiLanguageText("Morning", "Matin", ""), MultiLanguageText("Evening", "Soir", "")}, r.selected,
+            [&](int i) { reports.push_back(i); }, r.none);
         EXPECT_EQ(reports, std::vector<int>{r.reported}) << r.name;
         int on = 0;
         for (const auto& o : group->_options) on += o->_toggle->IsOn() ? 1 : 0;

@@ -124,9 +124,11 @@ TEST_F(TogglesScreenshotTest, SettingsCard)
     screen->show();
     Step();
 
-    std::vector<RadioOptionInfo> modes = {{"2D", "2D", "", {}}, {"Anaglyph", "Anaglyph", "", {}}, {"Active 3D", "Active 3D", "", {}}};
+    std::vector<RadioOptionInfo> modes = {
+        {"2D", "2D", "", {}}, {"Anaglyph", "Anaglyph", "", {}}, {"Active 3D", "Active 3D", "", {}}};
     shape->Init(modes, "Anaglyph");
-    radio->Init({MultiLanguageText("None", "", ""), MultiLanguageText("Every morning", "", ""), MultiLanguageText("Every evening", "", "")},
+    radio->Init({MultiLanguageText("None", "", ""), MultiLanguageText("Every morning", "", ""),
+                 MultiLanguageText("Every evening", "", "")},
                 1, {}, false);
     sound->SetValue(true);
     hints->ToggleValue(true);

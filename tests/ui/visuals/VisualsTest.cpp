@@ -69,7 +69,8 @@ TEST_F(VisualsTest, HtmlColoursAlphaLast)
     EXPECT_EQ(*HtmlColor::Parse("#369"), QColor(0x33, 0x66, 0x99));
     EXPECT_EQ(HtmlColor::Parse("#3698")->alpha(), 0x88);
     EXPECT_EQ(*HtmlColor::Parse("navy"), QColor(0, 0, 128));
-    for (const char* bad : {"#12345", "", "#", "#GG0000", "no colour", "123456"}) EXPECT_FALSE(HtmlColor::Parse(bad)) << bad;
+    for (const char* bad : {"#12345", "", "#", "#GG0000", "no colour", "123456"})
+        EXPECT_FALSE(HtmlColor::Parse(bad)) << bad;
 }
 
 TEST_F(VisualsTest, GradientManagerRecoloursFromTheTheme)
@@ -117,8 +118,11 @@ TEST_F(VisualsTest, RedGreenTextAndColourSwitch)
         const char* text;
         QColor expected;
     };
-    for (const Row& r : std::vector<Row>{{"-3", Palette::Danger()}, {"0", Palette::Success()}, {"12", Palette::Success()},
-                                         {"1.5", Palette::Text()}, {"n/a", Palette::Text()}}) {
+    for (const Row& r : std::vector<Row>{{"-3", Palette::Danger()},
+                                         {"0", Palette::Success()},
+                                         {"12", Palette::Success()},
+                                         {"1.5", Palette::Text()},
+                                         {"n/a", Palette::Text()}}) {
         auto* label = new Label(r.text, screen);
         label->SetColor(Palette::Text());
         label->hide();

@@ -20,18 +20,19 @@ constexpr int kDefaultPort = 8765;
 
 void PrintHelp()
 {
-    std::printf("Usage: fakeservice [--port N] [--demo] [--routes FILE] [--fault \"VERB PATH=KIND\"]\n"
-                "  --port N            listen on 127.0.0.1:N (default %d; 0 takes a free port)\n"
-                "  --demo              serve the demo data (accounts, organisation, program, sessions)\n"
-                "  --demo-accounts     print the demo sign-ins and exit\n"
-                "  --routes FILE       serve the routes of a route file (may repeat)\n"
-                "  --fault \"VERB PATH=KIND\"       misbehave on every matching request (may repeat)\n"
-                "  --fault-once \"VERB PATH=KIND\"  misbehave on the next matching request only\n"
-                "      VERB: GET, POST, PUT, DELETE or *; PATH without query, a final * for a prefix;\n"
-                "      KIND: delay:MS, no-reply, drop, status:CODE, body:FILE, malformed\n"
-                "      e.g. --fault \"POST /authenticate=delay:5000\"\n"
-                "  --help              show this text\n",
-                kDefaultPort);
+    std::printf(
+        "Usage: fakeservice [--port N] [--demo] [--routes FILE] [--fault \"VERB PATH=KIND\"]\n"
+        "  --port N            listen on 127.0.0.1:N (default %d; 0 takes a free port)\n"
+        "  --demo              serve the demo data (accounts, organisation, program, sessions)\n"
+        "  --demo-accounts     print the demo sign-ins and exit\n"
+        "  --routes FILE       serve the routes of a route file (may repeat)\n"
+        "  --fault \"VERB PATH=KIND\"       misbehave on every matching request (may repeat)\n"
+        "  --fault-once \"VERB PATH=KIND\"  misbehave on the next matching request only\n"
+        "      VERB: GET, POST, PUT, DELETE or *; PATH without query, a final * for a prefix;\n"
+        "      KIND: delay:MS, no-reply, drop, status:CODE, body:FILE, malformed\n"
+        "      e.g. --fault \"POST /authenticate=delay:5000\"\n"
+        "  --help              show this text\n",
+        kDefaultPort);
 }
 
 const std::string kDemoFolder = std::string(FAKESERVICE_FIXTURES_DIR) + "/demo";
@@ -64,7 +65,7 @@ int main(int argc, char** argv)
     int port = kDefaultPort;
     std::vector<std::string> routeFiles;
     bool demo = false;
-    std::vector<std::pair<FaultOption, bool>> faults; // bool: once
+    std::vector<std::pair<FaultOption, bool>> faults;  // bool: once
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
