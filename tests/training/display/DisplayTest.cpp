@@ -4,6 +4,7 @@
 #include "tests/support/EngineFixture.h"
 #include "training/display/AspectRatioEnforcer.h"
 #include "training/display/CameraScaler.h"
+#include "training/display/Fps.h"
 #include "training/display/GraphicsManager.h"
 #include "training/display/StereoscopicManualRig.h"
 #include "training/display/SwitchRenderCamera.h"
@@ -218,4 +219,23 @@ TEST(PointerRayTest, TheRayThroughABallsPictureMeetsIt)
         const QVector3D closest = origin + direction * QVector3D::dotProduct(toBall, direction);
         EXPECT_LT((closest - p).length(), 1e-3) << p.x() << "," << p.y() << "," << p.z();
     }
+}
+
+TEST(FpsTest, LabelTexts)
+{
+    EXPECT_EQ(Fps::LabelFor(0, 0.016f), "Pause");
+    EXPECT_EQ(Fps::LabelFor(0.5f, 0.016f), "Pause");
+    EXPECT_EQ(Fps::LabelFor(1, 1.f / 60), "FPS :60");
+    EXPECT_EQ(Fps::LabelFor(1, 0.4f), "FPS :2") << "2.5 rounds to even";
+}
+
+TEST_F(DisplayTest, FpsLabelFollowsTheFrameRateAndThePause)
+{
+    auto* fps = Engine::AddComponent<Fps>(host);
+    StepFrames(10, 0.05);
+    EXPECT_EQ(fps->label, "FPS :20");
+    Time::SetTimeScale(0);
+    StepFrames(20, 0.05);
+    EXPECT_EQ(fps->label, "Pause");
+    Time::SetTimeScale(1);
 }
