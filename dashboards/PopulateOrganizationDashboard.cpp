@@ -15,9 +15,7 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Canvas.h"
-#include "engine/widgets/Image.h"
-#include "ui/popups/ParentFill.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/builder/Builder.h"
 
 #include <QDebug>
@@ -27,23 +25,6 @@ PopulateOrganizationDashboard::PopulateOrganizationDashboard(OrganizationDashboa
     : OrganizationDashboardView(std::move(view)),
       chrome(std::move(frame))
 {}
-
-namespace {
-// A layer over the whole scene for the dashboard's popups; its first child stays active so it
-// closes with its last popup.
-QWidget* PopupLayer(QWidget* view)
-{
-    auto* layer = new Canvas(view, 90);
-    layer->setObjectName(QStringLiteral("DashboardPopups"));
-    auto* backdrop = new Image(layer);
-    backdrop->setObjectName(QStringLiteral("OverlayFade"));
-    backdrop->SetColor(Palette::Transparent());
-    backdrop->SetRaycastTarget(false);
-    ParentFill::Apply(backdrop);
-    layer->hide();
-    return layer;
-}
-}
 
 PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene)
 {
@@ -91,7 +72,8 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     members->CurrentSortingColumn = QStringLiteral("LastName");
     auto* exporter = Engine::AddComponent<ExportData>(content);
     exporter->Table = members;
-    exporter->PopupExportData = PopupExportDataView::Create(PopupLayer(scene.View()));
+    exporter->PopupExportData =
+        PopupExportDataView::Create(PopupFrame::Layer(scene.View(), 90, QStringLiteral("DashboardPopups")));
     QPointer<ExportData> exportAction(exporter);
     page->exportButton->onClick.AddListener([exportAction] {
         if (exportAction) exportAction->Submit();

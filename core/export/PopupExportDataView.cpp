@@ -7,6 +7,7 @@
 #include "ui/builder/Builder.h"
 #include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupCard.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/theme/ThemePalette.h"
 
 #include <QLocale>
@@ -51,15 +52,8 @@ Builder::Custom<QWidget> ListBox(QPointer<QWidget>& slot)
 
 PopupExportData* PopupExportDataView::Create(QWidget* overlay)
 {
-    auto* root = new QWidget(overlay);
-    root->setObjectName(QStringLiteral("PopupExportData"));
-    root->hide();
-    ParentFill::Apply(root);
-    auto* fade = new Image(root);
-    fade->setObjectName(QStringLiteral("BackgroundFade"));
-    fade->SetColor(Palette::Scrim());
-    ParentFill::Apply(fade);
-    auto* card = new PopupCard(root, 720);
+    PopupCard* card = nullptr;
+    QWidget* root = PopupFrame::Root(overlay, QStringLiteral("PopupExportData"), 720, &card);
 
     using namespace Builder;
     Parts p;

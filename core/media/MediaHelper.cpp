@@ -23,22 +23,34 @@ void RunOnStore(Task task)
 }
 }
 
+namespace {
+// A protected file goes through the cache, then is read as a local file; on a failure the
+// caller hears "nothing" and the log names the address.
+template <class Value, class Fetch>
+void FetchThroughCache(const QString& address, std::function<void(std::optional<Value>)> callback, Fetch localFetch)
+{
+    DownloadCDNProtectedFile* cache = Cache();
+    if (!cache) {
+        LogCdnFailure(address);
+        if (callback) callback(std::nullopt);
+        return;
+    }
+    cache->GetObject(address, [address, callback, localFetch](bool success, const QString& localPath) {
+        if (success) {
+            if (callback) localFetch(localPath, callback);
+            return;
+        }
+        LogCdnFailure(address);
+        if (callback) callback(std::nullopt);
+    });
+}
+}
+
 void MediaHelper::FetchSpriteFromSource(MediaSource source, const QString& address, SpriteCallback callback)
 {
     if (source == MediaSource::CDN) {
-        DownloadCDNProtectedFile* cache = Cache();
-        if (!cache) {
-            LogCdnFailure(address);
-            if (callback) callback(std::nullopt);
-            return;
-        }
-        cache->GetObject(address, [address, callback](bool success, const QString& localPath) {
-            if (success) {
-                if (callback) FetchSpriteFromSource(MediaSource::Local, localPath, callback);
-                return;
-            }
-            LogCdnFailure(address);
-            if (callback) callback(std::nullopt);
+        FetchThroughCache<QImage>(address, callback, [](const QString& path, const SpriteCallback& cb) {
+            FetchSpriteFromSource(MediaSource::Local, path, cb);
         });
         return;
     }
@@ -59,19 +71,8 @@ void MediaHelper::FetchSpriteFromSource(MediaSource source, const QString& addre
 void MediaHelper::FetchAudioFromSource(MediaSource source, const QString& address, AudioCallback callback)
 {
     if (source == MediaSource::CDN) {
-        DownloadCDNProtectedFile* cache = Cache();
-        if (!cache) {
-            LogCdnFailure(address);
-            if (callback) callback(std::nullopt);
-            return;
-        }
-        cache->GetObject(address, [address, callback](bool success, const QString& localPath) {
-            if (success) {
-                if (callback) FetchAudioFromSource(MediaSource::Local, localPath, callback);
-                return;
-            }
-            LogCdnFailure(address);
-            if (callback) callback(std::nullopt);
+        FetchThroughCache<AudioClipDownload>(address, callback, [](const QString& path, const AudioCallback& cb) {
+            FetchAudioFromSource(MediaSource::Local, path, cb);
         });
         return;
     }

@@ -9,30 +9,14 @@
 #include "ui/hover/CustomOutline.h"
 #include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupCard.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupScrollScaler.h"
 #include "ui/theme/ThemePalette.h"
-
-namespace {
-// The root of a popup: fills the layer, a scrim behind a card of `width`.
-QWidget* PopupRoot(QWidget* container, const QString& name, int width, PopupCard** card)
-{
-    auto* root = new QWidget(container);
-    root->setObjectName(name);
-    root->hide();
-    ParentFill::Apply(root);
-    auto* fade = new Image(root);
-    fade->setObjectName(QStringLiteral("BackgroundFade"));
-    fade->SetColor(Palette::Scrim());
-    ParentFill::Apply(fade);
-    *card = new PopupCard(root, width);
-    return root;
-}
-}
 
 PopupTermsAndConditions* StartupPopupViews::CreateTerms(QWidget* container)
 {
     PopupCard* card = nullptr;
-    QWidget* root = PopupRoot(container, QStringLiteral("PopupTermsAndConditions"), 620, &card);
+    QWidget* root = PopupFrame::Root(container, QStringLiteral("PopupTermsAndConditions"), 620, &card);
     using namespace Builder;
     QPointer<Label> text, loading;
     QPointer<ScrollView> scroll;
@@ -69,7 +53,7 @@ PopupTermsAndConditions* StartupPopupViews::CreateTerms(QWidget* container)
 PopupForceResetPassword* StartupPopupViews::CreateResetPassword(QWidget* container)
 {
     PopupCard* card = nullptr;
-    QWidget* root = PopupRoot(container, QStringLiteral("PopupForceResetPassword"), 460, &card);
+    QWidget* root = PopupFrame::Root(container, QStringLiteral("PopupForceResetPassword"), 460, &card);
     using namespace Builder;
     QPointer<InputField> password, confirm;
     QPointer<Label> loading;
@@ -103,15 +87,7 @@ PopupForceResetPassword* StartupPopupViews::CreateResetPassword(QWidget* contain
 
 void StartupPopupViews::Attach(QWidget* view)
 {
-    auto* layer = new Canvas(view, 100);
-    layer->setObjectName(QStringLiteral("StartupPopups"));
-    // The overlay's first child stays active, so the layer closes with its last popup only.
-    auto* backdrop = new Image(layer);
-    backdrop->setObjectName(QStringLiteral("OverlayFade"));
-    backdrop->SetColor(Palette::Transparent());
-    backdrop->SetRaycastTarget(false);
-    ParentFill::Apply(backdrop);
-    layer->hide();
+    auto* layer = PopupFrame::Layer(view, 100, QStringLiteral("StartupPopups"));
     auto* check = Engine::AddComponent<CheckStartupPopups>(view);
     check->_popupContainer = layer;
     check->_termsAndConditionsPopup = [](QWidget* container) { return CreateTerms(container); };

@@ -6,6 +6,7 @@
 #include "engine/widgets/Styles.h"
 #include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupCard.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/theme/ThemePalette.h"
 #include "ui/theme/UiIcons.h"
 
@@ -14,17 +15,8 @@
 
 PopupHandleFailedSessionSubmit* FailedSessionSubmitView::Create(QWidget* overlay)
 {
-    auto* root = new QWidget(overlay);
-    root->setObjectName(QStringLiteral("PopupHandleFailedSessionSubmit"));
-    root->hide();
-    ParentFill::Apply(root);
-
-    auto* fade = new Image(root);
-    fade->setObjectName(QStringLiteral("BackgroundFade"));
-    fade->SetColor(Palette::Scrim());
-    ParentFill::Apply(fade);
-
-    auto* card = new PopupCard(root, 480);
+    PopupCard* card = nullptr;
+    QWidget* root = PopupFrame::Root(overlay, QStringLiteral("PopupHandleFailedSessionSubmit"), 480, &card);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(28, 28, 28, 24);
     column->setSpacing(14);
