@@ -66,11 +66,16 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
                                            .Name("StartSessionButton")
                                            .Bind(view.startSessionButton)
                                            .Make(view.nextTile));
+    view.nextTile->layout()->addWidget(PushButton(QStringLiteral("Anaglyph settings"), ButtonStyles::Ghost())
+                                           .Name("AnaglyphSettingsButton")
+                                           .Bind(view.anaglyphSettingsButton)
+                                           .Make(view.nextTile));
     view.signOutButton = chrome->SignOutButton();
     QWidget* content = chrome->Content();
     auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
     page->signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
     page->startSessionButton->onClick.AddListener([] { StartSession(); });
+    page->anaglyphSettingsButton->onClick.AddListener([] { LoadAnaglyphSettingsScene(); });
 
     Engine::AttachComponent(content, page);
     page->switcher = Engine::AddComponent<SwitchDashboard>(content);
@@ -87,6 +92,15 @@ void PopulateEndUserDashboard::Start() { Refresh(); }
 void PopulateEndUserDashboard::StartSession()
 {
     if (DataManager* data = DataManager::Instance()) data->TrainingSceneType = TrainingSceneType::Training;
+    SceneManager::Get().LoadScene(TrainingSceneName);
+}
+
+void PopulateEndUserDashboard::LoadAnaglyphSettingsScene()
+{
+    if (DataManager* data = DataManager::Instance()) {
+        data->TrainingSceneType = TrainingSceneType::AnaglyphSettings;
+        data->PreviousEnduserDashPage = EnduserDashboardPage::Home;
+    }
     SceneManager::Get().LoadScene(TrainingSceneName);
 }
 

@@ -25,6 +25,7 @@ struct EndUserDashboardView {
     QPointer<Button> signOutButton;
     QPointer<Button> backToOrganisationButton;
     QPointer<Button> startSessionButton;
+    QPointer<Button> anaglyphSettingsButton;
 };
 
 class PopulateEndUserDashboard : public Behaviour, public EndUserDashboardView {
@@ -35,6 +36,8 @@ public:
     PopulateEndUserDashboard(EndUserDashboardView view, std::unique_ptr<DashboardChrome> chrome);
     // Enters the training scene for the trainee's next session.
     static void StartSession();
+    // Enters the training scene behind the anaglyph settings screen.
+    static void LoadAnaglyphSettingsScene();
 
     QPointer<SwitchDashboard> switcher;
     std::unique_ptr<DashboardChrome> chrome;

@@ -14,6 +14,10 @@ public:
     virtual void QueuePopupEvent(EventSequence) {}
     // Fires the queued triggers in order.
     virtual void TriggerPopupQueue() {}
+    // Whether a tour sequence is being played now.
+    virtual bool IsSequenceActive() const { return false; }
+    // Ends the running step and shows the next one (past the last, the sequence closes).
+    virtual void NextStep() {}
 };
 
 using TourTriggersPort = Port<TourTriggers>;

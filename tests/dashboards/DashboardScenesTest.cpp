@@ -115,3 +115,16 @@ TEST_F(DashboardScenesTest, AnAdministratorOnTheTraineePageCanGoBack)
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), PopulateOrganizationDashboard::SceneName);
 }
 }
+
+TEST_F(DashboardScenesTest, TheTileOpensTheAnaglyphSettings)
+{
+    SceneManager::Get().Register(PopulateEndUserDashboard::TrainingSceneName, [](Scene&) {});
+    SignedInAs("END_USER");
+    auto* page = Open<PopulateEndUserDashboard>(PopulateEndUserDashboard::SceneName);
+    ASSERT_TRUE(page);
+    data->PreviousEnduserDashPage = EnduserDashboardPage::IndividualStats;
+    page->anaglyphSettingsButton->onClick.Invoke();
+    EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::AnaglyphSettings);
+    EXPECT_EQ(data->PreviousEnduserDashPage, EnduserDashboardPage::Home);
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), PopulateEndUserDashboard::TrainingSceneName);
+}

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "training/display/AnaglyphEffect.h"
 #include "training/display/RenderingMode.h"
+#include "training/view/SceneMaterial.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -23,6 +24,9 @@ public:
     RenderingMode CurrentRenderingMode = RenderingMode::Standard2D;
     QStringList AnaglyphShaders;  // each "…/" + its preset name
     AnaglyphEffect anaglyphEffect;
+    // The materials the display settings tune (shared by every scene, not owned here).
+    SceneMaterial* TargetMaterial = &SceneMaterials::Target();
+    SceneMaterial* WallMaterial = &SceneMaterials::Wall();
     // Where the configured mode text goes and where the user's preset comes from (the data
     // store's configuration and user record unless set).
     std::function<void(const QString&)> WriteConfigMode;
@@ -35,6 +39,8 @@ public:
     // By preset name, applied one frame later; a name of no shader takes the first.
     void ChangeAnaglyphMode(const QString& anaglyphMode);
     void ChangeAnaglyphMode(int index);
+    // Forgets a preset switch still waiting for its frame (a later choice replaces it).
+    void DropPendingPreset() { _pendingAfterFrame = -1; }
     int ShaderIndexOf(const QString& name) const;
     void SetAnaglyphEnabled(bool on);
 

@@ -7,6 +7,7 @@
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "engine/render/GlArenaView.h"
+#include "training/display/AnaglyphTweaker.h"
 #include "training/display/AspectRatioEnforcer.h"
 #include "training/display/CameraScaler.h"
 #include "training/display/GraphicsManager.h"
@@ -83,6 +84,18 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
     quality->ApplySamples = [viewWidget](int samples) {
         if (auto* gl = qobject_cast<GlArenaView*>(viewWidget.data())) gl->SetSamples(samples);
     };
+
+    // The anaglyph settings scene opens its settings screen; the initial set-up keeps it for
+    // its tour to show.
+    const TrainingSceneType mode = store->TrainingSceneType();
+    if (mode == TrainingSceneType::AnaglyphSettings || mode == TrainingSceneType::InitialSetup) {
+        parts.tweaker = AnaglyphTweaker::Build(hudHost, hudHost, parts.display, mode);
+        parts.tweaker->_exercise = host;
+        if (mode == TrainingSceneType::InitialSetup) {
+            parts.tweaker->_overlay->setVisible(false);
+            parts.tweaker->_blackFade->setVisible(false);
+        }
+    }
 
     ports.hud = std::make_shared<SceneHud>(parts.presenter, parts.hud);
     parts.protocol->SetPorts(std::move(ports));

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class AnaglyphTweaker;
 class ArenaBallSet;
 class ArenaPresenter;
 class ExecuteProtocol;
@@ -30,6 +31,7 @@ struct Parts {
     QPointer<ArenaPresenter> presenter;
     QPointer<ExerciseManager> hud;
     QPointer<SwitchRenderCamera> display;
+    QPointer<AnaglyphTweaker> tweaker;  // the display set-up's settings screen (set-up modes only)
     std::shared_ptr<ArenaBallSet> balls;
 };
 // store: the controller's data store (the persistent one when none is given).

@@ -1,15 +1,29 @@
 #include "training/view/ArenaPresenter.h"
 
 #include "training/balls/ArenaBallSet.h"
+#include "training/view/SceneMaterial.h"
 
 #include "engine/input/Input.h"
 #include "engine/render/ArenaRenderer.h"
 
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 QVector4D Rgba(const QColor& c) { return {float(c.redF()), float(c.greenF()), float(c.blueF()), float(c.alphaF())}; }
+float Brightest(const QColor& c) { return float(std::max({c.redF(), c.greenF(), c.blueF()})); }
+
+// A ball of the default material shows the shared material's colour (tuned in the display
+// settings), dimmed as far as the ball's own colour is dimmed from the template's.
+QVector4D BallColour(const Target& t)
+{
+    if (t.RendererMaterial != Target::Material::Default) return Rgba(t.MaterialColor);
+    const float base = Brightest(t.GetColor(Target::TargetColor::Normal, false));
+    const float k = base > 0 ? Brightest(t.MaterialColor) / base : 1;
+    const QColor c = SceneMaterials::Target().color;
+    return {float(c.redF()) * k, float(c.greenF()) * k, float(c.blueF()) * k, float(t.MaterialColor.alphaF())};
+}
 }
 
 ArenaPresenter::ArenaPresenter() = default;
@@ -46,6 +60,12 @@ ArenaFrame ArenaPresenter::BuildFrame() const
     f.wallsOpaque = WallsOpaque;
     f.wallsVisible = !OpticFlow;
     f.containerRotation = ContainerRotation;
+    // The walls' rim colour draws the edges; the see-through walls follow its brightness.
+    const QColor rim = SceneMaterials::Wall().GetColor(SceneMaterials::RimColour);
+    const QColor tint = SceneMaterials::Wall().color;
+    f.lineColour = Rgba(rim);
+    f.wallTransparentColour = {float(tint.redF() * rim.valueF()), float(tint.greenF() * rim.valueF()),
+                               float(tint.blueF() * rim.valueF()), float(tint.alphaF())};
     if (!_balls) return f;
     ArenaBallSet& balls = *_balls;
     const ArenaGeometry& g = balls.Geometry();
@@ -73,7 +93,7 @@ ArenaFrame ArenaPresenter::BuildFrame() const
         ArenaSphere s;
         s.centre = t->Position();
         s.radius = t->Body().radius;
-        s.colour = Rgba(t->MaterialColor);
+        s.colour = BallColour(*t);
         if (t->NumberShown) s.label = t->NumberText;
         f.spheres.push_back(s);
         if (t->HaloShown || t->HaloSolidShown) {

@@ -1,5 +1,7 @@
 #include "ui/theme/HudStyles.h"
 
+#include <algorithm>
+
 namespace HudStyles {
 const TextStyle& Value()
 {
@@ -32,6 +34,17 @@ const SliderStyle& Progress()
         QColor(255, 255, 255, 50), QColor(0x5B, 0x9B, 0xFF), QColor(0, 0, 0, 0), QColor(0, 0, 0, 0), 6, 0};
     return s;
 }
+const SliderStyle& ChannelSlider(int channel)
+{
+    static const SliderStyle styles[] = {
+        {QColor(255, 255, 255, 50), QColor(0xE5, 0x48, 0x4D), QColor(0xF4, 0xF7, 0xFF), QColor(0, 0, 0, 60), 6, 16},
+        {QColor(255, 255, 255, 50), QColor(0x2E, 0xC2, 0x7E), QColor(0xF4, 0xF7, 0xFF), QColor(0, 0, 0, 60), 6, 16},
+        {QColor(255, 255, 255, 50), QColor(0x5B, 0x9B, 0xFF), QColor(0xF4, 0xF7, 0xFF), QColor(0, 0, 0, 60), 6, 16},
+        {QColor(255, 255, 255, 50), QColor(0xC9, 0xD3, 0xE8), QColor(0xF4, 0xF7, 0xFF), QColor(0, 0, 0, 60), 6, 16},
+    };
+    return styles[std::clamp(channel, 0, 3)];
+}
+QColor BlackFade() { return QColor(0, 0, 0); }
 QColor MarkPending() { return QColor(255, 255, 255, 70); }
 QColor MarkSuccess() { return QColor(0x2E, 0xC2, 0x7E); }
 QColor MarkFail() { return QColor(0xE5, 0x48, 0x4D); }

@@ -12,6 +12,9 @@ const TextStyle& Countdown();  // the big countdown figure
 const TextStyle& PauseTitle();
 const SurfaceStyle& Panel();  // a translucent dark block
 const SliderStyle& Progress();
+// The display settings' sliders: 0 red, 1 green, 2 blue, 3 the walls' brightness.
+const SliderStyle& ChannelSlider(int channel);
+QColor BlackFade();  // covers the arena until the settings screen starts
 // Tracker marks: pending, trial result, trial result with the probe's result as a ring.
 QColor MarkPending();
 QColor MarkSuccess();

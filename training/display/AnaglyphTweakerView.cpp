@@ -1,0 +1,143 @@
+// The anaglyph settings screen's layout: a panel at the left of the arena with the preset
+// list, the ball colour and wall sliders with their values, and the three buttons.
+#include "training/display/AnaglyphTweaker.h"
+
+#include "engine/core/EngineObject.h"
+#include "engine/widgets/Dropdown.h"
+#include "training/display/SwitchRenderCamera.h"
+#include "engine/widgets/Slider.h"
+#include "ui/builder/Builder.h"
+#include "ui/popups/ParentFill.h"
+#include "ui/popups/PopupConfirm.h"
+#include "ui/popups/PopupConfirmView.h"
+#include "ui/theme/HudStyles.h"
+
+#include <QEvent>
+#include <QRegion>
+
+namespace {
+using namespace Builder;
+
+// A labelled slider with its value at the right.
+Item SliderRow(const QString& caption, float max, const SliderStyle& style, QPointer<Slider>& slider,
+               QPointer<Label>& value)
+{
+    return Column{Row{Text(caption, HudStyles::Caption()), Spacer(),
+                      Text(QStringLiteral("0"), HudStyles::Caption()).TextAlign(Qt::AlignRight).Bind(value)},
+                  Custom<Slider>([max, &style](QWidget* p) {
+                      auto* s = new Slider(p);
+                      s->SetStyle(style);
+                      s->SetRange(0, max);
+                      s->SetWholeNumbers(true);
+                      return s;
+                  })
+                      .FixedHeight(22)
+                      .Bind(slider)}
+        .Spacing(2);
+}
+
+// The screen fills the arena but takes the pointer only over its panel, so the HUD's own
+// buttons stay reachable beside it.
+class MaskToPanel : public QObject {
+public:
+    MaskToPanel(QWidget* root, QWidget* panel) : QObject(root), _root(root), _panel(panel)
+    {
+        panel->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == _panel && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                                  event->type() == QEvent::Show))
+            _root->setMask(QRegion(_panel->geometry()));
+        return false;
+    }
+
+private:
+    QWidget* _root;
+    QWidget* _panel;
+};
+
+void ShowValue(Slider* slider, Label* label)
+{
+    QPointer<Label> l(label);
+    slider->onValueChanged.AddListener([l](float v) {
+        if (l) l->SetText(QString::number(qRound(v)));
+    });
+}
+}
+
+AnaglyphTweaker* AnaglyphTweaker::Build(QWidget* host, QWidget* overlay, SwitchRenderCamera* camera,
+                                        TrainingSceneType sceneType, bool addNoneOption, PopupConfirm* confirm)
+{
+    auto* root = new QWidget(host);
+    root->setObjectName(QStringLiteral("AnaglyphTweaker"));
+    ParentFill::Apply(root);
+    auto* black = new Image(host);
+    black->setObjectName(QStringLiteral("BlackFade"));
+    black->SetColor(HudStyles::BlackFade());
+    ParentFill::Apply(black);
+
+    auto* t = new AnaglyphTweaker();
+    t->switchRenderCamera = camera;
+    t->SceneType = sceneType;
+    t->_addNoneOption = addNoneOption;
+    t->_blackFade = black;
+    t->_overlay = root;
+    QPointer<Label> red, green, blue, walls;
+    QPointer<Surface> panel;
+    Column{
+        Card(HudStyles::Panel(),
+             {Text(QStringLiteral("Anaglyph settings"), HudStyles::PauseTitle()),
+              Text(QStringLiteral("Put on your 3D glasses. Choose the preset that fits them, then tune the balls "
+                                  "until each one looks solid and the walls until they stay faint."),
+                   HudStyles::Caption().WithWrap()),
+              Space(6),
+              Text(QStringLiteral("Glasses preset"), HudStyles::Value()),
+              Custom<Dropdown>([](QWidget* p) { return new Dropdown(p); })
+                  .Name("PresetDropdown")
+                  .FixedHeight(40)
+                  .Bind(t->_presetDropdown),
+              Space(6),
+              Text(QStringLiteral("Ball colour"), HudStyles::Value()),
+              SliderRow(QStringLiteral("Red"), 255, HudStyles::ChannelSlider(0), t->_redSlider, red),
+              SliderRow(QStringLiteral("Green"), 255, HudStyles::ChannelSlider(1), t->_greenSlider, green),
+              SliderRow(QStringLiteral("Blue"), 255, HudStyles::ChannelSlider(2), t->_blueSlider, blue),
+              Space(6),
+              SliderRow(QStringLiteral("Wall brightness"), 100, HudStyles::ChannelSlider(3), t->_wallsSlider, walls),
+              Space(10),
+              Row{PushButton(QStringLiteral("Restore default"), ButtonStyles::Ghost())
+                      .Name("RestoreDefaultButton")
+                      .Bind(t->_restoreDefault),
+                  Spacer(),
+                  PushButton(QStringLiteral("Cancel"), ButtonStyles::Secondary()).Name("CancelButton").Bind(t->_cancelBtn),
+                  PushButton(QStringLiteral("Apply"), ButtonStyles::Primary()).Name("ApplyButton").Bind(t->_applyBtn)}
+                  .Spacing(8)})
+            .Margins(24, 22, 24, 22)
+            .Name("AnaglyphPanel")
+            .Bind(panel)
+            .FixedWidth(380)
+            .Align(Qt::AlignLeft | Qt::AlignVCenter),
+    }
+        .Margins(28, 28, 28, 28)
+        .Fill(root);
+    new MaskToPanel(root, panel);
+    for (auto [slider, label] : {std::pair{t->_redSlider, red}, std::pair{t->_greenSlider, green},
+                                 std::pair{t->_blueSlider, blue}, std::pair{t->_wallsSlider, walls}})
+        ShowValue(slider, label);
+    // The sliders act on the materials as the trainee moves them.
+    QPointer<AnaglyphTweaker> self(t);
+    const auto bind = [self](Slider* slider, void (AnaglyphTweaker::*handler)(float)) {
+        slider->onValueChanged.AddListener([self, handler](float v) {
+            if (self) (self.data()->*handler)(v);
+        });
+    };
+    bind(t->_redSlider, &AnaglyphTweaker::OnRedChanged);
+    bind(t->_greenSlider, &AnaglyphTweaker::OnGreenChanged);
+    bind(t->_blueSlider, &AnaglyphTweaker::OnBlueChanged);
+    bind(t->_wallsSlider, &AnaglyphTweaker::OnWallChanged);
+    t->_popupConfirm = confirm ? confirm : PopupConfirmView::Create(overlay, QStringLiteral("AnaglyphPopupConfirm"));
+    root->raise();
+    black->raise();
+    Engine::AttachComponent(root, t);
+    return t;
+}
