@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/WindowSetup.h"
 #include "engine/widgets/FocusSystem.h"
 #include "ui/theme/Theme.h"
 
@@ -35,6 +36,7 @@ void SetupEngine()
     Time::SetMaximumDeltaTime(1.0f / 3.0f);
     Input::Install();
     FocusSystem::Install();
+    WindowSetup::Install();  // every quit forgets the window, so the next launch opens the default one
 }
 
 // The data store starts the program: remote configuration, packaged files, the login scene.
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
     SetupPorts();
     RegisterScenes();
     auto window = std::make_unique<MainWindow>();
-    window->show();
+    window->ShowAsRemembered();
     InstallTryOut(commandLine->autoLogin, commandLine->signOutAfterFrames);
     SetupDataStore(*commandLine);
     FrameDriver::Get().Start();  // at the screen's refresh rate
