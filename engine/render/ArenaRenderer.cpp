@@ -67,7 +67,9 @@ out vec4 fragColour;
 void main() {
     float r = length(vCorner);
     if (r > 1.0) discard;
-    float a = clamp(uIntensity, 0.0, 2.0) * 0.6 * exp(-3.5 * r * r) * (1.0 - r);
+    // Full glow at the ball's rim (0.45 of the quad), gone at the quad's edge; the default
+    // intensity (1.5) gives a clear ring, the dimmed one (0.5) a faint one.
+    float a = clamp(uIntensity, 0.0, 2.0) * 0.5 * pow(1.0 - smoothstep(0.42, 1.0, r), 1.5);
     fragColour = vec4(uColour.rgb * a, a);
 })";
 const char* CombineVertex = R"(#version 330 core

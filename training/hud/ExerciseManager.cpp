@@ -41,14 +41,15 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
     QPointer<Surface> separator, pauseMenu, topRight;
     QPointer<QWidget> tracker, overloadGroup, pauseObject;
     QPointer<Label> normalControls, sustainControls;
-    QPointer<Surface> controlsCard;
+    QPointer<Surface> controlsCard, trackerCard;
     Stack{
         Column{
             Row{
                 Card(HudStyles::Panel(), {Row{}.Spacing(6).Bind(tracker)})
                     .Across()
                     .Margins(12, 10, 12, 10)
-                    .Align(Qt::AlignLeft | Qt::AlignTop),
+                    .Align(Qt::AlignLeft | Qt::AlignTop)
+                    .Bind(trackerCard),
                 Spacer(),
                 Card(HudStyles::Panel(),
                      {Text({}, HudStyles::Value()).Name("SpeedText").Bind(hud->_speedText),
@@ -104,6 +105,12 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
             .Align(Qt::AlignHCenter | Qt::AlignTop)
             .Margins(0, 18, 0, 0)
             .Bind(pauseObject),
+        Column{Text(QStringLiteral("Press any key to start"), HudStyles::PauseTitle())
+                   .Name("SpinningCubeCaption")
+                   .TextAlign(Qt::AlignCenter)
+                   .Bind(hud->_spinningCubeCaption)}
+            .Align(Qt::AlignHCenter | Qt::AlignTop)
+            .Margins(0, 14, 0, 0),
         Card(HudStyles::Panel(),
              {Text(QStringLiteral("Paused"), HudStyles::PauseTitle()).TextAlign(Qt::AlignCenter),
               Text(QStringLiteral("Press Escape to continue"), HudStyles::Caption()).TextAlign(Qt::AlignCenter),
@@ -119,6 +126,7 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
     }
         .Fill(host);
     hud->_trialResultContainer = tracker;
+    hud->_trialTrackerPanel = trackerCard.data();
     hud->_overloadScoreGroup = overloadGroup;
     hud->_overloadSeparator = separator.data();
     hud->_topRightButtons = topRight.data();
@@ -132,6 +140,11 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
     hud->_pauseMenu->setVisible(false);
     hud->_pauseObject->setVisible(false);
     hud->_progressBar->setVisible(false);
+    hud->_spinningCubeCaption->setVisible(false);
+    // The texts come with ShowSpeedAndButtons; empty, they would leave a gap in their panel.
+    hud->_speedText->setVisible(false);
+    hud->_durationText->setVisible(false);
+    hud->_overloadScoreGroup->setVisible(false);
 
     hud->_popupConfirm = PopupConfirmView::Create(overlay);
     Engine::AttachComponent(host, hud);
@@ -392,8 +405,18 @@ void ExerciseManager::ExitApp()
     }));
 }
 
-void ExerciseManager::HideTrialTrackerparent() { Show(_trialResultContainer, false); }
-void ExerciseManager::ShowTrialTrackerparent() { Show(_trialResultContainer, true); }
+// The panel goes with the marks: an empty panel would stay on screen otherwise.
+void ExerciseManager::HideTrialTrackerparent()
+{
+    Show(_trialResultContainer, false);
+    Show(_trialTrackerPanel, false);
+}
+
+void ExerciseManager::ShowTrialTrackerparent()
+{
+    Show(_trialResultContainer, true);
+    Show(_trialTrackerPanel, true);
+}
 
 void ExerciseManager::HideSpeedAndButtons()
 {

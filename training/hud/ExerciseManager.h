@@ -32,11 +32,13 @@ public:
     QPointer<PopupConfirm> _popupConfirm;
     QPointer<ExecuteProtocol> _protocol;
     QPointer<QWidget> _trialResultContainer;
+    QPointer<QWidget> _trialTrackerPanel;  // the panel around the marks
     QPointer<QWidget> _pauseObject;
     QPointer<Image> _pauseImage;  // the pause object's first child
     QPointer<QWidget> _pauseMenu;
     QPointer<QWidget> _topRightButtons;
     QPointer<Label> _speedText, _durationText, _countdownText;
+    QPointer<Label> _spinningCubeCaption;  // shown with the idle cube
     QPointer<QWidget> _overloadScoreGroup, _overloadSeparator;
     QPointer<Label> _overloadCurrentScore, _overloadTargetCount;
     QPointer<Slider> _progressBar;

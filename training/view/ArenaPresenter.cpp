@@ -7,10 +7,24 @@
 #include "engine/render/ArenaRenderer.h"
 
 #include <QApplication>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 #include <QWidget>
 #include <algorithm>
 
 namespace {
+// The HUD lies over the view in bare layout containers: the pointer reaches the arena through
+// those, but not through a panel, text or control.
+bool ReachesArena(const QWidget* under, const QWidget* view)
+{
+    for (const QWidget* w = under; w; w = w->parentWidget()) {
+        if (w == view) return true;
+        if (w->metaObject() != &QWidget::staticMetaObject) return false;
+    }
+    return false;
+}
+
 QVector4D Rgba(const QColor& c) { return {float(c.redF()), float(c.greenF()), float(c.blueF()), float(c.alphaF())}; }
 float Brightest(const QColor& c) { return float(std::max({c.redF(), c.greenF(), c.blueF()})); }
 
@@ -94,12 +108,18 @@ ArenaFrame ArenaPresenter::BuildFrame() const
         s.centre = t->Position();
         s.radius = t->Body().radius;
         s.colour = BallColour(*t);
+        if (t->PulseTime >= 0) {
+            // "TargetPulse": the ball swells and brightens once.
+            const float beat = std::sin(float(M_PI) * std::clamp(t->PulseTime / Target::PulseClipSeconds, 0.f, 1.f));
+            s.radius *= 1 + 0.3f * beat;
+            s.colour += (QVector4D(1, 1, 1, s.colour.w()) - s.colour) * (0.3f * beat);
+        }
         if (t->NumberShown) s.label = t->NumberText;
         f.spheres.push_back(s);
         if (t->HaloShown || t->HaloSolidShown) {
             ArenaHalo h;
             h.centre = t->Position();
-            h.radius = s.radius * 2.2f;
+            h.radius = t->Body().radius * 2.2f;
             h.colour = Rgba(t->HaloColor);
             h.intensity = t->HaloSolidShown ? 2 : t->HaloIntensity;
             f.halos.push_back(h);
@@ -134,7 +154,8 @@ void ArenaPresenter::Update()
     if (!_balls || !_viewWidget || !ArenaShown || !_viewWidget->isVisible()) return;
     const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
     const bool down = Input::GetMouseButtonDown(Qt::LeftButton);
-    if (!_viewWidget->rect().contains(local) || QApplication::widgetAt(Input::MousePosition()) != _viewWidget) return;
+    if (!_viewWidget->rect().contains(local) || !ReachesArena(QApplication::widgetAt(Input::MousePosition()), _viewWidget))
+        return;
     if (local == _lastPointer && !down) return;
     _lastPointer = local;
     const auto [origin, direction] = PointerRay(BuildFrame(), local, _viewWidget->size());

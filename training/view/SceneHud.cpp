@@ -135,6 +135,7 @@ void SceneHud::ShowArena(bool show)
 void SceneHud::ShowSpinningCube(bool show)
 {
     if (_presenter) _presenter->SpinningCubeShown = show;
+    if (_hud) Show(_hud->_spinningCubeCaption.data(), show);
 }
 
 void SceneHud::StartOpticFlow(float)

@@ -2,6 +2,7 @@
 // mode. Written to build/screenshots/arena-*.png.
 #include "engine/render/AnaglyphPresets.h"
 #include "engine/render/GlArenaView.h"
+#include "tests/support/GlDisplay.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,18 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-bool CanRender()
-{
-    // The offscreen platform makes a context but gives the widget no framebuffer.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb")) return false;
-    QSurfaceFormat f;
-    f.setVersion(3, 3);
-    f.setProfile(QSurfaceFormat::CoreProfile);
-    QOpenGLContext context;
-    context.setFormat(f);
-    return context.create() && context.format().version() >= qMakePair(3, 3);
-}
-
 ArenaFrame Movement()
 {
     ArenaFrame f;
@@ -37,7 +26,7 @@ class ArenaViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!CanRender()) GTEST_SKIP() << "no OpenGL 3.3 display";
+        if (!CanRenderGl33()) GTEST_SKIP() << "no OpenGL 3.3 display";
         view = std::make_unique<GlArenaView>();
         view->resize(800, 450);
         view->show();

@@ -1,0 +1,308 @@
+// The training scene as the program builds it (the OpenGL view under the HUD) for the demo
+// trainee signed in against the fake service's demo data, stepped on the hand clock through
+// the idle cube, a trial and the pause, and in each display mode. Every picture is saved to
+// build/screenshots/scene-*.png for a person to look at; the assertions check what each one
+// must show. Skipped without an OpenGL 3.3 display (run under xvfb-run with Mesa).
+#include "engine/input/Input.h"
+#include "engine/media/SilentAudioPlayer.h"
+#include "engine/render/ArenaRenderer.h"
+#include "engine/render/GlArenaView.h"
+#include "engine/widgets/Label.h"
+#include "tests/core/data/DataFixture.h"
+#include "training/audio/AudioProfiles.h"
+#include "training/audio/PersistentAudioHelper.h"
+#include "training/balls/ArenaBallSet.h"
+#include "training/controller/ExecuteProtocol.h"
+#include "training/hud/ExerciseManager.h"
+#include "training/scene/TrainingScene.h"
+#include "training/states/IProtocolTrialStates.h"
+#include "training/view/ArenaPresenter.h"
+#include "tools/fakeservice/DemoService.h"
+
+#include "tests/support/GlDisplay.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QOpenGLContext>
+#include <QTemporaryDir>
+#include <set>
+
+namespace {
+// Distinct colours in a region, a cheap measure of "something is drawn there".
+int Colours(const QImage& image, QRect region)
+{
+    std::set<QRgb> seen;
+    region &= image.rect();
+    for (int y = region.top(); y <= region.bottom(); y += 2)
+        for (int x = region.left(); x <= region.right(); x += 2) seen.insert(image.pixel(x, y));
+    return int(seen.size());
+}
+
+int Brightness(QColor c) { return c.red() + c.green() + c.blue(); }
+
+class SceneScreenshotTest : public DataFixture {
+protected:
+    static constexpr double Frame = 1.0 / 30;
+    static constexpr QSize WindowSize{1280, 720};
+
+    void SetUp() override
+    {
+        if (!CanRenderGl33()) GTEST_SKIP() << "no OpenGL 3.3 display";
+        DataFixture::SetUp();
+        Input::Install();
+        Input::ResetForTests();
+        AudioProfiles::Current() = AudioProfiles::Packaged();
+        PersistentAudioHelper::ResetForTests();
+        PersistentAudioHelper::SetDataFolder(folder.path());
+        PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
+        Time::SetTimeScale(1);
+        ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
+        StartDataManager();
+        data->SetAuthUserData(Auth("usr-1001", "END_USER", "demo-access-usr-1001"));
+        bool fetched = false;
+        data->RunTask(data->FetchUserData(true, [&] { fetched = true; }));
+        ASSERT_TRUE(Pump([&] { return fetched; }, 10000));
+        ASSERT_TRUE(data->NextSessionInfo && data->NextSessionInfo->Data) << "the demo trainee has a next session";
+        TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
+        SceneManager::Get().Register(TrainingScene::SceneName, [this](Scene& scene) { parts = TrainingScene::Build(scene); });
+    }
+    void TearDown() override
+    {
+        if (IsSkipped()) return;
+        TrainingScene::SetViewMaker({});
+        DataFixture::TearDown();
+        PersistentAudioHelper::ResetForTests();
+        Input::ResetForTests();
+        Time::SetTimeScale(1);
+    }
+
+    // Enters the scene as the dashboard's start button does, in the configured display mode.
+    void Enter(const QString& renderingMode, const QString& anaglyphPreset = {})
+    {
+        data->TrainingSceneType = TrainingSceneType::Training;
+        data->ConfigData.RenderingMode = renderingMode;
+        if (data->AllUserInfo && data->AllUserInfo->Data) data->AllUserInfo->Data->AnaglyphPreset = anaglyphPreset;
+        window = CurrentScene().View()->window();
+        window->resize(WindowSize);
+        window->show();
+        SceneManager::Get().LoadScene(TrainingScene::SceneName);
+        Frames(3);
+        ASSERT_TRUE(parts.protocol && parts.presenter && parts.hud);
+        view = qobject_cast<GlArenaView*>(parts.presenter->View()->Widget());
+        ASSERT_TRUE(view);
+        QApplication::processEvents();
+    }
+    // Frames on the hand clock with the event loop's turn between them (layouts, paints), as
+    // in the program.
+    void Frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            Step(Frame);
+            QApplication::processEvents();
+        }
+    }
+    ExecuteProtocol& Protocol() { return *parts.protocol; }
+    QString State() const
+    {
+        return parts.protocol && parts.protocol->CurrentState() ? parts.protocol->CurrentState()->Name() : "none";
+    }
+    bool StepUntilState(const QString& name, int maxFrames = 2000)
+    {
+        for (int i = 0; i < maxFrames && State() != name; ++i) Frames(1);
+        return State() == name;
+    }
+    void PressKey(Qt::Key key)
+    {
+        Input::InjectKeyDown(key);
+        Frames(1);
+        Input::InjectKeyUp(key);
+        Frames(1);
+    }
+    // The trainee points at a ball and presses: the pointer's path through the view.
+    void PointAndPress(int ball)
+    {
+        const ArenaFrame frame = parts.presenter->BuildFrame();
+        const QPointF at = ArenaRenderer::Project(frame, frame.camera, frame.spheres[std::size_t(ball)].centre, view->size());
+        const QPoint global = view->mapToGlobal(at.toPoint());
+        Input::InjectMouseMove(global);
+        Frames(1);
+        Input::InjectMouseDown(Qt::LeftButton);
+        Frames(1);
+        Input::InjectMouseUp(Qt::LeftButton);
+        Frames(1);
+    }
+    QImage Shot(const char* name)
+    {
+        QApplication::processEvents();
+        const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QDir().mkpath(APP_SCREENSHOT_DIR);
+        EXPECT_TRUE(image.save(QString(APP_SCREENSHOT_DIR "/scene-%1.png").arg(name)));
+        return image;
+    }
+    // Where an arena point is in the window's picture.
+    QPoint Pixel(const QImage& image, QVector3D arenaPoint) const
+    {
+        const ArenaFrame frame = parts.presenter->BuildFrame();
+        const QPointF local = ArenaRenderer::Project(frame, frame.camera, arenaPoint, view->size());
+        return view->mapTo(window, local.toPoint()) * image.devicePixelRatio();
+    }
+    // How much brighter a halo's rim beside its ball is than the arena a little further out,
+    // on the side where that is most so (another ball may lie on one side).
+    int HaloGlow(const QImage& image, const ArenaHalo& halo) const
+    {
+        int best = -765;
+        for (const QVector3D side : {QVector3D(1, 0, 0), QVector3D(-1, 0, 0), QVector3D(0, 1, 0), QVector3D(0, -1, 0)}) {
+            const QColor rim = image.pixelColor(Pixel(image, halo.centre + side * halo.radius * 0.55f));
+            const QColor out = image.pixelColor(Pixel(image, halo.centre + side * halo.radius * 1.6f));
+            best = std::max(best, Brightness(rim) - Brightness(out));
+        }
+        return best;
+    }
+    QRect ViewRect() const { return QRect(view->mapTo(window, QPoint(0, 0)), view->size()); }
+    bool ShownOnScreen(QWidget* w) const { return w && w->isVisibleTo(window) && !w->visibleRegion().isEmpty(); }
+
+    QTemporaryDir folder;
+    TrainingScene::Parts parts;
+    QPointer<QWidget> window;
+    QPointer<GlArenaView> view;
+};
+}
+
+TEST_F(SceneScreenshotTest, SessionIn2D)
+{
+    Enter("2D");
+    ASSERT_TRUE(Protocol().IsSpinningCubeActive());
+    Frames(20);
+    const QImage idle = Shot("idle-cube");
+    // The box's walls and lit edges over the dark background.
+    int walls = 0, edges = 0;
+    const QColor background = idle.pixelColor(ViewRect().topLeft() + QPoint(4, 4));
+    for (int y = 0; y < idle.height(); y += 2)
+        for (int x = 0; x < idle.width(); x += 2) {
+            const QColor c = idle.pixelColor(x, y);
+            walls += c != background;
+            edges += c.blue() > 180 && c.blue() > c.red() + 40;
+        }
+    EXPECT_GT(walls, idle.width() * idle.height() / 4 / 5) << "the spinning cube is drawn";
+    EXPECT_GT(edges, 400) << "with its edge lines";
+    EXPECT_TRUE(ShownOnScreen(parts.hud->_keyboardControlsCard)) << "the key help shows at the idle cube";
+    EXPECT_TRUE(ShownOnScreen(parts.hud->_spinningCubeCaption));
+    EXPECT_FALSE(ShownOnScreen(parts.hud->_speedText)) << "no empty speed line before the first trial";
+
+    PressKey(Qt::Key_Space);
+    ASSERT_FALSE(Protocol().IsSpinningCubeActive());
+    EXPECT_FALSE(ShownOnScreen(parts.hud->_spinningCubeCaption));
+    Frames(8);
+    const QImage countdown = Shot("countdown");
+    EXPECT_TRUE(ShownOnScreen(parts.hud->_countdownText));
+    EXPECT_EQ(parts.hud->_countdownText->Text(), "3");
+
+    ASSERT_TRUE(StepUntilState("TrialPresentationState"));
+    Frames(10);
+    const ArenaFrame presented = parts.presenter->BuildFrame();
+    ASSERT_FALSE(presented.halos.empty()) << "the targets are marked";
+    const QImage presentation = Shot("presentation");
+    // Each target's halo glows clearly around its ball.
+    const ArenaHalo& halo = presented.halos.front();
+    const QPoint centre = Pixel(presentation, halo.centre);
+    for (const ArenaHalo& h : presented.halos) EXPECT_GT(HaloGlow(presentation, h), 90);
+    EXPECT_GT(Brightness(presentation.pixelColor(centre)), 200) << "the ball in front of its halo";
+
+    ASSERT_TRUE(StepUntilState("TrialMovementState"));
+    Frames(30);
+    const ArenaFrame moving = parts.presenter->BuildFrame();
+    EXPECT_TRUE(moving.halos.empty());
+    const QImage movement = Shot("movement");
+    int ballsSeen = 0;
+    for (const ArenaSphere& s : moving.spheres) ballsSeen += Brightness(movement.pixelColor(Pixel(movement, s.centre))) > 250;
+    EXPECT_GE(ballsSeen, int(moving.spheres.size()) - 1) << "every ball is drawn (one may hide another)";
+    ASSERT_TRUE(StepUntilState("TrialAnswerState"));
+    Frames(10);
+    ASSERT_TRUE(parts.balls);
+    PointAndPress(0);
+    PointAndPress(3);
+    EXPECT_EQ(Protocol().UserTargetChoicesList.size(), 2u) << "two balls chosen through the view";
+    Frames(3);
+    const QImage answer = Shot("answer");
+    // The HUD: the speed text and the trial tracker with a mark per trial.
+    EXPECT_TRUE(ShownOnScreen(parts.hud->_speedText));
+    EXPECT_TRUE(parts.hud->_speedText->Text().startsWith("CURRENT SPEED: ")) << parts.hud->_speedText->Text().toStdString();
+    EXPECT_GE(parts.hud->_speedText->width(), parts.hud->_speedText->sizeHint().width()) << "the text is not cut";
+    EXPECT_TRUE(ShownOnScreen(parts.hud->_trialResultContainer));
+    EXPECT_EQ(int(parts.hud->TrialTracker.size()), 20) << "the demo session has 20 trials";
+    const QRect tracker = parts.hud->_trialResultContainer->geometry().translated(
+        parts.hud->_trialResultContainer->parentWidget()->mapTo(window, QPoint(0, 0)));
+    EXPECT_GT(tracker.width(), 20 * 12) << "every mark has its place";
+    EXPECT_GT(Colours(answer, tracker), 3);
+    const ArenaFrame answering = parts.presenter->BuildFrame();
+    ASSERT_GE(answering.spheres.size(), 4u);
+    ASSERT_EQ(answering.halos.size(), 2u) << "the chosen balls show their halos";
+    for (const ArenaHalo& h : answering.halos) EXPECT_GT(HaloGlow(answer, h), 90);
+
+    PressKey(Qt::Key_Escape);
+    ASSERT_TRUE(parts.hud->IsPaused);
+    const QImage paused = Shot("pause");
+    EXPECT_TRUE(ShownOnScreen(parts.hud->_pauseMenu));
+    const QRect menu = parts.hud->_pauseMenu->geometry().translated(
+        parts.hud->_pauseMenu->parentWidget()->mapTo(window, QPoint(0, 0)));
+    EXPECT_GT(Colours(paused, menu), 3) << "the pause menu is drawn";
+}
+
+TEST_F(SceneScreenshotTest, AnaglyphWithTwoPresets)
+{
+    const struct {
+        const char* preset;
+        const char* file;
+    } rows[] = {{"VXO Anaglyph", "anaglyph-vxo"}, {"Red Cyan Color", "anaglyph-red-cyan"}};
+    QImage pictures[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(rows[i].preset);
+        Enter("Anaglyph", rows[i].preset);
+        PressKey(Qt::Key_Space);
+        ASSERT_TRUE(StepUntilState("TrialMovementState"));
+        Frames(10);
+        EXPECT_EQ(parts.presenter->Stereo, ArenaStereo::Anaglyph);
+        EXPECT_EQ(parts.presenter->AnaglyphPreset, i == 0 ? 0 : 1);
+        pictures[i] = Shot(rows[i].file);
+        // Each eye's ball shows through its own filter: a ball's two pictures lie apart, so its
+        // left edge carries the left eye's red and its right edge the right eye's green.
+        int redOnly = 0, cyanOnly = 0;
+        const QRect r = ViewRect();
+        for (int y = r.top(); y < r.bottom(); y += 2)
+            for (int x = r.left(); x < r.right(); x += 2) {
+                const QColor c = pictures[i].pixelColor(x, y);
+                redOnly += c.red() > c.green() + 80;
+                cyanOnly += c.green() > c.red() + 80;
+            }
+        EXPECT_GT(redOnly, 20);
+        EXPECT_GT(cyanOnly, 20);
+        SceneManager::Get().LoadScene("LoginScene");
+        Frames(2);
+    }
+    EXPECT_NE(pictures[0], pictures[1]) << "the presets combine the eyes differently";
+}
+
+TEST_F(SceneScreenshotTest, ActiveThreeDShowsTwoSimilarHalves)
+{
+    Enter("Active 3D");
+    PressKey(Qt::Key_Space);
+    ASSERT_TRUE(StepUntilState("TrialMovementState"));
+    Frames(10);
+    EXPECT_EQ(parts.presenter->Stereo, ArenaStereo::SideBySide);
+    const QImage sbs = Shot("side-by-side");
+    const QRect r = ViewRect();
+    const QRect left(r.left(), r.top(), r.width() / 2, r.height()), right = left.translated(r.width() / 2, 0);
+    EXPECT_GT(Colours(sbs, left), 20);
+    EXPECT_GT(Colours(sbs, right), 20);
+    // The halves are the same arena seen from two eyes a few centimetres apart: nearly the
+    // same picture, far closer to each other than to a blank half.
+    long long differ = 0, lit = 0;
+    for (int y = left.top(); y < left.bottom(); y += 2)
+        for (int x = left.left(); x < left.right(); x += 2) {
+            const QColor a = sbs.pixelColor(x, y), b = sbs.pixelColor(x + r.width() / 2, y);
+            differ += std::abs(Brightness(a) - Brightness(b));
+            lit += Brightness(a);
+        }
+    EXPECT_LT(differ, lit / 3);
+}
