@@ -7,11 +7,10 @@
 #include "engine/render/ArenaRenderer.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
-#include <QWidget>
-#include <algorithm>
 
 namespace {
 // The HUD lies over the view in bare layout containers: the pointer reaches the arena through
