@@ -1,11 +1,14 @@
 #include "engine/widgets/CursorImage.h"
 
 #include <QGuiApplication>
+#include <optional>
 
 namespace {
 bool overridden = false;
+bool hidden = false;
+std::optional<QCursor> wanted;  // what shows once the cursor is no longer hidden
 
-void Apply(const QCursor& cursor)
+void ApplyOverride(const QCursor& cursor)
 {
     // One override at a time: replace it rather than stacking another.
     if (overridden) {
@@ -15,6 +18,20 @@ void Apply(const QCursor& cursor)
         overridden = true;
     }
 }
+
+void DropOverride()
+{
+    if (!overridden) return;
+    QGuiApplication::restoreOverrideCursor();
+    overridden = false;
+}
+
+void Apply()
+{
+    if (hidden) ApplyOverride(QCursor(Qt::BlankCursor));
+    else if (wanted) ApplyOverride(*wanted);
+    else DropOverride();
+}
 }
 
 void CursorImage::Set(const QPixmap& image, QPoint hotspot)
@@ -23,22 +40,31 @@ void CursorImage::Set(const QPixmap& image, QPoint hotspot)
         Reset();
         return;
     }
-    Apply(QCursor(image, hotspot.x(), hotspot.y()));
+    wanted = QCursor(image, hotspot.x(), hotspot.y());
+    Apply();
 }
 
-void CursorImage::Set(Qt::CursorShape shape) { Apply(QCursor(shape)); }
+void CursorImage::Set(Qt::CursorShape shape)
+{
+    wanted = QCursor(shape);
+    Apply();
+}
 
 void CursorImage::Reset()
 {
-    if (!overridden) return;
-    QGuiApplication::restoreOverrideCursor();
-    overridden = false;
+    wanted.reset();
+    Apply();
 }
 
-bool CursorImage::IsSet() { return overridden; }
+bool CursorImage::IsSet() { return wanted.has_value(); }
 
-QCursor CursorImage::Current()
+QCursor CursorImage::Current() { return wanted ? *wanted : QCursor(Qt::ArrowCursor); }
+
+void CursorImage::SetHidden(bool on)
 {
-    const QCursor* c = QGuiApplication::overrideCursor();
-    return overridden && c ? *c : QCursor(Qt::ArrowCursor);
+    if (hidden == on) return;
+    hidden = on;
+    Apply();
 }
+
+bool CursorImage::IsHidden() { return hidden; }

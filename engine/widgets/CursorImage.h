@@ -10,5 +10,8 @@ void Set(const QPixmap& image, QPoint hotspot);
 void Set(Qt::CursorShape shape);
 void Reset();  // back to each widget's own cursor
 bool IsSet();
-QCursor Current();  // the arrow when none is set
+QCursor Current();  // the arrow when none is set (also while hidden: what will show)
+// Hidden, no cursor shows anywhere in the application, whatever image is set meanwhile.
+void SetHidden(bool hidden);
+bool IsHidden();
 }

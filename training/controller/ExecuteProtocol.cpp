@@ -60,6 +60,7 @@ void ExecuteProtocol::SetPorts(ExecuteProtocolPorts ports)
     if (!ports.probe) ports.probe = std::make_shared<TransferProbe>();
     if (!ports.warmUp) ports.warmUp = std::make_shared<WarmUpPopup>();
     if (!ports.flow) ports.flow = std::make_shared<SessionFlow>();
+    if (!ports.pointer) ports.pointer = std::make_shared<ArenaPointer>();
     _ports = std::move(ports);
     if (wasListening) OnEnable();
 }
@@ -236,10 +237,7 @@ void ExecuteProtocol::StartExercise()
     isSpinningCubeActive = false;
     _ports.hud->ShowArena(true);
     _ports.hud->ShowSpinningCube(false);
-    if (_opticFlow) {
-        _ports.hud->StartOpticFlow(_opticFlowSpeed);
-        _ports.balls->StartOpticFlow(_opticFlowSpeed);
-    }
+    if (_opticFlow) ShowOpticFlowCylinder(_opticFlowSpeed);
     const TrainingSceneType mode = LaunchMode();
     if (IsSetUp(mode)) {
         StartTime = Time::RealtimeSinceStartup();
@@ -338,8 +336,6 @@ void ExecuteProtocol::SetMode(const QString& mode)
 {
     if (mode == QLatin1String("practice") && _currentState) _currentState->ToTrialPresentationState();
 }
-
-void ExecuteProtocol::ShowCursor(bool status) { _ports.hud->ShowCursor(status); }
 
 void ExecuteProtocol::AddChoice(int ball, int number, const QString& inputType)
 {

@@ -7,6 +7,8 @@
 #include "engine/core/Task.h"
 #include "training/algorithms/IExerciseAlgorithm.h"
 #include "training/audio/TrainingAudioProfile.h"
+#include "training/controller/ArenaContainer.h"
+#include "training/controller/ArenaPointer.h"
 #include "training/controller/BallSet.h"
 #include "training/controller/SessionFlow.h"
 #include "training/controller/SessionPopups.h"
@@ -17,6 +19,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QVector3D>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +46,7 @@ struct ExecuteProtocolPorts {
     std::shared_ptr<TransferProbe> probe;
     std::shared_ptr<WarmUpPopup> warmUp;
     std::shared_ptr<SessionFlow> flow;
+    std::shared_ptr<ArenaPointer> pointer;
     QPointer<RecordedDataManager> recorder;
 };
 
@@ -67,6 +71,18 @@ public:
     void CheckAnswer();
     void SetMode(const QString& mode);
     void ShowCursor(bool status);
+    // The arena around a trial: wall look, the walls' colliders, the optic-flow variant, the
+    // tour of tilted views in the answer phase.
+    void SwitchWallsMaterial(bool opaque);
+    void EnableFrontWallCollider(bool status);
+    void ShowOpticFlowCylinder(float speed);
+    void StartNewRotationTask();
+    void StopRotationTask() { _cubeRotationTask.Stop(); }
+    bool IsRotationTaskRunning() const { return _cubeRotationTask.IsRunning(); }
+    // The four tour stops as angles in degrees (x pitch, y yaw).
+    const std::vector<QVector3D>& CubeRotations() const { return _cubeRotations; }
+    ArenaContainer& ContainerTransform() { return *_container; }
+    std::shared_ptr<const ArenaContainer> SharedContainerTransform() const { return _container; }
     static void PlayTrainingClip(AudioClip TrainingAudioProfile::*clip, float volume);
     void OnResultVXTATrial(bool result);
     void HandleAssessment(float runningSpeed);
@@ -147,6 +163,7 @@ public:
     WarmUpPopup& WarmUp() { return *_ports.warmUp; }
     SessionFlow& Flow() { return *_ports.flow; }
     TrainingDataStore& Data() { return *_ports.dataStore; }
+    ArenaPointer& Pointer() { return *_ports.pointer; }
 
 protected:
     void OnEnable() override;
@@ -162,6 +179,7 @@ private:
 
     Task Countdown(IProtocolTrialStates* state);
     Task DelayShowVXTAQuestion();
+    Task ShowCursorAfterLock();
     void OpenWarmUpSettings();
     void RegisterAlgorithms();
     void CreateAlgorithms(const QString& trialMode);
@@ -186,6 +204,9 @@ private:
     void EndSession();
 
     ExecuteProtocolPorts _ports;
+    std::shared_ptr<ArenaContainer> _container = std::make_shared<ArenaContainer>();
+    std::vector<QVector3D> _cubeRotations{{0, 20, 0}, {-12.5f, 0, 0}, {0, -20, 0}, {12.5f, 0, 0}};
+    TaskHandle _cubeRotationTask, _resetRotationTask, _showCursorTask;
     std::unique_ptr<TrialPreEventsState> _preEvents;
     std::unique_ptr<TrialPresentationState> _presentation;
     std::unique_ptr<TrialMovementState> _movement;

@@ -82,14 +82,14 @@ void ExecuteProtocol::OnMovementStateEnterListner()
     _ports.balls->AddInitialForce(_speed);
     _ports.hud->ShowTrialTracker(false);
     ShowProgressBar(IsCorePlusTrialNow());
-    _ports.hud->SetWallsOpaque(true);
+    SwitchWallsMaterial(true);
 }
 
 void ExecuteProtocol::ShowProgressBar(bool status) { _ports.hud->ShowProgressBar(status); }
 
 void ExecuteProtocol::OnMovementStateExitListner()
 {
-    _ports.hud->SetWallsOpaque(false);
+    SwitchWallsMaterial(false);
     _ports.balls->FreezeTargets(true);
     const bool warmUp = LaunchMode() == TrainingSceneType::WarmUp;
     if (!IsCorePlusTrialNow() && !warmUp) {
@@ -112,16 +112,14 @@ void ExecuteProtocol::OnAnswerStateEnterListner()
         _currentState = _identification.get();
         return;
     }
-    if (_playMode != QLatin1String("practice")) _ports.hud->StartRotationTour();
-    _ports.hud->EnableFrontWallCollider(false);
-    _ports.balls->EnableWallColliders(false);
-    _ports.hud->SetCursorForScene(QStringLiteral("HandHold"));
+    if (_playMode != QLatin1String("practice")) StartNewRotationTask();
+    EnableFrontWallCollider(false);
+    _ports.hud->SetCursor(PointerCursor::Type::HandHold);
 }
 
 void ExecuteProtocol::OnAnswerStateExitListner()
 {
-    _ports.hud->EnableFrontWallCollider(true);
-    _ports.balls->EnableWallColliders(true);
+    EnableFrontWallCollider(true);
 }
 
 void ExecuteProtocol::OnIdentificationStateExitListner()
@@ -131,7 +129,8 @@ void ExecuteProtocol::OnIdentificationStateExitListner()
         _ports.balls->ToggleTargetHalo(false);
     }
     _ports.balls->HighlightCorrectTargets(true, true);
-    _ports.hud->StopRotationTour();
+    _cubeRotationTask.Stop();
+    _resetRotationTask = StartTask(_correction->ResetCubeRotation());
     if (LaunchMode() != TrainingSceneType::WarmUp) {
         if (!IsCorePlusTrialNow()) {
             if (Evaluate()) {

@@ -1,5 +1,7 @@
 #pragma once
 // The exercise HUD and the arena view, as far as the controller and the trial states drive them.
+#include "ui/cursor/PointerCursor.h"
+
 #include <QString>
 
 class TrainingHud {
@@ -33,9 +35,10 @@ public:
     virtual void ShowKeyboardControls(bool /*corePlus*/) {}
     virtual void StartOpticFlow(float) {}
     virtual void ShowCursor(bool) {}
+    virtual bool IsCursorVisible() const { return true; }
+    // Locked, the system cursor sits at the centre of the window.
+    virtual void LockCursor(bool) {}
+    virtual void SetCursor(PointerCursor::Type) {}
     virtual void SetCursorForScene(const QString&) {}
     virtual void SetWallsOpaque(bool) {}
-    virtual void EnableFrontWallCollider(bool) {}
-    virtual void StartRotationTour() {}
-    virtual void StopRotationTour() {}
 };

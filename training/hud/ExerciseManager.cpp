@@ -5,6 +5,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/CursorImage.h"
 #include "training/VXOEventManager.h"
 #include "training/audio/PersistentAudioHelper.h"
 #include "training/controller/ExecuteProtocol.h"
@@ -178,6 +179,7 @@ void ExerciseManager::OnEnable()
 void ExerciseManager::OnDisable()
 {
     if (_protocol) _protocol->Events().StopListening(this);
+    CursorImage::SetHidden(false);  // leaving the exercise never leaves the pointer hidden
 }
 
 void ExerciseManager::Start()
@@ -442,6 +444,7 @@ void ExerciseManager::UpdateProgressBar(float currentProgress, float totalProgre
 void ExerciseManager::SetCursorVisible(bool visible)
 {
     CursorVisible = visible;
+    CursorImage::SetHidden(!visible);  // the exercise cursor images must not show it again
     if (QWidget* host = qobject_cast<QWidget*>(Host())) {
         if (visible) host->unsetCursor();
         else host->setCursor(Qt::BlankCursor);

@@ -15,6 +15,7 @@
 #include "training/display/SwitchRenderCamera.h"
 #include "training/hud/ExerciseManager.h"
 #include "training/view/ArenaPresenter.h"
+#include "training/view/ArenaViewPointer.h"
 #include "training/view/SceneHud.h"
 
 #include <QGridLayout>
@@ -98,6 +99,8 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
     }
 
     ports.hud = std::make_shared<SceneHud>(parts.presenter, parts.hud);
+    ports.pointer = std::make_shared<ArenaViewPointer>(parts.presenter);
+    parts.presenter->SetContainer(parts.protocol->SharedContainerTransform());
     parts.protocol->SetPorts(std::move(ports));
     return parts;
 }

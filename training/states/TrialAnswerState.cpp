@@ -16,6 +16,11 @@ QString ExerciseCursor(ExecuteProtocol& p)
 }
 }
 
+TrialAnswerState::TrialAnswerState(ExecuteProtocol& protocol) : IProtocolTrialStates(protocol)
+{
+    if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursor(PointerCursor::Type::HandHold);
+}
+
 void TrialAnswerState::OnTargetHoverOver()
 {
     if (_protocol.Hud().IsPaused()) return;
@@ -27,8 +32,8 @@ void TrialAnswerState::OnTargetHoverExit()
 {
     if (_protocol.Hud().IsPaused()) return;
     isHoveringTarget = false;
-    _protocol.Hud().SetCursorForScene(Input::GetMouseButton(Qt::LeftButton) ? QStringLiteral("HandDrag")
-                                                                            : QStringLiteral("HandHold"));
+    _protocol.Hud().SetCursor(_protocol.Pointer().Held() ? PointerCursor::Type::HandDrag
+                                                         : PointerCursor::Type::HandHold);
 }
 
 void TrialAnswerState::ToTrialIdentificationState()
@@ -51,6 +56,7 @@ void TrialAnswerState::UpdateState()
     responseTime += Time::DeltaTime();
     CheckAnswer(false);
     if (_protocol.CurrentState() != this) return;
+    CheckDragCamera();
     if (Input::AnyKeyDown()) _protocol.Balls().KeyBoardInput();
 }
 

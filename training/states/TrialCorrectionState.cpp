@@ -32,3 +32,16 @@ void TrialCorrectionState::UpdateState()
     _protocol.Balls().AssignTargetNumbers(false);
     ToTrialPresentationState();
 }
+
+Task TrialCorrectionState::ResetCubeRotation()
+{
+    ArenaContainer& container = _protocol.ContainerTransform();
+    const float threshold = Threshold();
+    float elapsed = 0;
+    while (elapsed < threshold) {
+        container.localRotation = QQuaternion::nlerp(container.localRotation, QQuaternion(), elapsed / threshold);
+        elapsed += Time::DeltaTime();
+        co_await NextFrame();
+    }
+    container.localRotation = QQuaternion();
+}

@@ -72,7 +72,7 @@ ArenaFrame ArenaPresenter::BuildFrame() const
     f.eyeSeparation = EyeSeparation;
     f.wallsOpaque = WallsOpaque;
     f.wallsVisible = !OpticFlow;
-    f.containerRotation = ContainerRotation;
+    if (_container) f.containerRotation = _container->localRotation;
     // The walls' rim colour draws the edges; the see-through walls follow its brightness.
     const QColor rim = SceneMaterials::Wall().GetColor(SceneMaterials::RimColour);
     const QColor tint = SceneMaterials::Wall().color;
@@ -101,6 +101,7 @@ ArenaFrame ArenaPresenter::BuildFrame() const
     if (OpticFlow) {
         f.cylinderRadius = 0.9f * std::max(f.boxSize.x(), f.boxSize.y());
         f.cylinderOffset = balls.opticFlowCylinder.position.z() - balls.opticFlowCylinder.originalPosition.z();
+        f.lineColour = OpticFlowLineColour;
     }
     for (const auto& t : balls.Targets()) {
         ArenaSphere s;
@@ -148,16 +149,33 @@ std::pair<QVector3D, QVector3D> ArenaPresenter::PointerRay(const ArenaFrame& fra
     return {nearPoint, (farPoint - nearPoint).normalized()};
 }
 
+bool ArenaPresenter::PointerOverView() const
+{
+    if (!_viewWidget || !_viewWidget->isVisible()) return false;
+    const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
+    return _viewWidget->rect().contains(local) &&
+           ReachesArena(QApplication::widgetAt(Input::MousePosition()), _viewWidget);
+}
+
+int ArenaPresenter::BallUnderPointer() const
+{
+    if (!_balls || !ArenaShown || !PointerOverView()) return -1;
+    const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
+    const auto [origin, direction] = PointerRay(BuildFrame(), local, _viewWidget->size());
+    return _balls->Raycast(origin, direction);
+}
+
 void ArenaPresenter::Update()
 {
-    if (!_balls || !_viewWidget || !ArenaShown || !_viewWidget->isVisible()) return;
+    if (!_balls || !ArenaShown || !PointerOverView()) return;
     const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
     const bool down = Input::GetMouseButtonDown(Qt::LeftButton);
-    if (!_viewWidget->rect().contains(local) || !ReachesArena(QApplication::widgetAt(Input::MousePosition()), _viewWidget))
-        return;
-    if (local == _lastPointer && !down) return;
+    const ArenaFrame frame = BuildFrame();
+    // A still pointer may still find another ball under it while the arena turns.
+    if (local == _lastPointer && frame.containerRotation == _lastRotation && !down) return;
     _lastPointer = local;
-    const auto [origin, direction] = PointerRay(BuildFrame(), local, _viewWidget->size());
+    _lastRotation = frame.containerRotation;
+    const auto [origin, direction] = PointerRay(frame, local, _viewWidget->size());
     if (down) _balls->PointerDown(origin, direction);
     else _balls->PointerMove(origin, direction);
 }

@@ -4,6 +4,7 @@
 // LateUpdate, after the balls moved, so the view draws each frame's final state exactly once.
 #include "engine/core/Behaviour.h"
 #include "engine/render/IArenaView.h"
+#include "training/controller/ArenaContainer.h"
 
 #include <QPointer>
 #include <QQuaternion>
@@ -24,6 +25,7 @@ public:
     void SetView(IArenaView* view, QWidget* widget);
     void SetNullView();
     IArenaView* View() const;
+    bool HasViewWidget() const { return !_viewWidget.isNull(); }
     void SetBalls(std::shared_ptr<ArenaBallSet> balls) { _balls = std::move(balls); }
 
     // What the controller and the phases switch.
@@ -31,7 +33,9 @@ public:
     bool SpinningCubeShown = false;
     bool WallsOpaque = false;
     bool OpticFlow = false;
-    QQuaternion ContainerRotation;  // the arena's tilt in the answer phase
+    // The arena's tilt, as the controller sets it (at rest without one).
+    void SetContainer(std::shared_ptr<const ArenaContainer> container) { _container = std::move(container); }
+    QVector4D OpticFlowLineColour{0.35f, 0.9f, 0.75f, 1};
     float FieldOfView = 40;
     QRectF Viewport{0, 0, 1, 1};
     ArenaStereo Stereo = ArenaStereo::None;
@@ -41,6 +45,10 @@ public:
     ArenaFrame BuildFrame() const;
     // The pointer's ray into the arena through a point of the view (pixels from the top left).
     static std::pair<QVector3D, QVector3D> PointerRay(const ArenaFrame& frame, QPointF at, QSize size);
+    // Whether the pointer is over the drawn arena (not over a HUD control), and the ball under
+    // it there (-1 for none).
+    bool PointerOverView() const;
+    int BallUnderPointer() const;
 
 protected:
     // Presses and moves over the view reach the balls as rays (not through the HUD's controls).
@@ -49,8 +57,10 @@ protected:
 
 private:
     std::shared_ptr<ArenaBallSet> _balls;
+    std::shared_ptr<const ArenaContainer> _container;
     std::unique_ptr<NullArenaView> _nullView;
     IArenaView* _view = nullptr;
     QPointer<QWidget> _viewWidget;
     QPoint _lastPointer{-1, -1};
+    QQuaternion _lastRotation;
 };

@@ -2,6 +2,9 @@
 // The arena's tilt read back as angles, and the tour stop that follows a drag.
 #include <QQuaternion>
 #include <QVector3D>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace ArenaRotation {
 // Euler angles in degrees (x pitch, y yaw, z roll), each above 180 brought below by 360.
@@ -13,6 +16,12 @@ inline QVector3D Normalised(const QQuaternion& q)
         if (e[i] > 180) e[i] -= 360;
     }
     return e;
+}
+// The angle in degrees between two rotations; nearly equal ones count as 0.
+inline float Angle(const QQuaternion& a, const QQuaternion& b)
+{
+    const float dot = std::min(std::abs(QQuaternion::dotProduct(a.normalized(), b.normalized())), 1.0f);
+    return dot > 1 - 1e-6f ? 0 : qRadiansToDegrees(2 * std::acos(dot));
 }
 // The next of the four tour stops in the tour's direction from the arena's current tilt.
 inline int FindNextClockwiseCubeRotation(const QQuaternion& container)

@@ -4,6 +4,9 @@
 #include "training/view/ArenaPresenter.h"
 #include "ui/cursor/PointerCursor.h"
 
+#include <QCursor>
+#include <QWidget>
+
 namespace {
 template <class W>
 void Show(W* w, bool on)
@@ -119,6 +122,21 @@ void SceneHud::ShowKeyboardControls(bool corePlus)
 void SceneHud::ShowCursor(bool show)
 {
     if (_hud) _hud->SetCursorVisible(show);
+}
+
+bool SceneHud::IsCursorVisible() const { return !_hud || _hud->CursorVisible; }
+
+void SceneHud::LockCursor(bool locked)
+{
+    QWidget* host = _hud ? qobject_cast<QWidget*>(_hud->Host()) : nullptr;
+    if (!locked || !host) return;
+    QWidget* window = host->window();
+    QCursor::setPos(window->mapToGlobal(window->rect().center()));
+}
+
+void SceneHud::SetCursor(PointerCursor::Type type)
+{
+    if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursor(type);
 }
 
 void SceneHud::SetCursorForScene(const QString& scene)

@@ -32,6 +32,9 @@ public:
     void SetLostLifeMark(int index) override;
     void ShowKeyboardControls(bool corePlus) override;
     void ShowCursor(bool show) override;
+    bool IsCursorVisible() const override;
+    void LockCursor(bool locked) override;
+    void SetCursor(PointerCursor::Type type) override;
     void SetCursorForScene(const QString& scene) override;
 
     void ShowArena(bool show) override;

@@ -104,7 +104,7 @@ TEST_F(LaunchModeTest, TrialModeFlags)
     data->exercise.sTrialMode = "FixedOverload";
     auto* host = new EngineObject("Second", CurrentScene().Root());
     auto* q = Engine::AddComponent<ExecuteProtocol>(host);
-    q->SetPorts({data, {}, {}, {}, {}, {}, {}, {}});
+    q->SetPorts({data, {}, {}, {}, {}, {}, {}, {}, {}});
     Step(Frame);
     EXPECT_TRUE(q->IsOverload);
     EXPECT_FALSE(q->IsStaminaMode);

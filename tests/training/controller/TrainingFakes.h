@@ -64,8 +64,28 @@ public:
     void StopTrialMarkAnimation(int i) override { stoppedAnimations << i; }
     void SetLostLifeMark(int i) override { marks << QStringLiteral("%1:lost").arg(i); }
     void ShowProgressBar(bool on) override { progressBar = on; }
+    // The last cursor asked for: an exercise scene name or a cursor kind's name.
     QString cursor;
     void SetCursorForScene(const QString& c) override { cursor = c; }
+    void SetCursor(PointerCursor::Type t) override
+    {
+        static const char* const names[] = {"Default", "Hand", "HandDrag", "HandHold", "Text", "Exercise", "Exercise3D"};
+        cursor = names[static_cast<int>(t)];
+    }
+    // The system cursor: shown, hidden and locked as the controller asks.
+    bool cursorVisible = true, cursorLocked = false;
+    int cursorLocks = 0;
+    void ShowCursor(bool on) override { cursorVisible = on; }
+    bool IsCursorVisible() const override { return cursorVisible; }
+    void LockCursor(bool on) override
+    {
+        cursorLocked = on;
+        cursorLocks += on ? 1 : 0;
+    }
+    bool paused = false;
+    bool IsPaused() const override { return paused; }
+    bool wallsOpaque = false;
+    void SetWallsOpaque(bool on) override { wallsOpaque = on; }
 };
 
 class FakeBalls : public BallSet {
