@@ -16,7 +16,9 @@
 #include "training/hud/ExerciseManager.h"
 #include "training/scene/TrainingScene.h"
 #include "training/states/IProtocolTrialStates.h"
+#include "training/states/TrialAnswerState.h"
 #include "training/view/ArenaPresenter.h"
+#include "training/view/ArenaRotation.h"
 #include "tools/fakeservice/DemoService.h"
 
 #include "tests/support/GlDisplay.h"
@@ -305,4 +307,40 @@ TEST_F(SceneScreenshotTest, ActiveThreeDShowsTwoSimilarHalves)
             lit += Brightness(a);
         }
     EXPECT_LT(differ, lit / 3);
+}
+
+TEST_F(SceneScreenshotTest, DragInTheAnswerPhaseTiltsTheArena)
+{
+    Enter("2D");
+    PressKey(Qt::Key_Space);
+    ASSERT_TRUE(StepUntilState("TrialAnswerState"));
+    Protocol().StopRotationTask();  // the drag alone, from rest
+    Protocol().ContainerTransform().localRotation = QQuaternion();
+    Frames(2);
+    const QImage rest = Shot("answer-at-rest");
+    // Press on the empty arena beside the box and drag far to the right and down.
+    const QPoint start = view->mapToGlobal(QPoint(view->width() / 8, view->height() / 2));
+    Input::InjectMouseMove(start);
+    Frames(1);
+    Input::InjectMouseDown(Qt::LeftButton);
+    Frames(1);
+    ASSERT_TRUE(Protocol().AnswerState().IsDragging()) << "the press over the view starts a drag";
+    for (int i = 1; i <= 30; ++i) {
+        Input::InjectMouseMove(start + QPoint(i * 20, i * 6));
+        Frames(1);
+    }
+    Frames(60);
+    const QVector3D angles = ArenaRotation::Normalised(Protocol().ContainerTransform().localRotation);
+    EXPECT_NEAR(angles.y(), -20, 0.1) << "far right: the yaw limit";
+    EXPECT_NEAR(angles.x(), 12.5, 0.1) << "far down: the pitch limit";
+    EXPECT_EQ(parts.presenter->BuildFrame().containerRotation, Protocol().ContainerTransform().localRotation);
+    const QImage tilted = Shot("answer-tilted");
+    long long changed = 0;
+    const QRect r = ViewRect();
+    for (int y = r.top(); y < r.bottom(); y += 2)
+        for (int x = r.left(); x < r.right(); x += 2) changed += rest.pixel(x, y) != tilted.pixel(x, y);
+    EXPECT_GT(changed, (r.width() / 2) * (r.height() / 2) / 20) << "the box is drawn turned";
+    Input::InjectMouseUp(Qt::LeftButton);
+    Frames(2);
+    EXPECT_FALSE(Protocol().AnswerState().IsDragging());
 }
