@@ -4,21 +4,29 @@
 #include "core/net/ApiFailureToasts.h"
 #include "core/net/ApiHooks.h"
 #include "core/net/ApiLog.h"
+#include "core/net/ApiReplyOrder.h"
 #include "core/net/LogMasking.h"
+#include "engine/core/FrameDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/net/HttpClient.h"
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFuture>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
 #include <memory>
 
 namespace {
 std::unique_ptr<HttpClient> g_transport;
+std::unique_ptr<QThreadPool> g_readPool;
+ApiReplyOrder g_replyOrder;
 
 void Info(const QString& line) { qInfo().noquote() << line; }
 void BodyInfo(const QString& line) { qCInfo(lcApiBody).noquote() << line; }
@@ -72,6 +80,18 @@ QString BodyForLog(const QByteArray& body)
     return text;
 }
 
+// Whatever the reader throws is a reply that does not fit, not the end of the call.
+ApiReadBody ReadBody(ApiReader read, const QByteArray& body)
+{
+    try {
+        return read(body);
+    } catch (const std::exception& e) {
+        return {nullptr, "Reply does not parse: " + QString::fromUtf8(e.what())};
+    } catch (...) {
+        return {nullptr, QStringLiteral("Reply does not parse: unknown error")};
+    }
+}
+
 HttpRequest BuildRequest(const ApiCall& call, const QUrl& url)
 {
     HttpRequest request;
@@ -118,6 +138,18 @@ HttpClient& APIUtils::Transport()
     return *g_transport;
 }
 
+QThreadPool& APIUtils::ReadPool()
+{
+    if (!g_readPool) {
+        g_readPool = std::make_unique<QThreadPool>();
+        g_readPool->setMaxThreadCount(2);
+        g_readPool->setObjectName(QStringLiteral("ApiReadPool"));
+        // Waits for bodies still being read; their results go nowhere.
+        qAddPostRoutine([] { g_readPool.reset(); });
+    }
+    return *g_readPool;
+}
+
 void APIUtils::LogoutUser()
 {
     ApiHooks::SignOut();
@@ -137,8 +169,8 @@ Task APIUtils::GET_SignedDownload(const QString& address, Callback<QByteArray> c
     call.logWithoutQuery = true;
     call.download = ApiReplyDelivery<QByteArray>::Download;
     if (callback) {
-        call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url) {
-            return ApiReplyDelivery<QByteArray>::Deliver(reply, url, callback);
+        call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url, ApiReadBody& read) {
+            return ApiReplyDelivery<QByteArray>::Deliver(reply, url, read, callback);
         };
     }
     return Run(std::move(call));
@@ -192,11 +224,16 @@ Task APIUtils::Run(ApiCall call)
     context.reset();
     const HttpReply& reply = pending.reply;
 
-    if (store && store->GetLoginCount() != initialLoginCount) {
+    // A sign-out while the reply came (or was being read) leaves it unread by anyone.
+    const auto signedOutMeanwhile = [&] {
+        if (!store || store->GetLoginCount() == initialLoginCount) return false;
         Info("[" + logPath + "]: User logged out. Ignoring API callback");
-        co_return;
-    }
+        return true;
+    };
+    if (signedOutMeanwhile()) co_return;
     if (call.dontHandleResponse) co_return;
+    ApiReplyOrder::Place place(g_replyOrder, currentCallId);
+    ApiReplyOrder::Place* const turn = &place;
 
     const QString requestLine = "Request [" + logPath + "]: " + CallTypeName(call.type) + " (" +
                                 QString::number(reply.elapsedMs) + "ms): " + forLog(requestURL);
@@ -212,7 +249,13 @@ Task APIUtils::Run(ApiCall call)
             ApiHooks::AddBreadcrumb(requestLine, "api", BreadcrumbLevel::Info);
             Error(errorLine);
         }
+        if (!place.IsNext()) {
+            co_await WaitUntil([turn] { return turn->IsNext(); });  // co_await-capture-ok: a plain pointer
+            if (signedOutMeanwhile()) co_return;
+        }
         std::vector<ApiFailureToasts::Toast> toasts = ApiFailureToasts::React(reply, store, call.overrideErrorMsg);
+        // The toasts after a sign-out take seconds of game time: later replies do not wait for them.
+        place.Leave();
         co_await ApiFailureToasts::Show(std::move(toasts));
         if (call.callbackError) Guarded(logPath, [&] { call.callbackError(reply); });
         entry.Remove();
@@ -221,13 +264,37 @@ Task APIUtils::Run(ApiCall call)
 
     Info("Reply [" + logPath + "]: " + QString::number(reply.statusCode) + ", " + QString::number(reply.body.size()) +
          " bytes");
+    // Masking a large body costs frames: only for a line that is written.
     if (call.logReplyBody && lcApiBody().isInfoEnabled())
         BodyInfo("Response [" + logPath + "]: " + LogMasking::MaskReply(endPoint, BodyForLog(reply.body)));
+
+    ApiReadBody read;
+    if (call.deliver && call.read) {
+        if (reply.body.size() >= WorkerReadMinBytes) {
+            // The worker gets its own share of the bytes and nothing of this call, so a call
+            // stopped meanwhile (its owner gone with a scene) leaves it nothing to touch.
+            QFuture<ApiReadBody> reading = QtConcurrent::run(&ReadPool(), &ReadBody, call.read, reply.body);
+            QFutureWatcher<ApiReadBody> watcher;  // its end wakes an idle frame driver
+            QObject::connect(&watcher, &QFutureWatcherBase::finished, [] { FrameDriver::Get().Wake(); });
+            watcher.setFuture(reading);
+            const QFuture<ApiReadBody>* const readingNow = &reading;
+            co_await WaitUntil([readingNow] { return readingNow->isFinished(); });  // co_await-capture-ok: a plain pointer
+            read = reading.takeResult();
+            if (signedOutMeanwhile()) co_return;
+        } else {
+            read = ReadBody(call.read, reply.body);
+        }
+    }
+    if (!place.IsNext()) {
+        co_await WaitUntil([turn] { return turn->IsNext(); });  // co_await-capture-ok: a plain pointer
+        if (signedOutMeanwhile()) co_return;
+    }
     if (call.deliver) {
         Guarded(logPath, [&] {
-            const QString problem = call.deliver(reply, requestURL);
+            const QString problem = call.deliver(reply, requestURL, read);
             if (!problem.isEmpty()) Error("[" + logPath + "]: " + problem);
         });
     }
+    place.Leave();
     entry.Remove();
 }

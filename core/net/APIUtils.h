@@ -15,7 +15,13 @@
 //   if (!info) co_return ShowError(info.Failure().status);
 //
 // The call runs inside the awaiting task, so it ends with the task's owner: a reply after that
-// is never read and nothing of the owner is touched.
+// is never read and nothing of the owner is touched (a body still being read on a worker
+// thread is read to its end there and then dropped).
+//
+// Replies reach their callers in the order the calls were made, among the replies that are in:
+// a reply that is in waits while the reply of an earlier call is in but not yet handed over
+// (its large body still being read, or itself waiting); a call whose reply has not come yet
+// holds no one up.
 //
 // Reply types: QByteArray (raw), QString (text), QImage, AudioClipDownload, or any record
 // with APP_FIELDS (parsed from the JSON body). Main loop only.
@@ -35,6 +41,7 @@
 #include <type_traits>
 
 class HttpClient;
+class QThreadPool;
 
 class APIUtils {
 public:
@@ -51,6 +58,14 @@ public:
 
     // A transfer that moves no bytes for this long fails (status 0).
     static inline int DefaultTimeoutMs = HttpRequest::kDefaultTimeoutMs;
+
+    // Record bodies from this size on are read on a worker thread (ReadPool), so a large
+    // reply does not hold up the frames; smaller ones are read at once on the main loop,
+    // where a thread's hand-over would cost more than the read.
+    static constexpr qsizetype kWorkerReadMinBytes = 64 * 1024;
+    static inline qsizetype WorkerReadMinBytes = kWorkerReadMinBytes;
+    // The worker threads that read large bodies; made on first use, gone with the application.
+    static QThreadPool& ReadPool();
 
     // GET of a service path, with the store's token when a store is given.
     template <class T>
@@ -126,8 +141,9 @@ public:
                         overrideErrorMsg, contentTypeJson, dontHandleResponse, timeoutMs);
         call.callbackError = std::move(callbackError);
         if (callback) {
-            call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url) {
-                return ApiReplyDelivery<T>::Deliver(reply, url, callback);
+            call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url,
+                                                            ApiReadBody& read) {
+                return ApiReplyDelivery<T>::Deliver(reply, url, read, callback);
             };
         }
         return Run(std::move(call));
@@ -169,9 +185,9 @@ public:
         Slot slot = std::make_shared<std::optional<ApiResult<T>>>();
         ApiCall call = MakeCall<T>(type, dataManager, TokenOf(dataManager), endPoint, jsonData, std::move(form), {},
                                    overrideErrorMsg, true, false, timeoutMs);
-        call.deliver = [slot](const HttpReply& reply, const QString& url) {
+        call.deliver = [slot](const HttpReply& reply, const QString& url, ApiReadBody& read) {
             const QString problem = ApiReplyDelivery<T>::Deliver(
-                reply, url, [&slot](T value) { *slot = ApiResult<T>::Success(std::move(value)); });
+                reply, url, read, [&slot](T value) { *slot = ApiResult<T>::Success(std::move(value)); });
             if (!problem.isEmpty()) *slot = ApiResult<T>::Failed({reply.statusCode, problem, false, reply.body});
             return problem;
         };
@@ -211,6 +227,7 @@ private:
         call.dontHandleResponse = dontHandleResponse;
         call.timeoutMs = timeoutMs;
         call.download = ApiReplyDelivery<T>::Download;
+        call.read = ApiReplyDelivery<T>::Reader;
         call.acceptAnything = std::is_same_v<T, QImage>;
         call.logReplyBody = !std::is_same_v<T, AudioClipDownload>;
         return call;

@@ -9,11 +9,22 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 using ApiErrorCallback = std::function<void(const HttpReply& request)>;
-// Hands the reply to the caller; returns a reason when the reply does not fit the type.
-using ApiDelivery = std::function<QString(const HttpReply& reply, const QString& requestURL)>;
+
+// A reply body read into the caller's type: the value (of that type), or why it does not fit.
+struct ApiReadBody {
+    std::shared_ptr<void> value;
+    QString problem;
+};
+// Reads a body into the caller's type. A plain function of the bytes it is given (no state,
+// no Qt objects), so a large body can be read on a worker thread.
+using ApiReader = ApiReadBody (*)(const QByteArray& body);
+// Hands the reply, and what the reader made of its body, to the caller on the main loop;
+// returns a reason when the reply does not fit the type.
+using ApiDelivery = std::function<QString(const HttpReply& reply, const QString& requestURL, ApiReadBody& read)>;
 
 // The request verb; its name is printed in the "Request [" line.
 enum class ApiCallType { GET = 0, POST = 1, PUT = 2, DELETE = 3 };
@@ -36,5 +47,6 @@ struct ApiCall {
     bool acceptAnything = false;   // "Accept: */*" (pictures)
     bool logReplyBody = true;      // not for sounds
     bool logWithoutQuery = false;  // signed addresses: their query is a credential
+    ApiReader read = nullptr;      // for types read from the body (records)
     ApiDelivery deliver;           // empty when the caller wants no reply
 };

@@ -1,6 +1,7 @@
 #pragma once
 // How a reply body reaches a caller, by the reply type: raw bytes, text, a picture, a sound,
-// or (any other type) a record parsed from the JSON body.
+// or (any other type) a record parsed from the JSON body. Records are read in two steps:
+// Read (anywhere, a large body on a worker thread), then Deliver on the main loop.
 #include "core/net/ApiCall.h"
 #include "core/net/AudioClipDownload.h"
 #include "records/Json.h"
@@ -10,15 +11,23 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 template <class T>
 struct ApiReplyDelivery {
     static constexpr HttpDownload Download = HttpDownload::Bytes;
-    static QString Deliver(const HttpReply& reply, const QString&, const std::function<void(T)>& callback)
+    static ApiReadBody Read(const QByteArray& body)
     {
-        Result<T> parsed = FromJsonText<T>(reply.body);
-        if (!parsed) return "Reply does not parse: " + parsed.Error();
-        callback(std::move(parsed).Value());
+        Result<T> parsed = FromJsonText<T>(body);
+        if (!parsed) return {nullptr, "Reply does not parse: " + parsed.Error()};
+        return {std::make_shared<T>(std::move(parsed).Value()), {}};
+    }
+    static constexpr ApiReader Reader = &Read;
+    static QString Deliver(const HttpReply&, const QString&, ApiReadBody& read, const std::function<void(T)>& callback)
+    {
+        if (!read.problem.isEmpty()) return read.problem;
+        if (!read.value) return QStringLiteral("Reply was not read");
+        callback(std::move(*std::static_pointer_cast<T>(read.value)));
         return {};
     }
 };
@@ -26,7 +35,9 @@ struct ApiReplyDelivery {
 template <>
 struct ApiReplyDelivery<QByteArray> {
     static constexpr HttpDownload Download = HttpDownload::Bytes;
-    static QString Deliver(const HttpReply& reply, const QString&, const std::function<void(QByteArray)>& callback)
+    static constexpr ApiReader Reader = nullptr;
+    static QString Deliver(const HttpReply& reply, const QString&, ApiReadBody&,
+                           const std::function<void(QByteArray)>& callback)
     {
         callback(reply.body);
         return {};
@@ -36,7 +47,9 @@ struct ApiReplyDelivery<QByteArray> {
 template <>
 struct ApiReplyDelivery<QString> {
     static constexpr HttpDownload Download = HttpDownload::Text;
-    static QString Deliver(const HttpReply& reply, const QString&, const std::function<void(QString)>& callback)
+    static constexpr ApiReader Reader = nullptr;
+    static QString Deliver(const HttpReply& reply, const QString&, ApiReadBody&,
+                           const std::function<void(QString)>& callback)
     {
         callback(QString::fromUtf8(reply.body));
         return {};
@@ -46,7 +59,9 @@ struct ApiReplyDelivery<QString> {
 template <>
 struct ApiReplyDelivery<QImage> {
     static constexpr HttpDownload Download = HttpDownload::Image;
-    static QString Deliver(const HttpReply& reply, const QString&, const std::function<void(QImage)>& callback)
+    static constexpr ApiReader Reader = nullptr;
+    static QString Deliver(const HttpReply& reply, const QString&, ApiReadBody&,
+                           const std::function<void(QImage)>& callback)
     {
         callback(reply.image);
         return {};
@@ -56,7 +71,8 @@ struct ApiReplyDelivery<QImage> {
 template <>
 struct ApiReplyDelivery<AudioClipDownload> {
     static constexpr HttpDownload Download = HttpDownload::Audio;
-    static QString Deliver(const HttpReply& reply, const QString& requestURL,
+    static constexpr ApiReader Reader = nullptr;
+    static QString Deliver(const HttpReply& reply, const QString& requestURL, ApiReadBody&,
                            const std::function<void(AudioClipDownload)>& callback)
     {
         callback(AudioClipDownload{reply.body, AudioTypeOfAddress(requestURL), requestURL});
