@@ -5,6 +5,7 @@
 // Goals: BM_ParseOverFetch reports parse / fetch under 1.0 for 5,000 sessions; parsing
 // 50,000 sessions costs ten times 5,000 (BM_ParseSessionsReply/50000 over /5000).
 #include "core/net/LogMasking.h"
+#include "bench/SessionsReply.h"
 #include "records/DashboardRecords.h"
 #include "records/UserInfo.h"
 #include "engine/net/HttpClient.h"
@@ -36,29 +37,6 @@ QByteArray UserInfoReply()
     reply.Data = user;
     reply.Result = "Success";
     return QByteArray::fromStdString(ToJsonText(reply));
-}
-
-QByteArray SessionsReply(int count)
-{
-    AllSessionsData data;
-    data.Sessions.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        SessionData s;
-        s.SessionNumber = count - i;
-        s.SessionID = QString("session-%1").arg(i);
-        s.dDateRun = "2024-02-29 17:45:12.345 +01:00";
-        s.sVXeTitle = "Core training";
-        s.sRenderingMode = "2D";
-        s.iObjects = 8;
-        s.iTargets = 4;
-        s.iTrials = 20;
-        s.fScore = 1.0f + i % 100 / 100.0f;
-        s.fDifficultySpeed = 1.5;
-        s.sTrialMode = "adaptive";
-        data.Sessions.push_back(std::move(s));
-    }
-    data.Assessment = AssessmentData{1.4f, 4, 8.0f};
-    return QByteArray::fromStdString(ToJsonText(data));
 }
 
 void BM_ParseUserInfoReply(benchmark::State& state)
