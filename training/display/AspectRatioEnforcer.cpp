@@ -8,9 +8,10 @@
 std::optional<QRectF> AspectRatioEnforcer::Letterbox(QSize screen)
 {
     if (screen.height() <= 0) return std::nullopt;
-    const double a = (double(screen.width()) / double(screen.height())) / 1.7777778;
+    // In single precision a 16:9 screen gives exactly 1, so it is never letterboxed by a hair.
+    const float a = (float(screen.width()) / float(screen.height())) / 1.7777778f;
     if (a >= 1) return std::nullopt;
-    return QRectF(0, (1 - a) / 2, 1, a);
+    return QRectF(0, (1 - double(a)) / 2, 1, double(a));
 }
 
 void AspectRatioEnforcer::Update()

@@ -18,6 +18,11 @@ const TextStyle& Countdown()
     static const TextStyle s{72, QColor(0xFF, 0xFF, 0xFF), true, false};
     return s;
 }
+const TextStyle& FpsLabel()
+{
+    static const TextStyle s{25, QColor(0xFF, 0x00, 0x00), false, false};
+    return s;
+}
 const TextStyle& PauseTitle()
 {
     static const TextStyle s{28, QColor(0xFF, 0xFF, 0xFF), true, false};

@@ -10,6 +10,7 @@ const TextStyle& Value();      // speed, duration, score: 16, bold, light
 const TextStyle& Caption();    // small light caption
 const TextStyle& Countdown();  // the big countdown figure
 const TextStyle& PauseTitle();
+const TextStyle& FpsLabel();  // the frame-rate label for trying out the scene: 25, red
 const SurfaceStyle& Panel();  // a translucent dark block
 const SliderStyle& Progress();
 // The display settings' sliders: 0 red, 1 green, 2 blue, 3 the walls' brightness.

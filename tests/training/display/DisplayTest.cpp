@@ -175,6 +175,16 @@ TEST(AspectRatioEnforcerTest, LetterboxSizes)
     EXPECT_NEAR(sixteenTen->y(), 0.05, 1e-6);
 }
 
+TEST(AspectRatioEnforcerTest, ScreensOfSixteenByNineOrWiderKeepTheirViewport)
+{
+    for (const QSize screen : {QSize(1920, 1080), QSize(1280, 720), QSize(3840, 2160), QSize(1600, 900),
+                               QSize(2560, 1440), QSize(1366, 768), QSize(3440, 1440)})
+        EXPECT_FALSE(AspectRatioEnforcer::Letterbox(screen).has_value()) << screen.width() << "x" << screen.height();
+    const auto justNarrower = AspectRatioEnforcer::Letterbox({1919, 1080});
+    ASSERT_TRUE(justNarrower.has_value());
+    EXPECT_LT(justNarrower->height(), 1);
+}
+
 TEST(StereoscopicRigTest, RigPositionsAndYaw)
 {
     StereoscopicManualRig rig;
@@ -237,5 +247,27 @@ TEST_F(DisplayTest, FpsLabelFollowsTheFrameRateAndThePause)
     Time::SetTimeScale(0);
     StepFrames(20, 0.05);
     EXPECT_EQ(fps->label, "Pause");
+    Time::SetTimeScale(1);
+}
+
+TEST_F(DisplayTest, FpsLabelIsDrawnAtTheTopLeftOfItsWidget)
+{
+    auto* widget = new QWidget(CurrentScene().View());
+    widget->resize(400, 300);
+    auto* child = new QWidget(widget);
+    child->setGeometry(0, 0, 400, 300);
+    auto* fps = Engine::AddComponent<Fps>(widget);
+    StepFrames(10, 0.05);
+    Label* view = fps->View();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->geometry(), QRect(5, 40, 100, 25));
+    EXPECT_EQ(view->Text(), "FPS :20");
+    EXPECT_EQ(view->FontPixelSize(), 25);
+    EXPECT_EQ(fps->guiStyle.color.red(), 255) << "red text";
+    EXPECT_EQ(fps->guiStyle.color.green(), 0);
+    EXPECT_EQ(widget->children().last(), view) << "drawn above the widget's other children";
+    Time::SetTimeScale(0);
+    StepFrames(20, 0.05);
+    EXPECT_EQ(view->Text(), "Pause");
     Time::SetTimeScale(1);
 }
