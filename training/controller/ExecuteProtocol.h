@@ -141,7 +141,7 @@ public:
     bool IsShowDuration = false;
     bool IsAssessment = false;
     double StartTime = 0;  // real seconds at the end of the countdown
-    std::vector<PauseData> Pauses;
+    std::vector<::PauseData> PauseData;  // appended by the HUD at each pause
     bool IsOpticFlow() const { return _opticFlow; }
     // A ball chosen (appended) or unchosen (removed) by the trainee, with its shown number.
     void AddChoice(int ball, int number, const QString& inputType);

@@ -101,7 +101,7 @@ void ExecuteProtocol::EndSession()
         r.fTotalTime = static_cast<float>(Time::RealtimeSinceStartup() - StartTime);
         r.fIndexTime = _indexDuration;
         r.fFeedbackTime = _answerDuration;
-        r.Pauses = ToItemsText(Pauses);
+        r.Pauses = ToItemsText(PauseData);
         if (IsStaminaMode) r.iTrials = _currentTrialNum;
         if (IsAssessment) {
             QStringList phases, modes;

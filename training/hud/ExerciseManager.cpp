@@ -17,6 +17,8 @@
 #include "ui/popups/PopupConfirmView.h"
 #include "ui/theme/HudStyles.h"
 
+#include <cmath>
+
 namespace {
 constexpr int MarkSize = 18;
 const QString EndUserScene = QStringLiteral("EndUserDashBoardScene");
@@ -323,14 +325,14 @@ void ExerciseManager::TogglePauseMenu()
         _protocol->ShowCursor(true);
         PauseData pause;
         pause.fPauseTime = since;
-        _protocol->Pauses.push_back(pause);
+        _protocol->PauseData.push_back(pause);
         if (cursor) cursor->SetCursor(PointerCursor::Type::Default);
         Time::SetTimeScale(0);
     } else {
         PersistentAudioHelper::OnExerciseStart();
         if (cursor) cursor->SetCursor(_cursorBeforePause);
         _protocol->ShowCursor(_isShowingCursorBeforePause);
-        if (!_protocol->Pauses.empty()) _protocol->Pauses.back().fResumeTime = since;
+        if (!_protocol->PauseData.empty()) _protocol->PauseData.back().fResumeTime = since;
         Time::SetTimeScale(_prePauseTimeScale);
     }
 }
@@ -439,6 +441,14 @@ void ExerciseManager::ShowSpeedAndButtons(bool isShowScore, bool isShowDuration)
 void ExerciseManager::UpdateProgressBar(float currentProgress, float totalProgress)
 {
     if (_progressBar && totalProgress != 0) _progressBar->SetValue(currentProgress / totalProgress);
+}
+
+QVector3D ExerciseManager::FitUIToCamera(bool orthographic, float orthographicSize, float fieldOfView,
+                                         float distance, float screenHeight)
+{
+    const float h = orthographic ? 2 * orthographicSize : 2 * distance * std::tan(fieldOfView / 2 * 0.017453292f);
+    if (screenHeight <= 0) return {1, 1, 0};  // no screen yet: leave the canvas at its own size
+    return {h / screenHeight, h / screenHeight, 0};
 }
 
 void ExerciseManager::SetCursorVisible(bool visible)

@@ -12,6 +12,7 @@
 #include "ui/cursor/PointerCursor.h"
 
 #include <QPointer>
+#include <QVector3D>
 #include <QWidget>
 #include <vector>
 
@@ -75,6 +76,11 @@ public:
     void ShowSpeedAndButtons(bool isShowScore, bool isShowDuration);
     void UpdateProgressBar(float currentProgress, float totalProgress);
     void SetCursorVisible(bool visible);
+    // The local scale that makes a canvas screenHeight pixels high fill a camera's view at
+    // distance: the view's height there is 2 × the orthographic size, or
+    // 2 × distance × tan(half the vertical field of view).
+    static QVector3D FitUIToCamera(bool orthographic, float orthographicSize, float fieldOfView, float distance,
+                                   float screenHeight);
     static QColor SpriteColour(Sprite sprite);
     static QColor SpriteRing(Sprite sprite);
 
@@ -86,7 +92,7 @@ protected:
 
 private:
     TrainingSceneType SceneType() const;
-    bool _canUseKeyboardControls = false;
+    bool _canUseKeyboardControls = true;  // Escape works from the start
     bool _isShowingQuitPopup = false;
     bool _isShowingCursorBeforePause = false;
     PointerCursor::Type _cursorBeforePause = PointerCursor::Type::Default;

@@ -90,13 +90,13 @@ TEST_F(ExerciseHudTest, CorePlusMovementPausesAndTwoPausesGiveTwoRecords)
     ASSERT_TRUE(StepUntilState("TrialAnswerState", 200));
     Escape();
     Escape();
-    ASSERT_EQ(protocol->Pauses.size(), 2u);
-    const PauseData& first = protocol->Pauses[0];
+    ASSERT_EQ(protocol->PauseData.size(), 2u);
+    const PauseData& first = protocol->PauseData[0];
     EXPECT_NEAR(first.fResumeTime - first.fPauseTime, 3 * Frame, 1e-4) << "real time runs on in a pause";
     EXPECT_GT(first.fPauseTime, 0);
     EXPECT_LT(first.fPauseTime, Time::RealtimeSinceStartup() - start);
-    EXPECT_GE(protocol->Pauses[1].fPauseTime, first.fResumeTime);
-    EXPECT_GT(protocol->Pauses[1].fResumeTime, protocol->Pauses[1].fPauseTime);
+    EXPECT_GE(protocol->PauseData[1].fPauseTime, first.fResumeTime);
+    EXPECT_GT(protocol->PauseData[1].fResumeTime, protocol->PauseData[1].fPauseTime);
 }
 
 TEST_F(ExerciseHudTest, DemoIgnoresEscapeAndSetUpAsksToQuit)
@@ -113,14 +113,16 @@ TEST_F(ExerciseHudTest, QuitTextsByLaunchMode)
     const struct {
         TrainingSceneType mode;
         const char* text;
+        bool hideParent;
     } rows[] = {
         {TrainingSceneType::AnaglyphSettings,
-         "Are you sure you want to quit? Your anaglyph settings will not be saved."},
-        {TrainingSceneType::Training, "Are you sure you want to quit? Your session will not be saved."},
-        {TrainingSceneType::OpenTraining, "Are you sure you want to quit? Your session will not be saved."},
-        {TrainingSceneType::WarmUp, "Are you sure you want to exit the demo?"},
-        {TrainingSceneType::Demo, "Are you sure you want to quit?"},
-        {TrainingSceneType::InitialSetup, "Are you sure you want to quit?"},
+         "Are you sure you want to quit? Your anaglyph settings will not be saved.", false},
+        {TrainingSceneType::Training, "Are you sure you want to quit? Your session will not be saved.", true},
+        {TrainingSceneType::OpenTraining, "Are you sure you want to quit? Your session will not be saved.", true},
+        {TrainingSceneType::WarmUp, "Are you sure you want to exit the demo?", true},
+        {TrainingSceneType::Demo, "Are you sure you want to quit?", false},
+        {TrainingSceneType::InitialSetup, "Are you sure you want to quit?", false},
+        {TrainingSceneType::EADPreview, "Are you sure you want to quit?", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(int(row.mode));
@@ -129,6 +131,14 @@ TEST_F(ExerciseHudTest, QuitTextsByLaunchMode)
         Hud().ExitExerciseIncomplete();
         EXPECT_TRUE(Hud().IsShowingQuitPopup());
         EXPECT_EQ(Hud()._popupConfirm->InfoText->Text(), row.text);
+        EXPECT_EQ(Hud()._popupConfirm->IsHideParentAfterClose(), row.hideParent);
+        EXPECT_EQ(Hud()._popupConfirm->ParentPopup(), nullptr);
+        EXPECT_EQ(Hud()._popupConfirm->SubmitButton->findChild<Label*>()
+                      ? Hud()._popupConfirm->SubmitButton->findChild<Label*>()->Text()
+                      : Hud()._popupConfirm->SubmitButton->Text(),
+                  "YES");
+        EXPECT_TRUE(Engine::ActiveSelf(Hud()._popupConfirm->CancelBtn)) << "with a cancel button";
+        EXPECT_TRUE(Engine::ActiveSelf(Hud()._popupConfirm->BackgroundFade)) << "over the background fade";
         Hud()._popupConfirm->OnCancel.Invoke();
         EXPECT_FALSE(Hud().IsShowingQuitPopup());
     }
@@ -255,4 +265,97 @@ TEST_F(ExerciseHudTest, KeyHelpFitsTheSession)
     keys.ToggleSustainControls(false);
     EXPECT_TRUE(keys._normalControls->isVisibleTo(keys._normalControls->parentWidget()));
     EXPECT_FALSE(keys._sustainControls->isVisibleTo(keys._sustainControls->parentWidget()));
+}
+
+TEST_F(ExerciseHudTest, EscapeIsHonouredFromTheStartUntilTheSessionEndsAndAgainAfterAReset)
+{
+    ExerciseManager fresh;
+    EXPECT_TRUE(fresh.CanUseKeyboardControls()) << "before any session reset";
+    EXPECT_FALSE(fresh.IsPaused);
+
+    Build(TrainingSceneType::AnaglyphSettings);
+    protocol->Events().TriggerEvent("OnExerciseEnd");
+    Escape();
+    EXPECT_FALSE(Hud()._popupConfirm->IsOpen()) << "after the session end Escape does nothing";
+    Hud().Init();
+    EXPECT_TRUE(Hud().CanUseKeyboardControls());
+    Escape();
+    EXPECT_TRUE(Hud()._popupConfirm->IsOpen());
+}
+
+TEST_F(ExerciseHudTest, CancellingTheQuitShowsTheSetUpScreenAgain)
+{
+    const struct {
+        TrainingSceneType mode;
+        bool shownAgain;
+    } rows[] = {{TrainingSceneType::AnaglyphSettings, true},
+                {TrainingSceneType::InitialSetup, true},
+                {TrainingSceneType::Training, false},
+                {TrainingSceneType::WarmUp, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(int(row.mode));
+        store->mode = row.mode;
+        if (!parts.hud) Build(row.mode);
+        PopupConfirm& popup = *Hud()._popupConfirm;
+        Hud().ExitExerciseIncomplete();
+        QWidget* parent = popup.PopupWidget()->parentWidget();
+        ASSERT_NE(parent, nullptr);
+        parent->setVisible(false);
+        ASSERT_TRUE(Engine::ActiveSelf(popup.BackgroundFade));
+        popup.OnCancel.Invoke();
+        EXPECT_FALSE(Hud().IsShowingQuitPopup());
+        EXPECT_EQ(!parent->isHidden(), row.shownAgain);
+        EXPECT_EQ(Engine::ActiveSelf(popup.BackgroundFade), !row.shownAgain);
+        parent->setVisible(true);
+    }
+}
+
+TEST_F(ExerciseHudTest, PauseKeepsTheTimeScaleAndTheCursorAndGivesThemBack)
+{
+    Build(TrainingSceneType::Training);
+    Begin();
+    ASSERT_TRUE(StepUntilState("TrialPresentationState"));
+    PointerCursor& cursor = *PointerCursor::Instance();
+    cursor.SetCursor(PointerCursor::Type::HandHold);
+    protocol->ShowCursor(false);
+    ASSERT_FALSE(Hud().CursorVisible);
+    Time::SetTimeScale(0.5f);
+
+    Escape();
+    ASSERT_TRUE(Hud().IsPaused);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(cursor.CurrentCursor(), PointerCursor::Type::Default);
+    ASSERT_EQ(protocol->PauseData.size(), 1u);
+    EXPECT_EQ(protocol->PauseData[0].fResumeTime, 0) << "open while the pause lasts";
+    Step(Frame);
+    Step(Frame);
+    EXPECT_TRUE(Hud().CursorVisible) << "the pause shows the cursor";
+
+    Escape();
+    EXPECT_FALSE(Hud().IsPaused);
+    EXPECT_EQ(Time::TimeScale(), 0.5f) << "the time scale from before the pause";
+    EXPECT_EQ(cursor.CurrentCursor(), PointerCursor::Type::HandHold);
+    EXPECT_FALSE(Hud().CursorVisible) << "hidden again, as before the pause";
+    EXPECT_NEAR(protocol->PauseData[0].fResumeTime - protocol->PauseData[0].fPauseTime, 3 * Frame, 1e-4);
+    Time::SetTimeScale(1);
+}
+
+TEST(ExerciseHudCanvas, FitUIToCamera)
+{
+    const struct {
+        bool orthographic;
+        float size, fov, distance, screenHeight, scale;
+    } rows[] = {
+        {true, 5, 60, 100, 1080, 10.f / 1080},
+        {true, 0.5f, 90, 3, 500, 1.f / 500},
+        {false, 5, 60, 100, 1080, 2 * 100 * 0.57735027f / 1080},
+        {false, 5, 90, 1, 500, 2.f / 500},
+        {false, 5, 40, 10, 1080, 2 * 10 * 0.36397023f / 1080},
+    };
+    for (const auto& r : rows) {
+        const QVector3D s = ExerciseManager::FitUIToCamera(r.orthographic, r.size, r.fov, r.distance, r.screenHeight);
+        EXPECT_NEAR(s.x(), r.scale, 1e-6) << r.orthographic << " " << r.fov;
+        EXPECT_EQ(s.y(), s.x());
+        EXPECT_EQ(s.z(), 0);
+    }
 }
