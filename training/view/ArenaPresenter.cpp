@@ -6,7 +6,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/ArenaRenderer.h"
 
-#include <QApplication>
 #include <QWidget>
 #include <QtMath>
 #include <algorithm>
@@ -153,8 +152,12 @@ bool ArenaPresenter::PointerOverView() const
 {
     if (!_viewWidget || !_viewWidget->isVisible()) return false;
     const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
-    return _viewWidget->rect().contains(local) &&
-           ReachesArena(QApplication::widgetAt(Input::MousePosition()), _viewWidget);
+    if (!_viewWidget->rect().contains(local)) return false;
+    // Looked up in our own window: asking the display server would let a window of another
+    // program that lies over ours (on a shared test display, say) swallow the press.
+    QWidget* window = _viewWidget->window();
+    QWidget* under = window->childAt(window->mapFromGlobal(Input::MousePosition()));
+    return ReachesArena(under ? under : window, _viewWidget);
 }
 
 int ArenaPresenter::BallUnderPointer() const
