@@ -4,8 +4,10 @@
 #include "tests/core/net/ApiFixture.h"
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/FrameDriver.h"
 #include "engine/net/HttpClient.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -220,6 +222,32 @@ TEST_F(APIUtilsWorkerReadTest, ASignOutWhileALargeReplyIsReadDropsIt)
     ASSERT_TRUE(Pump([&] { return out.done; }));
     EXPECT_TRUE(out.result->IsDropped());
     EXPECT_TRUE(Logged("[x/Large]: User logged out. Ignoring API callback"));
+}
+
+// An idle client sleeps between frames; the end of a read must bring the next frame.
+TEST_F(APIUtilsWorkerReadTest, TheEndOfAReadWakesASleepingFrameDriver)
+{
+    service.SetJsonReply(RouteKey::Exact("GET", "/api/x/Large"), LargeItems());
+    Outcome out;
+    PoolHold hold;
+    Start(AwaitItems(&store, "x/Large", &out));
+    ASSERT_TRUE(Pump([&] { return ReplyIn("x/Large"); }));
+    FrameDriver& driver = FrameDriver::Get();
+    driver.Start(60);
+    for (int i = 0; i < 10 && !driver.Sleeping(); ++i) {
+        clock->Advance(1.0 / 60.0);
+        driver.TimedFrame();
+        QCoreApplication::sendPostedEvents();  // nothing else pending may wake it
+    }
+    ASSERT_TRUE(driver.Sleeping()) << "the task waits for the read, so the frames are quiet";
+
+    hold.Release();
+    APIUtils::ReadPool().waitForDone();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(driver.Sleeping());
+    driver.Stop();
+    ASSERT_TRUE(Pump([&] { return out.done; }));
+    EXPECT_TRUE(out.result->Ok());
 }
 
 // With the default log nothing of a large body is written (or masked for writing).
