@@ -1,6 +1,6 @@
 #pragma once
 // An achievement earned (or nearly earned) by a session, as the service sends it.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct Achievement {
     QString Name;

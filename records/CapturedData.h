@@ -1,7 +1,7 @@
 #pragma once
 // One finished session: the trial records with the final record last, and the session-wide
 // times. Body of the result submission.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 #include "records/TrialData.h"
 
 #include <vector>

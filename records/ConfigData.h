@@ -1,6 +1,6 @@
 #pragma once
 // The packaged configuration of one service environment.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct ConfigData {
     QString WebserviceURL;  // base address of every relative service path

@@ -1,6 +1,6 @@
 #pragma once
 // One questionnaire answer; Instance is "pre_" or "post_" followed by the question's instance.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct EADAnswer {
     QString Instance = QStringLiteral("");

@@ -1,7 +1,7 @@
 #pragma once
 // The result of one questionnaire level of a session. Answers and VXTA hold flat JSON
 // objects as text.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct EADResults {
     QString Instance = QStringLiteral("");

@@ -2,7 +2,7 @@
 // The reply envelope that most service calls share: {Data, Result, Message}, with a typed
 // Data. Result is "Success" or "Fail"; only the exact text "Success" (letter case
 // included) is a success.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QString>
 

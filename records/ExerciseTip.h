@@ -1,6 +1,6 @@
 #pragma once
 // A training tip; Type is carried, not read.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 #include "records/MultiLanguageText.h"
 
 #include <optional>

@@ -2,7 +2,7 @@
 // A bare list travels inside a text field as {"Items":[...]}; the service reads it back
 // with the same wrapper.
 #ifndef Q_MOC_RUN
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QString>
 #include <vector>

@@ -1,5 +1,6 @@
 #include "records/JsonRead.h"
 
+#include <nlohmann/json.hpp>
 #include <simdjson.h>
 
 #include <algorithm>
@@ -8,23 +9,30 @@
 namespace od = simdjson::ondemand;
 
 namespace json_read {
-// The simdjson value being read, and whether the text has shown itself malformed (which the
-// parse then reports instead of a wrong type).
+// The value being read: a simdjson value of the text, with whether the text has shown itself
+// malformed (which the parse then reports instead of a wrong type), or a node of a document
+// tree (`tree`), which is never malformed.
 class Value {
 public:
-    Value(od::value v, bool& malformed) : value(v), _malformed(malformed) {}
+    Value(od::value v, bool& malformed) : value(v), _malformed(&malformed) {}
+    explicit Value(const JsonIn& node) : tree(&node), _malformed(&_treeMalformed) {}
+    Value(const Value&) = delete;
+    Value& operator=(const Value&) = delete;
+
     od::value value;
+    const JsonIn* tree = nullptr;
     // False for an error; a type mismatch is a wrong type, anything else malformed text.
     bool Check(simdjson::error_code error)
     {
         if (error == simdjson::SUCCESS) return true;
-        if (error != simdjson::INCORRECT_TYPE && error != simdjson::NUMBER_OUT_OF_RANGE) _malformed = true;
+        if (error != simdjson::INCORRECT_TYPE && error != simdjson::NUMBER_OUT_OF_RANGE) *_malformed = true;
         return false;
     }
-    bool& Malformed() { return _malformed; }
+    bool& Malformed() { return *_malformed; }
 
 private:
-    bool& _malformed;
+    bool _treeMalformed = false;
+    bool* _malformed;
 };
 
 namespace {
@@ -54,6 +62,7 @@ void RecordLayout::Finish()
 
 bool IsNull(Value& v)
 {
+    if (v.tree) return v.tree->is_null();
     od::json_type type;
     if (!TypeOf(v, type) || type != od::json_type::null) return false;
     bool null = false;
@@ -64,6 +73,11 @@ bool IsNull(Value& v)
 
 bool ReadString(Value& v, QString& out)
 {
+    if (v.tree) {
+        if (!v.tree->is_string()) return false;
+        out = QString::fromStdString(v.tree->get_ref<const std::string&>());
+        return true;
+    }
     if (!OfType(v, od::json_type::string)) return false;
     std::string_view text;
     if (!v.Check(v.value.get_string().get(text))) return false;
@@ -73,6 +87,11 @@ bool ReadString(Value& v, QString& out)
 
 bool ReadString(Value& v, std::string& out)
 {
+    if (v.tree) {
+        if (!v.tree->is_string()) return false;
+        out = v.tree->get_ref<const std::string&>();
+        return true;
+    }
     if (!OfType(v, od::json_type::string)) return false;
     std::string_view text;
     if (!v.Check(v.value.get_string().get(text))) return false;
@@ -82,18 +101,38 @@ bool ReadString(Value& v, std::string& out)
 
 bool ReadBool(Value& v, bool& out)
 {
+    if (v.tree) {
+        if (!v.tree->is_boolean()) return false;
+        out = v.tree->get<bool>();
+        return true;
+    }
     if (!OfType(v, od::json_type::boolean)) return false;
     return v.Check(v.value.get_bool().get(out));
 }
 
 bool ReadDouble(Value& v, double& out)
 {
+    if (v.tree) {
+        if (!v.tree->is_number()) return false;
+        out = v.tree->get<double>();
+        return true;
+    }
     if (!OfType(v, od::json_type::number)) return false;
     return v.Check(v.value.get_double().get(out));
 }
 
 bool ReadWhole(Value& v, long double lowest, long double highest, long double& out)
 {
+    if (v.tree) {
+        const JsonIn& j = *v.tree;
+        if (j.is_number_integer()) out = static_cast<long double>(j.get<long long>());
+        else if (j.is_number_unsigned()) out = static_cast<long double>(j.get<unsigned long long>());
+        else if (j.is_number_float()) {
+            out = j.get<double>();
+            if (out != static_cast<long double>(static_cast<long long>(out))) return false;
+        } else return false;
+        return out >= lowest && out <= highest;
+    }
     if (!OfType(v, od::json_type::number)) return false;
     // The common case first: a plain integer. Anything else is looked at more closely.
     std::int64_t quick = 0;
@@ -130,6 +169,7 @@ bool ReadWhole(Value& v, long double lowest, long double highest, long double& o
     return out >= lowest && out <= highest;
 }
 
+namespace {
 bool ReadRawJson(Value& v, std::string_view& out)
 {
     od::json_type type;
@@ -146,9 +186,35 @@ bool ReadRawJson(Value& v, std::string_view& out)
     return true;
 }
 
+template <class J>
+bool ReadDocumentValue(Value& v, J& out)
+{
+    if (v.tree) {
+        out = J(*v.tree);
+        return true;
+    }
+    std::string_view raw;
+    if (!ReadRawJson(v, raw)) return false;
+    out = J::parse(raw, nullptr, false);
+    return !out.is_discarded();
+}
+}  // namespace
+
+bool ReadJsonValue(Value& v, Json& out) { return ReadDocumentValue(v, out); }
+bool ReadJsonValue(Value& v, JsonIn& out) { return ReadDocumentValue(v, out); }
+
 bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
                void (*reserve)(void* context, std::size_t count))
 {
+    if (v.tree) {
+        if (!v.tree->is_array()) return false;
+        if (reserve) reserve(context, v.tree->size());
+        for (const JsonIn& element : *v.tree) {
+            Value inner(element);
+            if (!item(inner, context)) return false;
+        }
+        return true;
+    }
     if (!OfType(v, od::json_type::array)) return false;
     od::array array;
     if (!v.Check(v.value.get_array().get(array))) return false;
@@ -168,6 +234,14 @@ bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
 
 bool ReadObject(Value& v, void* context, bool (*entry)(std::string_view key, Value& v, void* context))
 {
+    if (v.tree) {
+        if (!v.tree->is_object()) return false;
+        for (auto it = v.tree->begin(); it != v.tree->end(); ++it) {
+            Value inner(it.value());
+            if (!entry(it.key(), inner, context)) return false;
+        }
+        return true;
+    }
     if (!OfType(v, od::json_type::object)) return false;
     od::object object;
     if (!v.Check(v.value.get_object().get(object))) return false;
@@ -181,12 +255,31 @@ bool ReadObject(Value& v, void* context, bool (*entry)(std::string_view key, Val
     return !v.Malformed();
 }
 
+namespace {
+// A tree's members are looked up by name, in the record's order.
+bool ReadRecordFromTree(const JsonIn& node, const RecordLayout& layout, char* base, std::string* failedKey)
+{
+    if (!node.is_object()) return false;
+    for (const FieldEntry& field : layout.fields) {
+        const auto it = node.find(std::string(field.name));
+        if (it == node.end()) continue;
+        Value inner(*it);
+        if (!field.read(inner, base + field.offset)) {
+            if (failedKey) failedKey->assign(field.name);
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string* failedKey)
 {
+    char* const base = static_cast<char*>(record);
+    if (v.tree) return ReadRecordFromTree(*v.tree, layout, base, failedKey);
     if (!OfType(v, od::json_type::object)) return false;
     od::object object;
     if (!v.Check(v.value.get_object().get(object))) return false;
-    char* const base = static_cast<char*>(record);
     const std::size_t count = layout.fields.size();
     std::size_t next = 0;  // replies mostly list the members in the record's order
     for (auto member : object) {
@@ -244,5 +337,38 @@ ParseOutcome Parse(std::string_view text, void* out, RootReader root, std::strin
     if (document.current_location().get(rest) != simdjson::OUT_OF_BOUNDS)
         return ParseOutcome::Malformed;  // more after the value
     return ParseOutcome::Done;
+}
+
+namespace {
+QString WrongType(const std::string& failedKey)
+{
+    if (failedKey.empty()) return QStringLiteral("unexpected JSON value");
+    return QStringLiteral("field '%1' has the wrong type").arg(QString::fromStdString(failedKey));
+}
+}  // namespace
+
+QString ReadDocument(const JsonIn& document, void* out, RootReader root)
+{
+    std::string failedKey;
+    Value top(document);
+    if (root(top, out, &failedKey)) return {};
+    return WrongType(failedKey);
+}
+
+QString ParseText(std::string_view text, void* out, RootReader root)
+{
+    std::string failedKey;
+    switch (Parse(text, out, root, &failedKey)) {
+    case ParseOutcome::Done: return {};
+    case ParseOutcome::Malformed: return QStringLiteral("malformed JSON");
+    case ParseOutcome::WrongType:
+        // A text that is also broken further on (or cut short) is reported as broken.
+        if (!JsonIn::accept(text)) return QStringLiteral("malformed JSON");
+        return WrongType(failedKey);
+    case ParseOutcome::ScalarRoot: break;
+    }
+    const JsonIn document = JsonIn::parse(text, nullptr, false);
+    if (document.is_discarded()) return QStringLiteral("malformed JSON");
+    return ReadDocument(document, out, root);
 }
 }  // namespace json_read

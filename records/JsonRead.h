@@ -5,7 +5,9 @@
 // are skipped, a value of the wrong type fails the whole parse.
 //
 // The walking itself lives in JsonRead.cpp; here only the small typed glue per field type,
-// and a table per record (name, place, reader of each field) made once from its APP_FIELDS.
+// and a table per record (name, place, reader and writer of each field) made once from its
+// APP_FIELDS. The same walk also reads a document tree (JsonIn), so neither the text reader
+// nor the tree reader is expanded per record where a record is read.
 #ifndef Q_MOC_RUN
 #include "records/JsonTraits.h"
 
@@ -19,14 +21,22 @@
 #include <type_traits>
 #include <vector>
 
+namespace json_write {
+class Writer;
+template <class F>
+void WriteFrom(Writer& w, const void* field);
+}
+
 namespace json_read {
-class Value;  // one value of the text being read
+class Value;  // one value of the text or tree being read
 
 using FieldReader = bool (*)(Value& value, void* field);
+using FieldWriter = void (*)(json_write::Writer& w, const void* field);
 struct FieldEntry {
     std::string_view name;
     std::ptrdiff_t offset = 0;
     FieldReader read = nullptr;
+    FieldWriter write = nullptr;
 };
 struct RecordLayout {
     std::vector<FieldEntry> fields;     // in the record's order
@@ -42,7 +52,8 @@ bool ReadString(Value& v, std::string& out);
 bool ReadBool(Value& v, bool& out);
 bool ReadDouble(Value& v, double& out);
 bool ReadWhole(Value& v, long double lowest, long double highest, long double& out);
-bool ReadRawJson(Value& v, std::string_view& out);
+bool ReadJsonValue(Value& v, Json& out);
+bool ReadJsonValue(Value& v, JsonIn& out);
 // reserve, when given, learns the number of items first (a quick scan) so a list grows once.
 bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
                void (*reserve)(void* context, std::size_t count) = nullptr);
@@ -50,10 +61,14 @@ bool ReadObject(Value& v, void* context, bool (*entry)(std::string_view key, Val
 bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string* failedKey);
 
 // ScalarRoot: a document that is a lone scalar (or a processor without the reader's kernel):
-// the caller reads it through the document reader.
+// ParseText reads it from a document tree instead.
 enum class ParseOutcome { Done, Malformed, WrongType, ScalarRoot };
 using RootReader = bool (*)(Value& v, void* out, std::string* failedKey);
 ParseOutcome Parse(std::string_view text, void* out, RootReader root, std::string* failedKey);
+// The reasons given to callers: empty when `out` was read, else "malformed JSON", "field 'X'
+// has the wrong type" or "unexpected JSON value".
+QString ParseText(std::string_view text, void* out, RootReader root);
+QString ReadDocument(const JsonIn& document, void* out, RootReader root);
 
 template <class F>
 bool Read(Value& v, F& out);
@@ -70,7 +85,8 @@ public:
     template <class F>
     void operator()(const char* key, F& field)
     {
-        _layout.fields.push_back({key, reinterpret_cast<const char*>(&field) - _base, &ReadInto<F>});
+        _layout.fields.push_back(
+            {key, reinterpret_cast<const char*>(&field) - _base, &ReadInto<F>, &json_write::WriteFrom<F>});
     }
 
 private:
@@ -97,10 +113,7 @@ template <class F>
 bool Read(Value& v, F& out)
 {
     if constexpr (std::is_same_v<F, Json> || std::is_same_v<F, JsonIn>) {
-        std::string_view raw;
-        if (!ReadRawJson(v, raw)) return false;
-        out = F::parse(raw, nullptr, false);
-        return !out.is_discarded();
+        return ReadJsonValue(v, out);
     } else if constexpr (json_detail::IsOptional<F>::value) {
         if (IsNull(v)) {
             out.reset();
@@ -166,7 +179,7 @@ bool Read(Value& v, F& out)
 template <class T>
 bool ReadRoot(Value& v, void* out, std::string* failedKey)
 {
-    if constexpr (JsonRecord<T>) return ReadRecord(v, LayoutOf<T>(), out, failedKey);
+    if constexpr (JsonRecord<T>) return IsNull(v) || ReadRecord(v, LayoutOf<T>(), out, failedKey);
     else return Read(v, *static_cast<T*>(out));
 }
 }  // namespace json_read

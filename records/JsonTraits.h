@@ -1,11 +1,13 @@
 #pragma once
 // What the JSON mapping is made of: the record listing (APP_FIELDS), the value types and the
-// type traits that the reader (JsonRead.h) and the writer (Json.h) share.
+// type traits that the reader (JsonRead.h) and the writer (JsonWrite.h) share. Only the
+// declarations of the document types: their definitions stay out of the files that merely
+// read or write records.
 #ifndef Q_MOC_RUN
 #include "records/ForEach.h"
 
 #include <QString>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <map>
 #include <optional>

@@ -2,7 +2,7 @@
 // Content of the on-device store of one unsent session.
 #include "records/CapturedData.h"
 #include "records/EADResults.h"
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A text in the three interface languages, carried inside service records. Any of the
 // three may be missing (null) or blank; English is the fall-back.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 // One pause of a session, in real-time seconds from the session start.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct PauseData {
     float fPauseTime = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Body of the enciphered-session upload: the store file's text, unchanged.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct PostEncryptedSessionData {
     QString EncryptedSessionData = QStringLiteral("");

@@ -2,7 +2,7 @@
 // Payload of the post-session results reply.
 #include "records/Achievement.h"
 #include "records/ExerciseTip.h"
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <optional>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // A past session as the service returns it in the trainee's results list.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QDateTime>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // What the session hands to the results screen; stays on the device.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct TrainingResultsData {
     QString ScoreTitle = QStringLiteral("");        // empty keeps the screen's own title

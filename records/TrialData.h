@@ -1,7 +1,7 @@
 #pragma once
 // One trial of a session, or the session's final record (iLastRun 1). The field order is
 // the wire order the service expects; texts never set go out as "".
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct TrialData {
     QString SessionID = QStringLiteral("");

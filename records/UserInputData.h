@@ -1,6 +1,6 @@
 #pragma once
 // One ball chosen in a trial.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct UserInputData {
     int sTargetId = 0;                        // the number shown on the ball, despite the prefix

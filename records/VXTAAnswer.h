@@ -1,6 +1,6 @@
 #pragma once
 // One answer of the dual-task probe.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 struct VXTAAnswer {
     int TrialNum = 0;      // 0-based trial index

@@ -1,6 +1,6 @@
 #pragma once
 // The bodies of the analytics events; field names are the service's keys.
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QString>
 

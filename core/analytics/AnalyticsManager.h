@@ -5,7 +5,7 @@
 #include "core/analytics/AnalyticsEvents.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // never waits for it. Subscribers of OnFetched hear every successful fetch.
 #include "engine/core/Singleton.h"
 #include "engine/widgets/Event.h"
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QString>
 

@@ -7,7 +7,7 @@
 #include "core/net/APIUtils.h"
 #include "engine/core/Task.h"
 #include "engine/net/HttpReply.h"
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QPointer>
 #include <QString>

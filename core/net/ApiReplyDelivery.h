@@ -4,7 +4,7 @@
 // Read (anywhere, a large body on a worker thread), then Deliver on the main loop.
 #include "core/net/ApiCall.h"
 #include "core/net/AudioClipDownload.h"
-#include "records/Json.h"
+#include "records/JsonMapping.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,7 @@
 // The direct reader against truncated and corrupted replies: it never crashes, and wherever
 // the document reader takes a text, the direct reader gives the same record.
 #include "records/DashboardRecords.h"
+#include "records/Json.h"
 #include "records/UserInfo.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+#include "records/Json.h"
 #include "records/LocalSessionData.h"
 #include "records/PostEncryptedSessionData.h"
 

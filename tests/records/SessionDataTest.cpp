@@ -1,3 +1,4 @@
+#include "records/Json.h"
 #include "records/SessionData.h"
 
 #include <QTimeZone>

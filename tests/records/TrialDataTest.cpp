@@ -1,4 +1,5 @@
 #include "records/ItemsList.h"
+#include "records/Json.h"
 #include "records/TrialData.h"
 #include "records/UserInputData.h"
 

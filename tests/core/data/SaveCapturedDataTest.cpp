@@ -2,6 +2,7 @@
 // results once the service holds the session, the "already" rule, failures of every kind,
 // and a resubmission that sends only what did not arrive.
 #include "core/data/SessionSubmission.h"
+#include "records/Json.h"
 #include "tests/core/data/DataFixture.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // and what the log may show.
 #include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
+#include "records/Json.h"
 #include "tests/core/edit/EditFixture.h"
 #include "tests/support/BodyLogOn.h"
 #include "tests/support/QStringPrinter.h"

@@ -2,6 +2,7 @@
 // after the "&" -> "?" rewrite, escaped query, JSON body) and what its caller hears back for
 // each kind of answer.
 #include "core/Extensions.h"
+#include "records/Json.h"
 #include "tests/core/edit/EditFixture.h"
 
 #include <QString>

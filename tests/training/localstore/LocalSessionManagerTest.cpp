@@ -2,6 +2,7 @@
 // sign-in to the fake service, which deciphers it with the same format and pass phrase.
 #include "engine/platform/EncryptionUtils.h"
 #include "engine/platform/SessionPassPhrase.h"
+#include "records/Json.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/training/localstore/KeptSessionFixture.h"
 

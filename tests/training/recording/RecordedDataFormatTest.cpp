@@ -1,3 +1,4 @@
+#include "records/Json.h"
 #include "training/recording/RecordedDataFormat.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The recording component over fake services: the in-progress notice, the wizards'
 // answers on their way into the captured data, and the guards against bad input.
+#include "records/Json.h"
 #include "tests/training/recording/FakeRecordingServices.h"
 #include "tests/support/LogCapture.h"
 #include "training/recording/RecordedDataManager.h"

@@ -1,6 +1,7 @@
 // The in-progress notice over real HTTP to the fake service on the loopback address.
 #include "core/data/DataManager.h"
 #include "core/net/ApiHooks.h"
+#include "records/Json.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/WaitFor.h"
 #include "tools/fakeservice/FakeService.h"

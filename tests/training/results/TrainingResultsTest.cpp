@@ -1,6 +1,7 @@
 // The results step against the fake service: the post-session call made once, the score
 // gauge, the best and average sections, the probe bar, the improvement ring with its
 // milestones, the tip note, and replies that fail.
+#include "records/Json.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/training/results/TrainingResultsFixture.h"
 

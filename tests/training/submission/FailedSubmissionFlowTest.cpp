@@ -4,6 +4,7 @@
 #include "core/data/SessionSubmission.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/EngineObject.h"
+#include "records/Json.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/training/localstore/KeptSessionFixture.h"
 #include "training/recording/DataManagerRecordingServices.h"
