@@ -1,6 +1,7 @@
 #include "training/display/GraphicsManager.h"
 
 #include "engine/core/Time.h"
+#include "engine/platform/NumberFormat.h"
 
 #include <QLoggingCategory>
 
@@ -44,7 +45,9 @@ void GraphicsManager::Tick(double sinceLaunch, float realFrameTime)
     timer += realFrameTime;
     if (timer > float(DelayBetweenChecks)) {
         const float fps = float(frames) / timer;
-        if (IsLogQualityChange) qCInfo(lcQuality).noquote() << "QUALITY: " + QString::number(fps);
+        // The shortest text that reads back as the same rate, as a float prints by default.
+        if (IsLogQualityChange)
+            qCInfo(lcQuality).noquote() << "QUALITY: " + NumberFormat::Format(fps, "G", QLocale::c());
         AdaptGraphicsBasedOnFPS(fps);
         timer = 0;
         frames = 0;

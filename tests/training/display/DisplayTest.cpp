@@ -2,6 +2,7 @@
 #include "engine/render/AnaglyphPresets.h"
 #include "engine/render/ArenaRenderer.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogCapture.h"
 #include "training/display/AspectRatioEnforcer.h"
 #include "training/display/CameraScaler.h"
 #include "training/display/Fps.h"
@@ -128,6 +129,32 @@ TEST(GraphicsManagerTest, MeasuresAfterTheStartUpOffsetInWindowsOfMoreThanFourSe
     EXPECT_EQ(ticks, 121) << "the window ends once its timer is above 4 s";
     EXPECT_EQ(applied, std::vector<int>{4});
     EXPECT_TRUE(!g.VSync && g.TargetFrameRate == 60);
+}
+
+TEST(GraphicsManagerTest, LogsEachMeasurementAndLevelChangeWhenAsked)
+{
+    const struct {
+        bool logging;
+        int level;
+        float dt;
+        int frames;
+        QStringList lines;
+    } rows[] = {
+        {true, 3, 1.f / 32, 129, {"QUALITY: 32", "QUALITY: Changing quality level to 2"}},
+        {true, 3, 1.f / 64, 257, {"QUALITY: 64"}},
+        {true, 2, 1.f / 64, 257, {"QUALITY: 64", "QUALITY: Changing quality level to 3"}},
+        {true, 1, 4.5f, 1, {"QUALITY: 0.22222222", "QUALITY: Changing quality level to 0"}},
+        {false, 3, 1.f / 32, 129, {}},
+    };
+    for (const auto& r : rows) {
+        GraphicsManager g;
+        g.IsLogQualityChange = r.logging;
+        g.QualityLevel = r.level;
+        LogCapture log;
+        for (int i = 0; i < r.frames; ++i) g.Tick(10, r.dt);
+        EXPECT_EQ(log.Lines(), r.lines) << r.level << " " << r.frames;
+        EXPECT_EQ(g.frames, 0) << "the window ended with the last frame";
+    }
 }
 
 TEST(CameraScalerTest, FieldOfViewForScreenShapes)

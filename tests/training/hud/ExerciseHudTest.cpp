@@ -19,12 +19,12 @@ public:
 
 class ExerciseHudTest : public TrainingFixture {
 protected:
-    void Build(TrainingSceneType mode, int corePlusTrial = 0)
+    void Build(TrainingSceneType mode, int corePlusTrial = 0, const char* trialMode = "FixedAdaptive")
     {
         store->mode = mode;
         store->exercise.sPlayMode = "Full";
         store->exercise.fInitial_Speed = 1;
-        store->exercise.sTrialMode = "FixedAdaptive";
+        store->exercise.sTrialMode = trialMode;
         store->exercise.iTargets = 2;
         store->exercise.iObjects = 5;
         store->exercise.fTrialDuration = 2;
@@ -357,5 +357,27 @@ TEST(ExerciseHudCanvas, FitUIToCamera)
         EXPECT_NEAR(s.x(), r.scale, 1e-6) << r.orthographic << " " << r.fov;
         EXPECT_EQ(s.y(), s.x());
         EXPECT_EQ(s.z(), 0);
+    }
+}
+
+TEST_F(ExerciseHudTest, TrackerCountsTrialsOrLives)
+{
+    using S = ExerciseManager::Sprite;
+    const struct {
+        const char* trialMode;
+        int corePlus;
+        int marks;
+        S sprite;
+    } rows[] = {{"FixedAdaptive", 0, 3, S::None},
+                {"FixedAdaptive", 2, 4, S::None},  // the core-plus trial comes on top
+                {"stamina", 0, 2 + 11, S::Circle1_1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.trialMode);
+        Build(TrainingSceneType::Training, row.corePlus, row.trialMode);
+        ASSERT_EQ(int(Hud().TrialTracker.size()), row.marks);
+        for (S sprite : Hud().TrialTrackerSprites) EXPECT_EQ(sprite, row.sprite);
+        int shown = 0;
+        for (const QPointer<Image>& mark : Hud().TrialTracker) shown += mark->isVisibleTo(Hud()._trialResultContainer);
+        EXPECT_EQ(shown, row.marks - (row.corePlus > 0 ? 1 : 0));
     }
 }
