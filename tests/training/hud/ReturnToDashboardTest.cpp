@@ -62,3 +62,16 @@ TEST_F(ReturnToDashboardTest, ATraineeDashboardShowsAtOnce)
     EXPECT_EQ(loaded, QStringList{"EndUserDashBoardScene"});
     EXPECT_EQ(CountOf("Account/GetUserInfo"), 0u) << "nothing is fetched on this way";
 }
+
+TEST_F(ReturnToDashboardTest, ExitAppFetchesTheTraineeDashboardThenShowsIt)
+{
+    data->SetAuthUserData(Auth("usr-1001", "END_USER", "demo-access-usr-1001"));
+    Time::SetTimeScale(0);
+    ExerciseManager hud;
+    hud.ExitApp();
+    EXPECT_EQ(Time::TimeScale(), 1.0f) << "game time runs again at once";
+    EXPECT_TRUE(loaded.isEmpty()) << "not before the dashboard data are in";
+    ASSERT_TRUE(Pump([&] { return !loaded.isEmpty(); }, 10000));
+    EXPECT_EQ(loaded, QStringList{"EndUserDashBoardScene"});
+    EXPECT_FALSE(service.Log().All().empty());
+}
