@@ -381,3 +381,25 @@ TEST_F(ExerciseHudTest, TrackerCountsTrialsOrLives)
         EXPECT_EQ(shown, row.marks - (row.corePlus > 0 ? 1 : 0));
     }
 }
+
+TEST_F(ExerciseHudTest, SpeedPanelShowsScoreAndDurationOnlyWhenAsked)
+{
+    Build(TrainingSceneType::Training);
+    const auto shown = [](const auto& w) { return Engine::ActiveSelf(w); };
+    const struct {
+        bool score, duration;
+    } rows[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+    for (const auto& row : rows) {
+        Hud().ShowSpeedAndButtons(row.score, row.duration);
+        EXPECT_TRUE(shown(Hud()._topRightButtons));
+        EXPECT_TRUE(shown(Hud()._speedText));
+        EXPECT_EQ(shown(Hud()._overloadScoreGroup), row.score);
+        EXPECT_EQ(shown(Hud()._durationText), row.duration);
+        Hud().HideSpeedAndButtons();
+        for (QWidget* w : {Hud()._topRightButtons.data(), static_cast<QWidget*>(Hud()._speedText.data()),
+                           Hud()._overloadScoreGroup.data(), static_cast<QWidget*>(Hud()._durationText.data())})
+            EXPECT_FALSE(shown(w));
+    }
+    Hud().UpdateProgressBar(1.5f, 6);
+    EXPECT_FLOAT_EQ(Hud()._progressBar->Value(), 0.25f);
+}
