@@ -100,11 +100,16 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
             .TextAlign(Qt::AlignCenter)
             .Align(Qt::AlignCenter)
             .Bind(hud->_countdownText),
-        Column{Picture()
-                   .Color(HudStyles::MarkPending())
-                   .Radius(MarkSize)
-                   .FixedSize(2 * MarkSize, 2 * MarkSize)
-                   .Bind(hud->_pauseImage)}
+        // The pause indicator: the tinted circle with two bars over it.
+        Column{Stack{Picture()
+                         .Color(HudStyles::MarkPending())
+                         .Radius(MarkSize)
+                         .FixedSize(2 * MarkSize, 2 * MarkSize)
+                         .Bind(hud->_pauseImage),
+                     Row{Picture().Color(HudStyles::PauseBars()).Radius(1).FixedSize(4, 14), Space(5),
+                         Picture().Color(HudStyles::PauseBars()).Radius(1).FixedSize(4, 14)}
+                         .Align(Qt::AlignCenter)}
+                   .FixedSize(2 * MarkSize, 2 * MarkSize)}
             .Align(Qt::AlignHCenter | Qt::AlignTop)
             .Margins(0, 18, 0, 0)
             .Bind(pauseObject),

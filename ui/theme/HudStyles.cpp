@@ -55,4 +55,5 @@ QColor MarkSuccess() { return QColor(0x2E, 0xC2, 0x7E); }
 QColor MarkFail() { return QColor(0xE5, 0x48, 0x4D); }
 QColor MarkProbeSuccess() { return QColor(0x5B, 0x9B, 0xFF); }
 QColor MarkProbeFail() { return QColor(0xF5, 0xA5, 0x24); }
+QColor PauseBars() { return QColor(0xFF, 0xFF, 0xFF); }
 }

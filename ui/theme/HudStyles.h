@@ -22,4 +22,5 @@ QColor MarkSuccess();
 QColor MarkFail();
 QColor MarkProbeSuccess();
 QColor MarkProbeFail();
+QColor PauseBars();  // the two bars of the pause indicator
 }
