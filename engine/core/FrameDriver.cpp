@@ -27,7 +27,8 @@ FrameDriver::FrameDriver()
     connect(&_timer, &QTimer::timeout, this, &FrameDriver::TimedFrame);
 }
 
-void FrameDriver::Start(int framesPerSecond)
+namespace {
+double RateFor(int framesPerSecond)
 {
     double rate = framesPerSecond;
     if (rate <= 0) {
@@ -36,7 +37,13 @@ void FrameDriver::Start(int framesPerSecond)
         rate = screen ? screen->refreshRate() : 0;
         if (!(rate >= 10 && rate <= 1000)) rate = 60;
     }
-    _period = 1.0 / rate;
+    return rate;
+}
+}
+
+void FrameDriver::Start(int framesPerSecond)
+{
+    _period = 1.0 / RateFor(framesPerSecond);
     _running = true;
     _sleeping = false;
     if (!_filterInstalled && QCoreApplication::instance()) {
@@ -46,6 +53,8 @@ void FrameDriver::Start(int framesPerSecond)
     _nextDue = Time::RealtimeSinceStartup() + _period;
     if (!_external) ScheduleNext();
 }
+
+void FrameDriver::SetTargetFrameRate(int framesPerSecond) { _period = 1.0 / RateFor(framesPerSecond); }
 
 void FrameDriver::Stop()
 {

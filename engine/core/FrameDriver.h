@@ -27,6 +27,9 @@ public:
     // framesPerSecond 0: the primary screen's refresh rate (60 when it reports none).
     void Start(int framesPerSecond = 0);
     void Stop();
+    // The pace from the next frame on (0: the primary screen's refresh rate); a running driver
+    // keeps running.
+    void SetTargetFrameRate(int framesPerSecond);
     bool Running() const { return _running; }
     bool Sleeping() const { return _sleeping; }
     double FramePeriod() const { return _period; }

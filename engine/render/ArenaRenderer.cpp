@@ -206,40 +206,48 @@ void ArenaRenderer::EnsureTargets(QSize pixels, int eyes)
         if (!_eyes[i]) _eyes[i] = std::make_unique<QOpenGLFramebufferObject>(pixels);
 }
 
-void ArenaRenderer::Render(const ArenaFrame& frame, QSize pixels, GLuint target)
+std::pair<ArenaCamera, ArenaCamera> ArenaRenderer::Eyes(const ArenaFrame& frame)
 {
-    if (!_ready || pixels.isEmpty()) return;
-    const bool anaglyph = frame.stereo == ArenaStereo::Anaglyph;
-    EnsureTargets(pixels, anaglyph ? 2 : 1);
-
-    // The eyes: one camera, or two moved apart along the camera's right axis.
+    // Two cameras moved apart along the camera's right axis; side by side, each has its half.
     const QVector3D forward = (frame.camera.target - frame.camera.position).normalized();
     const QVector3D right = QVector3D::crossProduct(frame.camera.up, forward).normalized();
     ArenaCamera left = frame.camera, rightEye = frame.camera;
     left.position -= right * (0.5f * frame.eyeSeparation);
     rightEye.position += right * (0.5f * frame.eyeSeparation);
+    if (frame.stereo == ArenaStereo::SideBySide) {
+        left.viewport = {0, 0, 0.5, 1};
+        rightEye.viewport = {0.5, 0, 0.5, 1};
+    }
+    return {left, rightEye};
+}
+
+void ArenaRenderer::Render(const ArenaFrame& frame, QSize pixels, GLuint target)
+{
+    if (!_ready || pixels.isEmpty()) return;
+    const bool anaglyph = frame.stereo == ArenaStereo::Anaglyph;
+    EnsureTargets(pixels, anaglyph ? 2 : 0);
+    const auto [left, rightEye] = Eyes(frame);
 
     _msaa->bind();
     glClearColor(frame.background.x(), frame.background.y(), frame.background.z(), frame.background.w());
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (frame.stereo == ArenaStereo::SideBySide) {
-        left.viewport = {0, 0, 0.5, 1};
-        rightEye.viewport = {0.5, 0, 0.5, 1};
         DrawEye(frame, left, pixels);
         DrawEye(frame, rightEye, pixels);
     } else {
         DrawEye(frame, anaglyph ? left : frame.camera, pixels);
     }
-    const QRect all(QPoint(0, 0), pixels);
-    QOpenGLFramebufferObject::blitFramebuffer(_eyes[0].get(), all, _msaa.get(), all);
     if (anaglyph) {
+        const QRect all(QPoint(0, 0), pixels);
+        QOpenGLFramebufferObject::blitFramebuffer(_eyes[0].get(), all, _msaa.get(), all);
         _msaa->bind();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         DrawEye(frame, rightEye, pixels);
         QOpenGLFramebufferObject::blitFramebuffer(_eyes[1].get(), all, _msaa.get(), all);
         Combine(frame, pixels, target);
     } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, _eyes[0]->handle());
+        // Resolved straight into the view's framebuffer: one full-screen copy per frame.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaa->handle());
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
         glBlitFramebuffer(0, 0, pixels.width(), pixels.height(), 0, 0, pixels.width(), pixels.height(),
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);

@@ -1,7 +1,12 @@
 #include "engine/render/GlArenaView.h"
 
+#include <QLineF>
+#include <QOpenGLPaintDevice>
 #include <QPainter>
 #include <QSurfaceFormat>
+
+#include <algorithm>
+#include <vector>
 
 GlArenaView::GlArenaView(QWidget* parent) : QOpenGLWidget(parent)
 {
@@ -48,18 +53,33 @@ void GlArenaView::DrawLabels()
 {
     bool any = false;
     for (const ArenaSphere& s : _frame.spheres) any = any || !s.label.isEmpty();
-    if (!any || _frame.stereo == ArenaStereo::SideBySide) return;
-    QPainter painter(this);
+    if (!any) return;
+    // Painted into the view's framebuffer through a device of its own: a painter on the widget
+    // would be redirected when the window is grabbed, and the picture would cover the figures.
+    QOpenGLPaintDevice device(size() * devicePixelRatioF());
+    device.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&device);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(qMax(12, height() / 40));
-    painter.setFont(font);
     painter.setPen(palette().color(QPalette::BrightText));
     const QSize logical = size();
-    for (const ArenaSphere& s : _frame.spheres) {
-        if (s.label.isEmpty()) continue;
-        const QPointF at = ArenaRenderer::Project(_frame, _frame.camera, s.centre, logical);
-        painter.drawText(QRectF(at.x() - 20, at.y() - 12, 40, 24), Qt::AlignCenter, s.label);
+    // Side by side, each eye's half gets its own labels.
+    std::vector<ArenaCamera> cameras{_frame.camera};
+    if (_frame.stereo == ArenaStereo::SideBySide) {
+        const auto [left, right] = ArenaRenderer::Eyes(_frame);
+        cameras = {left, right};
     }
+    for (const ArenaCamera& camera : cameras)
+        for (const ArenaSphere& s : _frame.spheres) {
+            if (s.label.isEmpty()) continue;
+            const QPointF at = ArenaRenderer::Project(_frame, camera, s.centre, logical);
+            if (at.x() < 0) continue;  // behind the eye
+            // The figure is sized by the ball as drawn, so it shrinks with depth like the ball.
+            const QPointF rim = ArenaRenderer::Project(_frame, camera, s.centre + QVector3D(0, s.radius, 0), logical);
+            const double r = std::max(4.0, QLineF(at, rim).length());
+            font.setPixelSize(std::clamp(int(r * 1.1), 9, 96));
+            painter.setFont(font);
+            painter.drawText(QRectF(at.x() - 2 * r, at.y() - r, 4 * r, 2 * r), Qt::AlignCenter, s.label);
+        }
 }

@@ -25,6 +25,7 @@ void GraphicsManager::ChangeQualitySettings(int level)
     TargetFrameRate = 60;
     VSync = false;
     if (ApplySamples) ApplySamples(AntiAliasing);
+    if (ApplyFrameRate) ApplyFrameRate(TargetFrameRate);  // the arena view swaps without waiting for the display
 }
 
 void GraphicsManager::AdaptGraphicsBasedOnFPS(float fps)

@@ -22,6 +22,7 @@ public:
     int TargetFrameRate = 60;
     bool VSync = false;
     std::function<void(int samples)> ApplySamples;  // the arena view's multisampling
+    std::function<void(int framesPerSecond)> ApplyFrameRate;  // the frame driver's pace
 
     static int SamplesForLevel(int level);
     void ChangeQualitySettings(int level);

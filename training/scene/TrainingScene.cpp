@@ -1,6 +1,7 @@
 #include "training/scene/TrainingScene.h"
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/FrameDriver.h"
 #include "engine/core/SceneManager.h"
 #include "training/VXOEventManager.h"
 #include "training/balls/ArenaBallSet.h"
@@ -84,6 +85,10 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
     QPointer<QWidget> viewWidget = view ? view->Widget() : nullptr;
     quality->ApplySamples = [viewWidget](int samples) {
         if (auto* gl = qobject_cast<GlArenaView*>(viewWidget.data())) gl->SetSamples(samples);
+    };
+    // Paced at the quality's frame rate while the driver runs (not when a test steps it by hand).
+    quality->ApplyFrameRate = [](int framesPerSecond) {
+        if (FrameDriver::Get().Running()) FrameDriver::Get().SetTargetFrameRate(framesPerSecond);
     };
 
     // The anaglyph settings scene opens its settings screen; the initial set-up keeps it for

@@ -183,3 +183,14 @@ TEST_F(FrameIdleTest, AComponentWatchingADeadlineSleepsUntilIt)
     TimedFrame();
     EXPECT_NEAR(FrameDriver::Get().PlannedSleep(), 50.0 - 3.0 / 60.0, 1e-2);
 }
+
+TEST_F(FrameIdleTest, TargetFrameRateSetsThePaceOfARunningDriver)
+{
+    FrameDriver::Get().SetTargetFrameRate(30);
+    EXPECT_DOUBLE_EQ(FrameDriver::Get().FramePeriod(), 1.0 / 30);
+    EXPECT_TRUE(FrameDriver::Get().Running());
+    FrameDriver::Get().SetTargetFrameRate(0);
+    const double screen = FrameDriver::Get().FramePeriod();
+    EXPECT_GT(screen, 0.0009);
+    EXPECT_LT(screen, 0.11) << "0: the screen's rate (60 when it reports none)";
+}

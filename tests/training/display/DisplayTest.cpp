@@ -116,6 +116,8 @@ TEST(GraphicsManagerTest, MeasuresAfterTheStartUpOffsetInWindowsOfMoreThanFourSe
     GraphicsManager g;
     std::vector<int> applied;
     g.ApplySamples = [&](int s) { applied.push_back(s); };
+    std::vector<int> rates;
+    g.ApplyFrameRate = [&](int fps) { rates.push_back(fps); };
     const float dt = 1.f / 30;  // 30 fps: one level down per window
     double t = 0;
     for (; t < 5; t += dt) g.Tick(t, dt);
@@ -129,6 +131,7 @@ TEST(GraphicsManagerTest, MeasuresAfterTheStartUpOffsetInWindowsOfMoreThanFourSe
     EXPECT_EQ(ticks, 121) << "the window ends once its timer is above 4 s";
     EXPECT_EQ(applied, std::vector<int>{4});
     EXPECT_TRUE(!g.VSync && g.TargetFrameRate == 60);
+    EXPECT_EQ(rates, std::vector<int>{60}) << "each level change sets the pace to 60 frames a second";
 }
 
 TEST(GraphicsManagerTest, LogsEachMeasurementAndLevelChangeWhenAsked)

@@ -239,6 +239,19 @@ TEST_F(SceneScreenshotTest, SessionIn2D)
     EXPECT_GT(Colours(answer, tracker), 3);
     const ArenaFrame answering = parts.presenter->BuildFrame();
     ASSERT_GE(answering.spheres.size(), 4u);
+    int numbered = 0;
+    for (const ArenaSphere& sphere : answering.spheres) numbered += !sphere.label.isEmpty();
+    EXPECT_EQ(numbered, int(answering.spheres.size())) << "every ball shows its number for the keys";
+    // The figures are drawn on the yellow balls: white pixels, which no lit yellow ball has.
+    int figuresSeen = 0;
+    for (const ArenaSphere& sphere : answering.spheres) {
+        const QPoint c = Pixel(answer, sphere.centre);
+        int white = 0;
+        for (int dy = -6; dy <= 6; ++dy)
+            for (int dx = -6; dx <= 6; ++dx) white += answer.pixelColor(c + QPoint(dx, dy)).blue() > 230;
+        figuresSeen += white > 3;
+    }
+    EXPECT_GE(figuresSeen, int(answering.spheres.size()) - 1) << "the numbers show in the window's picture";
     ASSERT_EQ(answering.halos.size(), 2u) << "the chosen balls show their halos";
     for (const ArenaHalo& h : answering.halos) EXPECT_GT(HaloGlow(answer, h), 90);
 
