@@ -239,6 +239,9 @@ void SceneManager::ResetForTests()
     }
     _pendingOp.reset();
     _roots.clear();
+    // A test's scenes must not answer a later test's LoadScene (a data manager built there would
+    // otherwise open a sign-in scene registered long before).
+    _factories.clear();
     if (_host && _host->objectName() == QLatin1String("OffscreenSceneHost")) {
         delete _host.data();
     }
