@@ -5,7 +5,8 @@
 // Counts the frames that came later than one frame budget after they were due (a gap between
 // two frames of more than two budgets), for the engine's frames and for the view's swaps.
 // Goal: under 0.1 % of the frames. Run under a display: bench/frame_pacing.sh.
-// Usage: FramePacing [SECONDS] [2D|Anaglyph|"Active 3D"] [WIDTH HEIGHT]  (default 60 s, 2D, 1440 x 900)
+// Usage: FramePacing [SECONDS] [2D|Anaglyph|"Active 3D"] [WIDTH HEIGHT]  (default 60 s, 2D, 1440 x 900);
+// QUALITY=0..3 in the environment holds that anti-aliasing level instead of adapting it.
 #include "core/data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
@@ -17,6 +18,7 @@
 #include "engine/widgets/FocusSystem.h"
 #include "records/Json.h"
 #include "training/audio/PersistentAudioHelper.h"
+#include "training/display/GraphicsManager.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/scene/TrainingScene.h"
 #include "ui/theme/Theme.h"
@@ -123,6 +125,15 @@ int main(int argc, char** argv)
     });
     // The view exists once the scene has been built in the first frame.
     QTimer::singleShot(500, &app, [&] {
+        // QUALITY=0..3 holds one anti-aliasing level (the adaptive quality never measures).
+        if (qEnvironmentVariableIsSet("QUALITY"))
+            if (auto* q = SceneManager::Get().FindFirst<GraphicsManager>()) {
+                q->QualityLevel = qEnvironmentVariableIntValue("QUALITY");
+                q->StartupOffset = 100000;
+                q->ChangeQualitySettings(q->QualityLevel);
+            }
+        if (auto* view = window.findChild<GlArenaView*>())
+                for (QWidget* c : view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) c->hide();
         if (auto* view = window.findChild<GlArenaView*>())
             QObject::connect(view, &QOpenGLWidget::frameSwapped, &app, [&] {
                 if (measuring) swaps.push_back(double(clock.nsecsElapsed()) * 1e-9);

@@ -4,7 +4,8 @@
 # view's swaps, and the machine's load average around the run.
 # Goal: under 0.1 % of the frames.
 # Usage: bench/frame_pacing.sh [build dir] (default build/); SECONDS_RUN (60), MODE ("2D",
-# "Anaglyph", "Active 3D") and RUNS (1) override.
+# "Anaglyph", "Active 3D") and RUNS (1) override; QUALITY=0..3 holds one anti-aliasing level
+# (the software rasteriser's 8x multisampling alone can halve the frame rate).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}

@@ -26,6 +26,7 @@ GlArenaView::~GlArenaView()
     // GL objects are freed while the widget's context is current.
     makeCurrent();
     _renderer.reset();
+    _labelDevice.reset();
     doneCurrent();
 }
 
@@ -56,9 +57,10 @@ void GlArenaView::DrawLabels()
     if (!any) return;
     // Painted into the view's framebuffer through a device of its own: a painter on the widget
     // would be redirected when the window is grabbed, and the picture would cover the figures.
-    QOpenGLPaintDevice device(size() * devicePixelRatioF());
-    device.setDevicePixelRatio(devicePixelRatioF());
-    QPainter painter(&device);
+    if (!_labelDevice) _labelDevice = std::make_unique<QOpenGLPaintDevice>();  // kept: its paint engine is costly to set up
+    _labelDevice->setSize(size() * devicePixelRatioF());
+    _labelDevice->setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(_labelDevice.get());
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = painter.font();
     font.setBold(true);

@@ -5,6 +5,7 @@
 #include "engine/render/ArenaRenderer.h"
 #include "engine/render/IArenaView.h"
 
+#include <QOpenGLPaintDevice>
 #include <QOpenGLWidget>
 #include <memory>
 
@@ -29,6 +30,7 @@ protected:
 private:
     void DrawLabels();
     std::unique_ptr<ArenaRenderer> _renderer = std::make_unique<ArenaRenderer>();
+    std::unique_ptr<QOpenGLPaintDevice> _labelDevice;  // the numbers' painter target, made on first use
     ArenaFrame _frame;
     bool _ok = false;
     int _presents = 0;

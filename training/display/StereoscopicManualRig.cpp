@@ -37,6 +37,8 @@ void StereoscopicManualRig::StepFrame()
     turn(cameraRight, rightCameraRotation);
     place(cameraLeft, leftCameraLateralPos);
     place(cameraRight, rightCameraLateralPos);
-    if (presenter && presenter->Stereo == ArenaStereo::SideBySide)
+    if (presenter && presenter->Stereo == ArenaStereo::SideBySide) {
         presenter->EyeSeparation = cameraRight.localPosition.x() - cameraLeft.localPosition.x();
+        presenter->EyeAspect = cameraRight.aspect;  // each half squeezed, as the 3D display stretches it
+    }
 }

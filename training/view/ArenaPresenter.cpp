@@ -69,6 +69,7 @@ ArenaFrame ArenaPresenter::BuildFrame() const
     f.stereo = Stereo;
     f.anaglyphPreset = AnaglyphPreset;
     f.eyeSeparation = EyeSeparation;
+    if (Stereo == ArenaStereo::SideBySide) f.camera.aspectOverride = EyeAspect;
     f.wallsOpaque = WallsOpaque;
     f.wallsVisible = !OpticFlow;
     if (_container) f.containerRotation = _container->localRotation;

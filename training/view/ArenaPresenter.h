@@ -41,6 +41,7 @@ public:
     ArenaStereo Stereo = ArenaStereo::None;
     int AnaglyphPreset = 0;
     float EyeSeparation = 0.1f;
+    float EyeAspect = 0;  // side by side: each eye's aspect (0: its half's own shape)
 
     ArenaFrame BuildFrame() const;
     // The pointer's ray into the arena through a point of the view (pixels from the top left).

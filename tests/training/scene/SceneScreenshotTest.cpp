@@ -305,6 +305,7 @@ TEST_F(SceneScreenshotTest, ActiveThreeDShowsTwoSimilarHalves)
     ASSERT_TRUE(StepUntilState("TrialMovementState"));
     Frames(10);
     EXPECT_EQ(parts.presenter->Stereo, ArenaStereo::SideBySide);
+    EXPECT_EQ(parts.presenter->BuildFrame().camera.aspectOverride, 2.f) << "each eye is drawn squeezed to aspect 2";
     const QImage sbs = Shot("side-by-side");
     const QRect r = ViewRect();
     const QRect left(r.left(), r.top(), r.width() / 2, r.height()), right = left.translated(r.width() / 2, 0);
