@@ -9,3 +9,5 @@ struct Achievement {
     bool IsNear = false;
     APP_FIELDS(Name, Description, Icon, IsNear)
 };
+
+APP_JSON_DECLARE(Achievement)

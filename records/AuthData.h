@@ -30,3 +30,5 @@ struct PostAuthenticate {
 };
 
 struct AuthDataResponse : ServiceReply<std::optional<AuthData>> {};
+
+APP_JSON_DECLARE(AuthData, PostAuthenticate, AuthDataResponse)

@@ -16,3 +16,5 @@ struct CapturedData {
     QString Pauses = QStringLiteral("");  // {"Items":[PauseData...]} as text
     APP_FIELDS(Sessions, VXeTemplate, fTotalTime, fInitialSpeed, fFeedbackTime, fIndexTime, Pauses)
 };
+
+APP_JSON_DECLARE(CapturedData)

@@ -9,3 +9,5 @@ struct ConfigData {
     QString LoginURL;       // the web sign-in page; invitations append "activate-account"
     APP_FIELDS(WebserviceURL, BaseRequest, RenderingMode, LoginURL)
 };
+
+APP_JSON_DECLARE(ConfigData)

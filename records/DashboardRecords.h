@@ -33,3 +33,5 @@ struct DashboardStylingData {
     QString Logo;
     APP_FIELDS(GradientColor1, GradientColor2, GradientAngle, Logo)
 };
+
+APP_JSON_DECLARE(AssessmentData, AllSessionsData, ExerciseTipInfo, DashboardStylingData)

@@ -103,3 +103,5 @@ struct EAD {
 // Reply of "account/GetEAD&Instance="; a new one is empty (Data none), the placeholder the
 // data store keeps until each reply arrives.
 struct NextEADInfo : ServiceReply<std::optional<EAD>> {};
+
+APP_JSON_DECLARE(AnswerItem, AnswerTemplateKey, EADQuestion, EADSubItem, EADItem, VXTATrial, VXTA, EAD, NextEADInfo)

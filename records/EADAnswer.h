@@ -7,3 +7,5 @@ struct EADAnswer {
     QString Answer = QStringLiteral("");
     APP_FIELDS(Instance, Answer)
 };
+
+APP_JSON_DECLARE(EADAnswer)

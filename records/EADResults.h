@@ -18,3 +18,5 @@ struct EADResults {
     QString VXTA = QStringLiteral("");
     APP_FIELDS(Instance, Title, Date, SessionId, TrialId, DataType, VXP, VXPPH, VXSG, VXE, Answers, VXTA)
 };
+
+APP_JSON_DECLARE(EADResults)

@@ -30,3 +30,5 @@ struct HttpErrorHandler {
     QString StackTrace;
     APP_FIELDS(Message, ExceptionMessage, ExceptionType, StackTrace)
 };
+
+APP_JSON_DECLARE(GenericResponse, GenericIntResponse, GenericBoolResponse, HttpErrorHandler)

@@ -136,3 +136,7 @@ struct DynamicSequence {
 
 // Reply of "Account/GetDynamicSequences".
 struct DynamicSequenceInfo : ServiceReply<std::vector<DynamicSequence>> {};
+
+APP_JSON_DECLARE(VXe, CurrentExerciseData, AllCurrentExerciseData, CurrentProgramInfo, CurrentSessionGroup,
+                 CurrentSessionInfo, NextSessionInfo, OpenTrainingData, OpenTrainingInfo, DynamicSequence,
+                 DynamicSequenceInfo)

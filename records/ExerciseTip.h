@@ -10,3 +10,5 @@ struct ExerciseTip {
     std::optional<MultiLanguageText> Description;
     APP_FIELDS(Type, Description)
 };
+
+APP_JSON_DECLARE(ExerciseTip)

@@ -13,7 +13,9 @@
 // the document built in records/*.cpp. Code that handles document values itself (Json,
 // JsonIn) includes records/Json.h.
 // moc cannot parse the C++20 library headers below; it needs nothing from here.
-#ifndef Q_MOC_RUN
+#ifdef Q_MOC_RUN
+#define APP_JSON_DECLARE(...)
+#else
 #include "engine/core/Result.h"
 #include "records/JsonRead.h"
 #include "records/JsonTraits.h"
@@ -24,6 +26,18 @@
 
 #include <string>
 #include <string_view>
+
+// A record's reader and writer are made once, in the record's own source file, instead of in
+// every file that reads or writes it: its header lists it with APP_JSON_DECLARE (after the
+// record), its .cpp with APP_JSON_DEFINE. Records left out are simply made where used.
+#define APP_JSON_DECLARE_ONE(T)                                                         \
+    extern template bool json_read::ReadRoot<T>(json_read::Value&, void*, std::string*); \
+    extern template void json_write::WriteFrom<T>(json_write::Writer&, const void*);
+#define APP_JSON_DEFINE_ONE(T)                                                   \
+    template bool json_read::ReadRoot<T>(json_read::Value&, void*, std::string*); \
+    template void json_write::WriteFrom<T>(json_write::Writer&, const void*);
+#define APP_JSON_DECLARE(...) APP_FOR_EACH(APP_JSON_DECLARE_ONE, __VA_ARGS__)
+#define APP_JSON_DEFINE(...) APP_FOR_EACH(APP_JSON_DEFINE_ONE, __VA_ARGS__)
 
 // Record -> compact JSON text.
 template <class T>

@@ -16,3 +16,5 @@ struct LocalSessionData {
     std::optional<EADResults> ExerciseEAD;
     APP_FIELDS(UserId, OrgId, CapturedData, ProgramEAD, PhaseEAD, ExerciseEAD)
 };
+
+APP_JSON_DECLARE(LocalSessionData)

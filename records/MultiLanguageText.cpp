@@ -14,3 +14,5 @@ QString MultiLanguageText::GetCurrentLangText() const
     if (!text.isEmpty()) return text;
     return en.isNull() ? QStringLiteral("") : en.trimmed();
 }
+
+APP_JSON_DEFINE(MultiLanguageText)

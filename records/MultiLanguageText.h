@@ -24,3 +24,5 @@ struct MultiLanguageText {
 
     APP_FIELDS(en, fr, ja)
 };
+
+APP_JSON_DECLARE(MultiLanguageText)

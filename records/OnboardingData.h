@@ -39,3 +39,5 @@ struct OnboardingSequences {
 };
 
 struct OnboardingData : ServiceReply<std::optional<OnboardingSequences>> {};
+
+APP_JSON_DECLARE(SequenceStep, Onboarding::Sequence, OnboardingSequences, OnboardingData)

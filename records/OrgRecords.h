@@ -149,3 +149,7 @@ struct OrgGroupsData {
 struct OrgUsersDataResult : ServiceReply<OrgUsersData> {};
 struct OrgAdminsDataResult : ServiceReply<OrgAdminsData> {};
 struct OrgGroupsDataResult : ServiceReply<OrgGroupsData> {};
+
+APP_JSON_DECLARE(OrgInfoDetails, OrgInfoGroup, OrgInfoAdmin, OrgInfoProgram, OrgInfoData, OrgInfoDataResult, OrgUser,
+                 OrgAdmin, OrgGroup, PaginationData, OrgUsersData, OrgAdminsData, OrgGroupsData, OrgUsersDataResult,
+                 OrgAdminsDataResult, OrgGroupsDataResult)

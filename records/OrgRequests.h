@@ -179,3 +179,8 @@ struct CreatedUserDataData {
 
 // Reply of "admin/CreateUser".
 struct CreatedUserData : ServiceReply<std::optional<CreatedUserDataData>> {};
+
+APP_JSON_DECLARE(PutCreateUser, PostInviteUser, PutUpdateEndUser, PutAdminInfo, PutUpdateUserStatus,
+                 PutAssignUsersToTrainer, PutAssignUsersToGroup, PutGroupInfo, PutOrgInfo, PutUserInfo, InvoiceAddress,
+                 PutUpdateAddresses, PostTransferOrgUsersUser, PutTransferOrgUsersData, UpdatePassword, PostExportData,
+                 PutUserRenderingSettings, CreatedUserDataData, CreatedUserData)

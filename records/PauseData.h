@@ -7,3 +7,5 @@ struct PauseData {
     float fResumeTime = 0;  // 0 while the pause lasts
     APP_FIELDS(fPauseTime, fResumeTime)
 };
+
+APP_JSON_DECLARE(PauseData)

@@ -6,3 +6,5 @@ struct PostEncryptedSessionData {
     QString EncryptedSessionData = QStringLiteral("");
     APP_FIELDS(EncryptedSessionData)
 };
+
+APP_JSON_DECLARE(PostEncryptedSessionData)

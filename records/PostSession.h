@@ -13,3 +13,5 @@ struct PostSession {
     std::optional<ExerciseTip> Tip;  // only when the session brought no improvement
     APP_FIELDS(Achievements, fFinalBaseline, Tip)
 };
+
+APP_JSON_DECLARE(PostSession)

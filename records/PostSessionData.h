@@ -6,3 +6,5 @@
 #include <optional>
 
 struct PostSessionData : ServiceReply<std::optional<PostSession>> {};
+
+APP_JSON_DECLARE(PostSessionData)

@@ -103,3 +103,7 @@ struct GetOrgProgramsResponseData {
 
 // Reply of "Programs/GetOrgPrograms" and of a program save.
 struct GetOrgProgramsResponse : ServiceReply<std::optional<GetOrgProgramsResponseData>> {};
+
+APP_JSON_DECLARE(GetOrgProgramsResponseVXP, GetOrgProgramsResponseVXPPhGroups, GetOrgProgramsResponseVXPPh,
+                 GetOrgProgramsResponseVXe, GetOrgProgramsResponseEAD, GetOrgProgramsResponsePurposes,
+                 GetOrgProgramsResponseData, GetOrgProgramsResponse)

@@ -97,3 +97,8 @@ struct OrgUserProgramsData {
 
 // Reply of "admin/GetUserVXps&userId=".
 struct OrgUserPrograms : ServiceReply<std::optional<OrgUserProgramsData>> {};
+
+APP_JSON_DECLARE(PutAssignProgramToUserSequence, PutAssignProgramToUser, OrgProgramsVXe, OrgProgramsVXPPhGroups,
+                 OrgProgramsVXPPh, OrgProgramsVXp, OrgProgramsVXpResponse, OrgProgramsVXeResponse,
+                 OrgProgramsVXPPhResponse, OrgProgramsRestoreResponseData, OrgProgramsRestoreResponse,
+                 DeleteResultArchiveProgramUser, DeleteResultArchiveProgram, OrgUserProgramsData, OrgUserPrograms)

@@ -99,3 +99,5 @@ QDateTime SessionData::DateRunLocal() const
     }
     return *_dateRunLocal;
 }
+
+APP_JSON_DEFINE(SessionData)

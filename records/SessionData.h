@@ -64,3 +64,5 @@ struct SessionData {
 private:
     mutable std::optional<QDateTime> _dateRunLocal;
 };
+
+APP_JSON_DECLARE(SessionData)

@@ -83,3 +83,6 @@ struct GetOrgEADsResponseData {
 };
 
 struct GetOrgEADsResponse : ServiceReply<std::optional<GetOrgEADsResponseData>> {};
+
+APP_JSON_DECLARE(UserStats, AllUserStats, EADResultQuestion, EADResultQuestionItem, EADResultSession, AllEadResult,
+                 AllEadResultData, EADListResponseData, EADListResponse, GetOrgEADsResponseData, GetOrgEADsResponse)

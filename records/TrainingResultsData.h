@@ -11,3 +11,5 @@ struct TrainingResultsData {
     int VXTAScoreTotal = 0;  // 0 when the session had no probe
     APP_FIELDS(ScoreTitle, ScoreDescription, Score, ScoreTotal, VXTAScore, VXTAScoreTotal)
 };
+
+APP_JSON_DECLARE(TrainingResultsData)

@@ -55,3 +55,5 @@ struct TrialData {
                fNormAt1, fNormAt2, fNormAt3, fNormAt4, dDateRun, sDateRunTimezone, sComment, bOpenTraining, sDualTask,
                fIndexTime, fFeedbackTime, IsAssessment, fOverloadScore, fRunningSpeedThreshold, UserInput)
 };
+
+APP_JSON_DECLARE(TrialData)

@@ -100,3 +100,5 @@ struct UserInfo {
 };
 
 struct AllUserInfo : ServiceReply<std::optional<UserInfo>> {};
+
+APP_JSON_DECLARE(OrgVXP, SubAccountData, SubAccountInfo, UserInfo, AllUserInfo)

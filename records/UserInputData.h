@@ -7,3 +7,5 @@ struct UserInputData {
     QString sInputType = QStringLiteral("");  // "mouse" or "keyboard"
     APP_FIELDS(sTargetId, sInputType)
 };
+
+APP_JSON_DECLARE(UserInputData)

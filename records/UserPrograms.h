@@ -50,3 +50,5 @@ struct ProgramInfo {
 };
 
 struct UserProgramInfo : ServiceReply<std::optional<ProgramInfo>> {};
+
+APP_JSON_DECLARE(SessionGroup, Phase, Program, ProgramInfo, UserProgramInfo)

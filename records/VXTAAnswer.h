@@ -12,3 +12,5 @@ struct VXTAAnswer {
     bool Correct = false;
     APP_FIELDS(TrialNum, VXTATrialNum, Question, QuestionId, Answer, Speed, Correct)
 };
+
+APP_JSON_DECLARE(VXTAAnswer)

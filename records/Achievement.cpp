@@ -1,0 +1,3 @@
+#include "records/Achievement.h"
+
+APP_JSON_DEFINE(Achievement)

@@ -1,0 +1,3 @@
+#include "records/AuthData.h"
+
+APP_JSON_DEFINE(AuthData, PostAuthenticate, AuthDataResponse)

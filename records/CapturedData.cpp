@@ -1,0 +1,3 @@
+#include "records/CapturedData.h"
+
+APP_JSON_DEFINE(CapturedData)

@@ -1,0 +1,3 @@
+#include "records/ConfigData.h"
+
+APP_JSON_DEFINE(ConfigData)

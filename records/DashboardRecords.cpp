@@ -1,0 +1,3 @@
+#include "records/DashboardRecords.h"
+
+APP_JSON_DEFINE(AssessmentData, AllSessionsData, ExerciseTipInfo, DashboardStylingData)

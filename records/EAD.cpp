@@ -1,0 +1,3 @@
+#include "records/EAD.h"
+
+APP_JSON_DEFINE(AnswerItem, AnswerTemplateKey, EADQuestion, EADSubItem, EADItem, VXTATrial, VXTA, EAD, NextEADInfo)

@@ -1,0 +1,3 @@
+#include "records/EADAnswer.h"
+
+APP_JSON_DEFINE(EADAnswer)

@@ -1,0 +1,3 @@
+#include "records/EADResults.h"
+
+APP_JSON_DEFINE(EADResults)

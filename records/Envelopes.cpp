@@ -1,0 +1,3 @@
+#include "records/Envelopes.h"
+
+APP_JSON_DEFINE(GenericResponse, GenericIntResponse, GenericBoolResponse, HttpErrorHandler)

@@ -1,0 +1,5 @@
+#include "records/ExerciseRecords.h"
+
+APP_JSON_DEFINE(VXe, CurrentExerciseData, AllCurrentExerciseData, CurrentProgramInfo, CurrentSessionGroup,
+                CurrentSessionInfo, NextSessionInfo, OpenTrainingData, OpenTrainingInfo, DynamicSequence,
+                DynamicSequenceInfo)

@@ -1,0 +1,3 @@
+#include "records/ExerciseTip.h"
+
+APP_JSON_DEFINE(ExerciseTip)

@@ -1,0 +1,3 @@
+#include "records/LocalSessionData.h"
+
+APP_JSON_DEFINE(LocalSessionData)

@@ -1,0 +1,3 @@
+#include "records/OnboardingData.h"
+
+APP_JSON_DEFINE(SequenceStep, Onboarding::Sequence, OnboardingSequences, OnboardingData)

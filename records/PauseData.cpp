@@ -1,0 +1,3 @@
+#include "records/PauseData.h"
+
+APP_JSON_DEFINE(PauseData)

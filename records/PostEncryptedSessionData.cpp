@@ -1,0 +1,3 @@
+#include "records/PostEncryptedSessionData.h"
+
+APP_JSON_DEFINE(PostEncryptedSessionData)

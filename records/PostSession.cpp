@@ -1,0 +1,3 @@
+#include "records/PostSession.h"
+
+APP_JSON_DEFINE(PostSession)

@@ -1,0 +1,3 @@
+#include "records/PostSessionData.h"
+
+APP_JSON_DEFINE(PostSessionData)

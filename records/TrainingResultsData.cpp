@@ -1,0 +1,3 @@
+#include "records/TrainingResultsData.h"
+
+APP_JSON_DEFINE(TrainingResultsData)

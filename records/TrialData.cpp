@@ -1,0 +1,3 @@
+#include "records/TrialData.h"
+
+APP_JSON_DEFINE(TrialData)

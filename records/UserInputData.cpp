@@ -1,0 +1,3 @@
+#include "records/UserInputData.h"
+
+APP_JSON_DEFINE(UserInputData)

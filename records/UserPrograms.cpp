@@ -1,0 +1,3 @@
+#include "records/UserPrograms.h"
+
+APP_JSON_DEFINE(SessionGroup, Phase, Program, ProgramInfo, UserProgramInfo)

@@ -1,0 +1,3 @@
+#include "records/VXTAAnswer.h"
+
+APP_JSON_DEFINE(VXTAAnswer)
