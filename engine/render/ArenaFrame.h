@@ -1,6 +1,7 @@
 #pragma once
 // One picture of the arena as plain data: what the renderer draws for a frame. The training
 // scene fills it once per engine frame; the renderer never reads game objects itself.
+#include <QImage>
 #include <QMatrix4x4>
 #include <QQuaternion>
 #include <QRectF>
@@ -58,4 +59,6 @@ struct ArenaFrame {
     ArenaStereo stereo = ArenaStereo::None;
     float eyeSeparation = 0.1f;
     int anaglyphPreset = 0;  // index into ArenaRenderer::AnaglyphPresetNames()
+    // Side by side: the HUD as it would lie over the whole view, put into each eye's half.
+    QImage hud;
 };

@@ -48,6 +48,28 @@ void GlArenaView::paintGL()
     const QSize pixels = size() * devicePixelRatioF();
     _renderer->Render(_frame, pixels, defaultFramebufferObject());
     DrawLabels();
+    DrawHudInHalves();
+}
+
+QOpenGLPaintDevice* GlArenaView::OverlayDevice()
+{
+    // Painted into the view's framebuffer through a device of its own: a painter on the widget
+    // would be redirected when the window is grabbed, and the picture would cover the figures.
+    if (!_labelDevice) _labelDevice = std::make_unique<QOpenGLPaintDevice>();  // kept: its paint engine is costly to set up
+    _labelDevice->setSize(size() * devicePixelRatioF());
+    _labelDevice->setDevicePixelRatio(devicePixelRatioF());
+    return _labelDevice.get();
+}
+
+void GlArenaView::DrawHudInHalves()
+{
+    if (_frame.hud.isNull() || _frame.stereo != ArenaStereo::SideBySide) return;
+    // Into the view's framebuffer like the labels, so a window grab shows the HUD too.
+    QPainter painter(OverlayDevice());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal half = width() / 2.0;
+    painter.drawImage(QRectF(0, 0, half, height()), _frame.hud);
+    painter.drawImage(QRectF(half, 0, half, height()), _frame.hud);
 }
 
 void GlArenaView::DrawLabels()
@@ -55,12 +77,7 @@ void GlArenaView::DrawLabels()
     bool any = false;
     for (const ArenaSphere& s : _frame.spheres) any = any || !s.label.isEmpty();
     if (!any) return;
-    // Painted into the view's framebuffer through a device of its own: a painter on the widget
-    // would be redirected when the window is grabbed, and the picture would cover the figures.
-    if (!_labelDevice) _labelDevice = std::make_unique<QOpenGLPaintDevice>();  // kept: its paint engine is costly to set up
-    _labelDevice->setSize(size() * devicePixelRatioF());
-    _labelDevice->setDevicePixelRatio(devicePixelRatioF());
-    QPainter painter(_labelDevice.get());
+    QPainter painter(OverlayDevice());
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font = painter.font();
     font.setBold(true);

@@ -29,6 +29,8 @@ protected:
 
 private:
     void DrawLabels();
+    void DrawHudInHalves();
+    QOpenGLPaintDevice* OverlayDevice();  // the labels' and the HUD's painter target
     std::unique_ptr<ArenaRenderer> _renderer = std::make_unique<ArenaRenderer>();
     std::unique_ptr<QOpenGLPaintDevice> _labelDevice;  // the numbers' painter target, made on first use
     ArenaFrame _frame;

@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/AnaglyphPresets.h"
+#include "training/display/WorldSpaceHud.h"
 #include "training/view/ArenaPresenter.h"
 
 SwitchRenderCamera::SwitchRenderCamera() : AnaglyphShaders(AnaglyphPresets::ShaderNames())
@@ -85,6 +86,7 @@ void SwitchRenderCamera::Update()
 
 void SwitchRenderCamera::Apply()
 {
+    if (_canvas) _canvas->SetWorldSpace(canvasInWorldSpace);
     if (!presenter) return;
     if (cameraStereoscopicOn) {
         presenter->Stereo = ArenaStereo::SideBySide;

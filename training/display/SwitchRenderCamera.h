@@ -13,6 +13,7 @@
 
 class ArenaPresenter;
 class StereoscopicManualRig;
+class WorldSpaceHud;
 
 class SwitchRenderCamera : public Behaviour {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
 
     QPointer<ArenaPresenter> presenter;
     QPointer<StereoscopicManualRig> rig;
+    QPointer<WorldSpaceHud> _canvas;  // the HUD canvas
     RenderingMode CurrentRenderingMode = RenderingMode::Standard2D;
     QStringList AnaglyphShaders;  // each "…/" + its preset name
     AnaglyphEffect anaglyphEffect;

@@ -14,6 +14,7 @@
 #include "training/display/GraphicsManager.h"
 #include "training/display/StereoscopicManualRig.h"
 #include "training/display/SwitchRenderCamera.h"
+#include "training/display/WorldSpaceHud.h"
 #include "training/hud/ExerciseManager.h"
 #include "training/view/ArenaPresenter.h"
 #include "training/view/ArenaViewPointer.h"
@@ -74,6 +75,13 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
     parts.display->presenter = parts.presenter;
     parts.display->anaglyphEffect.distanceBetweenCameras = 0.06f;
     parts.hud->_renderCamera = parts.display;
+    if (view && view->Widget()) {
+        auto* canvas = Engine::AddComponent<WorldSpaceHud>(host);
+        canvas->canvas = view->Widget();
+        parts.display->_canvas = canvas;
+        QPointer<WorldSpaceHud> hudCanvas(canvas);
+        parts.presenter->HudPicture = [hudCanvas] { return hudCanvas ? hudCanvas->Picture() : QImage(); };
+    }
     auto* rig = Engine::AddComponent<StereoscopicManualRig>(host);
     rig->presenter = parts.presenter;
     parts.display->rig = rig;

@@ -130,7 +130,11 @@ ArenaFrame ArenaPresenter::BuildFrame() const
 
 void ArenaPresenter::LateUpdate()
 {
-    if (IArenaView* view = View()) view->Present(BuildFrame());
+    IArenaView* view = View();
+    if (!view) return;
+    ArenaFrame frame = BuildFrame();
+    if (frame.stereo == ArenaStereo::SideBySide && HudPicture) frame.hud = HudPicture();
+    view->Present(frame);
 }
 
 std::pair<QVector3D, QVector3D> ArenaPresenter::PointerRay(const ArenaFrame& frame, QPointF at, QSize size)

@@ -10,6 +10,7 @@
 #include <QQuaternion>
 #include <QPoint>
 #include <QSize>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -42,6 +43,8 @@ public:
     int AnaglyphPreset = 0;
     float EyeSeparation = 0.1f;
     float EyeAspect = 0;  // side by side: each eye's aspect (0: its half's own shape)
+    // Side by side: the HUD's picture for both halves (none: the HUD lies over the screen).
+    std::function<QImage()> HudPicture;
 
     ArenaFrame BuildFrame() const;
     // The pointer's ray into the arena through a point of the view (pixels from the top left).

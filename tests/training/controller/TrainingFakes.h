@@ -17,6 +17,7 @@ public:
     std::vector<CurrentSessionGroup> groups;
     bool assessment = false;
     QString vxe = "vxe-1";
+    QString rendering = "2D";  // the configured display mode
     ::TrainingSceneType TrainingSceneType() const override { return mode; }
     CurrentExerciseData CurrentSelectedData() const override { return exercise; }
     void SetCurrentSelectedData(const CurrentExerciseData& e) override { exercise = e; }
@@ -30,6 +31,7 @@ public:
     }
     QString CurrentSessionID() const override { return "session-1"; }
     QString SelectedVXeInstance() const override { return vxe; }
+    QString RenderingMode() const override { return rendering; }
 };
 
 class FakeHud : public TrainingHud {

@@ -11,12 +11,6 @@
 #include "ui/popups/PopupConfirm.h"
 
 namespace {
-class ModeStore : public FakeDataStore {
-public:
-    QString rendering = "2D";
-    QString RenderingMode() const override { return rendering; }
-};
-
 class ExerciseHudTest : public TrainingFixture {
 protected:
     void Build(TrainingSceneType mode, int corePlusTrial = 0, const char* trialMode = "FixedAdaptive")
@@ -42,7 +36,7 @@ protected:
     void Escape() { PressKey(Qt::Key_Escape); }
     ExerciseManager& Hud() { return *parts.hud; }
 
-    std::shared_ptr<ModeStore> store = std::make_shared<ModeStore>();
+    std::shared_ptr<FakeDataStore> store = std::make_shared<FakeDataStore>();
     TrainingScene::Parts parts;
 };
 }
