@@ -23,6 +23,8 @@ public:
     QImage Picture();
     // The canvas point of the HUD drawn under a point of either half.
     static QPoint HudPoint(QPoint inHalves, QSize canvasSize);
+    // Whether a point of either half shows a HUD part (a press there is the HUD's).
+    bool Covers(QPoint inHalves) const { return _worldSpace && canvas && TargetAt(HudPoint(inHalves, canvas->size())); }
     // Draws a child of the canvas where it lies (a masked child only inside its mask).
     static void Draw(QPainter& painter, QWidget* child);
 

@@ -81,6 +81,7 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
         parts.display->_canvas = canvas;
         QPointer<WorldSpaceHud> hudCanvas(canvas);
         parts.presenter->HudPicture = [hudCanvas] { return hudCanvas ? hudCanvas->Picture() : QImage(); };
+        parts.presenter->HudCovers = [hudCanvas](QPoint at) { return hudCanvas && hudCanvas->Covers(at); };
     }
     auto* rig = Engine::AddComponent<StereoscopicManualRig>(host);
     rig->presenter = parts.presenter;

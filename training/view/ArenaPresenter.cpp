@@ -139,12 +139,18 @@ void ArenaPresenter::LateUpdate()
 
 std::pair<QVector3D, QVector3D> ArenaPresenter::PointerRay(const ArenaFrame& frame, QPointF at, QSize size)
 {
-    const QRectF vp = frame.camera.viewport;
+    // Side by side, a point belongs to the eye whose half it lies in.
+    ArenaCamera camera = frame.camera;
+    if (frame.stereo == ArenaStereo::SideBySide) {
+        const auto [left, right] = ArenaRenderer::Eyes(frame);
+        camera = at.x() < size.width() / 2.0 ? left : right;
+    }
+    const QRectF vp = camera.viewport;
     const double w = size.width() * vp.width(), h = size.height() * vp.height();
     const double left = size.width() * vp.x(), top = size.height() * (1 - vp.y() - vp.height());
     const float x = float((at.x() - left) / w * 2 - 1), y = float(1 - (at.y() - top) / h * 2);
     const QMatrix4x4 inverse =
-        (frame.camera.ViewProjection(h > 0 ? float(w / h) : 1) * ArenaRenderer::ContainerModel(frame)).inverted();
+        (camera.ViewProjection(h > 0 ? float(w / h) : 1) * ArenaRenderer::ContainerModel(frame)).inverted();
     const auto unproject = [&](float z) {
         const QVector4D p = inverse * QVector4D(x, y, z, 1);
         return p.toVector3D() / p.w();
@@ -160,6 +166,7 @@ bool ArenaPresenter::PointerOverView() const
     if (!_viewWidget->rect().contains(local)) return false;
     // Looked up in our own window: asking the display server would let a window of another
     // program that lies over ours (on a shared test display, say) swallow the press.
+    if (Stereo == ArenaStereo::SideBySide && HudCovers && HudCovers(local)) return false;
     QWidget* window = _viewWidget->window();
     QWidget* under = window->childAt(window->mapFromGlobal(Input::MousePosition()));
     return ReachesArena(under ? under : window, _viewWidget);

@@ -45,6 +45,8 @@ public:
     float EyeAspect = 0;  // side by side: each eye's aspect (0: its half's own shape)
     // Side by side: the HUD's picture for both halves (none: the HUD lies over the screen).
     std::function<QImage()> HudPicture;
+    // Side by side: whether a point of the view shows a part of that HUD.
+    std::function<bool(QPoint)> HudCovers;
 
     ArenaFrame BuildFrame() const;
     // The pointer's ray into the arena through a point of the view (pixels from the top left).

@@ -21,7 +21,10 @@
 #include "training/scene/TrainingScene.h"
 #include "training/view/ArenaPresenter.h"
 #include "ui/popups/PopupConfirm.h"
+#include "ui/theme/Theme.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -349,4 +352,28 @@ TEST_F(AnaglyphSettingsTest, BothPopupButtonsSaveTheDefaultPreset)
         EXPECT_FALSE(popup->IsOpen());
         EXPECT_FALSE(popup->IsSubmitting()) << "its buttons are given back";
     }
+}
+
+// Saved to screenshots/training-anaglyph-popup.png in the build tree for a person to look at.
+TEST_F(AnaglyphSettingsTest, PopupScreenshot)
+{
+    const QFont savedFont = QApplication::font();
+    Theme::Apply(*qApp);
+    QWidget* window = CurrentScene().View()->window();
+    window->resize(1000, 640);
+    CurrentScene().View()->resize(1000, 640);
+    auto* overlay = new QWidget(CurrentScene().View());
+    overlay->setGeometry(0, 0, 1000, 640);
+    overlay->hide();
+    PopupAnaglyphSetup* popup = PopupAnaglyphSetup::Create(overlay);
+    popup->ShowPopup();
+    for (int i = 0; i < 80; ++i) {
+        Step(0.02);
+        QCoreApplication::processEvents();
+    }
+    const QImage shot = window->grab().toImage();
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + "/training-anaglyph-popup.png"));
+    QApplication::setFont(savedFont);
 }

@@ -259,6 +259,17 @@ TEST(PointerRayTest, TheRayThroughABallsPictureMeetsIt)
         const QVector3D closest = origin + direction * QVector3D::dotProduct(toBall, direction);
         EXPECT_LT((closest - p).length(), 1e-3) << p.x() << "," << p.y() << "," << p.z();
     }
+    // Side by side: the ball's picture in either half leads to the ball through that eye.
+    frame.stereo = ArenaStereo::SideBySide;
+    frame.eyeSeparation = 0.1f;
+    const auto [left, right] = ArenaRenderer::Eyes(frame);
+    for (const ArenaCamera& eye : {left, right}) {
+        const QVector3D p(0.2f, -0.1f, 0.3f);
+        const QPointF at = ArenaRenderer::Project(frame, eye, p, size);
+        const auto [origin, direction] = ArenaPresenter::PointerRay(frame, at, size);
+        const QVector3D closest = origin + direction * QVector3D::dotProduct(p - origin, direction);
+        EXPECT_LT((closest - p).length(), 1e-3) << "at " << at.x();
+    }
 }
 
 TEST(FpsTest, LabelTexts)

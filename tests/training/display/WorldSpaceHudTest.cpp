@@ -65,6 +65,9 @@ TEST_F(WorldSpaceHudTest, TheHudIsOnePictureAndPressesInEitherHalfReachIt)
     EXPECT_TRUE(button->graphicsEffect()->isEnabled());
     EXPECT_FALSE(button->isHidden()) << "but it stays shown";
 
+    EXPECT_TRUE(hud->Covers({340, 40}));
+    EXPECT_TRUE(hud->Covers({740, 40}));
+    EXPECT_FALSE(hud->Covers({100, 300})) << "the arena takes presses where the HUD shows nothing";
     Click({340, 40});
     EXPECT_EQ(clicks, 1) << "the left eye's button";
     Click({740, 40});
