@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QOpenGLFramebufferObject>
 #include <QtMath>
+#include <algorithm>
 #include <array>
 
 Q_LOGGING_CATEGORY(lcRender, "vxo.render")
@@ -116,6 +117,9 @@ void SphereMesh(std::vector<QVector3D>& vertices, std::vector<GLushort>& indices
             indices.insert(indices.end(), {a, b, GLushort(a + 1), GLushort(a + 1), b, GLushort(b + 1)});
         }
 }
+
+// Towards the one light of the arena (the balls' highlights and the walls' shading).
+QVector3D LightDirection() { return QVector3D(-0.4f, 0.7f, -0.6f).normalized(); }
 
 // QMatrix3x3 is row-major; GLSL wants columns.
 void SetMat3(QOpenGLShaderProgram& p, const char* name, const QMatrix3x3& m) { p.setUniformValue(name, m); }
@@ -325,7 +329,11 @@ void ArenaRenderer::DrawWalls(const ArenaFrame& frame, const QMatrix4x4& viewPro
     // eye, so the front wall never hides the balls.
     const QMatrix4x4 model = ContainerModel(frame);
     const QVector3D c = frame.boxCentre, e = frame.boxSize * 0.5f;
-    std::vector<QVector3D> tris;
+    const QVector4D base = opaquePass ? frame.wallOpaqueColour : frame.wallTransparentColour;
+    if (!opaquePass) glDepthMask(GL_FALSE);
+    // Pushed back a little, so the edge lines lying on the walls win the depth test.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 1);
     for (int axis = 0; axis < 3; ++axis)
         for (int side = -1; side <= 1; side += 2) {
             QVector3D n;
@@ -343,13 +351,11 @@ void ArenaRenderer::DrawWalls(const ArenaFrame& frame, const QMatrix4x4& viewPro
                 p[v] += ((k & 2) ? 1.f : -1.f) * e[v];
                 q[std::size_t(k)] = p;
             }
-            tris.insert(tris.end(), {q[0], q[1], q[2], q[2], q[1], q[3]});
+            // Each wall lit by the balls' light, so the box reads as a room and not a flat frame.
+            const float shade = 0.65f + 0.45f * std::max(0.f, QVector3D::dotProduct(worldNormal, LightDirection()));
+            const QVector4D colour(base.x() * shade, base.y() * shade, base.z() * shade, base.w());
+            DrawFlat({q[0], q[1], q[2], q[2], q[1], q[3]}, GL_TRIANGLES, viewProj * model, colour);
         }
-    if (!opaquePass) glDepthMask(GL_FALSE);
-    // Pushed back a little, so the edge lines lying on the walls win the depth test.
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1, 1);
-    DrawFlat(tris, GL_TRIANGLES, viewProj * model, opaquePass ? frame.wallOpaqueColour : frame.wallTransparentColour);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
 }
@@ -394,7 +400,7 @@ void ArenaRenderer::DrawSpheres(const ArenaFrame& frame, const QMatrix4x4& viewP
     _sphere.bind();
     _sphere.setUniformValue("uViewProj", viewProj);
     _sphere.setUniformValue("uEye", eye);
-    _sphere.setUniformValue("uLight", QVector3D(-0.4f, 0.7f, -0.6f).normalized());
+    _sphere.setUniformValue("uLight", LightDirection());
     _sphereVao.bind();
     for (const ArenaSphere& s : frame.spheres) {
         QMatrix4x4 model = container;

@@ -175,7 +175,10 @@ TEST_F(SceneScreenshotTest, SessionIn2D)
 {
     Enter("2D");
     ASSERT_TRUE(Protocol().IsSpinningCubeActive());
-    Frames(20);
+    Frames(10);
+    const QQuaternion spin = parts.presenter->BuildFrame().containerRotation;
+    Frames(10);
+    EXPECT_FALSE(qFuzzyCompare(spin, parts.presenter->BuildFrame().containerRotation)) << "the idle cube turns";
     const QImage idle = Shot("idle-cube");
     // The box's walls and lit edges over the dark background.
     int walls = 0, edges = 0;
@@ -219,6 +222,11 @@ TEST_F(SceneScreenshotTest, SessionIn2D)
     int ballsSeen = 0;
     for (const ArenaSphere& s : moving.spheres) ballsSeen += Brightness(movement.pixelColor(Pixel(movement, s.centre))) > 250;
     EXPECT_GE(ballsSeen, int(moving.spheres.size()) - 1) << "every ball is drawn (one may hide another)";
+    // The opaque walls are lit: a side wall and the floor differ in brightness.
+    const QVector3D half = moving.boxSize * 0.5f;
+    const QColor side = movement.pixelColor(Pixel(movement, moving.boxCentre - QVector3D(half.x() * 0.999f, 0, 0)));
+    const QColor floor = movement.pixelColor(Pixel(movement, moving.boxCentre - QVector3D(0, half.y() * 0.999f, 0)));
+    EXPECT_GT(std::abs(Brightness(side) - Brightness(floor)), 12) << side.name().toStdString() << " " << floor.name().toStdString();
     ASSERT_TRUE(StepUntilState("TrialAnswerState"));
     Frames(10);
     ASSERT_TRUE(parts.balls);
