@@ -89,7 +89,12 @@ void GlArenaView::DrawLabels()
         const auto [left, right] = ArenaRenderer::Eyes(_frame);
         cameras = {left, right};
     }
-    for (const ArenaCamera& camera : cameras)
+    for (const ArenaCamera& camera : cameras) {
+        // An eye drawn at a fixed aspect squeezes its half; its figures are squeezed alike.
+        const double halfAspect = logical.height() > 0
+                                      ? logical.width() * camera.viewport.width() / (logical.height() * camera.viewport.height())
+                                      : 1;
+        const double squeeze = camera.aspectOverride > 0 ? halfAspect / camera.aspectOverride : 1;
         for (const ArenaSphere& s : _frame.spheres) {
             if (s.label.isEmpty()) continue;
             const QPointF at = ArenaRenderer::Project(_frame, camera, s.centre, logical);
@@ -99,6 +104,11 @@ void GlArenaView::DrawLabels()
             const double r = std::max(4.0, QLineF(at, rim).length());
             font.setPixelSize(std::clamp(int(r * 1.1), 9, 96));
             painter.setFont(font);
-            painter.drawText(QRectF(at.x() - 2 * r, at.y() - r, 4 * r, 2 * r), Qt::AlignCenter, s.label);
+            painter.save();
+            painter.translate(at);
+            painter.scale(squeeze, 1);
+            painter.drawText(QRectF(-2 * r, -r, 4 * r, 2 * r), Qt::AlignCenter, s.label);
+            painter.restore();
         }
+    }
 }

@@ -329,6 +329,19 @@ TEST_F(SceneScreenshotTest, ActiveThreeDShowsTwoSimilarHalves)
             lit += Brightness(a);
         }
     EXPECT_LT(differ, lit / 3);
+
+    // In the answer phase each half carries the balls' numbers, drawn with that half's eye.
+    ASSERT_TRUE(StepUntilState("TrialAnswerState"));
+    Frames(3);
+    const QImage answer = Shot("side-by-side-answer");
+    const auto whiteIn = [&](QRect half) {
+        int white = 0;
+        for (int y = half.top(); y < half.bottom(); ++y)
+            for (int x = half.left(); x < half.right(); ++x) white += answer.pixelColor(x, y).blue() > 230;
+        return white;
+    };
+    EXPECT_GT(whiteIn(left), 20);
+    EXPECT_GT(whiteIn(right), 20);
 }
 
 TEST_F(SceneScreenshotTest, DragInTheAnswerPhaseTiltsTheArena)
