@@ -1,5 +1,7 @@
 #include "records/JsonRead.h"
 
+#include "records/JsonDocumentText.h"
+
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
 
@@ -195,8 +197,7 @@ bool ReadDocumentValue(Value& v, J& out)
     }
     std::string_view raw;
     if (!ReadRawJson(v, raw)) return false;
-    out = J::parse(raw, nullptr, false);
-    return !out.is_discarded();
+    return ParseDocument(raw, out);
 }
 }  // namespace
 
@@ -363,12 +364,12 @@ QString ParseText(std::string_view text, void* out, RootReader root)
     case ParseOutcome::Malformed: return QStringLiteral("malformed JSON");
     case ParseOutcome::WrongType:
         // A text that is also broken further on (or cut short) is reported as broken.
-        if (!JsonIn::accept(text)) return QStringLiteral("malformed JSON");
+        if (!IsJsonText(text)) return QStringLiteral("malformed JSON");
         return WrongType(failedKey);
     case ParseOutcome::ScalarRoot: break;
     }
-    const JsonIn document = JsonIn::parse(text, nullptr, false);
-    if (document.is_discarded()) return QStringLiteral("malformed JSON");
+    JsonIn document;
+    if (!ParseDocument(text, document)) return QStringLiteral("malformed JSON");
     return ReadDocument(document, out, root);
 }
 }  // namespace json_read
