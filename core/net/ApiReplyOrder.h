@@ -25,8 +25,6 @@ public:
         bool _held = true;
     };
 
-    bool Empty() const { return _waiting.empty(); }
-
 private:
     std::set<qint32> _waiting;  // call ids, which grow with each call made
 };
