@@ -6,15 +6,6 @@
 #include "engine/net/HttpClient.h"
 
 namespace {
-struct Reply {
-    QString Data;
-    QString Result;
-    QString Message;
-    APP_FIELDS(Data, Result, Message)
-};
-
-const char* kSuccess = R"({"Data":"ok","Result":"Success","Message":""})";
-
 class Owner : public Behaviour {};
 
 // Where a finished task leaves what it read.

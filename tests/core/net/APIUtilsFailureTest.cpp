@@ -7,14 +7,6 @@
 #include <stdexcept>
 
 namespace {
-struct Reply {
-    QString Data;
-    QString Result;
-    QString Message;
-    APP_FIELDS(Data, Result, Message)
-};
-
-const char* kSuccess = R"({"Data":"ok","Result":"Success","Message":""})";
 const QString kLoggedOut = "You have been logged out.";
 const QString kBusy = "Servers are too busy. Please try again later.";
 const QString kOops = "Oops, something went wrong. Please try again later.";

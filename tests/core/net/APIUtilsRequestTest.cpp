@@ -6,15 +6,6 @@
 #include <QImage>
 
 namespace {
-struct Reply {
-    QString Data;
-    QString Result;
-    QString Message;
-    APP_FIELDS(Data, Result, Message)
-};
-
-const char* kSuccess = R"({"Data":"ok","Result":"Success","Message":""})";
-
 class APIUtilsRequestTest : public ApiFixture {};
 
 struct AddressRow {

@@ -26,6 +26,15 @@ struct FakeDataStore : IApiDataStore {
     int GetLoginCount() const override { return loginCount; }
 };
 
+// The service's common reply envelope, and a successful one.
+struct Reply {
+    QString Data;
+    QString Result;
+    QString Message;
+    APP_FIELDS(Data, Result, Message)
+};
+inline const char* const kSuccess = R"({"Data":"ok","Result":"Success","Message":""})";
+
 struct ShownToast {
     ToastLevel level;
     QString text;
