@@ -123,16 +123,27 @@ bool ReadDouble(Value& v, double& out)
     return v.Check(v.value.get_double().get(out));
 }
 
+namespace {
+// A whole number written with a fraction ("3.0") counts; 3.5 does not. The range is checked
+// before any conversion to an integer, which is undefined beyond the integer's range (1e30).
+bool WholeWithin(double d, long double lowest, long double highest, long double& out)
+{
+    if (!std::isfinite(d)) return false;
+    const long double wide = d;
+    if (wide < lowest || wide > highest || std::trunc(wide) != wide) return false;
+    out = wide;
+    return true;
+}
+}  // namespace
+
 bool ReadWhole(Value& v, long double lowest, long double highest, long double& out)
 {
     if (v.tree) {
         const JsonIn& j = *v.tree;
         if (j.is_number_integer()) out = static_cast<long double>(j.get<long long>());
         else if (j.is_number_unsigned()) out = static_cast<long double>(j.get<unsigned long long>());
-        else if (j.is_number_float()) {
-            out = j.get<double>();
-            if (out != static_cast<long double>(static_cast<long long>(out))) return false;
-        } else return false;
+        else if (j.is_number_float()) return WholeWithin(j.get<double>(), lowest, highest, out);
+        else return false;
         return out >= lowest && out <= highest;
     }
     if (!OfType(v, od::json_type::number)) return false;
@@ -160,11 +171,7 @@ bool ReadWhole(Value& v, long double lowest, long double highest, long double& o
     case od::number_type::floating_point_number: {
         double d = 0;
         if (!v.Check(v.value.get_double().get(d))) return false;
-        // A whole number written with a fraction ("3.0") counts; 3.5 does not.
-        if (!std::isfinite(d) || static_cast<long double>(d) != static_cast<long double>(static_cast<long long>(d)))
-            return false;
-        out = d;
-        break;
+        return WholeWithin(d, lowest, highest, out);
     }
     default: return false;  // beyond 64 bits
     }

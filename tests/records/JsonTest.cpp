@@ -52,3 +52,27 @@ TEST(Json, WrongTypesAndBadTextFailTheParse)
         EXPECT_FALSE(r.Error().isEmpty()) << c.text;
     }
 }
+
+// A whole-number field takes a whole float ("3.0") and refuses one beyond its range, from the
+// text and from a document alike (no conversion of an out-of-range value to an integer).
+TEST(Json, WholeNumbersWrittenAsFloatsAreCheckedAgainstTheirRange)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        int count;
+    };
+    for (Case c : {Case{R"({"iCount":3.0})", true, 3}, Case{R"({"iCount":-2e0})", true, -2},
+                   Case{R"({"iCount":2147483647.0})", true, 2147483647}, Case{R"({"iCount":2147483648.0})", false, 0},
+                   Case{R"({"iCount":1e30})", false, 0}, Case{R"({"iCount":-1e300})", false, 0},
+                   Case{R"({"iCount":9.3e18})", false, 0}}) {
+        auto fromText = FromJsonText<Sample>(std::string(c.text));
+        auto fromTree = FromJsonValue<Sample>(JsonIn::parse(c.text));
+        EXPECT_EQ(fromText.Ok(), c.ok) << c.text;
+        EXPECT_EQ(fromTree.Ok(), c.ok) << c.text;
+        if (c.ok && fromText.Ok() && fromTree.Ok()) {
+            EXPECT_EQ(fromText->iCount, c.count) << c.text;
+            EXPECT_EQ(fromTree->iCount, c.count) << c.text;
+        }
+    }
+}
