@@ -61,7 +61,7 @@ IArenaView* ArenaPresenter::View() const
     return _viewWidget ? _view : nullptr;  // the widget may have gone with its scene
 }
 
-ArenaFrame ArenaPresenter::BuildFrame() const
+ArenaFrame ArenaPresenter::ViewFrame() const
 {
     ArenaFrame f;
     f.camera.fieldOfView = FieldOfView;
@@ -103,7 +103,16 @@ ArenaFrame ArenaPresenter::BuildFrame() const
         f.cylinderOffset = balls.opticFlowCylinder.position.z() - balls.opticFlowCylinder.originalPosition.z();
         f.lineColour = OpticFlowLineColour;
     }
-    for (const auto& t : balls.Targets()) {
+    return f;
+}
+
+ArenaFrame ArenaPresenter::BuildFrame() const
+{
+    ArenaFrame f = ViewFrame();
+    if (!_balls || !ArenaShown) return f;
+    const auto& targets = _balls->Targets();
+    f.spheres.reserve(targets.size());
+    for (const auto& t : targets) {
         ArenaSphere s;
         s.centre = t->Position();
         s.radius = t->Body().radius;
@@ -176,7 +185,7 @@ int ArenaPresenter::BallUnderPointer() const
 {
     if (!_balls || !ArenaShown || !PointerOverView()) return -1;
     const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
-    const auto [origin, direction] = PointerRay(BuildFrame(), local, _viewWidget->size());
+    const auto [origin, direction] = PointerRay(ViewFrame(), local, _viewWidget->size());
     return _balls->Raycast(origin, direction);
 }
 
@@ -185,7 +194,7 @@ void ArenaPresenter::Update()
     if (!_balls || !ArenaShown || !PointerOverView()) return;
     const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
     const bool down = Input::GetMouseButtonDown(Qt::LeftButton);
-    const ArenaFrame frame = BuildFrame();
+    const ArenaFrame frame = ViewFrame();
     // A still pointer may still find another ball under it while the arena turns.
     if (local == _lastPointer && frame.containerRotation == _lastRotation && !down) return;
     _lastPointer = local;

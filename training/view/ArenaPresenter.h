@@ -48,6 +48,7 @@ public:
     // Side by side: whether a point of the view shows a part of that HUD.
     std::function<bool(QPoint)> HudCovers;
 
+    // The whole frame: the view's camera, box and tilt (ViewFrame) with the balls and halos.
     ArenaFrame BuildFrame() const;
     // The pointer's ray into the arena through a point of the view (pixels from the top left).
     static std::pair<QVector3D, QVector3D> PointerRay(const ArenaFrame& frame, QPointF at, QSize size);
@@ -62,6 +63,9 @@ protected:
     void LateUpdate() override;
 
 private:
+    // Everything but the balls: all the pointer's ray needs, without a frame's allocations.
+    ArenaFrame ViewFrame() const;
+
     std::shared_ptr<ArenaBallSet> _balls;
     std::shared_ptr<const ArenaContainer> _container;
     std::unique_ptr<NullArenaView> _nullView;
