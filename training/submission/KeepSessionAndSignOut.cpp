@@ -1,22 +1,15 @@
 #include "training/submission/KeepSessionAndSignOut.h"
 
-#include "core/data/DataManager.h"
 #include "core/net/ApiHooks.h"
-#include "engine/core/SceneManager.h"
+#include "core/session/LogoutHelper.h"
 #include "engine/core/Time.h"
 #include "training/recording/RecordedDataManager.h"
 
 void SessionKeeping::SignOutToLogin()
 {
-    if (DataManager* store = DataManager::Instance()) {
-        store->PreviousEnduserDashPage = EnduserDashboardPage::Home;
-        store->PreviousOrgDashPage = OrgDashboardPage::Home;
-        store->AdminUserAuthData.reset();
-        store->AdminUserInfo.reset();
-        store->Logout(false);
-    }
+    // The training scene may have left the clock paused.
     Time::SetTimeScale(1);
-    SceneManager::Get().LoadScene(QStringLiteral("LoginScene"));
+    LogoutHelper::Logout();
 }
 
 void SessionKeeping::KeepSessionAndSignOut(RecordedDataManager* recorder)
