@@ -73,30 +73,31 @@ bool IsNull(Value& v)
     return null;
 }
 
-bool ReadString(Value& v, QString& out)
-{
-    if (v.tree) {
-        if (!v.tree->is_string()) return false;
-        out = QString::fromStdString(v.tree->get_ref<const std::string&>());
-        return true;
-    }
-    if (!OfType(v, od::json_type::string)) return false;
-    std::string_view text;
-    if (!v.Check(v.value.get_string().get(text))) return false;
-    out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return true;
-}
-
-bool ReadString(Value& v, std::string& out)
+namespace {
+// The text of a string value, from the text being read or from a tree node.
+bool StringOf(Value& v, std::string_view& out)
 {
     if (v.tree) {
         if (!v.tree->is_string()) return false;
         out = v.tree->get_ref<const std::string&>();
         return true;
     }
-    if (!OfType(v, od::json_type::string)) return false;
+    return OfType(v, od::json_type::string) && v.Check(v.value.get_string().get(out));
+}
+}  // namespace
+
+bool ReadString(Value& v, QString& out)
+{
     std::string_view text;
-    if (!v.Check(v.value.get_string().get(text))) return false;
+    if (!StringOf(v, text)) return false;
+    out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return true;
+}
+
+bool ReadString(Value& v, std::string& out)
+{
+    std::string_view text;
+    if (!StringOf(v, text)) return false;
     out.assign(text);
     return true;
 }
