@@ -2,24 +2,10 @@
 // its log lines are the callback forms'; a reply after the owner is gone touches nothing.
 #include "tests/core/net/ApiFixture.h"
 
-#include "engine/core/EngineObject.h"
 #include "engine/net/HttpClient.h"
 
 namespace {
-class Owner : public Behaviour {};
-
-// Where a finished task leaves what it read.
-struct Outcome {
-    bool done = false;
-    std::optional<ApiResult<Reply>> result;
-};
-
-Task AwaitGet(IApiDataStore* store, QString endPoint, Outcome* out)
-{
-    ApiResult<Reply> r = co_await APIUtils::Get<Reply>(store, endPoint);
-    out->result = std::move(r);
-    out->done = true;
-}
+using Outcome = Awaited<Reply>;
 
 Task AwaitPost(IApiDataStore* store, QString endPoint, QString json, APIUtils::Form form, Outcome* out)
 {

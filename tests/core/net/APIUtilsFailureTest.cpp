@@ -1,7 +1,6 @@
 // What the runner does when a call fails or its reply comes too late.
 #include "tests/core/net/ApiFixture.h"
 
-#include "engine/core/EngineObject.h"
 #include "engine/net/HttpClient.h"
 
 #include <stdexcept>
@@ -10,8 +9,6 @@ namespace {
 const QString kLoggedOut = "You have been logged out.";
 const QString kBusy = "Servers are too busy. Please try again later.";
 const QString kOops = "Oops, something went wrong. Please try again later.";
-
-class Owner : public Behaviour {};
 
 class APIUtilsFailureTest : public ApiFixture {
 protected:

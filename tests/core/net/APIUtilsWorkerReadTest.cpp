@@ -3,7 +3,6 @@
 // when their task's owner goes while they are being read.
 #include "tests/core/net/ApiFixture.h"
 
-#include "engine/core/EngineObject.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/net/HttpClient.h"
 
@@ -39,19 +38,7 @@ std::string LargeItems(const std::string& last = R"({"Name":"last","Number":7})"
 
 const char* kSmall = R"({"Result":"Success","Data":[{"Name":"small","Number":1}]})";
 
-class Owner : public Behaviour {};
-
-struct Outcome {
-    bool done = false;
-    std::optional<ApiResult<Items>> result;
-};
-
-Task AwaitItems(IApiDataStore* store, QString endPoint, Outcome* out)
-{
-    ApiResult<Items> r = co_await APIUtils::Get<Items>(store, endPoint);
-    out->result = std::move(r);
-    out->done = true;
-}
+using Outcome = Awaited<Items>;
 
 // Keeps the read pool's one thread busy until released, so a large body's read waits: the
 // test decides when it ends, without timing.
@@ -159,7 +146,7 @@ TEST_F(APIUtilsWorkerReadTest, ALargeReplyReadsAndFailsAsOnTheMainLoop)
             APIUtils::WorkerReadMinBytes = thresholds[i];
             logLines.clear();
             Outcome out;
-            Start(AwaitItems(&store, "x/Large", &out));
+            Start(AwaitGet(&store, "x/Large", &out));
             ASSERT_TRUE(Pump([&] { return out.done; })) << row.name;
             seen[i] = out.result;
             if (*row.problem) {
@@ -192,7 +179,7 @@ TEST_F(APIUtilsWorkerReadTest, AnOwnerGoneWhileItsReplyIsReadDropsItAndHoldsUpNo
     Owner* owner = Engine::AddComponent<Owner>(object);
     auto gone = std::make_unique<Outcome>();  // on the heap, so a late write shows in the sanitized build
     PoolHold hold;
-    owner->StartTask(AwaitItems(&store, "x/Large", gone.get()));
+    owner->StartTask(AwaitGet(&store, "x/Large", gone.get()));
     ASSERT_TRUE(Pump([&] { return ReplyIn("x/Large"); }));
     Engine::Destroy(object);
     Step();
@@ -204,7 +191,7 @@ TEST_F(APIUtilsWorkerReadTest, AnOwnerGoneWhileItsReplyIsReadDropsItAndHoldsUpNo
 
     // The dropped call keeps no place in the order of replies.
     Outcome later;
-    Start(AwaitItems(&store, "x/Small", &later));
+    Start(AwaitGet(&store, "x/Small", &later));
     ASSERT_TRUE(Pump([&] { return later.done; }));
     EXPECT_TRUE(later.result->Ok());
     EXPECT_FALSE(gone->done);
@@ -215,7 +202,7 @@ TEST_F(APIUtilsWorkerReadTest, ASignOutWhileALargeReplyIsReadDropsIt)
     service.SetJsonReply(RouteKey::Exact("GET", "/api/x/Large"), LargeItems());
     Outcome out;
     PoolHold hold;
-    Start(AwaitItems(&store, "x/Large", &out));
+    Start(AwaitGet(&store, "x/Large", &out));
     ASSERT_TRUE(Pump([&] { return ReplyIn("x/Large"); }));
     ++store.loginCount;
     hold.Release();
@@ -230,7 +217,7 @@ TEST_F(APIUtilsWorkerReadTest, TheEndOfAReadWakesASleepingFrameDriver)
     service.SetJsonReply(RouteKey::Exact("GET", "/api/x/Large"), LargeItems());
     Outcome out;
     PoolHold hold;
-    Start(AwaitItems(&store, "x/Large", &out));
+    Start(AwaitGet(&store, "x/Large", &out));
     ASSERT_TRUE(Pump([&] { return ReplyIn("x/Large"); }));
     FrameDriver& driver = FrameDriver::Get();
     driver.Start(60);
@@ -257,7 +244,7 @@ TEST_F(APIUtilsWorkerReadTest, TheQuietLogWritesOnlyTheSizeOfALargeReply)
     const std::string body = LargeItems(R"({"Name":"ann@example.org","Number":7})");
     service.SetJsonReply(RouteKey::Exact("GET", "/api/x/Large"), body);
     Outcome out;
-    Start(AwaitItems(&store, "x/Large", &out));
+    Start(AwaitGet(&store, "x/Large", &out));
     ASSERT_TRUE(Pump([&] { return out.done; }));
     ASSERT_TRUE(out.result->Ok());
     EXPECT_EQ(out.result->Value().Data.back().Name, "ann@example.org");

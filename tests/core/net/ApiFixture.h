@@ -4,6 +4,7 @@
 // "LoginScene" that behaves like the real one towards the runner (new count, new registry).
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
+#include "engine/core/EngineObject.h"
 #include "tests/support/BodyLogOn.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/fakeservice/FakeService.h"
@@ -34,6 +35,24 @@ struct Reply {
     APP_FIELDS(Data, Result, Message)
 };
 inline const char* const kSuccess = R"({"Data":"ok","Result":"Success","Message":""})";
+
+// An object whose tasks end with it, like a screen's.
+class Owner : public Behaviour {};
+
+// Where a finished task leaves the reply it awaited.
+template <class T>
+struct Awaited {
+    bool done = false;
+    std::optional<ApiResult<T>> result;
+};
+
+template <class T>
+Task AwaitGet(IApiDataStore* store, QString endPoint, Awaited<T>* out)
+{
+    ApiResult<T> r = co_await APIUtils::Get<T>(store, endPoint);
+    out->result = std::move(r);
+    out->done = true;
+}
 
 struct ShownToast {
     ToastLevel level;
