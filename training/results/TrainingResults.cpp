@@ -172,8 +172,7 @@ void TrainingResults::AnimateScore(const TrainingResultsData& data, float averag
 void TrainingResults::AnimateImprovement(float rate)
 {
     if (_landmarkGroup) _landmarkGroup->SetAlpha(0);
-    for (Label* l : {_landmarkLeft.data(), _landmarkMiddle.data(), _landmarkRight.data()})
-        if (l) l->SetText(QString());
+    // Every label is set: the milestones a rate does not reach come back empty.
     const ResultsFigures::Milestones marks = ResultsFigures::MilestoneLabels(rate);
     if (_landmarkLeft) _landmarkLeft->SetText(marks.left);
     if (_landmarkMiddle) _landmarkMiddle->SetText(marks.middle);
