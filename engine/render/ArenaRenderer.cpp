@@ -121,8 +121,6 @@ void SphereMesh(std::vector<QVector3D>& vertices, std::vector<GLushort>& indices
 // Towards the one light of the arena (the balls' highlights and the walls' shading).
 QVector3D LightDirection() { return QVector3D(-0.4f, 0.7f, -0.6f).normalized(); }
 
-// QMatrix3x3 is row-major; GLSL wants columns.
-void SetMat3(QOpenGLShaderProgram& p, const char* name, const QMatrix3x3& m) { p.setUniformValue(name, m); }
 }
 
 ArenaRenderer::ArenaRenderer() = default;
@@ -135,6 +133,7 @@ bool ArenaRenderer::Initialize()
              Build(_halo, HaloVertex, HaloFragment, "halo") &&
              Build(_combine, CombineVertex, CombineFragment, "combine");
     if (!_ready) return false;
+    LookUpUniforms();
 
     std::vector<QVector3D> vertices;
     std::vector<GLushort> indices;
@@ -172,6 +171,18 @@ bool ArenaRenderer::Initialize()
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     _quadVao.release();
     return true;
+}
+
+void ArenaRenderer::LookUpUniforms()
+{
+    _sphereAt = {_sphere.uniformLocation("uViewProj"), _sphere.uniformLocation("uModel"),
+                 _sphere.uniformLocation("uColour"), _sphere.uniformLocation("uEye"), _sphere.uniformLocation("uLight")};
+    _flatAt = {_flat.uniformLocation("uMvp"), _flat.uniformLocation("uColour")};
+    _haloAt = {_halo.uniformLocation("uViewProj"), _halo.uniformLocation("uCentre"),  _halo.uniformLocation("uRight"),
+               _halo.uniformLocation("uUp"),       _halo.uniformLocation("uRadius"),  _halo.uniformLocation("uColour"),
+               _halo.uniformLocation("uIntensity")};
+    _combineAt = {_combine.uniformLocation("_MainTex"), _combine.uniformLocation("_MainTex2"),
+                  _combine.uniformLocation("uLeft"), _combine.uniformLocation("uRight")};
 }
 
 QMatrix4x4 ArenaRenderer::ContainerModel(const ArenaFrame& frame)
@@ -273,10 +284,10 @@ void ArenaRenderer::Combine(const ArenaFrame& frame, QSize pixels, GLuint target
     glBindTexture(GL_TEXTURE_2D, _eyes[0]->texture());
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, _eyes[1]->texture());
-    _combine.setUniformValue("_MainTex", 0);
-    _combine.setUniformValue("_MainTex2", 1);
-    SetMat3(_combine, "uLeft", preset.left);
-    SetMat3(_combine, "uRight", preset.right);
+    _combine.setUniformValue(_combineAt.mainTex, 0);
+    _combine.setUniformValue(_combineAt.mainTex2, 1);
+    _combine.setUniformValue(_combineAt.left, preset.left);
+    _combine.setUniformValue(_combineAt.right, preset.right);
     _quadVao.bind();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     _quadVao.release();
@@ -312,8 +323,8 @@ void ArenaRenderer::DrawFlat(const std::vector<QVector3D>& points, GLenum mode, 
 {
     if (points.empty()) return;
     _flat.bind();
-    _flat.setUniformValue("uMvp", mvp);
-    _flat.setUniformValue("uColour", colour);
+    _flat.setUniformValue(_flatAt.mvp, mvp);
+    _flat.setUniformValue(_flatAt.colour, colour);
     _flatVao.bind();
     _flatVbo.bind();
     const int bytes = int(points.size() * sizeof(QVector3D));
@@ -398,16 +409,16 @@ void ArenaRenderer::DrawSpheres(const ArenaFrame& frame, const QMatrix4x4& viewP
     if (frame.spheres.empty()) return;
     const QMatrix4x4 container = ContainerModel(frame);
     _sphere.bind();
-    _sphere.setUniformValue("uViewProj", viewProj);
-    _sphere.setUniformValue("uEye", eye);
-    _sphere.setUniformValue("uLight", LightDirection());
+    _sphere.setUniformValue(_sphereAt.viewProj, viewProj);
+    _sphere.setUniformValue(_sphereAt.eye, eye);
+    _sphere.setUniformValue(_sphereAt.light, LightDirection());
     _sphereVao.bind();
     for (const ArenaSphere& s : frame.spheres) {
         QMatrix4x4 model = container;
         model.translate(s.centre);
         model.scale(s.radius);
-        _sphere.setUniformValue("uModel", model);
-        _sphere.setUniformValue("uColour", s.colour);
+        _sphere.setUniformValue(_sphereAt.model, model);
+        _sphere.setUniformValue(_sphereAt.colour, s.colour);
         glDrawElements(GL_TRIANGLES, _sphereIndexCount, GL_UNSIGNED_SHORT, nullptr);
     }
     _sphereVao.release();
@@ -424,17 +435,17 @@ void ArenaRenderer::DrawHalos(const ArenaFrame& frame, const QMatrix4x4& viewPro
     glDepthMask(GL_FALSE);
     glBlendFunc(GL_ONE, GL_ONE);
     _halo.bind();
-    _halo.setUniformValue("uViewProj", viewProj);
-    _halo.setUniformValue("uRight", right);
-    _halo.setUniformValue("uUp", up);
+    _halo.setUniformValue(_haloAt.viewProj, viewProj);
+    _halo.setUniformValue(_haloAt.right, right);
+    _halo.setUniformValue(_haloAt.up, up);
     _quadVao.bind();
     for (const ArenaHalo& h : frame.halos) {
         // Just behind its ball as seen from the eye, so the ball covers the halo's core.
         const QVector3D world = container.map(h.centre);
-        _halo.setUniformValue("uCentre", world + (world - camera.position).normalized() * h.radius * 0.5f);
-        _halo.setUniformValue("uRadius", h.radius);
-        _halo.setUniformValue("uColour", h.colour);
-        _halo.setUniformValue("uIntensity", h.intensity);
+        _halo.setUniformValue(_haloAt.centre, world + (world - camera.position).normalized() * h.radius * 0.5f);
+        _halo.setUniformValue(_haloAt.radius, h.radius);
+        _halo.setUniformValue(_haloAt.colour, h.colour);
+        _halo.setUniformValue(_haloAt.intensity, h.intensity);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     }
     _quadVao.release();

@@ -42,9 +42,24 @@ private:
     void EnsureTargets(QSize pixels, int eyes);
     void Combine(const ArenaFrame& frame, QSize pixels, GLuint target);
 
+    void LookUpUniforms();
+
     bool _ready = false;
     int _samples = 8;
     QOpenGLShaderProgram _sphere, _flat, _halo, _combine;
+    // Uniform locations, looked up once after linking (a lookup by name costs a driver call).
+    struct {
+        int viewProj, model, colour, eye, light;
+    } _sphereAt{};
+    struct {
+        int mvp, colour;
+    } _flatAt{};
+    struct {
+        int viewProj, centre, right, up, radius, colour, intensity;
+    } _haloAt{};
+    struct {
+        int mainTex, mainTex2, left, right;
+    } _combineAt{};
     QOpenGLVertexArrayObject _sphereVao, _flatVao, _quadVao;
     QOpenGLBuffer _sphereVbo{QOpenGLBuffer::VertexBuffer}, _sphereIbo{QOpenGLBuffer::IndexBuffer};
     QOpenGLBuffer _flatVbo{QOpenGLBuffer::VertexBuffer}, _quadVbo{QOpenGLBuffer::VertexBuffer};
