@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 #include <QOpenGLFramebufferObject>
+#include <QVector2D>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -365,7 +366,8 @@ void ArenaRenderer::DrawWalls(const ArenaFrame& frame, const QMatrix4x4& viewPro
             // Each wall lit by the balls' light, so the box reads as a room and not a flat frame.
             const float shade = 0.65f + 0.45f * std::max(0.f, QVector3D::dotProduct(worldNormal, LightDirection()));
             const QVector4D colour(base.x() * shade, base.y() * shade, base.z() * shade, base.w());
-            DrawFlat({q[0], q[1], q[2], q[2], q[1], q[3]}, GL_TRIANGLES, viewProj * model, colour);
+            _points.assign({q[0], q[1], q[2], q[2], q[1], q[3]});
+            DrawFlat(_points, GL_TRIANGLES, viewProj * model, colour);
         }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
@@ -374,7 +376,8 @@ void ArenaRenderer::DrawWalls(const ArenaFrame& frame, const QMatrix4x4& viewPro
 void ArenaRenderer::DrawLines(const ArenaFrame& frame, const QMatrix4x4& viewProj)
 {
     const QVector3D c = frame.boxCentre, e = frame.boxSize * 0.5f;
-    std::vector<QVector3D> lines;
+    std::vector<QVector3D>& lines = _points;
+    lines.clear();
     for (int axis = 0; axis < 3; ++axis) {
         const int u = (axis + 1) % 3, v = (axis + 2) % 3;
         for (int k = 0; k < 4; ++k) {
@@ -390,14 +393,21 @@ void ArenaRenderer::DrawLines(const ArenaFrame& frame, const QMatrix4x4& viewPro
     if (frame.cylinderRadius > 0) {
         // Rings around the depth axis, swaying with the cylinder's offset.
         constexpr int rings = 9, segments = 48;
+        // The unit circle is the same every frame; only its radius, centre and depth move.
+        static const std::array<QVector2D, segments + 1> circle = [] {
+            std::array<QVector2D, segments + 1> points;
+            for (int s = 0; s <= segments; ++s) {
+                const float a = 2 * float(M_PI) * s / segments;
+                points[std::size_t(s)] = {std::cos(a), std::sin(a)};
+            }
+            return points;
+        }();
         for (int r = 0; r < rings; ++r) {
             const float z = c.z() + frame.cylinderOffset + (r - rings / 2) * e.z() * 0.5f;
-            for (int s = 0; s < segments; ++s) {
-                const float a0 = 2 * float(M_PI) * s / segments, a1 = 2 * float(M_PI) * (s + 1) / segments;
-                lines.emplace_back(c.x() + frame.cylinderRadius * std::cos(a0),
-                                   c.y() + frame.cylinderRadius * std::sin(a0), z);
-                lines.emplace_back(c.x() + frame.cylinderRadius * std::cos(a1),
-                                   c.y() + frame.cylinderRadius * std::sin(a1), z);
+            for (std::size_t s = 0; s < segments; ++s) {
+                const QVector2D p0 = circle[s] * frame.cylinderRadius, p1 = circle[s + 1] * frame.cylinderRadius;
+                lines.emplace_back(c.x() + p0.x(), c.y() + p0.y(), z);
+                lines.emplace_back(c.x() + p1.x(), c.y() + p1.y(), z);
             }
         }
     }

@@ -64,6 +64,7 @@ private:
     QOpenGLBuffer _sphereVbo{QOpenGLBuffer::VertexBuffer}, _sphereIbo{QOpenGLBuffer::IndexBuffer};
     QOpenGLBuffer _flatVbo{QOpenGLBuffer::VertexBuffer}, _quadVbo{QOpenGLBuffer::VertexBuffer};
     int _sphereIndexCount = 0;
+    std::vector<QVector3D> _points;  // the walls' and lines' vertices, refilled each draw without allocating
     std::unique_ptr<QOpenGLFramebufferObject> _msaa;
     std::unique_ptr<QOpenGLFramebufferObject> _eyes[2];
     QSize _targetSize;

@@ -103,6 +103,26 @@ TEST_F(ArenaViewTest, AnaglyphPresetsAndSideBySide)
     EXPECT_GT(sbs.pixelColor(sbs.width() / 4, sbs.height() / 2).green(), -1);
 }
 
+// The optic-flow rings are drawn, and a later frame without them draws none (the line
+// vertices of one frame never leak into the next).
+TEST_F(ArenaViewTest, OpticFlowRingsComeAndGoWithTheCylinder)
+{
+    ArenaFrame f;
+    f.wallsVisible = false;
+    f.cylinderRadius = 0.3f;
+    const QVector3D onRing(0, f.cylinderRadius, 0);  // the middle ring, straight above the axis
+    const auto brightNear = [&](const QImage& image) {
+        const QPointF s = ArenaRenderer::Project(f, f.camera, onRing, image.size() / image.devicePixelRatio());
+        const QPoint p = (s * image.devicePixelRatio()).toPoint();
+        int best = 0;
+        for (int dy = -2; dy <= 2; ++dy) best = std::max(best, image.pixelColor(p.x(), p.y() + dy).blue());
+        return best;
+    };
+    EXPECT_GT(brightNear(Draw(f, "optic-flow")), 150);
+    f.cylinderRadius = 0;
+    EXPECT_LT(brightNear(Draw(f, "optic-flow-off")), 60);
+}
+
 TEST_F(ArenaViewTest, OnePaintPerPresentedFrame)
 {
     const int before = view->PaintCount();
