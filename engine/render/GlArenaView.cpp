@@ -6,7 +6,9 @@
 #include <QSurfaceFormat>
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <span>
+#include <tuple>
 
 GlArenaView::GlArenaView(QWidget* parent) : QOpenGLWidget(parent)
 {
@@ -84,12 +86,13 @@ void GlArenaView::DrawLabels()
     painter.setPen(palette().color(QPalette::BrightText));
     const QSize logical = size();
     // Side by side, each eye's half gets its own labels.
-    std::vector<ArenaCamera> cameras{_frame.camera};
+    std::array<ArenaCamera, 2> cameras{_frame.camera};
+    std::size_t count = 1;
     if (_frame.stereo == ArenaStereo::SideBySide) {
-        const auto [left, right] = ArenaRenderer::Eyes(_frame);
-        cameras = {left, right};
+        std::tie(cameras[0], cameras[1]) = ArenaRenderer::Eyes(_frame);
+        count = 2;
     }
-    for (const ArenaCamera& camera : cameras) {
+    for (const ArenaCamera& camera : std::span(cameras.data(), count)) {
         // An eye drawn at a fixed aspect squeezes its half; its figures are squeezed alike.
         const double halfAspect = logical.height() > 0
                                       ? logical.width() * camera.viewport.width() / (logical.height() * camera.viewport.height())
