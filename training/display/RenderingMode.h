@@ -14,6 +14,13 @@ inline QString ConfigText(RenderingMode m)
     default: return QStringLiteral("2D");
     }
 }
+// The configured text back to its mode; any other text is 2D.
+inline RenderingMode FromConfigText(const QString& text)
+{
+    if (text == QLatin1String("Active 3D")) return RenderingMode::Active3D;
+    if (text == QLatin1String("Anaglyph")) return RenderingMode::Anaglyph;
+    return RenderingMode::Standard2D;
+}
 // The initial set-up's choice: 0 anaglyph, 1 active 3D, anything else 2D.
 inline RenderingMode FromSetupIndex(int index)
 {

@@ -216,10 +216,7 @@ void ExerciseManager::Init()
     if (LaunchModes::IsSetUp(mode)) {
         display = RenderingMode::Anaglyph;
     } else if (LaunchModes::IsTraining(mode) || mode == TrainingSceneType::WarmUp) {
-        const QString configured = _protocol->Data().RenderingMode();
-        display = configured == QLatin1String("Active 3D")  ? RenderingMode::Active3D
-                  : configured == QLatin1String("Anaglyph") ? RenderingMode::Anaglyph
-                                                            : RenderingMode::Standard2D;
+        display = RenderingModes::FromConfigText(_protocol->Data().RenderingMode());
     }
     _renderCamera->SwitchCameraMode(display);
 }

@@ -312,3 +312,12 @@ TEST_F(DisplayTest, FpsLabelIsDrawnAtTheTopLeftOfItsWidget)
     EXPECT_EQ(view->Text(), "Pause");
     Time::SetTimeScale(1);
 }
+
+// The configured text and the mode map onto each other; an unknown or empty text is 2D.
+TEST(RenderingModeText, ConfigTextRoundTrips)
+{
+    for (RenderingMode m : {RenderingMode::Standard2D, RenderingMode::Anaglyph, RenderingMode::Active3D})
+        EXPECT_EQ(RenderingModes::FromConfigText(RenderingModes::ConfigText(m)), m);
+    EXPECT_EQ(RenderingModes::FromConfigText(QString()), RenderingMode::Standard2D);
+    EXPECT_EQ(RenderingModes::FromConfigText(QStringLiteral("active 3d")), RenderingMode::Standard2D);
+}
