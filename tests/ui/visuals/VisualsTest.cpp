@@ -69,7 +69,7 @@ TEST_F(VisualsTest, HtmlColoursAlphaLast)
     EXPECT_EQ(*HtmlColor::Parse("#369"), QColor(0x33, 0x66, 0x99));
     EXPECT_EQ(HtmlColor::Parse("#3698")->alpha(), 0x88);
     EXPECT_EQ(*HtmlColor::Parse("navy"), QColor(0, 0, 128));
-    for (const char* bad : {"#12345", "", "#", "#GG0000", "no colour", "123456"})
+    for (const char* bad : {"#12345", "", "#", "#GG0000", "no colour", "123456", "#0xF", "#+FF", "#0x123456", "#12 3"})
         EXPECT_FALSE(HtmlColor::Parse(bad)) << bad;
 }
 
