@@ -27,10 +27,8 @@ bool CameraScaler::Tick(QSize screen)
     if (screen == _currentResolution || screen.height() <= 0) return false;
     const float fov = GetFieldOfView(float(screen.width()), float(screen.height()));
     if (_mainCamera) _mainCamera->FieldOfView = fov;  // the anaglyph eye shares the main camera's
-    if (_switchRenderCamera && _switchRenderCamera->CurrentRenderingMode == RenderingMode::Anaglyph) {
-        _switchRenderCamera->SetAnaglyphEnabled(false);
-        _switchRenderCamera->SetAnaglyphEnabled(true);
-    }
+    if (_switchRenderCamera && _switchRenderCamera->CurrentRenderingMode == RenderingMode::Anaglyph)
+        _switchRenderCamera->RebuildAnaglyph();
     _currentResolution = screen;
     return true;
 }

@@ -30,20 +30,20 @@ void SwitchRenderCamera::SwitchCameraMode(RenderingMode mode)
         main2DCameraOn = false;
         cameraStereoscopicOn = true;
         canvasInWorldSpace = true;
-        SetAnaglyphEnabled(false);
+        SetEffect(false);
         break;
     case RenderingMode::Anaglyph:
         main2DCameraOn = true;
         cameraStereoscopicOn = false;
         canvasInWorldSpace = false;
-        SetAnaglyphEnabled(true);
+        SetEffect(true);
         ChangeAnaglyphMode(UserAnaglyphPreset ? UserAnaglyphPreset() : QString());
         break;
     default:
         main2DCameraOn = true;
         cameraStereoscopicOn = false;
         canvasInWorldSpace = false;
-        SetAnaglyphEnabled(false);
+        SetEffect(false);
         break;
     }
     CurrentRenderingMode = mode;
@@ -66,16 +66,24 @@ void SwitchRenderCamera::ChangeAnaglyphMode(const QString& anaglyphMode)
 void SwitchRenderCamera::ChangeAnaglyphMode(int index)
 {
     anaglyphEffect.fxShader = index;
-    // Off and on again rebuilds the effect's material with the new shader.
-    SetAnaglyphEnabled(false);
-    SetAnaglyphEnabled(true);
+    RebuildAnaglyph();
+}
+
+void SwitchRenderCamera::RebuildAnaglyph()
+{
+    // Off and on again rebuilds the effect's material and off-screen image.
+    SetEffect(false);
+    SetEffect(true);
+    Apply();
 }
 
 void SwitchRenderCamera::SetAnaglyphEnabled(bool on)
 {
-    anaglyphEffect.SetEnabled(on, ScreenSize ? ScreenSize() : QSize());
+    SetEffect(on);
     Apply();
 }
+
+void SwitchRenderCamera::SetEffect(bool on) { anaglyphEffect.SetEnabled(on, ScreenSize ? ScreenSize() : QSize()); }
 
 void SwitchRenderCamera::Update()
 {

@@ -45,12 +45,15 @@ public:
     void DropPendingPreset() { _pendingAfterFrame = -1; }
     int ShaderIndexOf(const QString& name) const;
     void SetAnaglyphEnabled(bool on);
+    // The effect off and on again with its current shader (a new screen size, a new shader).
+    void RebuildAnaglyph();
 
 protected:
     void Update() override;
 
 private:
     void Apply();
+    void SetEffect(bool on);  // the effect alone; the picture follows at the next Apply
     int _pendingShader = -1;
     long long _pendingAfterFrame = -1;  // applied in the first frame after this one
 };
