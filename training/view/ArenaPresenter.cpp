@@ -168,31 +168,38 @@ std::pair<QVector3D, QVector3D> ArenaPresenter::PointerRay(const ArenaFrame& fra
     return {nearPoint, (farPoint - nearPoint).normalized()};
 }
 
-bool ArenaPresenter::PointerOverView() const
+std::optional<QPoint> ArenaPresenter::PointerInView() const
 {
-    if (!_viewWidget || !_viewWidget->isVisible()) return false;
-    const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
-    if (!_viewWidget->rect().contains(local)) return false;
+    if (!_viewWidget || !_viewWidget->isVisible()) return std::nullopt;
+    const QPoint global = Input::MousePosition();
+    const QPoint local = _viewWidget->mapFromGlobal(global);
+    if (!_viewWidget->rect().contains(local)) return std::nullopt;
     // Looked up in our own window: asking the display server would let a window of another
     // program that lies over ours (on a shared test display, say) swallow the press.
-    if (Stereo == ArenaStereo::SideBySide && HudCovers && HudCovers(local)) return false;
+    if (Stereo == ArenaStereo::SideBySide && HudCovers && HudCovers(local)) return std::nullopt;
     QWidget* window = _viewWidget->window();
-    QWidget* under = window->childAt(window->mapFromGlobal(Input::MousePosition()));
-    return ReachesArena(under ? under : window, _viewWidget);
+    QWidget* under = window->childAt(window->mapFromGlobal(global));
+    if (!ReachesArena(under ? under : window, _viewWidget)) return std::nullopt;
+    return local;
 }
+
+bool ArenaPresenter::PointerOverView() const { return PointerInView().has_value(); }
 
 int ArenaPresenter::BallUnderPointer() const
 {
-    if (!_balls || !ArenaShown || !PointerOverView()) return -1;
-    const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
-    const auto [origin, direction] = PointerRay(ViewFrame(), local, _viewWidget->size());
+    if (!_balls || !ArenaShown) return -1;
+    const std::optional<QPoint> local = PointerInView();
+    if (!local) return -1;
+    const auto [origin, direction] = PointerRay(ViewFrame(), *local, _viewWidget->size());
     return _balls->Raycast(origin, direction);
 }
 
 void ArenaPresenter::Update()
 {
-    if (!_balls || !ArenaShown || !PointerOverView()) return;
-    const QPoint local = _viewWidget->mapFromGlobal(Input::MousePosition());
+    if (!_balls || !ArenaShown) return;
+    const std::optional<QPoint> over = PointerInView();
+    if (!over) return;
+    const QPoint local = *over;
     const bool down = Input::GetMouseButtonDown(Qt::LeftButton);
     const ArenaFrame frame = ViewFrame();
     // A still pointer may still find another ball under it while the arena turns.

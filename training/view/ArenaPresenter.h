@@ -12,6 +12,7 @@
 #include <QSize>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class ArenaBallSet;
@@ -65,6 +66,8 @@ protected:
 private:
     // Everything but the balls: all the pointer's ray needs, without a frame's allocations.
     ArenaFrame ViewFrame() const;
+    // The pointer's point in the view while it is over the drawn arena.
+    std::optional<QPoint> PointerInView() const;
 
     std::shared_ptr<ArenaBallSet> _balls;
     std::shared_ptr<const ArenaContainer> _container;
