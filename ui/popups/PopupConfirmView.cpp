@@ -5,8 +5,8 @@
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Styles.h"
-#include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupCard.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/popups/PopupScrollScaler.h"
 #include "ui/theme/UiIcons.h"
 
@@ -15,17 +15,9 @@
 
 PopupConfirm* PopupConfirmView::Create(QWidget* overlay, const QString& name)
 {
-    auto* root = new QWidget(overlay);
-    root->setObjectName(name);
-    root->hide();  // components wake when the dialog first opens
-    ParentFill::Apply(root);
-
-    auto* fade = new Image(root);
-    fade->setObjectName(QStringLiteral("BackgroundFade"));
-    fade->SetColor(Palette::Scrim());
-    ParentFill::Apply(fade);
-
-    auto* card = new PopupCard(root);
+    PopupCard* card = nullptr;
+    QWidget* root = PopupFrame::Root(overlay, name, 440, &card);
+    auto* fade = root->findChild<Image*>(QStringLiteral("BackgroundFade"), Qt::FindDirectChildrenOnly);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(28, 28, 28, 24);
     column->setSpacing(16);
