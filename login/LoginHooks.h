@@ -7,9 +7,9 @@
 //                               belongs to the user signing in, then calls done
 //   ResetOnboardingCalls        the tour engine (onboarding/): its running-request count to 0,
 //                               on each visit of the login scene
-//   TakeLoggedOutForInactivity  the session guards (session/): whether the last sign-out was
+//   TakeLoggedOutForInactivity  the idle check (core/session): whether the last sign-out was
 //                               the idle one; clears that flag
-//   BuildMaintenanceBanner      the session guards (session/): fills the banner's slot above
+//   BuildMaintenanceBanner      the login notices (LoginNotices): fill the banner's slot above
 //                               the form
 //   IsOnScreenKeyboardVisible   the platform shims (core/shims): whether an on-screen
 //                               keyboard covers the lower screen
