@@ -16,14 +16,17 @@ public:
         DataManager* store = Store();
         return store && store->CurrentLocalTime ? store->CurrentLocalTime() : QDateTime::currentDateTime();
     }
-    // Read again only when the store holds another session list.
+    // Read again only when the store holds another session list: a new list may sit at the
+    // address of one cleared before, hence the store's revision next to address and size.
     std::shared_ptr<const SessionRunDates> Sessions() const override
     {
         DataManager* store = Store();
         const std::vector<SessionData>* list = store && store->SessionsData ? &store->SessionsData->Sessions : nullptr;
         if (!list || list->empty()) return CalendarSources::Sessions();
-        if (!_dates || _list != list->data() || _count != list->size()) {
+        if (!_dates || _revision != store->SessionsRevision() || _list != list->data() ||
+            _count != list->size()) {
             _dates = std::make_shared<const SessionRunDates>(*list);
+            _revision = store->SessionsRevision();
             _list = list->data();
             _count = list->size();
         }
@@ -32,6 +35,7 @@ public:
 
 private:
     mutable std::shared_ptr<const SessionRunDates> _dates;
+    mutable quint64 _revision = 0;
     mutable const SessionData* _list = nullptr;
     mutable std::size_t _count = 0;
 };

@@ -231,3 +231,9 @@ void DataManager::SetAuthUserData(const AuthData& authData)
 }
 
 TaskHandle DataManager::RunTask(Task task) { return StartTask(std::move(task)); }
+
+void DataManager::SetSessionsData(std::optional<AllSessionsData> sessions)
+{
+    SessionsData = std::move(sessions);
+    ++_sessionsRevision;
+}

@@ -94,6 +94,10 @@ public:
     std::optional<::AllUserInfo> AllUserInfo;
     std::optional<::UserProgramInfo> UserProgramInfo;
     std::optional<AllSessionsData> SessionsData;
+    // Replaces the session list (nullopt clears it) and counts the change, so readers that keep
+    // something derived from the list see a new one even where it reuses the old memory.
+    void SetSessionsData(std::optional<AllSessionsData> sessions);
+    quint64 SessionsRevision() const { return _sessionsRevision; }
     std::optional<AllEadResultData> AllEadResults;
     std::optional<::AllUserStats> AllUserStats;
     std::optional<::NextSessionInfo> NextSessionInfo;
@@ -213,6 +217,7 @@ private:
     void RemoveClickBlocker();
 
     int _eadGeneration = 0;  // replies of an older GetEADInfo are ignored
+    quint64 _sessionsRevision = 0;
     QPointer<QWidget> _clickBlocker;
     std::weak_ptr<AsyncOperation> _backgroundLoad;
     bool _subscribedToRemoteConfig = false;

@@ -48,7 +48,7 @@ void DataManager::StartUserReads(bool loadEndUserData, bool* isGetNextSessionInf
     if (!loadEndUserData) return;
     if (!SessionsData) {
         RunGetTask<AllSessionsData>(QStringLiteral("EndUser/GetUserVXoResults"), [self](AllSessionsData reply) {
-            if (self) self->SessionsData = std::move(reply);
+            if (self) self->SetSessionsData(std::move(reply));
         });
     }
     if (!AllEadResults) {

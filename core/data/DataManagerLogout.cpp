@@ -14,7 +14,7 @@ void DataManager::Logout(bool loadEndUserDash)
     }
     UserAuthData.reset();
     AllUserStats.reset();
-    SessionsData.reset();
+    SetSessionsData(std::nullopt);
     AllEadResults.reset();
     AllUserInfo.reset();
     UserProgramInfo.reset();

@@ -46,7 +46,7 @@ Task DataManager::GetEnduserDashboardData(Action callback)
     QPointer<DataManager> self(this);
     const double sessionLimitTimeOffset = Time::RealtimeSinceStartup();
     RunGetTask<AllSessionsData>(QStringLiteral("enduser/GetUserVXoResults"), [self](AllSessionsData reply) {
-        if (self) self->SessionsData = std::move(reply);
+        if (self) self->SetSessionsData(std::move(reply));
     });
     RunGetTask<AllEadResultData>(QStringLiteral("enduser/GetAllEADResults"), [self](AllEadResultData reply) {
         if (self) self->AllEadResults = std::move(reply);
