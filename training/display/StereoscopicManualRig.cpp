@@ -1,5 +1,6 @@
 #include "training/display/StereoscopicManualRig.h"
 
+#include "engine/platform/ScreenSleep.h"
 #include "training/view/ArenaPresenter.h"
 
 #include <cmath>
@@ -9,6 +10,13 @@ float StereoscopicManualRig::Yaw(const QQuaternion& q)
     float y = q.toEulerAngles().y();
     if (y > 180) y -= 360;
     return y;
+}
+
+void StereoscopicManualRig::Activate()
+{
+    if (screenSleepDisabled) return;
+    screenSleepDisabled = true;
+    ScreenSleep::DisableForThisRun();
 }
 
 void StereoscopicManualRig::Start()

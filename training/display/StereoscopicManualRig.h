@@ -30,9 +30,10 @@ public:
     // The camera's yaw in degrees, normalised to (−180, 180].
     static float Yaw(const QQuaternion& q);
     void StepFrame();
+    // The rig is shown (active 3D): the first time, the screen stops going to sleep.
+    void Activate();
 
 protected:
-    void OnEnable() override { screenSleepDisabled = true; }
     void Start() override;
     void Update() override { StepFrame(); }
 };

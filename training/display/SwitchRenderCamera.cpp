@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/AnaglyphPresets.h"
+#include "training/display/StereoscopicManualRig.h"
 #include "training/display/WorldSpaceHud.h"
 #include "training/view/ArenaPresenter.h"
 
@@ -31,6 +32,7 @@ void SwitchRenderCamera::SwitchCameraMode(RenderingMode mode)
         cameraStereoscopicOn = true;
         canvasInWorldSpace = true;
         SetEffect(false);
+        if (rig) rig->Activate();
         break;
     case RenderingMode::Anaglyph:
         main2DCameraOn = true;

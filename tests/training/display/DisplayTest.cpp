@@ -7,6 +7,7 @@
 #include "training/display/CameraScaler.h"
 #include "training/display/Fps.h"
 #include "training/display/GraphicsManager.h"
+#include "engine/platform/ScreenSleep.h"
 #include "training/display/StereoscopicManualRig.h"
 #include "training/display/SwitchRenderCamera.h"
 #include "training/view/ArenaPresenter.h"
@@ -49,6 +50,20 @@ TEST_F(DisplayTest, SwitchingToTheCurrentModeDoesNothing)
     camera->SwitchCameraMode(RenderingMode::Standard2D);
     EXPECT_EQ(written.last(), "2D");
     EXPECT_EQ(presenter->Stereo, ArenaStereo::None);
+}
+
+TEST_F(DisplayTest, TheScreenStaysAwakeOnceTheStereoRigIsShown)
+{
+    auto* rig = Engine::AddComponent<StereoscopicManualRig>(host);
+    camera->rig = rig;
+    Step();
+    camera->SwitchCameraMode(RenderingMode::Anaglyph);
+    EXPECT_FALSE(rig->screenSleepDisabled) << "only the stereo rig keeps the screen awake";
+    camera->SwitchCameraMode(RenderingMode::Active3D);
+    EXPECT_TRUE(rig->screenSleepDisabled);
+    EXPECT_TRUE(ScreenSleep::IsDisabled());
+    camera->SwitchCameraMode(RenderingMode::Standard2D);
+    EXPECT_TRUE(rig->screenSleepDisabled) << "for the rest of the run";
 }
 
 TEST_F(DisplayTest, AnaglyphTakesTheUsersPresetOneFrameLater)
