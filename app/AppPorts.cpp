@@ -7,6 +7,7 @@
 #include "core/data/DataManager.h"
 #include "core/insider/ShortcutSwitchBeta.h"
 #include "engine/core/SceneManager.h"
+#include "login/DataManagerLoginStore.h"
 #include "ui/cursor/PointerCursor.h"
 #include "ui/visuals/GradientManager.h"
 
@@ -33,6 +34,8 @@ void SetupPorts()
     });
 
     LoginHooksPort::Install(std::make_shared<AppLoginHooks>());
+    // The login folder reads and writes the running data store through its adapter.
+    LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());
     // The remote configuration asks the insider switch, which caches the marker file's answer.
     BetaTesterPort::Install(std::make_shared<InsiderFlag>());
     SetupToolkitPorts();

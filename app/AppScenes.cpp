@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "core/SceneNames.h"
 #include "login/LoginScreen.h"
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
@@ -14,17 +15,19 @@
 void RegisterScenes()
 {
     SceneManager& scenes = SceneManager::Get();
-    scenes.Register(LoginScreen::SceneName, [](Scene& scene) { LoginScreen::Build(scene); });
+    scenes.Register(SceneNames::Login, [](Scene& scene) { LoginScreen::Build(scene); });
     // Both dashboards open with the sign-in's obligations (terms, a new password) when due.
-    scenes.Register(PopulateEndUserDashboard::SceneName, [](Scene& scene) {
-        PopulateEndUserDashboard::Build(scene);
-        StartupPopupViews::Attach(scene.View());
-    });
-    scenes.Register(PopulateOrganizationDashboard::SceneName, [](Scene& scene) {
+    // The scene button names the trainee dashboard by another name; it is the same screen.
+    for (const QString& name : {SceneNames::EndUserDashboard, SceneNames::EndUserDashboardButton})
+        scenes.Register(name, [](Scene& scene) {
+            PopulateEndUserDashboard::Build(scene);
+            StartupPopupViews::Attach(scene.View());
+        });
+    scenes.Register(SceneNames::OrganizationDashboard, [](Scene& scene) {
         PopulateOrganizationDashboard::Build(scene);
         StartupPopupViews::Attach(scene.View());
     });
     // Only the training scene draws with OpenGL; its view lives as long as the scene.
     TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
-    scenes.Register(TrainingScene::SceneName, [](Scene& scene) { TrainingScene::Build(scene); });
+    scenes.Register(SceneNames::Training, [](Scene& scene) { TrainingScene::Build(scene); });
 }

@@ -1,5 +1,6 @@
 #include "app/TryOut.h"
 
+#include "core/SceneNames.h"
 #include "login/LoginManager.h"
 #include "login/LoginScreen.h"
 #include "core/session/LogoutHelper.h"
@@ -31,7 +32,7 @@ void InstallTryOut(const QString& autoLogin, int signOutAfterFrames)
     auto signedIn = std::make_shared<bool>(autoLogin.isEmpty());
     auto signedOut = std::make_shared<bool>(signOutAfterFrames <= 0);
     QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, qApp, [=](const QString& name) {
-        if (name == LoginScreen::SceneName && !*signedIn) {
+        if (name == SceneNames::Login && !*signedIn) {
             *signedIn = true;
             const qsizetype colon = autoLogin.indexOf(':');
             const QString user = autoLogin.left(colon);
@@ -41,7 +42,7 @@ void InstallTryOut(const QString& autoLogin, int signOutAfterFrames)
                 if (auto* login = SceneManager::Get().FindFirst<LoginManager>()) login->SignInWith(user, password);
                 else qWarning("--login: the login screen is not up");
             });
-        } else if (name != LoginScreen::SceneName && !*signedOut) {
+        } else if (name != SceneNames::Login && !*signedOut) {
             *signedOut = true;
             AfterFrames(signOutAfterFrames, [] { LogoutHelper::Logout(); });
         }

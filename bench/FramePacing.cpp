@@ -7,6 +7,7 @@
 // Goal: under 0.1 % of the frames. Run under a display: bench/frame_pacing.sh.
 // Usage: FramePacing [SECONDS] [2D|Anaglyph|"Active 3D"] [WIDTH HEIGHT]  (default 60 s, 2D, 1440 x 900);
 // QUALITY=0..3 in the environment holds that anti-aliasing level instead of adapting it.
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
@@ -111,10 +112,10 @@ int main(int argc, char** argv)
 
     TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
     TrainingScene::Parts parts;
-    SceneManager::Get().Register(TrainingScene::SceneName, [&](Scene& scene) {
+    SceneManager::Get().Register(SceneNames::Training, [&](Scene& scene) {
         parts = TrainingScene::Build(scene, std::make_shared<DataManagerTrainingStore>(&data));
     });
-    SceneManager::Get().LoadScene(TrainingScene::SceneName);
+    SceneManager::Get().LoadScene(SceneNames::Training);
 
     QElapsedTimer clock;
     clock.start();

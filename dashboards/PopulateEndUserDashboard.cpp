@@ -1,5 +1,6 @@
 #include "dashboards/PopulateEndUserDashboard.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/session/LogoutHelper.h"
 #include "core/session/SwitchDashboard.h"
@@ -92,7 +93,7 @@ void PopulateEndUserDashboard::Start() { Refresh(); }
 void PopulateEndUserDashboard::StartSession()
 {
     if (DataManager* data = DataManager::Instance()) data->TrainingSceneType = TrainingSceneType::Training;
-    SceneManager::Get().LoadScene(TrainingSceneName);
+    SceneManager::Get().LoadScene(SceneNames::Training);
 }
 
 void PopulateEndUserDashboard::LoadAnaglyphSettingsScene()
@@ -101,7 +102,7 @@ void PopulateEndUserDashboard::LoadAnaglyphSettingsScene()
         data->TrainingSceneType = TrainingSceneType::AnaglyphSettings;
         data->PreviousEnduserDashPage = EnduserDashboardPage::Home;
     }
-    SceneManager::Get().LoadScene(TrainingSceneName);
+    SceneManager::Get().LoadScene(SceneNames::Training);
 }
 
 void PopulateEndUserDashboard::Refresh()

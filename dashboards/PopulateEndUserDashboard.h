@@ -30,8 +30,6 @@ struct EndUserDashboardView {
 
 class PopulateEndUserDashboard : public Behaviour, public EndUserDashboardView {
 public:
-    static inline const QString SceneName = QStringLiteral("EndUserDashBoardScene");
-    static inline const QString TrainingSceneName = QStringLiteral("Scenes/TrainingScene");
     static PopulateEndUserDashboard* Build(Scene& scene);
     PopulateEndUserDashboard(EndUserDashboardView view, std::unique_ptr<DashboardChrome> chrome);
     // Enters the training scene for the trainee's next session.

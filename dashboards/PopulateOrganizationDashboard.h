@@ -33,7 +33,6 @@ class PopulateOrganizationDashboard : public Behaviour,
                                       public IOrganizationDashboard,
                                       public OrganizationDashboardView {
 public:
-    static inline const QString SceneName = QStringLiteral("OrganizationDashBoardScene");
     static PopulateOrganizationDashboard* Build(Scene& scene);
     PopulateOrganizationDashboard(OrganizationDashboardView view, std::unique_ptr<DashboardChrome> chrome);
 

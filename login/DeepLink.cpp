@@ -1,10 +1,11 @@
 #include "login/DeepLink.h"
 
-#include "core/data/DataManager.h"
+#include "core/SceneNames.h"
 #include "core/session/LogoutHelper.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "login/LoginManager.h"
+#include "login/LoginStore.h"
 #include "records/Json.h"
 
 #include <QDebug>
@@ -98,16 +99,17 @@ void DeepLink::Instance_LinkActivated(const LinkActivation& linkActivation)
         return;
     }
     if (decoded.ignore || !decoded.record) return;
-    DataManager* store = DataManager::Instance();
-    if (!store) return;
+    LoginStore& store = LoginStorePort::Get();
+    if (!store.Api()) return;
 
-    if (!store->UserAuthData) {
+    const std::optional<AuthData> signedIn = store.UserAuthData();
+    if (!signedIn) {
         TakeRecord(*decoded.record);
         _loading.Stop();
         _loading = StartTask(LoadDashboardDelay());
         return;
     }
-    if (store->UserAuthData->user_id == decoded.record->user_id) return;
+    if (signedIn->user_id == decoded.record->user_id) return;
 
     disconnect(_sceneLoaded);
     _sceneLoaded = connect(&SceneManager::Get(), &SceneManager::SceneLoaded, this,
@@ -118,13 +120,13 @@ void DeepLink::Instance_LinkActivated(const LinkActivation& linkActivation)
 
 void DeepLink::TakeRecord(const AuthData& record)
 {
-    if (DataManager* store = DataManager::Instance()) store->SetAuthUserData(record);
+    LoginStorePort::Get().SetAuthUserData(record);
 }
 
 void DeepLink::OnSceneLoaded(const QString& scene)
 {
     disconnect(_sceneLoaded);
-    if (scene == QLatin1String("LoginScene")) {
+    if (scene == SceneNames::Login) {
         _loading.Stop();
         _loading = StartTask(LoadDashboardDelay());
     }
@@ -132,7 +134,7 @@ void DeepLink::OnSceneLoaded(const QString& scene)
 
 Task DeepLink::LoadDashboardDelay()
 {
-    co_await WaitUntil([] { return SceneManager::Get().ActiveSceneName() == QLatin1String("LoginScene"); });
+    co_await WaitUntil([] { return SceneManager::Get().ActiveSceneName() == SceneNames::Login; });
     LoginManager* login = SceneManager::Get().FindFirst<LoginManager>();
     if (!login) co_return;
     QPointer<LoginManager> guard(login);

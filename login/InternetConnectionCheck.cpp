@@ -1,19 +1,18 @@
 #include "login/InternetConnectionCheck.h"
 
-#include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
 #include "engine/net/HttpClient.h"
+#include "login/LoginStore.h"
 
 InternetConnectionCheck::InternetConnectionCheck() = default;
 InternetConnectionCheck::~InternetConnectionCheck() = default;
 
 void InternetConnectionCheck::Start()
 {
-    if (!_dataManager) _dataManager = DataManager::Instance();
+    LoginStore& store = LoginStorePort::Get();
+    const bool hasStore = store.Api() != nullptr;
     if (_popup) Engine::SetActive(_popup, false);
-    if (!_dataManager) return;
-    const DataManager::ConfigType environment = _dataManager->UseConfigType;
-    if (environment == DataManager::ConfigType::Local || environment == DataManager::ConfigType::Offline) return;
+    if (!hasStore || store.IsLocal() || store.IsOffline()) return;
     StartTask(CheckInternetAvailability());
 }
 
@@ -22,7 +21,7 @@ Task InternetConnectionCheck::CheckInternetAvailability()
     if (!_http) _http = std::make_unique<HttpClient>();
     for (;;) {
         // The address is read afresh: a configuration switched meanwhile applies now.
-        const QString base = _dataManager ? _dataManager->ConfigData.WebserviceURL : QString();
+        const QString base = LoginStorePort::Get().WebserviceURL();
         HttpRequest request = HttpRequest::Get(QUrl(base + "/ping"), HttpDownload::Text);
         request.timeoutMs = pingTimeoutMsOverride > 0 ? pingTimeoutMsOverride : _pingTimeout * 1000;
         auto done = std::make_shared<bool>(false);

@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class DataManager;
 class HttpClient;
 
 class InternetConnectionCheck : public Behaviour {
@@ -21,7 +20,6 @@ public:
     float _checkRefreshRateOffline = 3;
     int _pingTimeout = 5;
     bool IsForceHide = false;
-    QPointer<DataManager> _dataManager;
 
     InternetConnectionCheck();
     ~InternetConnectionCheck() override;

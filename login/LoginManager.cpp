@@ -3,8 +3,8 @@
 #include "core/PasswordDigest.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/data/CrashScope.h"
-#include "core/data/DataManager.h"
 #include "login/LoginHooks.h"
+#include "login/LoginStore.h"
 #include "login/RememberedNamesList.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
@@ -62,8 +62,8 @@ void LoginManager::Start()
     QDir().mkpath(folder);
     rememberCredentialsPath = folder + "/LoginCredentials.txt";
 
-    DataManager* data = DataManager::Instance();
-    if (data) ++data->LoginCount;  // replies of earlier calls are dropped from now on
+    LoginStore& data = LoginStorePort::Get();
+    data.BeginLoginVisit();  // replies of earlier calls are dropped from now on
     APIUtils::RunningAPICallsDict = {};
     LoginHooksPort::Get().ResetOnboardingCalls();
 
@@ -88,7 +88,7 @@ void LoginManager::Start()
     ConnectControls();
 
     if (LoginHooksPort::Get().TakeLoggedOutForInactivity()) SetErrorText(InactivityText);
-    resetPassword->setVisible(!data || data->UseConfigType != DataManager::ConfigType::Offline);
+    resetPassword->setVisible(!data.IsOffline());
     betaBadge->setVisible(true);
     loadingIcon->setVisible(false);
 }
@@ -261,13 +261,13 @@ void LoginManager::Login()
 void LoginManager::LoginHandler(const QString& username, const QString& password)
 {
     ShowLoadingIcon(true);
-    DataManager* data = DataManager::Instance();
-    if (!data) {
+    LoginStore& data = LoginStorePort::Get();
+    if (!data.Api()) {
         ShowLoadingIcon(false);
         return;
     }
     const QString digest = currentSavedPassword ? *currentSavedPassword : GetSha1(password).toLower();
-    data->SHA1Password = digest;
+    data.SetPasswordDigest(digest);
     const int passwordLength = CharacterCount(password);
 
     StartTask(SignIn(username, digest, passwordLength));
@@ -287,10 +287,7 @@ void LoginManager::OnSignInFailed(int statusCode)
 
 void LoginManager::EndSignInWithError(const QString& inlineText)
 {
-    if (DataManager* data = DataManager::Instance()) {
-        data->CancelSceneLoad();
-        data->Logout(false);  // no token may outlive a sign-in that did not finish
-    }
+    LoginStorePort::Get().AbandonSignIn();  // no token may outlive a sign-in that did not finish
     ShowLoadingIcon(false);
     if (!inlineText.isEmpty()) SetErrorText(inlineText);
 }

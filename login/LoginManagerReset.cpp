@@ -1,11 +1,11 @@
 // The password-reset request of the login form.
 #include "login/LoginManager.h"
 
-#include "core/data/DataManager.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiFailureToasts.h"
 #include "core/net/ApiHooks.h"
 #include "engine/widgets/InputField.h"
+#include "login/LoginStore.h"
 #include "ui/ValidationUtils.h"
 #include "records/Envelopes.h"
 
@@ -21,13 +21,14 @@ void LoginManager::ResetPassword()
         ApiHooks::ShowToast(ToastLevel::ERROR, InvalidEmailText, 8);
         return;
     }
-    DataManager* data = DataManager::Instance();
+    LoginStore& store = LoginStorePort::Get();
+    IApiDataStore* data = store.Api();
     if (!data) return;
     ShowLoadingIcon(true);
     QPointer<LoginManager> self(this);
     const QString path = "Register/ResetPassword&email=" + QString::fromLatin1(QUrl::toPercentEncoding(email));
     // Read as bytes: a reply that does not parse must still give the form back.
-    data->RunTask(APIUtils::GET_API_Call<QByteArray>(
+    store.RunTask(APIUtils::GET_API_Call<QByteArray>(
         data, path,
         [self](QByteArray body) {
             if (self) self->OnResetReply(body);

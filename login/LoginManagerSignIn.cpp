@@ -2,13 +2,14 @@
 // to bottom: the token, then the dashboard by role loading in the background while the
 // organisation record, the kept session and the user's data arrive. A screen that goes away
 // meanwhile ends the tasks with it, so no late reply reaches it.
+#include "core/SceneNames.h"
 #include "core/analytics/AnalyticsManager.h"
 #include "core/data/CrashScope.h"
-#include "core/data/DataManager.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 #include "login/LoginHooks.h"
 #include "login/LoginManager.h"
+#include "login/LoginStore.h"
 #include "records/AppLanguage.h"
 #include "records/AuthData.h"
 
@@ -16,15 +17,19 @@
 
 #include <memory>
 
+namespace {
+// Asked afresh after every wait: a port installed meanwhile answers from then on.
+LoginStore& Data() { return LoginStorePort::Get(); }
+}
+
 Task LoginManager::SignIn(QString username, QString digest, int passwordLength)
 {
-    DataManager* data = DataManager::Instance();
     const QList<FormField> form{{QStringLiteral("UserName"), username},
                                 {QStringLiteral("Password"), digest},
                                 {QStringLiteral("grant_type"), QStringLiteral("password")}};
     // Read as bytes: a reply that does not parse must still end the sign-in.
     ApiResult<QByteArray> reply =
-        co_await APIUtils::Post<QByteArray>(data, "/authenticate?version=" + data->AppVersion, {}, form, true);
+        co_await APIUtils::Post<QByteArray>(Data().Api(), "/authenticate?version=" + Data().AppVersion(), {}, form, true);
     if (reply.IsDropped()) co_return;
     if (!reply) {
         OnSignInFailed(reply.Failure().status);
@@ -38,9 +43,8 @@ Task LoginManager::SignIn(QString username, QString digest, int passwordLength)
     }
     ApiHooks::AddBreadcrumb("Login: " + username, QStringLiteral("auth"), BreadcrumbLevel::Info);
     if (rememberMeToggle->IsOn()) RememberSignIn(username, digest, passwordLength);
-    data = DataManager::Instance();
-    if (!data) co_return;
-    data->SetAuthUserData(auth.Value());
+    if (!Data().Api()) co_return;
+    Data().SetAuthUserData(auth.Value());
     AnalyticsManager::LogDevice();
     CrashScopePort::Get().SetUser({auth->user_id, {}, {}});
     co_await OpenDashboard();
@@ -50,16 +54,16 @@ void LoginManager::LoadDashboard() { StartTask(OpenDashboard()); }
 
 Task LoginManager::OpenDashboard()
 {
-    DataManager* data = DataManager::Instance();
-    if (!data) co_return;
-    const QString role = data->UserAuthData ? data->UserAuthData->role : QString();
+    if (!Data().Api()) co_return;
+    const std::optional<AuthData> user = Data().UserAuthData();
+    const QString role = user ? user->role : QString();
     QString scene;
     bool organisation = false;
     if (role == QLatin1String("ORG_ADMIN") || role == QLatin1String("ORG_SUADMIN")) {
-        scene = QStringLiteral("OrganizationDashBoardScene");
+        scene = SceneNames::OrganizationDashboard;
         organisation = true;
     } else if (role == QLatin1String("END_USER")) {
-        scene = QStringLiteral("EndUserDashBoardScene");
+        scene = SceneNames::EndUserDashboard;
     } else {
         qCritical("Invalid UserAuthData Role");
         // This client has no dashboard for the role: the form must not stay busy.
@@ -68,8 +72,8 @@ Task LoginManager::OpenDashboard()
     }
 
     // The dashboard loads hidden; it shows when allowActivation runs at the end.
-    DataManager::Action allowActivation;
-    data->LoadSceneAsync(scene, [&allowActivation](DataManager::Action allow) { allowActivation = std::move(allow); });
+    LoginStore::Action allowActivation;
+    Data().LoadSceneAsync(scene, [&allowActivation](LoginStore::Action allow) { allowActivation = std::move(allow); });
     if (!allowActivation) {
         EndSignInWithError({});
         ApiHooks::ShowToast(ToastLevel::ERROR, QStringLiteral("Oops, something went wrong. Please try again later."),
@@ -79,7 +83,7 @@ Task LoginManager::OpenDashboard()
 
     if (organisation) {
         bool arrived = false;
-        co_await data->GetLoginOrgInfo([&arrived] { arrived = true; });
+        co_await Data().GetLoginOrgInfo([&arrived] { arrived = true; });
         if (!arrived) {
             // Without its organisation record the dashboard has nothing to show.
             qWarning("Sign-in stopped: the organisation record did not arrive");
@@ -94,14 +98,12 @@ Task LoginManager::OpenDashboard()
     LoginHooksPort::Get().UploadKeptSession([uploaded] { *uploaded = true; });
     if (!*uploaded) co_await WaitUntil([&uploaded] { return *uploaded; });
 
-    data = DataManager::Instance();
-    if (!data) co_return;
+    if (!Data().Api()) co_return;
     bool fetched = false;
-    co_await data->FetchUserData(!organisation, [&fetched] { fetched = true; });
-    data = DataManager::Instance();
-    if (!fetched || !data) co_return;
-    data->IsShowNewFeatures = true;
-    const bool hasLanguage = data->AllUserInfo && data->AllUserInfo->Data && !data->AllUserInfo->Data->sLang.isEmpty();
-    AppLanguage::SetLanguage(hasLanguage ? data->AllUserInfo->Data->sLang : QStringLiteral("en"));
+    co_await Data().FetchUserData(!organisation, [&fetched] { fetched = true; });
+    if (!fetched || !Data().Api()) co_return;
+    Data().ShowNewFeatures();
+    const QString language = Data().UserLanguage();
+    AppLanguage::SetLanguage(!language.isEmpty() ? language : QStringLiteral("en"));
     allowActivation();
 }

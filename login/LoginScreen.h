@@ -10,7 +10,6 @@ class Scene;
 
 class LoginScreen {
 public:
-    static inline const QString SceneName = QStringLiteral("LoginScene");
     // Builds the screen into the scene's view; the scene factory of "LoginScene".
     static LoginManager* Build(Scene& scene);
 };

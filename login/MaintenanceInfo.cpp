@@ -1,9 +1,9 @@
 #include "login/MaintenanceInfo.h"
 
-#include "core/data/DataManager.h"
 #include "core/data/RemoteConfig.h"
 #include "core/net/APIUtils.h"
 #include "engine/core/EngineObject.h"
+#include "login/LoginStore.h"
 
 void MaintenanceInfo::Start()
 {
@@ -18,11 +18,11 @@ Task MaintenanceInfo::Fetch()
         return config && config->ConfigFetched;
     });
     RemoteConfig* config = RemoteConfig::Instance();
-    DataManager* store = DataManager::Instance();
-    if (!config || !store) co_return;
+    LoginStore& store = LoginStorePort::Get();
+    if (!config || !store.Api()) co_return;
     QPointer<MaintenanceInfo> self(this);
     // Started on the data store, so the reply is taken even if the scene changes meanwhile.
-    store->RunTask(APIUtils::GET_API_Call<QString>(
+    store.RunTask(APIUtils::GET_API_Call<QString>(
         config->AppConfig.BasePatchURL + "maintenance.txt",
         [self](QString text) {
             if (!self || text.isEmpty()) return;

@@ -1,5 +1,6 @@
 #include "core/data/DataManager.h"
 
+#include "core/SceneNames.h"
 #include "core/edit/DataEditManager.h"
 #include "core/media/DownloadCDNProtectedFile.h"
 #include "core/shims/OpenURL.h"
@@ -221,7 +222,7 @@ Result<QByteArray> DataManager::ReadAssetFile(const QString& fileName)
 void DataManager::LoadLoginScene()
 {
     Captured_Data = CapturedData{};
-    SceneManager::Get().LoadScene(QStringLiteral("LoginScene"));
+    SceneManager::Get().LoadScene(SceneNames::Login);
 }
 
 void DataManager::SetAuthUserData(const AuthData& authData)

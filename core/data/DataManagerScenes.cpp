@@ -1,4 +1,5 @@
 // Background scene loads behind a click blocker, and opening a trainee's dashboard.
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 
 #include "engine/core/SceneManager.h"
@@ -60,7 +61,7 @@ void DataManager::LoadOtherUserEnduserDashboard(const QString& userInstance, Org
 {
     if (IsSceneLoading()) return;
     QPointer<DataManager> self(this);
-    LoadSceneAsync(QStringLiteral("EndUserDashBoardScene"), [=](Action allowActivation) {
+    LoadSceneAsync(SceneNames::EndUserDashboard, [=](Action allowActivation) {
         if (!self) return;
         if (!self->AdminUserAuthData) {
             self->PreviousOrgDashPage = currentOrgPage;

@@ -1,5 +1,6 @@
 #include "core/insider/ShortcutSwitchBeta.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/insider/DebugTrigger.h"
 #include "core/net/ApiHooks.h"
@@ -91,7 +92,7 @@ void ShortcutSwitchBeta::Update()
         Time::SetTimeScale(isSpedUp ? 1.0f : _speedMultiplier);
         isSpedUp = !isSpedUp;
     }
-    const bool onLogin = SceneManager::Get().ActiveSceneName() == QLatin1String("LoginScene");
+    const bool onLogin = SceneManager::Get().ActiveSceneName() == SceneNames::Login;
     if (Input::GetKeyDown(Qt::Key_F7) && !onLogin) {
         if (DebugTrigger* panel = DebugTrigger::Instance()) panel->SetActive(!panel->IsActive);
     }
@@ -108,6 +109,6 @@ void ShortcutSwitchBeta::StartWarmUp()
         store, QStringLiteral("Account/GetTip"), [guard](ExerciseTipInfo reply) {
             if (!guard) return;
             guard->ExerciseTip = reply.Data;
-            SceneManager::Get().LoadScene(QStringLiteral("Scenes/TrainingScene"));
+            SceneManager::Get().LoadScene(SceneNames::Training);
         }));
 }

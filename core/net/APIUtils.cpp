@@ -1,5 +1,6 @@
 #include "core/net/APIUtils.h"
 
+#include "core/SceneNames.h"
 #include "core/net/ApiAddress.h"
 #include "core/net/ApiFailureToasts.h"
 #include "core/net/ApiHooks.h"
@@ -153,7 +154,7 @@ QThreadPool& APIUtils::ReadPool()
 void APIUtils::LogoutUser()
 {
     ApiHooks::SignOut();
-    if (SceneManager::Get().HasScene("LoginScene")) SceneManager::Get().LoadScene("LoginScene");
+    if (SceneManager::Get().HasScene(SceneNames::Login)) SceneManager::Get().LoadScene(SceneNames::Login);
     else qWarning("LogoutUser: there is no scene \"LoginScene\" to load");
 }
 

@@ -1,5 +1,6 @@
 #include "core/session/InactivityCheck.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/data/TrackedCall.h"
 #include "core/net/APIUtils.h"
@@ -62,7 +63,7 @@ Task InactivityCheck::Logout()
         dataManager->AdminUserInfo.reset();
         dataManager->Logout(false);
     }
-    SceneManager::Get().LoadScene(QStringLiteral("LoginScene"));
+    SceneManager::Get().LoadScene(SceneNames::Login);
     co_return;
 }
 

@@ -1,5 +1,6 @@
 #include "core/session/LogoutHelper.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "engine/core/SceneManager.h"
 
@@ -17,5 +18,5 @@ void LogoutHelper::ClearSignedInState()
 void LogoutHelper::Logout()
 {
     ClearSignedInState();
-    SceneManager::Get().LoadScene(QStringLiteral("LoginScene"));
+    SceneManager::Get().LoadScene(SceneNames::Login);
 }

@@ -1,5 +1,6 @@
 #include "core/session/SwitchDashboard.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
 
@@ -17,7 +18,7 @@ void SwitchDashboard::SwitchToEndUserDashboard()
 
     QPointer<SwitchDashboard> self(this);
     QPointer<DataManager> store(data);
-    data->LoadSceneAsync(QStringLiteral("EndUserDashBoardScene"), [self, store](DataManager::Action allowActivation) {
+    data->LoadSceneAsync(SceneNames::EndUserDashboard, [self, store](DataManager::Action allowActivation) {
         if (!self || !store) return;
         self->StartTask(store->FetchUserData(true, allowActivation, store->ImpersonatingUser, [self, store] {
             // The trainee could not be opened: stay here, with the administrator back.
@@ -39,14 +40,13 @@ void SwitchDashboard::SwitchToOrgDashboard(bool stopImpersonating)
     QPointer<DataManager> store(data);
     if (!data->ImpersonatingUser.isEmpty() || !plainAdministrator) {
         if (stopImpersonating) data->ImpersonatingUser = QString();
-        data->LoadSceneAsync(QStringLiteral("OrganizationDashBoardScene"), [self, store](
-                                                                               DataManager::Action allowActivation) {
+        data->LoadSceneAsync(SceneNames::OrganizationDashboard, [self, store](DataManager::Action allowActivation) {
             if (!self || !store) return;
             // A failed re-impersonation restores the administrator, whose dashboard this is.
             self->StartTask(store->FetchUserData(false, allowActivation, store->ImpersonatingUser, allowActivation));
         });
     } else {
-        data->LoadSceneAsync(QStringLiteral("OrganizationDashBoardScene"),
+        data->LoadSceneAsync(SceneNames::OrganizationDashboard,
                              [](DataManager::Action allowActivation) { allowActivation(); });
     }
     Show(Loader, true);

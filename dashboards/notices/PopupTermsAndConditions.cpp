@@ -1,5 +1,6 @@
 #include "dashboards/notices/PopupTermsAndConditions.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/edit/DataEditManager.h"
 #include "core/net/APIUtils.h"
@@ -59,7 +60,7 @@ void PopupTermsAndConditions::CancelFlow(bool)
     }
     // An administrator in a trainee's name goes back to the organisation dashboard.
     QPointer<DataManager> guard(store);
-    store->LoadSceneAsync(QStringLiteral("OrganizationDashBoardScene"), [guard](DataManager::Action allowActivation) {
+    store->LoadSceneAsync(SceneNames::OrganizationDashboard, [guard](DataManager::Action allowActivation) {
         if (!guard) return;
         guard->RunTask(guard->FetchUserData(false, allowActivation));
     });

@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/data/RemoteConfig.h"
 #include "core/net/ApiHooks.h"
@@ -13,10 +14,10 @@ protected:
         EngineFixture::SetUp();
         Singleton<DataManager>::ResetForTests();
         ApiHooks::Reset();
-        SceneManager::Get().Register("LoginScene", [](Scene&) {});
-        SceneManager::Get().Register(PopulateEndUserDashboard::SceneName,
+        SceneManager::Get().Register(SceneNames::Login, [](Scene&) {});
+        SceneManager::Get().Register(SceneNames::EndUserDashboard,
                                      [](Scene& s) { PopulateEndUserDashboard::Build(s); });
-        SceneManager::Get().Register(PopulateOrganizationDashboard::SceneName,
+        SceneManager::Get().Register(SceneNames::OrganizationDashboard,
                                      [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
         DataManager::SetStartupSettings({{}, DataManager::ConfigType::Offline});
         data = DataManager::Instance();
@@ -63,7 +64,7 @@ protected:
 TEST_F(DashboardScenesTest, TheTraineePageShowsWhoIsSignedIn)
 {
     SignedInAs("END_USER");
-    auto* page = Open<PopulateEndUserDashboard>(PopulateEndUserDashboard::SceneName);
+    auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
     EXPECT_EQ(page->profile->NameLabel()->Text(), "Alex Martin");
     EXPECT_EQ(page->profile->EmailLabel()->Text(), "alex@example.com");
@@ -76,11 +77,11 @@ TEST_F(DashboardScenesTest, TheTraineePageShowsWhoIsSignedIn)
 TEST_F(DashboardScenesTest, SigningOutForgetsTheUserAndOpensTheLoginScene)
 {
     SignedInAs("END_USER");
-    auto* page = Open<PopulateEndUserDashboard>(PopulateEndUserDashboard::SceneName);
+    auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
     page->signOutButton->Press();
     StepFrames(2);
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "LoginScene");
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Login);
     EXPECT_FALSE(data->UserAuthData.has_value());
     EXPECT_FALSE(data->AllUserInfo.has_value());
     EXPECT_TRUE(data->AccessToken.isEmpty());
@@ -95,7 +96,7 @@ TEST_F(DashboardScenesTest, TrainerFiguresAreForSuperAdministratorsOnly)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.role);
         SignedInAs(row.role);
-        auto* page = Open<PopulateOrganizationDashboard>(PopulateOrganizationDashboard::SceneName);
+        auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
         ASSERT_TRUE(page);
         EXPECT_EQ(!page->trainersTile->isHidden(), row.trainersShown);
         EXPECT_EQ(page->membersTile->Value(), "5");
@@ -107,24 +108,24 @@ TEST_F(DashboardScenesTest, TrainerFiguresAreForSuperAdministratorsOnly)
 TEST_F(DashboardScenesTest, AnAdministratorOnTheTraineePageCanGoBack)
 {
     SignedInAs("ORG_ADMIN");
-    auto* page = Open<PopulateEndUserDashboard>(PopulateEndUserDashboard::SceneName);
+    auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->backToOrganisationButton->isHidden());
     page->backToOrganisationButton->Press();
     StepFrames(3);
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), PopulateOrganizationDashboard::SceneName);
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::OrganizationDashboard);
 }
 }
 
 TEST_F(DashboardScenesTest, TheTileOpensTheAnaglyphSettings)
 {
-    SceneManager::Get().Register(PopulateEndUserDashboard::TrainingSceneName, [](Scene&) {});
+    SceneManager::Get().Register(SceneNames::Training, [](Scene&) {});
     SignedInAs("END_USER");
-    auto* page = Open<PopulateEndUserDashboard>(PopulateEndUserDashboard::SceneName);
+    auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
     data->PreviousEnduserDashPage = EnduserDashboardPage::IndividualStats;
     page->anaglyphSettingsButton->onClick.Invoke();
     EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::AnaglyphSettings);
     EXPECT_EQ(data->PreviousEnduserDashPage, EnduserDashboardPage::Home);
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), PopulateEndUserDashboard::TrainingSceneName);
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Training);
 }

@@ -1,5 +1,6 @@
 // The demo owner exports the organisation's members from the organisation dashboard: the popup
 // opens with "All users", the spreadsheet lands in Downloads and is handed to the opener.
+#include "core/SceneNames.h"
 #include "core/export/PopupExportData.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/platform/AppFolders.h"
@@ -25,11 +26,11 @@ TEST_F(OrganizationExportTest, TheOwnerExportsTheMembersAndOpensTheSpreadsheet)
         return true;
     });
     ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
-    SceneManager::Get().Register(PopulateOrganizationDashboard::SceneName,
+    SceneManager::Get().Register(SceneNames::OrganizationDashboard,
                                  [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
     StartDataManager();
     data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"));
-    SceneManager::Get().LoadScene(PopulateOrganizationDashboard::SceneName);
+    SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
     CurrentScene().View()->window()->resize(1280, 800);
     StepFrames(2);
     auto* page = SceneManager::Get().FindFirst<PopulateOrganizationDashboard>();

@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "login/DeepLink.h"
 #include "tests/login/LoginFixture.h"
 #include "tests/support/LogCapture.h"
@@ -92,7 +93,7 @@ TEST_F(DeepLinkTest, NobodySignedInOpensTheDashboardAfterTheLoadingIcon)
 {
     LogCapture log;
     Open(Link("d", Payload(Record("usr-1001", "END_USER", "demo-access-usr-1001"))));
-    EXPECT_EQ(ActiveScene(), "EndUserDashBoardScene");
+    EXPECT_EQ(ActiveScene(), SceneNames::EndUserDashboard);
     ASSERT_TRUE(data->UserAuthData.has_value());
     EXPECT_EQ(data->UserAuthData->user_id, "usr-1001");
     EXPECT_EQ(data->AccessToken, "demo-access-usr-1001");
@@ -103,24 +104,24 @@ TEST_F(DeepLinkTest, NobodySignedInOpensTheDashboardAfterTheLoadingIcon)
 TEST_F(DeepLinkTest, TheSameUserStaysAndAnotherUserTakesOver)
 {
     Open(Link("d", Payload(Record("usr-1001", "END_USER", "demo-access-usr-1001"))));
-    ASSERT_EQ(ActiveScene(), "EndUserDashBoardScene");
+    ASSERT_EQ(ActiveScene(), SceneNames::EndUserDashboard);
     const size_t before = service.Log().All().size();
     Open(Link("d", Payload(Record("usr-1001", "END_USER", "demo-access-usr-1001"))));
-    EXPECT_EQ(ActiveScene(), "EndUserDashBoardScene");
+    EXPECT_EQ(ActiveScene(), SceneNames::EndUserDashboard);
     EXPECT_EQ(service.Log().All().size(), before) << "the same user: nothing happens";
 
     Open(Link("d", Payload(Record("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"))));
-    EXPECT_EQ(ActiveScene(), "OrganizationDashBoardScene");
+    EXPECT_EQ(ActiveScene(), SceneNames::OrganizationDashboard);
     EXPECT_EQ(data->UserAuthData->user_id, "usr-2001");
 }
 
 TEST_F(DeepLinkTest, AnImpersonatingAdministratorIsSignedOutForAnotherUser)
 {
     Open(Link("d", Payload(Record("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"))));
-    ASSERT_EQ(ActiveScene(), "OrganizationDashBoardScene");
+    ASSERT_EQ(ActiveScene(), SceneNames::OrganizationDashboard);
     data->AdminUserAuthData = data->UserAuthData;
     Open(Link("d", Payload(Record("usr-1001", "END_USER", "demo-access-usr-1001"))));
-    EXPECT_EQ(ActiveScene(), "EndUserDashBoardScene");
+    EXPECT_EQ(ActiveScene(), SceneNames::EndUserDashboard);
     EXPECT_FALSE(data->AdminUserAuthData.has_value()) << "the administrator's kept record is dropped";
 }
 
@@ -133,7 +134,7 @@ TEST_F(DeepLinkTest, ALinkBeforeAnyHandlerWaitsForIt)
     Step();
     EXPECT_EQ(DeepLinkReceiver::Get().HeldCount(), 0);
     Pump([&] { return OnDashboard() && APIUtils::RunningAPICalls() == 0; }, 6000, 0.1);
-    EXPECT_EQ(ActiveScene(), "EndUserDashBoardScene");
+    EXPECT_EQ(ActiveScene(), SceneNames::EndUserDashboard);
 }
 
 TEST(DeepLinkReceiver, KeepsPlusSignsAndDecodesEscapes)

@@ -1,5 +1,7 @@
 #include "tests/login/LoginFixture.h"
 
+#include "core/SceneNames.h"
+#include "login/DataManagerLoginStore.h"
 #include "login/LoginHooks.h"
 #include "login/LoginScreen.h"
 #include "tools/fakeservice/DemoService.h"
@@ -32,7 +34,8 @@ void LoginFixture::SetUp()
         requestsAtUpload = service.Log().Count();
     };
     LoginHooksPort::Install(hooks);
-    SceneManager::Get().Register(LoginScreen::SceneName, [](Scene& scene) { LoginScreen::Build(scene); });
+    LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());
+    SceneManager::Get().Register(SceneNames::Login, [](Scene& scene) { LoginScreen::Build(scene); });
     StartDataManager();
     login = OpenLoginScene();
 }
@@ -41,6 +44,7 @@ void LoginFixture::TearDown()
 {
     login = nullptr;
     LoginHooksPort::Reset();
+    LoginStorePort::Reset();
     hooks.reset();
     LoginManager::DataFolderOverride.clear();
     KeyStore::SetDefault(nullptr);
@@ -50,7 +54,7 @@ void LoginFixture::TearDown()
 
 LoginManager* LoginFixture::OpenLoginScene()
 {
-    SceneManager::Get().LoadScene(LoginScreen::SceneName);
+    SceneManager::Get().LoadScene(SceneNames::Login);
     StepFrames(2);
     login = SceneManager::Get().FindFirst<LoginManager>();
     return login;
@@ -59,7 +63,7 @@ LoginManager* LoginFixture::OpenLoginScene()
 bool LoginFixture::OnDashboard() const
 {
     const QString scene = ActiveScene();
-    return scene == "EndUserDashBoardScene" || scene == "OrganizationDashBoardScene";
+    return scene == SceneNames::EndUserDashboard || scene == SceneNames::OrganizationDashboard;
 }
 
 void LoginFixture::SignIn(const QString& user, const QString& password, bool remember)

@@ -1,6 +1,8 @@
 // The sign-in screen with the maintenance band and the offline notice, saved to
 // screenshots/login-notices.png for a person to look at.
+#include "core/SceneNames.h"
 #include "core/data/RemoteConfig.h"
+#include "login/DataManagerLoginStore.h"
 #include "login/InternetConnectionCheck.h"
 #include "login/LoginHooks.h"
 #include "login/LoginNotices.h"
@@ -26,14 +28,15 @@ TEST_F(LoginNoticesScreenshot, BothBandsAboveTheForm)
         RouteKey::Exact("GET", "/content/maintenance.txt"),
         FakeReply::Text("Scheduled maintenance on Sunday from 02:00 to 04:00 UTC: sessions cannot be sent then."));
     LoginHooksPort::Install(std::make_shared<NoticeHooks>());
-    SceneManager::Get().Register(LoginScreen::SceneName, [](Scene& scene) { LoginScreen::Build(scene); });
+    LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());
+    SceneManager::Get().Register(SceneNames::Login, [](Scene& scene) { LoginScreen::Build(scene); });
     DataManager::StartupSettings settings;
     settings.environment = DataManager::ConfigType::Dev;
     StartDataManager(settings);
     RemoteConfig* config = RemoteConfig::Instance();
     config->AppConfig.BasePatchURL = QString::fromStdString(service.BaseUrl()) + "/content/";
     config->ConfigFetched = true;
-    SceneManager::Get().LoadScene(LoginScreen::SceneName);
+    SceneManager::Get().LoadScene(SceneNames::Login);
     QWidget* window = CurrentScene().View()->window();
     window->resize(1280, 800);
     StepFrames(2);
@@ -44,5 +47,6 @@ TEST_F(LoginNoticesScreenshot, BothBandsAboveTheForm)
     QDir().mkpath("screenshots");
     EXPECT_TRUE(CurrentScene().View()->grab().save("screenshots/login-notices.png"));
     LoginHooksPort::Reset();
+    LoginStorePort::Reset();
     qunsetenv("VXO_DEV_URL");
 }

@@ -1,4 +1,5 @@
 #include "core/data/RemoteConfig.h"
+#include "login/DataManagerLoginStore.h"
 #include "login/InternetConnectionCheck.h"
 #include "login/MaintenanceInfo.h"
 #include "tests/core/data/DataFixture.h"
@@ -10,6 +11,7 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
+        LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());
         service.Log().Clear();  // the table cases restart the same service
         service.ClearFaults();
         qputenv("VXO_DEV_URL", QByteArray::fromStdString(service.BaseUrl()));
@@ -17,6 +19,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("VXO_DEV_URL");
+        LoginStorePort::Reset();
         DataFixture::TearDown();
     }
     InternetConnectionCheck* StartPing(DataManager::ConfigType environment)

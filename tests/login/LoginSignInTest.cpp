@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "tests/login/LoginFixture.h"
 
 #include "login/LoginHooks.h"
@@ -184,7 +185,7 @@ TEST_F(LoginSignInTest, ReturnInThePasswordFieldSignsIn)
 struct RoleRow {
     const char* user;
     const char* password;
-    const char* scene;
+    QString scene;
     bool organisation;
 };
 
@@ -192,9 +193,9 @@ TEST_F(LoginSignInTest, EachRoleRunsItsChainThenShowsItsDashboard)
 {
     ServeDemo();
     const RoleRow rows[] = {
-        {"alex.trainee", "trainee-demo", "EndUserDashBoardScene", false},
-        {"olivia.owner", "owner-demo", "OrganizationDashBoardScene", true},
-        {"sam.trainer", "trainer-demo", "OrganizationDashBoardScene", true},
+        {"alex.trainee", "trainee-demo", SceneNames::EndUserDashboard, false},
+        {"olivia.owner", "owner-demo", SceneNames::OrganizationDashboard, true},
+        {"sam.trainer", "trainer-demo", SceneNames::OrganizationDashboard, true},
     };
     for (const RoleRow& row : rows) {
         SCOPED_TRACE(row.user);
@@ -251,7 +252,7 @@ TEST_F(LoginSignInTest, ARoleWithoutDashboardEndsTheSignInWithAnError)
         EXPECT_EQ(login->errorText->Text(),
                   QStringLiteral("This account cannot sign in here. Please contact your system administrator."));
         EXPECT_TRUE(Logged("Invalid UserAuthData Role"));
-        EXPECT_EQ(ActiveScene(), "LoginScene");
+        EXPECT_EQ(ActiveScene(), SceneNames::Login);
         for (const RecordedRequest& request : service.Log().All())  // no chain, no fetch
             EXPECT_NE(request.verb, "GET") << request.path;
         EXPECT_TRUE(data->AccessToken.isEmpty());
@@ -265,11 +266,11 @@ TEST_F(LoginSignInTest, AMissingOrganisationRecordEndsTheSignIn)
     service.SetFault(RouteKey::Exact("GET", ApiPath("admin/GetOrgDetails")), Fault::Status(500));
     SignIn("olivia.owner", "owner-demo");
     EXPECT_TRUE(FormIdle());
-    EXPECT_EQ(ActiveScene(), "LoginScene");
+    EXPECT_EQ(ActiveScene(), SceneNames::Login);
     EXPECT_EQ(uploads, 0);
     EXPECT_TRUE(data->AccessToken.isEmpty());
     StepFrames(5);
-    EXPECT_EQ(ActiveScene(), "LoginScene");  // the held dashboard never shows
+    EXPECT_EQ(ActiveScene(), SceneNames::Login);  // the held dashboard never shows
 }
 
 TEST_F(LoginSignInTest, EachVisitStartsAFreshSignInPeriod)

@@ -1,5 +1,6 @@
 #include "training/display/AnaglyphTweaker.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/edit/DataEditManager.h"
 #include "core/net/ApiHooks.h"
@@ -167,5 +168,5 @@ void AnaglyphTweaker::RestoreDefaultSettings()
 void AnaglyphTweaker::ReturnToDashboard()
 {
     Time::SetTimeScale(1);
-    SceneManager::Get().LoadScene(DashboardScene);
+    SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
 }

@@ -30,7 +30,6 @@ public:
     inline static const QString CancelText =
         QStringLiteral("Are you sure you want to cancel? Your settings revert back to how they were before.");
     inline static const QString ReturnText = QStringLiteral("Are you sure you want to return?");
-    inline static const QString DashboardScene = QStringLiteral("EndUserDashBoardScene");
 
     QPointer<SwitchRenderCamera> switchRenderCamera;
     bool _addNoneOption = false;

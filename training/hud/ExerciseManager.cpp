@@ -1,5 +1,6 @@
 #include "training/hud/ExerciseManager.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
@@ -21,8 +22,6 @@
 
 namespace {
 constexpr int MarkSize = 18;
-const QString EndUserScene = QStringLiteral("EndUserDashBoardScene");
-const QString OrganizationScene = QStringLiteral("OrganizationDashBoardScene");
 
 void Show(const QPointer<QWidget>& w, bool on)
 {
@@ -384,11 +383,11 @@ void ExerciseManager::ReturnToDashboard()
     DataManager* data = DataManager::Instance();
     if (!data || data->PreviousDashPage == DashboardPage::Enduser) {
         Time::SetTimeScale(1);
-        SceneManager::Get().LoadScene(EndUserScene);
+        SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
         return;
     }
     QPointer<DataManager> store(data);
-    data->LoadSceneAsync(OrganizationScene, [store](std::function<void()> allowActivation) {
+    data->LoadSceneAsync(SceneNames::OrganizationDashboard, [store](std::function<void()> allowActivation) {
         if (!store) return;
         store->RunTask(store->FetchUserData(
             false,
@@ -407,7 +406,7 @@ void ExerciseManager::ExitApp()
     if (!data) return;
     data->RunTask(data->GetEnduserDashboardData([] {
         if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursorForScene(QStringLiteral("Dashboard"));
-        SceneManager::Get().LoadScene(EndUserScene);
+        SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
     }));
 }
 

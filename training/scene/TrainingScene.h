@@ -20,8 +20,6 @@ class TrainingDataStore;
 class QWidget;
 
 namespace TrainingScene {
-inline const QString SceneName = QStringLiteral("Scenes/TrainingScene");
-
 // Makes the view as a child of parent; it lives as long as the scene's widgets.
 using ViewMaker = std::function<IArenaView*(QWidget* parent)>;
 void SetViewMaker(ViewMaker maker);

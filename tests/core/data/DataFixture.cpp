@@ -1,5 +1,6 @@
 #include "tests/core/data/DataFixture.h"
 
+#include "core/SceneNames.h"
 #include "core/data/BetaTesterFlag.h"
 #include "core/data/CulturePatterns.h"
 #include "core/data/RemoteConfig.h"
@@ -38,8 +39,8 @@ void DataFixture::SetUp()
 {
     EngineFixture::SetUp();
     qputenv("APP_ASSETS_DIR", APP_SOURCE_DIR "/assets");
-    for (const char* scene : {"LoginScene", "EndUserDashBoardScene", "OrganizationDashBoardScene",
-                              "Scenes/TrainingScene", "Scenes/UI/EndUserDashBoardScene"})
+    for (const QString& scene : {SceneNames::Login, SceneNames::EndUserDashboard, SceneNames::OrganizationDashboard,
+                                 SceneNames::Training, SceneNames::EndUserDashboardButton})
         SceneManager::Get().Register(scene, [](Scene&) {});
     Singleton<DataManager>::ResetForTests();
     Singleton<RemoteConfig>::ResetForTests();

@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/data/CulturePatterns.h"
 #include "core/data/RemoteConfig.h"
 #include "tests/core/data/DataFixture.h"
@@ -137,7 +138,7 @@ TEST_P(FirstScene, DeveloperScenesBypassTheLoginScene)
     SceneManager::Get().LoadScene(GetParam().sceneName);
     StartDataManager();
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(),
-              GetParam().bypassed ? QString(GetParam().sceneName) : QStringLiteral("LoginScene"));
+              GetParam().bypassed ? QString(GetParam().sceneName) : SceneNames::Login);
     EXPECT_EQ(data->Captured_Data.has_value(), !GetParam().bypassed);
 }
 
@@ -174,7 +175,7 @@ TEST_F(DataManagerStartupTest, BrokenPackagedFilesKeepTheDefaults)
     EXPECT_TRUE(data->ConfigData.WebserviceURL.isEmpty());
     EXPECT_EQ(data->CurrentSelectedData.iTargets, 0);
     EXPECT_FALSE(data->DashboardStylingData.has_value());
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "LoginScene");
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Login);
 }
 
 TEST_F(DataManagerStartupTest, EveryEnvironmentHasAPackagedConfiguration)
@@ -217,7 +218,7 @@ TEST_F(DataManagerStartupTest, SceneLoadsBecomeBreadcrumbs)
 {
     StartDataManager();
     breadcrumbs.clear();
-    SceneManager::Get().LoadScene("OrganizationDashBoardScene");
+    SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
     EXPECT_TRUE(breadcrumbs.contains("Scene Load: OrganizationDashBoardScene"));
 }
 

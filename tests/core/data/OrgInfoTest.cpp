@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/data/IOrganizationDashboard.h"
 #include "engine/core/EngineObject.h"
 #include "tests/core/data/DataFixture.h"
@@ -21,7 +22,7 @@ protected:
     {
         DataFixture::SetUp();
         StartDataManager();
-        SceneManager::Get().LoadScene("OrganizationDashBoardScene");
+        SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
         auto* object = new EngineObject("Dashboard", CurrentScene().Root());
         dashboard = Engine::AddComponent<FakeOrgDashboard>(object);
         data->SetAuthUserData(Auth("admin", "ORG_ADMIN", "admin-token"));
@@ -114,7 +115,7 @@ TEST_F(OrgInfoTest, RecordThatNeverArrivesEndsTheWaitAtTheBound)
 
 TEST_F(OrgInfoTest, LoadOrganizationInfoWithoutDashboardStillCallsBack)
 {
-    SceneManager::Get().LoadScene("LoginScene");
+    SceneManager::Get().LoadScene(SceneNames::Login);
     Step();
     Reply("GET", "admin/GetOrgDetails", OrgDetails("Acme"));
     bool done = false;

@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/insider/DebugTrigger.h"
 #include "core/insider/ShortcutSwitchBeta.h"
 #include "engine/input/Input.h"
@@ -18,10 +19,10 @@ protected:
         ShortcutSwitchBeta::ResetForTests();
         Input::Install();
         Input::ResetForTests();
-        for (const char* scene : {"Scenes/TrainingScene"}) SceneManager::Get().Register(scene, [](Scene&) {});
+        for (const QString& scene : {SceneNames::Training}) SceneManager::Get().Register(scene, [](Scene&) {});
         StartDataManager();
         data->AccessToken = "token-1";
-        SceneManager::Get().LoadScene("EndUserDashBoardScene");
+        SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
         Step();
         beta = Engine::AddComponent<ShortcutSwitchBeta>(data->Host());
         Step();
@@ -130,12 +131,12 @@ TEST_F(ShortcutSwitchBetaTest, F7ShowsTheTourPanelAndF8StartsAWarmUpAfterTheTip)
     Press(Qt::Key_F8);
     ASSERT_TRUE(Pump([&] { return CountOf("Account/GetTip") == 1 && APIUtils::RunningAPICalls() == 0; }));
     StepFrames(3);
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "EndUserDashBoardScene") << "a failed tip changes no scene";
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::EndUserDashboard) << "a failed tip changes no scene";
 
     Reply("GET", "Account/GetTip",
           R"({"Data":{"Type":"breathing","Description":{"en":"Slow down","fr":"","ja":""}},"Result":"Success"})");
     Press(Qt::Key_F8);
-    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == "Scenes/TrainingScene"; }));
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::Training; }));
     EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::WarmUp);
     EXPECT_TRUE(data->ExerciseTip.has_value());
 }
@@ -143,7 +144,7 @@ TEST_F(ShortcutSwitchBetaTest, F7ShowsTheTourPanelAndF8StartsAWarmUpAfterTheTip)
 TEST_F(ShortcutSwitchBetaTest, NoDeveloperKeysOnTheLoginScene)
 {
     Chord();
-    SceneManager::Get().LoadScene("LoginScene");
+    SceneManager::Get().LoadScene(SceneNames::Login);
     Step();
     Press(Qt::Key_F8);
     StepFrames(5);

@@ -1,4 +1,5 @@
 // What the runner does when a call fails or its reply comes too late.
+#include "core/SceneNames.h"
 #include "tests/core/net/ApiFixture.h"
 
 #include "engine/net/HttpClient.h"
@@ -51,7 +52,7 @@ TEST_F(APIUtilsFailureTest, ForbiddenWhileSignedInSignsOutThenToastsAfterOneSeco
     // Sign-out and login scene at once, no toast yet.
     EXPECT_EQ(signOuts, 1);
     EXPECT_EQ(loginSceneStarts, 1);
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "LoginScene");
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Login);
     const double signedOutAt = Time::GameTime();
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(errors.empty());
@@ -238,7 +239,7 @@ TEST_F(APIUtilsFailureTest, ReplyAfterANewSignInIsDropped)
     Start(APIUtils::GET_API_Call<Reply>(
         &store, "x/Call", [&](Reply) { ++callbacks; }, [&](const HttpReply& r) { errors.push_back(r.statusCode); }));
     ASSERT_TRUE(PumpUntilServed());
-    SceneManager::Get().LoadScene("LoginScene");  // new count, new registry
+    SceneManager::Get().LoadScene(SceneNames::Login);  // new count, new registry
     ASSERT_TRUE(Pump([&] { return !LogLines("[x/Call]").isEmpty(); }));
     StepSeconds(2);
     EXPECT_EQ(LogLines("[x/Call]"), QStringList{"[x/Call]: User logged out. Ignoring API callback"});

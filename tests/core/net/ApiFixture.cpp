@@ -1,5 +1,6 @@
 #include "tests/core/net/ApiFixture.h"
 
+#include "core/SceneNames.h"
 #include "core/net/ApiSession.h"
 #include "engine/core/TaskScheduler.h"
 #include "tests/core/data/BreadcrumbCallback.h"
@@ -55,7 +56,7 @@ void ApiFixture::SetUp()
         store.accessToken.clear();
     }));
 
-    SceneManager::Get().Register("LoginScene", [this](Scene&) {
+    SceneManager::Get().Register(SceneNames::Login, [this](Scene&) {
         ++loginSceneStarts;
         ++store.loginCount;
         APIUtils::RunningAPICallsDict.clear();

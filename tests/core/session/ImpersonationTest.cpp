@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/session/LogoutHelper.h"
 #include "core/session/SwitchDashboard.h"
 #include "engine/core/EngineObject.h"
@@ -27,7 +28,7 @@ protected:
         DataFixture::SetUp();
         StartDataManager();
         ServeUsers();
-        SceneManager::Get().LoadScene("OrganizationDashBoardScene");
+        SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
         data->SetAuthUserData(Auth("admin", "ORG_SUADMIN", "token-admin"));
         bool done = false;
         data->RunTask(data->FetchUserData(false, [&] { done = true; }));
@@ -61,7 +62,7 @@ protected:
         return service.Log().ForPath(ApiPath("Admin/AuthenticateAsEndUser"));
     }
 
-    bool SceneIs(const char* name) const { return SceneManager::Get().ActiveSceneName() == name; }
+    bool SceneIs(const QString& name) const { return SceneManager::Get().ActiveSceneName() == name; }
 
     SwitchDashboard* AddSwitch()
     {
@@ -78,7 +79,7 @@ protected:
 TEST_F(ImpersonationTest, TraineeAThenBThenBackRestoresTheAdministrator)
 {
     data->LoadOtherUserEnduserDashboard("A", OrgDashboardPage::Organization, OrgDashboardOrgSectionPage::Group);
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
     ASSERT_EQ(AuthRequests().size(), 1u);
     EXPECT_EQ(AuthRequests()[0].Header("Authorization"), "Bearer token-admin");
     EXPECT_EQ(data->ImpersonatingUser, "A");
@@ -104,7 +105,7 @@ TEST_F(ImpersonationTest, TraineeAThenBThenBackRestoresTheAdministrator)
     service.Log().Clear();
     QPointer<SwitchDashboard> switcher = AddSwitch();
     switcher->SwitchToOrgDashboard(true);
-    ASSERT_TRUE(Pump([&] { return SceneIs("OrganizationDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::OrganizationDashboard); }));
     EXPECT_EQ(data->UserAuthData->access_token, "token-admin");
     EXPECT_EQ(data->AccessToken, "token-admin");
     EXPECT_FALSE(data->AdminUserAuthData.has_value());
@@ -120,7 +121,7 @@ TEST_F(ImpersonationTest, TraineeAThenBThenBackRestoresTheAdministrator)
 TEST_F(ImpersonationTest, InsideTheFetchTheAdministratorsTokenWaitsForTheReply)
 {
     data->LoadOtherUserEnduserDashboard("A", OrgDashboardPage::Home, OrgDashboardOrgSectionPage::Enduser);
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
 
     // Between Logout(true) and the impersonation reply.
     data->LoadOtherUserEnduserDashboard("B", OrgDashboardPage::Home, OrgDashboardOrgSectionPage::Enduser);
@@ -153,7 +154,7 @@ TEST_P(FailedImpersonation, StaysOnTheOrganisationDashboardAsTheAdministrator)
     ASSERT_TRUE(WaitUntilQuiet());
     StepFrames(3);
 
-    EXPECT_TRUE(SceneIs("OrganizationDashBoardScene"));
+    EXPECT_TRUE(SceneIs(SceneNames::OrganizationDashboard));
     EXPECT_EQ(data->UserAuthData->access_token, "token-admin");
     EXPECT_EQ(data->AccessToken, "token-admin");
     EXPECT_FALSE(data->AdminUserAuthData.has_value());
@@ -172,7 +173,7 @@ TEST_P(FailedImpersonation, StaysOnTheOrganisationDashboardAsTheAdministrator)
     service.ClearFaults();
     ServeUsers();
     data->LoadOtherUserEnduserDashboard("A", OrgDashboardPage::Stats, OrgDashboardOrgSectionPage::Enduser);
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
     EXPECT_EQ(data->AccessToken, "token-A");
 }
 
@@ -204,7 +205,7 @@ TEST_F(ImpersonationTest, RefusedTokenDuringImpersonationSignsOutWithoutFurtherR
     data->RunTask(data->FetchUserData(
         true, [&] { done = true; }, "A"));
     ASSERT_TRUE(Pump([&] { return done; }));
-    EXPECT_TRUE(SceneIs("LoginScene"));
+    EXPECT_TRUE(SceneIs(SceneNames::Login));
     EXPECT_FALSE(data->UserAuthData.has_value());
     EXPECT_TRUE(data->AccessToken.isEmpty());
     EXPECT_FALSE(data->AdminUserAuthData.has_value());
@@ -215,7 +216,7 @@ TEST_F(ImpersonationTest, OpeningATraineeTwiceQuicklyStartsOneBackgroundLoad)
 {
     data->LoadOtherUserEnduserDashboard("A", OrgDashboardPage::Home, OrgDashboardOrgSectionPage::Enduser);
     data->LoadOtherUserEnduserDashboard("B", OrgDashboardPage::Home, OrgDashboardOrgSectionPage::Enduser);
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
     ASSERT_EQ(AuthRequests().size(), 1u);
     EXPECT_EQ(AuthRequests()[0].QueryValue("endUserID"), "A");
     EXPECT_EQ(data->ImpersonatingUser, "A");
@@ -225,16 +226,16 @@ TEST_F(ImpersonationTest, BackgroundLoadBlocksClicksUntilTheSceneIsIn)
 {
     QPointer<QWidget> view = CurrentScene().View();
     DataManager::Action allow;
-    data->LoadSceneAsync("EndUserDashBoardScene", [&](DataManager::Action a) { allow = a; });
+    data->LoadSceneAsync(SceneNames::EndUserDashboard, [&](DataManager::Action a) { allow = a; });
     ASSERT_TRUE(allow);
     QPointer<QWidget> blocker = view->findChild<QWidget*>("SceneLoadClickBlocker");
     ASSERT_TRUE(blocker);
     EXPECT_TRUE(blocker->isVisibleTo(view));
     EXPECT_EQ(blocker->geometry(), view->rect());
     StepFrames(3);
-    EXPECT_TRUE(SceneIs("OrganizationDashBoardScene"));  // held until allowed
+    EXPECT_TRUE(SceneIs(SceneNames::OrganizationDashboard));  // held until allowed
     allow();
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
     Pump([&] { return blocker.isNull(); }, 500);
     EXPECT_TRUE(blocker.isNull());
 }
@@ -251,13 +252,13 @@ TEST_F(ImpersonationTest, UnknownSceneLeavesNoBlockerBehind)
 TEST_F(ImpersonationTest, SwitchingToTheTraineeDashboardKeepsTheRememberedPageWhileImpersonating)
 {
     data->LoadOtherUserEnduserDashboard("A", OrgDashboardPage::Questionnaire, OrgDashboardOrgSectionPage::Group);
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
-    SceneManager::Get().LoadScene("OrganizationDashBoardScene");
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
+    SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
     service.Log().Clear();
 
     QPointer<SwitchDashboard> switcher = AddSwitch();
     switcher->SwitchToEndUserDashboard();
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
     EXPECT_EQ(data->PreviousOrgDashPage, OrgDashboardPage::Questionnaire);
     ASSERT_EQ(AuthRequests().size(), 1u);
     EXPECT_EQ(AuthRequests()[0].QueryValue("endUserID"), "A");
@@ -270,7 +271,7 @@ TEST_F(ImpersonationTest, OwnTraineeDashboardForgetsTheOrganisationPage)
     data->PreviousOrgDashPage = OrgDashboardPage::Stats;
     QPointer<SwitchDashboard> switcher = AddSwitch();
     switcher->SwitchToEndUserDashboard();
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
     EXPECT_EQ(data->PreviousOrgDashPage, OrgDashboardPage::Home);
     EXPECT_TRUE(AuthRequests().empty());
     EXPECT_EQ(data->AccessToken, "token-admin");
@@ -281,30 +282,30 @@ TEST_F(ImpersonationTest, TraineePressingTheOrganisationSwitchRunsAFetch)
 {
     LogoutHelper::Logout();
     data->SetAuthUserData(Auth("t1", "END_USER", "token-t1"));
-    SceneManager::Get().LoadScene("EndUserDashBoardScene");
+    SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
     service.Log().Clear();
     QPointer<SwitchDashboard> switcher = AddSwitch();
     switcher->SwitchToOrgDashboard(false);
-    ASSERT_TRUE(Pump([&] { return SceneIs("OrganizationDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::OrganizationDashboard); }));
     EXPECT_EQ(CountOf("Account/GetUserInfo"), 1u);
     EXPECT_EQ(data->AllUserInfo->Data->Instance, "t1");
 }
 
 TEST_F(ImpersonationTest, PlainAdministratorSwitchesWithoutAFetch)
 {
-    SceneManager::Get().LoadScene("EndUserDashBoardScene");
+    SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
     QPointer<SwitchDashboard> switcher = AddSwitch();
     switcher->SwitchToOrgDashboard(true);
-    ASSERT_TRUE(Pump([&] { return SceneIs("OrganizationDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::OrganizationDashboard); }));
     EXPECT_EQ(service.Log().Count(), 0u);
 }
 
 TEST_F(ImpersonationTest, SignInAfterSignOutNeverRestoresTheEarlierAdministrator)
 {
     data->LoadOtherUserEnduserDashboard("A", OrgDashboardPage::Home, OrgDashboardOrgSectionPage::Enduser);
-    ASSERT_TRUE(Pump([&] { return SceneIs("EndUserDashBoardScene"); }));
+    ASSERT_TRUE(Pump([&] { return SceneIs(SceneNames::EndUserDashboard); }));
     LogoutHelper::Logout();
-    EXPECT_TRUE(SceneIs("LoginScene"));
+    EXPECT_TRUE(SceneIs(SceneNames::Login));
 
     data->SetAuthUserData(Auth("next", "ORG_ADMIN", "token-next"));
     bool done = false;

@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "core/session/LogoutHelper.h"
 #include "core/session/SceneLoader.h"
 #include "engine/core/EngineObject.h"
@@ -15,7 +16,7 @@ protected:
     {
         DataFixture::SetUp();
         StartDataManager();
-        SceneManager::Get().LoadScene("OrganizationDashBoardScene");
+        SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
     }
 
     // A trainee being viewed by an administrator, with every cache filled.
@@ -97,7 +98,7 @@ TEST_P(SignOutTable, ForgetsExactlyWhatTheRoadForgets)
     EXPECT_EQ(data->PreviousEnduserDashPage,
               row.full ? EnduserDashboardPage::Home : EnduserDashboardPage::IndividualStats);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(),
-              row.loadsLoginScene ? QStringLiteral("LoginScene") : QStringLiteral("OrganizationDashBoardScene"));
+              row.loadsLoginScene ? SceneNames::Login : SceneNames::OrganizationDashboard);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +115,7 @@ TEST_F(SignOutTest, RefusedTokenFromTheServiceSignsOutToTheLoginScene)
     FillSignedInState();
     Reply("GET", "Account/GetAnalytics", "{}", 403);
     data->RunGetTask<::AllUserStats>("Account/GetAnalytics", [](::AllUserStats) {});
-    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == "LoginScene"; }));
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::Login; }));
     EXPECT_FALSE(data->UserAuthData.has_value());
     EXPECT_TRUE(data->AccessToken.isEmpty());
     EXPECT_FALSE(data->AdminUserAuthData.has_value());
@@ -180,15 +181,15 @@ TEST_F(SignOutTest, SceneButtonsLoadTheirScenes)
     data->TrainingSceneType = TrainingSceneType::Demo;
     loader->LoadTrainingScene();
     EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::Training);
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "Scenes/TrainingScene");
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Training);
 
     object = new EngineObject("Buttons", CurrentScene().Root());
     loader = Engine::AddComponent<SceneLoader>(object);
     loader->LoadEndUserDashScene();
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "Scenes/UI/EndUserDashBoardScene");
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::EndUserDashboardButton);
     object = new EngineObject("Buttons", CurrentScene().Root());
     loader = Engine::AddComponent<SceneLoader>(object);
-    loader->LoadScene("LoginScene");
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "LoginScene");
+    loader->LoadScene(SceneNames::Login);
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Login);
 }
 }  // namespace

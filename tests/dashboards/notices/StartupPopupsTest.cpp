@@ -1,3 +1,4 @@
+#include "core/SceneNames.h"
 #include "dashboards/notices/CheckStartupPopups.h"
 #include "dashboards/notices/PopupForceResetPassword.h"
 #include "dashboards/notices/PopupTermsAndConditions.h"
@@ -38,7 +39,7 @@ protected:
             data->AllUserInfo = AllUserInfo{};
             data->AllUserInfo->Data = me;
         }
-        SceneManager::Get().LoadScene("EndUserDashBoardScene");
+        SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
         Step();
         view = CurrentScene().View();
         view->resize(1280, 800);
@@ -186,7 +187,7 @@ TEST_F(StartupPopupsTest, CancellingTheTermsSignsOutOrReturnsAnAdministrator)
     Start(DataManager::ConfigType::Dev, std::pair{false, false});
     ASSERT_TRUE(Open(Terms()));
     Terms()->CancelButton->Press();
-    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == "LoginScene"; }));
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::Login; }));
     EXPECT_TRUE(data->AccessToken.isEmpty());
 
     TearDown();
@@ -196,7 +197,7 @@ TEST_F(StartupPopupsTest, CancellingTheTermsSignsOutOrReturnsAnAdministrator)
     data->AdminUserAuthData = Auth("adm-1", "ORG_SUADMIN", "admin-token");
     ASSERT_TRUE(Open(Terms()));
     Terms()->CancelButton->Press();
-    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == "OrganizationDashBoardScene"; }, 8000));
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::OrganizationDashboard; }, 8000));
     EXPECT_FALSE(data->AccessToken.isEmpty()) << "no sign-out";
 }
 

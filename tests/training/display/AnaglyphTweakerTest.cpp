@@ -2,6 +2,7 @@
 // the sliders on the shared materials (and so on the drawn frame), apply, cancel and restore,
 // with and without "None" first and in the initial set-up with and without a running tour;
 // and the default-preset popup whose two buttons both save "VXO Anaglyph".
+#include "core/SceneNames.h"
 #include "core/edit/DataEditManager.h"
 #include "core/tours/TourTriggers.h"
 #include "engine/media/SilentAudioPlayer.h"
@@ -137,7 +138,7 @@ TEST_F(AnaglyphSettingsTest, ASavedPresetOfNoShaderSelectsTheFirstEntry)
     for (const bool noneFirst : {false, true}) {
         SCOPED_TRACE(noneFirst);
         data->AllUserInfo->Data->AnaglyphPreset = "Polarised";
-        SceneManager::Get().LoadScene("LoginScene");
+        SceneManager::Get().LoadScene(SceneNames::Login);
         Build(TrainingSceneType::AnaglyphSettings, noneFirst);
         EXPECT_EQ(Tweaker()._presetDropdown->Value(), 0);
         EXPECT_EQ(Options().front(), noneFirst ? "None" : "VXO Anaglyph");
@@ -201,7 +202,7 @@ TEST_F(AnaglyphSettingsTest, ApplySavesThePresetAndReturnsToTheDashboard)
     EXPECT_EQ(puts[0].verb, "PUT");
     EXPECT_EQ(puts[0].body, R"({"AnaglyphPreset":"Red Blue"})");
     EXPECT_EQ(data->AllUserInfo->Data->AnaglyphPreset, "Red Blue");
-    EXPECT_EQ(loaded, QStringList{"EndUserDashBoardScene"});
+    EXPECT_EQ(loaded, QStringList{SceneNames::EndUserDashboard});
     EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
@@ -223,7 +224,7 @@ TEST_F(AnaglyphSettingsTest, ApplyInTheInitialSetUpAdvancesARunningTourAndHides)
     Tweaker().ApplySettings();
     ASSERT_TRUE(SaveEnded());
     EXPECT_EQ(tour->nextSteps, 1);
-    EXPECT_EQ(loaded, QStringList{"EndUserDashBoardScene"});
+    EXPECT_EQ(loaded, QStringList{SceneNames::EndUserDashboard});
 }
 
 TEST_F(AnaglyphSettingsTest, AFailedSaveShowsTheMessageForEightSecondsAndStaysOpen)
@@ -269,7 +270,7 @@ TEST_F(AnaglyphSettingsTest, CancelAsksAndRevertsTheColoursAndThePreset)
     for (const auto& row : rows) {
         SCOPED_TRACE(int(row.mode));
         loaded.clear();
-        SceneManager::Get().LoadScene("LoginScene");
+        SceneManager::Get().LoadScene(SceneNames::Login);
         loaded.clear();
         Build(row.mode);
         Tweaker()._redSlider->SetValue(10);
@@ -288,7 +289,7 @@ TEST_F(AnaglyphSettingsTest, CancelAsksAndRevertsTheColoursAndThePreset)
         EXPECT_EQ(SceneMaterials::Target().color, QColor::fromRgbF(1, 1, 0, 1));
         EXPECT_NEAR(SceneMaterials::Wall().GetColor(SceneMaterials::RimColour).valueF(), 1, 1e-6);
         EXPECT_EQ(Display().anaglyphEffect.fxShader, Options().indexOf("Red Cyan Gray"));
-        EXPECT_EQ(loaded, QStringList{"EndUserDashBoardScene"});
+        EXPECT_EQ(loaded, QStringList{SceneNames::EndUserDashboard});
         EXPECT_TRUE(service.Log().ForPath(kPut).empty()) << "cancel saves nothing";
     }
 }
@@ -297,7 +298,7 @@ TEST_F(AnaglyphSettingsTest, RestorePicksTheFirstEntry)
 {
     for (const bool noneFirst : {false, true}) {
         SCOPED_TRACE(noneFirst);
-        SceneManager::Get().LoadScene("LoginScene");
+        SceneManager::Get().LoadScene(SceneNames::Login);
         Build(TrainingSceneType::AnaglyphSettings, noneFirst);
         Tweaker()._restoreDefault->onClick.Invoke();
         StepFrames(2);

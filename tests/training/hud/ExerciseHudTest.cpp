@@ -1,6 +1,7 @@
 // The training scene headless: the HUD's pause rules and records, the quit texts, the
 // tracker sprites, the display mode chosen at each reset and the presenter's one frame per
 // engine frame (to a null view).
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "tests/training/controller/TrainingFixture.h"
 #include "training/display/SwitchRenderCamera.h"
@@ -150,7 +151,7 @@ TEST_F(ExerciseHudTest, EscapeInTheAnaglyphSettingsOpensTheQuitConfirmation)
 TEST_F(ExerciseHudTest, QuitReturnsToTheTraineeDashboard)
 {
     int loads = 0;
-    SceneManager::Get().Register("EndUserDashBoardScene", [&](Scene&) { ++loads; });
+    SceneManager::Get().Register(SceneNames::EndUserDashboard, [&](Scene&) { ++loads; });
     if (DataManager* d = DataManager::Instance()) d->PreviousDashPage = DashboardPage::Enduser;
     Build(TrainingSceneType::Training);
     Time::SetTimeScale(0);

@@ -1,5 +1,6 @@
 // The way out of the exercise against the fake service: back to an organisation's dashboard
 // only once the user data are fetched again, with game time running again only then.
+#include "core/SceneNames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "tests/core/data/DataFixture.h"
@@ -44,10 +45,10 @@ TEST_F(ReturnToDashboardTest, AnOrganisationDashboardShowsOnceTheUserDataAreFetc
     EXPECT_TRUE(loaded.isEmpty()) << "held until the fetch is done";
     EXPECT_EQ(Time::TimeScale(), 0.0f);
     ASSERT_TRUE(Pump([&] { return !loaded.isEmpty(); }, 10000));
-    EXPECT_EQ(loaded, QStringList{"OrganizationDashBoardScene"});
+    EXPECT_EQ(loaded, QStringList{SceneNames::OrganizationDashboard});
     EXPECT_EQ(timeScaleWhenLoaded, 1.0f);
     EXPECT_GE(userInfoReadsWhenLoaded, 1u) << "the user data were read before the dashboard showed";
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "OrganizationDashBoardScene");
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::OrganizationDashboard);
 }
 
 TEST_F(ReturnToDashboardTest, ATraineeDashboardShowsAtOnce)
@@ -59,7 +60,7 @@ TEST_F(ReturnToDashboardTest, ATraineeDashboardShowsAtOnce)
     hud.ReturnToDashboard();
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     Step();
-    EXPECT_EQ(loaded, QStringList{"EndUserDashBoardScene"});
+    EXPECT_EQ(loaded, QStringList{SceneNames::EndUserDashboard});
     EXPECT_EQ(CountOf("Account/GetUserInfo"), 0u) << "nothing is fetched on this way";
 }
 
@@ -72,6 +73,6 @@ TEST_F(ReturnToDashboardTest, ExitAppFetchesTheTraineeDashboardThenShowsIt)
     EXPECT_EQ(Time::TimeScale(), 1.0f) << "game time runs again at once";
     EXPECT_TRUE(loaded.isEmpty()) << "not before the dashboard data are in";
     ASSERT_TRUE(Pump([&] { return !loaded.isEmpty(); }, 10000));
-    EXPECT_EQ(loaded, QStringList{"EndUserDashBoardScene"});
+    EXPECT_EQ(loaded, QStringList{SceneNames::EndUserDashboard});
     EXPECT_FALSE(service.Log().All().empty());
 }

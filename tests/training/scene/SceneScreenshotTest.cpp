@@ -3,6 +3,7 @@
 // the idle cube, a trial and the pause, and in each display mode. Every picture is saved to
 // build/screenshots/scene-*.png for a person to look at; the assertions check what each one
 // must show. Skipped without an OpenGL 3.3 display (run under xvfb-run with Mesa).
+#include "core/SceneNames.h"
 #include "engine/input/Input.h"
 #include "engine/media/SilentAudioPlayer.h"
 #include "engine/render/ArenaRenderer.h"
@@ -67,7 +68,8 @@ protected:
         ASSERT_TRUE(Pump([&] { return fetched; }, 10000));
         ASSERT_TRUE(data->NextSessionInfo && data->NextSessionInfo->Data) << "the demo trainee has a next session";
         TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
-        SceneManager::Get().Register(TrainingScene::SceneName, [this](Scene& scene) { parts = TrainingScene::Build(scene); });
+        SceneManager::Get().Register(SceneNames::Training,
+                                     [this](Scene& scene) { parts = TrainingScene::Build(scene); });
     }
     void TearDown() override
     {
@@ -88,7 +90,7 @@ protected:
         window = CurrentScene().View()->window();
         window->resize(WindowSize);
         window->show();
-        SceneManager::Get().LoadScene(TrainingScene::SceneName);
+        SceneManager::Get().LoadScene(SceneNames::Training);
         Frames(3);
         ASSERT_TRUE(parts.protocol && parts.presenter && parts.hud);
         view = qobject_cast<GlArenaView*>(parts.presenter->View()->Widget());
@@ -300,7 +302,7 @@ TEST_F(SceneScreenshotTest, AnaglyphWithTwoPresets)
             }
         EXPECT_GT(redOnly, 20);
         EXPECT_GT(cyanOnly, 20);
-        SceneManager::Get().LoadScene("LoginScene");
+        SceneManager::Get().LoadScene(SceneNames::Login);
         Frames(2);
     }
     EXPECT_NE(pictures[0], pictures[1]) << "the presets combine the eyes differently";

@@ -1,6 +1,7 @@
 // What the post-session step does with the submission's flag, against the fake service: the
 // failed-submission popup, a resubmission that shows it again on a new failure, and keeping
 // the session and signing out, then the next sign-ins of the same and of another user.
+#include "core/SceneNames.h"
 #include "core/data/SessionSubmission.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/EngineObject.h"
@@ -129,7 +130,7 @@ TEST_F(FailedSubmissionFlowTest, KeepAndSignOutThenTheSameUserSignsInAndTheSessi
     EXPECT_EQ(data->PreviousOrgDashPage, OrgDashboardPage::Home);
     EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
     Step();
-    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), "LoginScene");
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Login);
 
     service.ClearFaults();
     SignInAs("trainee-1");
