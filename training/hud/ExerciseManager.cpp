@@ -399,6 +399,13 @@ void ExerciseManager::ReturnToDashboard()
     });
 }
 
+void ExerciseManager::ReturnToDashboardWithFreshData()
+{
+    DataManager* data = DataManager::Instance();
+    if (data && data->PreviousDashPage == DashboardPage::Enduser) ExitApp();
+    else ReturnToDashboard();
+}
+
 void ExerciseManager::ExitApp()
 {
     Time::SetTimeScale(1);

@@ -66,6 +66,9 @@ public:
     bool IsShowingQuitPopup() const { return _isShowingQuitPopup; }
     void ExitExerciseIncomplete();
     void ReturnToDashboard();
+    // After a sent session: the trainee dashboard's data are fetched again first (its figures
+    // and session list hold the new session); the organisation road fetches them anyway.
+    void ReturnToDashboardWithFreshData();
     void ExitApp();
     static Sprite LoadAssetForEvaluation(const QString& status, const QString& vxtaStatus);
     static Sprite GetStaminaFailSprite() { return Sprite::Circle1_3; }

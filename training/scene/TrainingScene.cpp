@@ -16,6 +16,8 @@
 #include "training/display/SwitchRenderCamera.h"
 #include "training/display/WorldSpaceHud.h"
 #include "training/hud/ExerciseManager.h"
+#include "training/recording/RecordedDataManager.h"
+#include "training/scene/SessionEndFlow.h"
 #include "training/view/ArenaPresenter.h"
 #include "training/view/ArenaViewPointer.h"
 #include "training/view/SceneHud.h"
@@ -112,6 +114,12 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
         }
     }
 
+    // The session's record and its end: the results step, the submission and its failure.
+    parts.recorder = Engine::AddComponent<RecordedDataManager>(host);
+    ports.recorder = parts.recorder;
+    parts.flow = std::make_shared<SessionEndFlow>(root, parts.hud, parts.recorder,
+                                                  mode == TrainingSceneType::OpenTraining);
+    ports.flow = parts.flow;
     ports.hud = std::make_shared<SceneHud>(parts.presenter, parts.hud);
     ports.pointer = std::make_shared<ArenaViewPointer>(parts.presenter);
     parts.presenter->SetContainer(parts.protocol->SharedContainerTransform());

@@ -14,6 +14,8 @@ class ArenaBallSet;
 class ArenaPresenter;
 class ExecuteProtocol;
 class ExerciseManager;
+class RecordedDataManager;
+class SessionEndFlow;
 class SwitchRenderCamera;
 class Scene;
 class TrainingDataStore;
@@ -30,6 +32,8 @@ struct Parts {
     QPointer<ExerciseManager> hud;
     QPointer<SwitchRenderCamera> display;
     QPointer<AnaglyphTweaker> tweaker;  // the display set-up's settings screen (set-up modes only)
+    QPointer<RecordedDataManager> recorder;
+    std::shared_ptr<SessionEndFlow> flow;
     std::shared_ptr<ArenaBallSet> balls;
 };
 // store: the controller's data store (the persistent one when none is given).

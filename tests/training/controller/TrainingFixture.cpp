@@ -5,25 +5,35 @@
 #include "training/audio/PersistentAudioHelper.h"
 #include "training/states/IProtocolTrialStates.h"
 
-void TrainingFixture::SetUp()
+void TrainingFixture::InstallTrainingEnvironment(const QString& dataFolder)
 {
-    EngineFixture::SetUp();
     Input::Install();
     Input::ResetForTests();
     qputenv("APP_ASSETS_DIR", QByteArray(APP_SOURCE_DIR "/assets"));
     AudioProfiles::Current() = AudioProfiles::Packaged();
     PersistentAudioHelper::ResetForTests();
-    PersistentAudioHelper::SetDataFolder(folder.path());
+    PersistentAudioHelper::SetDataFolder(dataFolder);
     PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
     Time::SetTimeScale(1);
+}
+
+void TrainingFixture::ResetTrainingEnvironment()
+{
+    PersistentAudioHelper::ResetForTests();
+    Input::ResetForTests();
+    Time::SetTimeScale(1);
+}
+
+void TrainingFixture::SetUp()
+{
+    EngineFixture::SetUp();
+    InstallTrainingEnvironment(folder.path());
 }
 
 void TrainingFixture::TearDown()
 {
     EngineFixture::TearDown();
-    PersistentAudioHelper::ResetForTests();
-    Input::ResetForTests();
-    Time::SetTimeScale(1);
+    ResetTrainingEnvironment();
 }
 
 ExecuteProtocol& TrainingFixture::MakeProtocol(std::shared_ptr<TrainingDataStore> store,

@@ -14,6 +14,12 @@
 #include <memory>
 
 class TrainingFixture : public EngineFixture {
+public:
+    // Input, the packaged audio profiles and the silent player, game time at 1: what a
+    // training scene needs in a test; the reset undoes it.
+    static void InstallTrainingEnvironment(const QString& dataFolder);
+    static void ResetTrainingEnvironment();
+
 protected:
     static constexpr double Frame = 0.25;
 
