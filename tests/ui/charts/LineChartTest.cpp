@@ -1,0 +1,142 @@
+// The drawing line chart on the offscreen screen: one replace per changed series a batch,
+// the axes following the view, and real pointer events answering with category and value.
+#include "tests/engine/widgets/MouseHelpers.h"
+#include "tests/ui/UiFixture.h"
+#include "ui/charts/LineChart.h"
+
+#include <QCoreApplication>
+#include <QValueAxis>
+
+namespace {
+class LineChartTest : public UiFixture {
+protected:
+    LineChart* MakeChart()
+    {
+        screen->window()->show();
+        auto* chart = new LineChart(screen);
+        chart->setGeometry(0, 0, 640, 400);
+        chart->show();
+        Settle();
+        return chart;
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            Step();
+        }
+    }
+};
+}
+
+TEST_F(LineChartTest, ABatchReplacesEachChangedSeriesOnceAndSetsTheAxes)
+{
+    LineChart* chart = MakeChart();
+    ChartCategoryStyle pointed;
+    pointed.point = ChartStyles::DataPoint();
+    int redrawn = 0;
+    chart->Redrawn.AddListener([&] { ++redrawn; });
+    chart->StartBatch();
+    for (int c = 0; c < 10; ++c) {
+        const QString name = QString("C%1").arg(c);
+        chart->AddCategory(name, ChartCategoryKind::Line, c == 0 ? pointed : ChartCategoryStyle{});
+        for (int i = 0; i < 500; ++i) chart->AddPoint(name, QPointF(i, c));
+    }
+    chart->SetAutomaticView(ChartAxis::Horizontal, false);
+    chart->SetViewOrigin(ChartAxis::Horizontal, 1);
+    chart->SetViewSize(ChartAxis::Horizontal, 19);
+    chart->SetHorizontalScrolling(5.5);
+    chart->EndBatch();
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_EQ(chart->SeriesReplaceCount(), 11) << "ten lines and one point series";
+    EXPECT_DOUBLE_EQ(chart->AxisX()->min(), 6.5);
+    EXPECT_DOUBLE_EQ(chart->AxisX()->max(), 25.5);
+    EXPECT_DOUBLE_EQ(chart->AxisY()->min(), 0);
+    EXPECT_DOUBLE_EQ(chart->AxisY()->max(), 9);
+    // The model's conversion agrees with where Qt Charts draws the value.
+    Settle();
+    const QPointF qt = chart->mapFromScene(chart->chart()->mapToPosition(QPointF(10, 4)));
+    const QPointF ours = chart->ValueToWidget(QPointF(10, 4));
+    EXPECT_NEAR(ours.x(), qt.x(), 1.0);
+    EXPECT_NEAR(ours.y(), qt.y(), 1.0);
+    const QPointF back = chart->ScreenToValue(chart->ValueToScreen(QPointF(10, 4)));
+    EXPECT_NEAR(back.x(), 10, 1e-6);
+    EXPECT_NEAR(back.y(), 4, 1e-6);
+}
+
+TEST_F(LineChartTest, PointerMovesAnswerWithCategoryAndValue)
+{
+    LineChart* chart = MakeChart();
+    ChartCategoryStyle pointed;
+    pointed.point = ChartStyles::DataPoint();
+    chart->StartBatch();
+    chart->AddCategory("Baseline1", ChartCategoryKind::Line, pointed);
+    chart->AddCategory("Baseline0", ChartCategoryKind::Line);
+    for (int i = 1; i <= 5; ++i) {
+        chart->AddPoint("Baseline1", QPointF(i, i));
+        chart->AddPoint("Baseline0", QPointF(i, 8));
+    }
+    chart->SetAutomaticView(ChartAxis::Horizontal, false);
+    chart->SetAutomaticView(ChartAxis::Vertical, false);
+    chart->SetViewOrigin(ChartAxis::Horizontal, 0);
+    chart->SetViewSize(ChartAxis::Horizontal, 6);
+    chart->SetViewSize(ChartAxis::Vertical, 10);
+    chart->EndBatch();
+    Settle();
+    QStringList log;
+    chart->PointHovered.AddListener([&](const ChartPointEvent& e) {
+        log << QString("hover %1 %2,%3").arg(e.category).arg(e.value.x()).arg(e.value.y());
+    });
+    chart->PointClicked.AddListener([&](const ChartPointEvent& e) {
+        log << QString("click %1 %2,%3").arg(e.category).arg(e.value.x()).arg(e.value.y());
+    });
+    chart->PointLeft.AddListener([&](const ChartPointEvent& e) { log << "leave " + e.category; });
+    chart->LineHovered.AddListener([&](const QString& name) { log << "line " + name; });
+    chart->LineLeft.AddListener([&] { log << "line left"; });
+
+    QWidget* area = chart->viewport();
+    const QPoint three = chart->ValueToWidget(QPointF(3, 3)).toPoint();
+    Mouse::Move(area, QPoint(5, 5));
+    Mouse::Move(area, three + QPoint(3, -2));
+    Mouse::Click(area, three);
+    Mouse::Move(area, three + QPoint(0, 40));
+    Mouse::Move(area, chart->ValueToWidget(QPointF(2.5, 8)).toPoint());
+    Mouse::Move(area, chart->ValueToWidget(QPointF(2.5, 9.5)).toPoint());
+    EXPECT_EQ(log, QStringList({"hover Baseline1 3,3", "line Baseline1", "click Baseline1 3,3", "leave Baseline1",
+                                "line left", "line Baseline0", "line left"}));
+}
+
+TEST_F(LineChartTest, DraggingAScrollableChartPansItAndKeysScrollIt)
+{
+    LineChart* chart = MakeChart();
+    chart->StartBatch();
+    chart->AddCategory("ResponseTime", ChartCategoryKind::Curve);
+    chart->SetCurveStart("ResponseTime", QPointF(1, 0.5));
+    for (int i = 2; i <= 30; ++i) chart->AddLinearSegment("ResponseTime", QPointF(i, 0.5 + (i % 4) * 0.1));
+    chart->SetAutomaticView(ChartAxis::Horizontal, false);
+    chart->SetViewOrigin(ChartAxis::Horizontal, 1);
+    chart->SetViewSize(ChartAxis::Horizontal, 19);
+    chart->SetScrollable(true);
+    chart->EndBatch();
+    Settle();
+    int panned = 0;
+    chart->Panned.AddListener([&] { ++panned; });
+    QWidget* area = chart->viewport();
+    const QPoint from = chart->PlotArea().center().toPoint();
+    const double unit = chart->PlotArea().width() / 19;
+    Mouse::Move(area, from);
+    Mouse::Press(area, from);
+    Mouse::Move(area, from - QPoint(int(unit * 3), 0), Qt::LeftButton);
+    Mouse::Release(area, from - QPoint(int(unit * 3), 0));
+    EXPECT_GE(panned, 1);
+    EXPECT_NEAR(chart->HorizontalScrolling(), 3, 0.1);
+    EXPECT_NEAR(chart->AxisX()->min(), 1 + chart->HorizontalScrolling(), 1e-9);
+
+    chart->setFocus();
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QCoreApplication::sendEvent(chart, &end);
+    EXPECT_NEAR(chart->HorizontalScrolling(), 10, 1e-9);
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(chart, &left);
+    EXPECT_NEAR(chart->HorizontalScrolling(), 9, 1e-9);
+}

@@ -1,0 +1,217 @@
+#include "ui/charts/LineChart.h"
+
+#include "engine/widgets/PointerEvents.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QKeyEvent>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+namespace {
+QList<QPointF> ToList(const std::vector<QPointF>& points) { return QList<QPointF>(points.begin(), points.end()); }
+
+QPen PenOf(const ChartLineStyle& s, double extra = 0)
+{
+    QPen pen(s.color, s.thickness + extra, s.dash, Qt::RoundCap, Qt::RoundJoin);
+    return pen;
+}
+}
+
+LineChart::LineChart(QWidget* parent) : QChartView(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setRenderHint(QPainter::Antialiasing);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* c = new QChart();
+    c->legend()->hide();
+    c->setMargins(QMargins(4, 4, 4, 4));
+    c->setBackgroundRoundness(0);
+    c->setBackgroundBrush(ChartStyles::PlotBackground());
+    c->setAnimationOptions(QChart::NoAnimation);
+    _axisX = new QValueAxis(c);
+    _axisY = new QValueAxis(c);
+    c->addAxis(_axisX, Qt::AlignBottom);
+    c->addAxis(_axisY, Qt::AlignLeft);
+    const ChartAxisFont font = ChartStyles::AxisFont();
+    for (QValueAxis* axis : {_axisX, _axisY}) {
+        axis->setLabelsColor(font.color);
+        axis->setGridLineColor(font.grid);
+        axis->setMinorGridLineVisible(false);
+        axis->setTitleBrush(font.color);
+    }
+    SetLabelSizes(ChartAxis::Horizontal, font.mainSize, font.subSize);
+    SetLabelSizes(ChartAxis::Vertical, font.mainSize, font.subSize);
+    setChart(c);
+    connect(c, &QChart::plotAreaChanged, this, [this] { SyncPlotArea(); });
+    viewport()->setMouseTracking(true);
+
+    // Presses and drags through the engine's pointer handler: a drag pans, a press without
+    // one is a click.
+    PointerEvents* pointer = PointerEvents::On(viewport());
+    pointer->SetWantsPress(true);
+    pointer->onDrag.AddPersistentListener([this](const PointerEventData& e) { PanBy(e.delta.x()); });
+    pointer->onClick.AddPersistentListener(
+        [this](const PointerEventData& e) { PointerPressed(QPointF(e.localPosition)); });
+    LineHovered.AddPersistentListener([this](const QString& name) { Restyle(name); });
+    LineLeft.AddPersistentListener([this] {
+        for (auto it = _series.begin(); it != _series.end(); ++it) Restyle(it.key());
+    });
+    DrawAxes();
+}
+
+LineChart::Series& LineChart::SeriesOf(const QString& name)
+{
+    auto it = _series.find(name);
+    if (it != _series.end()) return *it;
+    Series s;
+    s.line = new QLineSeries(this);
+    chart()->addSeries(s.line);
+    s.line->attachAxis(_axisX);
+    s.line->attachAxis(_axisY);
+    return *_series.insert(name, s);
+}
+
+void LineChart::DrawArea(const QString& name, Series& s, const ChartCategory& c)
+{
+    const bool wanted = c.style.HasFill();
+    if (!wanted) {
+        if (s.area) s.area->setVisible(false);
+        return;
+    }
+    if (!s.area) {
+        s.areaUpper = new QLineSeries(this);
+        s.areaLower = new QLineSeries(this);
+        s.area = new QAreaSeries(s.areaUpper, nullptr);
+        chart()->addSeries(s.area);  // translucent fills: drawn over their lines they still show them
+        s.area->attachAxis(_axisX);
+        s.area->attachAxis(_axisY);
+    }
+    s.area->setPen(Qt::NoPen);
+    s.area->setBrush(c.style.fill.color);
+    s.areaUpper->replace(ToList(c.ReadPoints()));
+    ++_replaces;
+    const ChartCategory* other = c.style.fillTo.isEmpty() ? nullptr : Category(c.style.fillTo);
+    if (other) {
+        s.areaLower->replace(ToList(other->ReadPoints()));
+        ++_replaces;
+        s.area->setLowerSeries(s.areaLower);
+    } else {
+        s.area->setLowerSeries(nullptr);
+    }
+    s.area->setVisible(c.enabled && (!other || other->enabled));
+    (void)name;
+}
+
+void LineChart::Draw(const QString& name)
+{
+    const ChartCategory* c = Category(name);
+    if (!c) return;
+    Series& s = SeriesOf(name);
+    s.line->replace(ToList(c->ReadPoints()));
+    ++_replaces;
+    s.line->setVisible(c->enabled && c->style.line.thickness > 0);
+    if (c->style.HasPoints()) {
+        if (!s.points) {
+            s.points = new QScatterSeries(this);
+            chart()->addSeries(s.points);
+            s.points->attachAxis(_axisX);
+            s.points->attachAxis(_axisY);
+        }
+        s.points->replace(ToList(c->data));
+        ++_replaces;
+        s.points->setVisible(c->enabled);
+    } else if (s.points) {
+        s.points->setVisible(false);
+    }
+    DrawArea(name, s, *c);
+    Restyle(name);
+}
+
+void LineChart::Restyle(const QString& name)
+{
+    const ChartCategory* c = Category(name);
+    const auto it = _series.find(name);
+    if (!c || it == _series.end()) return;
+    const bool hovered = c->style.hoverEffect && HoveredLine() == name;
+    it->line->setPen(PenOf(c->style.line, hovered ? 2 : 0));
+    if (it->points && c->style.HasPoints()) {
+        const ChartPointStyle& p = c->style.point;
+        it->points->setMarkerShape(p.shape == ChartPointStyle::Shape::Square ? QScatterSeries::MarkerShapeRectangle
+                                                                             : QScatterSeries::MarkerShapeCircle);
+        it->points->setMarkerSize(p.size);
+        it->points->setColor(p.color);
+        it->points->setBorderColor(p.border.isValid() ? p.border : p.color);
+    }
+}
+
+void LineChart::DrawAxes()
+{
+    const ChartRange x = VisibleRange(ChartAxis::Horizontal);
+    const ChartRange y = VisibleRange(ChartAxis::Vertical);
+    _axisX->setRange(x.low, x.high);
+    _axisY->setRange(y.low, y.high);
+    for (auto [axis, which] : {std::pair{_axisX, ChartAxis::Horizontal}, std::pair{_axisY, ChartAxis::Vertical}}) {
+        QFont labels = axis->labelsFont();
+        labels.setPixelSize(MainLabelSize(which));
+        axis->setLabelsFont(labels);
+        QFont title = axis->titleFont();
+        title.setPixelSize(SubLabelSize(which));
+        axis->setTitleFont(title);
+    }
+}
+
+void LineChart::Apply(const QStringList& changed, bool viewChanged)
+{
+    QStringList draw = changed;
+    // A fill between two curves follows the curve it runs to.
+    for (const QString& name : CategoryNames()) {
+        const ChartCategory* c = Category(name);
+        if (c && !c->style.fillTo.isEmpty() && changed.contains(c->style.fillTo) && !draw.contains(name)) draw << name;
+    }
+    for (const QString& name : draw) Draw(name);
+    if (viewChanged) DrawAxes();
+    SyncPlotArea();
+}
+
+void LineChart::SyncPlotArea()
+{
+    // The scene is laid over the viewport one to one; only an offset can differ.
+    SetPlotArea(chart()->plotArea().translated(QPointF(mapFromScene(QPointF(0, 0)))));
+}
+
+void LineChart::resizeEvent(QResizeEvent* event)
+{
+    QChartView::resizeEvent(event);
+    SyncPlotArea();
+}
+
+QPointF LineChart::ValueToScreen(QPointF value) const
+{
+    return QPointF(viewport()->mapToGlobal(QPointF(0, 0))) + ValueToWidget(value);
+}
+
+QPointF LineChart::ScreenToValue(QPointF screen) const
+{
+    return WidgetToValue(screen - QPointF(viewport()->mapToGlobal(QPointF(0, 0))));
+}
+
+bool LineChart::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove)
+        PointerMoved(static_cast<QMouseEvent*>(event)->position());
+    else if (event->type() == QEvent::Leave)
+        PointerLeft();
+    return QChartView::viewportEvent(event);
+}
+
+void LineChart::keyPressEvent(QKeyEvent* event)
+{
+    if (ScrollKey(event->key())) {
+        event->accept();
+        return;
+    }
+    QChartView::keyPressEvent(event);
+}

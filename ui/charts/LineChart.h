@@ -1,0 +1,54 @@
+#pragma once
+// A line chart drawn by Qt Charts: each category is a line series (with a scatter series for
+// its points and an area series for its fill when its look asks for them); the state and the
+// pointer's answers live in LineChartModel, and every applied batch replaces each changed
+// series' points once. The pointer's drag pans a scrollable chart; Left, Right, Home and End
+// scroll it while it has focus.
+#include "ui/charts/LineChartModel.h"
+
+#include <QChartView>
+#include <QHash>
+#include <QPointer>
+
+class QAreaSeries;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+class LineChart : public QChartView, public LineChartModel {
+    Q_OBJECT
+public:
+    explicit LineChart(QWidget* parent = nullptr);
+
+    QPointF ValueToScreen(QPointF value) const;
+    QPointF ScreenToValue(QPointF screen) const;
+    QValueAxis* AxisX() const { return _axisX; }
+    QValueAxis* AxisY() const { return _axisY; }
+    int SeriesReplaceCount() const { return _replaces; }  // for the benchmark and tests
+
+protected:
+    void Apply(const QStringList& changed, bool viewChanged) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Series {
+        QLineSeries* line = nullptr;
+        QScatterSeries* points = nullptr;
+        QAreaSeries* area = nullptr;
+        QLineSeries* areaUpper = nullptr;  // the area's own copies of the curves it spans
+        QLineSeries* areaLower = nullptr;
+    };
+    Series& SeriesOf(const QString& name);
+    void Draw(const QString& name);
+    void DrawArea(const QString& name, Series& s, const ChartCategory& c);
+    void DrawAxes();
+    void Restyle(const QString& name);
+    void SyncPlotArea();
+
+    QValueAxis* _axisX = nullptr;
+    QValueAxis* _axisY = nullptr;
+    QHash<QString, Series> _series;
+    int _replaces = 0;
+};
