@@ -69,19 +69,31 @@ bool MayHideSecret(QStringView text)
     return MentionsSecret(text) || text.contains(u"\\u", Qt::CaseInsensitive) || text.contains('%');
 }
 
+// A pair that names an e-mail address, or a value that holds one: people's addresses stay
+// out of the log like secrets do.
+bool MayHidePersonal(QStringView text) { return text.contains('@') || text.contains(u"email", Qt::CaseInsensitive); }
+
+bool IsMaskedPair(const QString& name, QStringView rawValue)
+{
+    if (MentionsSecret(name) || name.contains(u"email", Qt::CaseInsensitive)) return true;
+    return rawValue.contains('@') ||
+           (rawValue.contains('%') && QUrl::fromPercentEncoding(rawValue.toUtf8()).contains('@'));
+}
+
 // "name=value" pairs (form fields, query values) anywhere in a text, also inside a JSON text
-// value: the value of every pair whose name, percent-decoded, holds a secret word becomes
-// asterisks. A value ends at "&", "#", white space, a quote or an escape other than "\/".
+// value: the value of every pair whose name, percent-decoded, holds a secret word or "email",
+// and every value that holds an "@", becomes asterisks. A value ends at "&", "#", white space,
+// a quote or an escape other than "\/".
 QString MaskPairs(const QString& text)
 {
-    if (!text.contains('=') || !MayHideSecret(text)) return text;
+    if (!text.contains('=') || !(MayHideSecret(text) || MayHidePersonal(text))) return text;
     static const QRegularExpression pair(R"((^|[?&\s"'])([^=&#?\s"'\\]+)=((?:[^&#\s"'\\]|\\/)*))");
     QString out;
     qsizetype copied = 0;
     for (auto it = pair.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const QString name = QUrl::fromPercentEncoding(m.captured(2).toUtf8());
-        if (!MentionsSecret(name) || m.capturedLength(3) == 0) continue;
+        if (m.capturedLength(3) == 0 || !IsMaskedPair(name, m.capturedView(3))) continue;
         out += QStringView(text).mid(copied, m.capturedStart(3) - copied);
         out += QStringLiteral("********");
         copied = m.capturedEnd(3);
@@ -95,7 +107,7 @@ QString MaskPairs(const QString& text)
 // when it needs none, which is nearly always.
 std::optional<QString> MaskStringValue(QStringView token)
 {
-    if (!MayHideSecret(token)) return std::nullopt;
+    if (!MayHideSecret(token) && !(token.contains('=') && MayHidePersonal(token))) return std::nullopt;
     const QString inner = Unquote(token);
     const QString masked = MaskPairs(inner.contains('"') ? LogMasking::MaskJson(inner) : inner);
     if (masked == inner) return std::nullopt;

@@ -5,7 +5,8 @@
 // address or a Base64 document. Works on the text as it is (member names, order and spacing
 // stay), so a malformed body is masked as far as it can be read. Names written with escapes
 // count by what they spell, and "name=value" pairs (form fields, query values) found in a text
-// or a text member are masked by the same rule.
+// or a text member are masked by the same rule; so are pairs named "email" and values that
+// hold an "@" (people's addresses).
 #include <QString>
 
 class LogMasking {
@@ -18,6 +19,6 @@ public:
 
     static QString MaskJson(const QString& text, bool maskTopLevelData = false);
     static QString MaskReply(const QString& endPoint, const QString& text);
-    // Query values whose names are secret.
+    // Query values whose names are secret or name an e-mail address, and values holding "@".
     static QString MaskUrl(const QString& url);
 };

@@ -137,3 +137,28 @@ TEST_F(APIUtilsLogTest, DefaultLevelKeepsRequestLineStatusAndTimeButNoBodies)
         EXPECT_FALSE(line.contains("1990-04-12")) << line.toStdString();
     }
 }
+
+// A password reset names the user's address in its query: no line of the default log holds it.
+TEST_F(APIUtilsLogTest, AnAddressInTheQueryReachesNoLine)
+{
+    bodies.reset();
+    service.SetJsonReply(RouteKey::Exact("GET", "/api/Register/ResetPassword"), R"({"Result":"Success"})");
+    service.SetJsonReply(RouteKey::Exact("GET", "/api/Register/Find"), R"({"Message":"x"})", 500);
+    int done = 0;
+    Start(APIUtils::GET_API_Call<QString>(&store, "Register/ResetPassword&email=ann%40example.org",
+                                          [&](QString) { ++done; }, [&](const HttpReply&) { ++done; }));
+    Start(APIUtils::GET_API_Call<QString>(&store, "Register/Find&by=ann@example.org", [&](QString) { ++done; },
+                                          [&](const HttpReply&) { ++done; }));
+    ASSERT_TRUE(Pump([&] { return done == 2; }));
+    EXPECT_EQ(LogLines("Request [Register/ResetPassword?email=********]: GET (").size(), 1);
+    EXPECT_EQ(LogLines("Reply [Register/ResetPassword?email=********]: 200").size(), 1);
+    EXPECT_EQ(LogLines("Response Error [Register/Find?by=********]: (500)").size(), 1);
+    ASSERT_FALSE(logLines.isEmpty());
+    for (const QString& line : logLines) EXPECT_FALSE(line.contains('@')) << line.toStdString();
+    for (const QString& crumb : breadcrumbs) EXPECT_FALSE(crumb.contains('@')) << crumb.toStdString();
+    for (const RecordedRequest& request : service.Log().All()) {
+        if (request.path == "/api/Register/ResetPassword") {
+            EXPECT_EQ(request.QueryValue("email"), "ann@example.org") << "the service still gets the address";
+        }
+    }
+}

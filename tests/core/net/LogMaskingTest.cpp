@@ -71,7 +71,7 @@ TEST(LogMaskingTest, NamesWrittenWithEscapesAreStillSecret)
 TEST(LogMaskingTest, FormFieldsAndQueryValuesInsideTextsAreMasked)
 {
     const QString form = LogMasking::MaskJson("UserName=u%40x.org&Password=5baa61e4&grant_type=password");
-    EXPECT_EQ(form, "UserName=u%40x.org&Password=********&grant_type=password");
+    EXPECT_EQ(form, "UserName=********&Password=********&grant_type=password") << "an address is masked too";
 
     const QString inMember = LogMasking::MaskJson(R"({"Message":"sent UserName=u&Password=d1g3st","n":2})");
     EXPECT_FALSE(inMember.contains("d1g3st")) << inMember.toStdString();
@@ -86,6 +86,32 @@ TEST(LogMaskingTest, FormFieldsAndQueryValuesInsideTextsAreMasked)
 
     // Texts that only talk about tokens stay as they are.
     EXPECT_EQ(LogMasking::MaskJson(R"({"Message":"token expired, x = 1"})"), R"({"Message":"token expired, x = 1"})");
+}
+
+TEST(LogMaskingTest, EmailAddressesInQueriesAreMaskedLikeSecrets)
+{
+    const struct {
+        const char* url;
+        const char* masked;
+    } rows[] = {
+        {"Register/ResetPassword?email=ann%40example.org", "Register/ResetPassword?email=********"},
+        {"https://s/api/Register/ResetPassword?email=ann%40example.org",
+         "https://s/api/Register/ResetPassword?email=********"},
+        {"x/Find?sEmail=ann&page=2", "x/Find?sEmail=********&page=2"},
+        {"x/Find?EMAIL=&page=2", "x/Find?EMAIL=&page=2"},
+        {"x/Find?search=ann@example.org&page=2", "x/Find?search=********&page=2"},
+        {"x/Find?search=ann%40example.org#top", "x/Find?search=********#top"},
+        {"x/Find?search=ann%2540x&page=2", "x/Find?search=ann%2540x&page=2"},
+        {"x/Find?search=ann&page=2", "x/Find?search=ann&page=2"},
+        {"Error transferring https://s/a?email=a%40b.c - server replied: Not Found",
+         "Error transferring https://s/a?email=******** - server replied: Not Found"},
+    };
+    for (const auto& row : rows) EXPECT_EQ(LogMasking::MaskUrl(row.url), row.masked) << row.url;
+    // Inside a text member too, once bodies are logged.
+    const QString inMember = LogMasking::MaskJson(R"({"Message":"sent to email=ann%40example.org"})");
+    EXPECT_FALSE(inMember.contains("example.org")) << inMember.toStdString();
+    // An address outside a query pair is the body's business (bodies are off by default).
+    EXPECT_EQ(LogMasking::MaskJson(R"({"sEmail":"ann@example.org"})"), R"({"sEmail":"ann@example.org"})");
 }
 
 TEST(LogMaskingTest, AddressesHideEncodedNamesAndUserPasswords)
