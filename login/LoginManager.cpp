@@ -9,6 +9,7 @@
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QLayout>
 #include <QLineEdit>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ LoginManager::~LoginManager() = default;
 QString LoginManager::DataFolder()
 {
     if (!DataFolderOverride.isEmpty()) return DataFolderOverride;
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return AppFolders::DataFolder();
 }
 
 RememberedSignIns& LoginManager::Store()
@@ -59,7 +59,7 @@ void LoginManager::Start()
     Time::SetTimeScale(1);
 
     const QString folder = DataFolder();
-    QDir().mkpath(folder);
+    AppFolders::MakePrivatePath(folder);
     rememberCredentialsPath = folder + "/LoginCredentials.txt";
 
     LoginStore& data = LoginStorePort::Get();

@@ -107,7 +107,7 @@ void DownloadCDNProtectedFile::GetObject(const QString& fileName, Callback callb
         return;
     }
     const QString path = folder + "/" + fileName;
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    AppFolders::MakePrivatePath(QFileInfo(path).absolutePath());
 
     const QFileInfo cached(path);
     if (cached.exists()) {

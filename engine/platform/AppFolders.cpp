@@ -1,6 +1,8 @@
 #include "engine/platform/AppFolders.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -31,13 +33,44 @@ QString CanonicalOfPossiblyMissing(const QString& path)
     if (canonical.isEmpty()) return {};
     return rest.isEmpty() ? canonical : canonical + '/' + rest.join('/');
 }
+
+constexpr QFileDevice::Permissions kOwnerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser |
+    QFileDevice::WriteUser | QFileDevice::ExeUser;
+
+void MakeOwnerOnly(const QString& folder)
+{
+    if (QFile::permissions(folder) != kOwnerOnly && !QFile::setPermissions(folder, kOwnerOnly))
+        qWarning().noquote() << "Could not make the folder " + folder + " owner-only";
+}
+}
+
+bool AppFolders::MakePrivatePath(const QString& path)
+{
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (QFileInfo(clean).isDir()) return true;
+    // Parents first; each one made here is owner-only from its creation on.
+    const int slash = clean.lastIndexOf('/');
+    if (slash > 0 && !MakePrivatePath(clean.left(slash))) return false;
+    return QDir().mkdir(clean, kOwnerOnly) || QFileInfo(clean).isDir();
+}
+
+QString AppFolders::SecureDataFolder()
+{
+    const QString folder = DataFolder();
+    MakeOwnerOnly(folder);
+    // Links are not followed: a folder they point to is not the client's to change.
+    QDirIterator below(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (below.hasNext()) MakeOwnerOnly(below.next());
+    return folder;
 }
 
 QString AppFolders::DataFolder()
 {
     const QString folder =
         !DataOverride().isEmpty() ? DataOverride() : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(folder);
+    MakePrivatePath(folder);
     return folder;
 }
 

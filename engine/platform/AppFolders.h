@@ -5,8 +5,14 @@
 #include <QString>
 
 namespace AppFolders {
-// The per-user data folder; created on first use.
+// The per-user data folder; created on first use, owner-only (it holds the remembered
+// sign-ins and the kept session).
 QString DataFolder();
+// At start: creates the data folder and sets it and every folder below it to owner-only
+// (0700), also when an older run or another program made them readable by others.
+QString SecureDataFolder();
+// Creates `path` and its missing parents owner-only; an existing folder is left as it is.
+bool MakePrivatePath(const QString& path);
 // The user's Downloads folder as the desktop names it (XDG on Linux); may not exist.
 QString DownloadsFolder();
 

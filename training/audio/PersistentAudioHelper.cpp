@@ -1,12 +1,12 @@
 #include "training/audio/PersistentAudioHelper.h"
 
 #include "engine/media/QtAudioPlayer.h"
+#include "engine/platform/AppFolders.h"
 #include "training/audio/AudioProfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QtDebug>
 
 void PersistentAudioHelper::SetPlayerFactory(std::function<std::unique_ptr<IAudioPlayer>()> factory)
@@ -62,7 +62,7 @@ void PersistentAudioHelper::OnExerciseStop() { SetListenerVolume(AudioLevel == 2
 QString PersistentAudioHelper::LevelFilePath()
 {
     const QString folder =
-        !_dataFolder.isEmpty() ? _dataFolder : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        !_dataFolder.isEmpty() ? _dataFolder : AppFolders::DataFolder();
     return folder + QStringLiteral("/AudioLevel.txt");
 }
 
@@ -78,7 +78,7 @@ void PersistentAudioHelper::SetAppAudioLevel(int level, bool save)
     ApplyAudioLevelSettings();
     if (!save) return;
     if (audioLevelFilePath.isEmpty()) audioLevelFilePath = LevelFilePath();
-    QDir().mkpath(QFileInfo(audioLevelFilePath).absolutePath());
+    AppFolders::MakePrivatePath(QFileInfo(audioLevelFilePath).absolutePath());
     QSaveFile file(audioLevelFilePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(level)) < 0 || !file.commit())
         qCritical().noquote() << "AudioLevel File  Write Exception: " + file.errorString();

@@ -2,13 +2,13 @@
 
 #include "core/data/DataManager.h"
 #include "core/edit/DataEditManager.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/platform/EncryptionUtils.h"
 #include "engine/platform/SessionPassPhrase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QtDebug>
 
 #include <memory>
@@ -36,7 +36,7 @@ const QString LocalSessionManager::_encryptionKey = SessionPassPhrase();
 QString LocalSessionManager::LocalSaveFilePath()
 {
     if (_localSaveFilePath.isEmpty())
-        _localSaveFilePath = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/" + FileName;
+        _localSaveFilePath = AppFolders::DataFolder() + "/" + FileName;
     return _localSaveFilePath;
 }
 
@@ -49,7 +49,7 @@ bool LocalSessionManager::SaveLocally(const LocalSessionData& data)
 {
     const QString text = EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(data)), _encryptionKey);
     const QString path = LocalSaveFilePath();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    AppFolders::MakePrivatePath(QFileInfo(path).absolutePath());
     // Written beside and moved over the old file, so a failed write never loses the earlier one.
     QSaveFile file(path);
     if (text.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) != text.toUtf8().size() ||

@@ -62,6 +62,39 @@ TEST(AppFolders, NameCheckKeepsRelativeNamesInTheirFolder)
     EXPECT_FALSE(AppFolders::IsSafeRelativeName(media, QString("a") + QChar(0) + "b"));
 }
 
+namespace {
+constexpr QFileDevice::Permissions kOpen = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser |
+                                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                           QFileDevice::ExeOther;  // 0755
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner | QFileDevice::ReadUser |
+                                                QFileDevice::WriteUser | QFileDevice::ExeUser;  // 0700
+}
+
+TEST(AppFolders, TheDataFolderAndItsFoldersAreMadeAndRepairedOwnerOnly)
+{
+    QTemporaryDir root;
+    const QString data = root.path() + "/share/VXO/vxoclient";
+    AppFolders::SetDataFolderOverride(data);
+    EXPECT_EQ(AppFolders::DataFolder(), data);
+    EXPECT_EQ(QFile::permissions(data), kOwnerOnly) << "made owner-only";
+    EXPECT_EQ(QFile::permissions(root.path() + "/share"), kOwnerOnly) << "so are the parents it had to make";
+    EXPECT_TRUE(AppFolders::MakePrivatePath(data + "/Media/clips"));
+    EXPECT_EQ(QFile::permissions(data + "/Media/clips"), kOwnerOnly);
+
+    // An older run left them open to others; a start closes them again, links not followed.
+    QDir().mkpath(root.path() + "/elsewhere");
+    QFile::setPermissions(root.path() + "/elsewhere", kOpen);
+    QFile::link(root.path() + "/elsewhere", data + "/Media/link");
+    for (const QString& folder : {data, data + "/Media", data + "/Media/clips"}) QFile::setPermissions(folder, kOpen);
+    EXPECT_EQ(AppFolders::SecureDataFolder(), data);
+    for (const QString& folder : {data, data + "/Media", data + "/Media/clips"})
+        EXPECT_EQ(QFile::permissions(folder), kOwnerOnly) << folder.toStdString();
+    EXPECT_EQ(QFile::permissions(root.path() + "/elsewhere"), kOpen) << "not the client's folder";
+    AppFolders::SetDataFolderOverride({});
+}
+
 TEST(SavedDocuments, NumbersTakenNamesAndNeverReplaces)
 {
     Folders f;
