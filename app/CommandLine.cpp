@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 constexpr int kUsageError = 2;
@@ -40,7 +41,13 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
     QCommandLineOption frames("frames", "Frames to run before the screenshot (default 30).", "count", "30");
     QCommandLineOption login("login", "Sign in at start-up (try-out and screenshots).", "user:password");
     QCommandLineOption signOut("sign-out-after", "Sign out N frames after a dashboard shows (screenshots).", "frames");
-    parser.addOptions({environment, remote, screenshot, frames, login, signOut});
+    QCommandLineOption dataFolder(
+        "data-folder",
+        "Keep sign-ins, sessions and media in DIR instead of the per-user data folder; a client runs per data "
+        "folder, so this one runs beside a client on another folder (tests, screenshots).",
+        "dir");
+    QCommandLineOption reset("reset-password", "Ask for a password reset for EMAIL at start-up (try-out).", "email");
+    parser.addOptions({environment, remote, screenshot, frames, login, signOut, dataFolder, reset});
     parser.addPositionalArgument("link", "A sign-in link (vxo:...) to open; a running client takes it over.", "[link]");
 
     CommandLineParse result;
@@ -89,6 +96,11 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
                 QString("--sign-out-after takes a whole number of frames, not \"%1\"").arg(parser.value(signOut)));
         cl.signOutAfterFrames = *after;
     }
+    if (parser.isSet(dataFolder)) {
+        if (parser.value(dataFolder).trimmed().isEmpty()) return fail("--data-folder takes a folder");
+        cl.dataFolder = QDir(parser.value(dataFolder)).absolutePath();
+    }
+    cl.resetPasswordEmail = parser.value(reset);
     if (isLink) cl.link = positional.constFirst();
     result.commandLine = cl;
     return result;

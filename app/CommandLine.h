@@ -12,7 +12,9 @@ struct CommandLine {
     int screenshotFrames = 30;
     QString autoLogin;           // --login USER:PASSWORD (try-out and screenshots only)
     int signOutAfterFrames = 0;  // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
+    QString resetPasswordEmail;  // --reset-password EMAIL: ask for a password reset at start (try-out)
     QString link;                // a sign-in link (vxo:...) the desktop opened the client with
+    QString dataFolder;          // --data-folder DIR: a data folder of its own, so a client of its own
 };
 
 // What the command line asks for: a run (`commandLine`), or only texts to print (help,

@@ -24,8 +24,12 @@ LinkHandOver::Role SetupLinkHandOver(LinkHandOver& handOver, const QString& link
     const LinkHandOver::Role role = handOver.Start(link);
     if (role == LinkHandOver::Role::Failed)
         qWarning("Links cannot be handed to this client: its local socket did not open");
+    if (role == LinkHandOver::Role::Handed) qInfo("A client runs on this data folder already: it takes over and comes to the front");
+    if (role == LinkHandOver::Role::Secondary)
+        qWarning("A client on this data folder answers but took nothing over; this one runs on its own");
     if (role == LinkHandOver::Role::First) {
         QObject::connect(&handOver, &LinkHandOver::LinkReceived, [](const QString& handed) {
+            qInfo("Another start was handed over: the window comes to the front");
             MinimizeApp::Maximize();
             if (!handed.isEmpty()) DeepLinkReceiver::Get().Activate(handed);
         });

@@ -27,11 +27,19 @@ void AfterFrames(int frames, std::function<void()> action)
 }
 }
 
-void InstallTryOut(const QString& autoLogin, int signOutAfterFrames)
+void InstallTryOut(const QString& autoLogin, int signOutAfterFrames, const QString& resetPasswordEmail)
 {
     auto signedIn = std::make_shared<bool>(autoLogin.isEmpty());
+    auto resetAsked = std::make_shared<bool>(resetPasswordEmail.isEmpty());
     auto signedOut = std::make_shared<bool>(signOutAfterFrames <= 0);
     QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, qApp, [=](const QString& name) {
+        if (name == SceneNames::Login && !*resetAsked) {
+            *resetAsked = true;
+            AfterFrames(2, [resetPasswordEmail] {
+                if (auto* login = SceneManager::Get().FindFirst<LoginManager>()) login->ResetPasswordWith(resetPasswordEmail);
+                else qWarning("--reset-password: the login screen is not up");
+            });
+        }
         if (name == SceneNames::Login && !*signedIn) {
             *signedIn = true;
             const qsizetype colon = autoLogin.indexOf(':');

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/platform/WindowSetup.h"
 #include "engine/widgets/FocusSystem.h"
 #include "ui/theme/Theme.h"
@@ -70,7 +71,9 @@ int main(int argc, char** argv)
     if (!commandLine) return exitCode;
     QApplication app(argc, argv);
     SetupApplication(app);
-    LinkHandOver handOver;
+    if (!commandLine->dataFolder.isEmpty()) AppFolders::SetDataFolderOverride(commandLine->dataFolder);
+    // A second start on the same data folder hands over to the running client and quits.
+    LinkHandOver handOver(LinkHandOver::NameFor(AppFolders::SecureDataFolder()));
     if (SetupLinkHandOver(handOver, commandLine->link) == LinkHandOver::Role::Handed) return 0;
 
     Theme::Apply(app);
@@ -79,7 +82,7 @@ int main(int argc, char** argv)
     RegisterScenes();
     auto window = std::make_unique<MainWindow>();
     window->ShowAsRemembered();
-    InstallTryOut(commandLine->autoLogin, commandLine->signOutAfterFrames);
+    InstallTryOut(commandLine->autoLogin, commandLine->signOutAfterFrames, commandLine->resetPasswordEmail);
     SetupDataStore(*commandLine);
     FrameDriver::Get().Start();  // at the screen's refresh rate
     if (!commandLine->screenshotPath.isEmpty())

@@ -66,6 +66,8 @@ public:
 
     // Try-out: types the credentials and presses the sign-in button.
     void SignInWith(const QString& username, const QString& password);
+    // Try-out: types the address and presses the reset button.
+    void ResetPasswordWith(const QString& email);
 
     // The folder of "LoginCredentials.txt"; the per-user data folder unless a test sets one.
     static inline QString DataFolderOverride;

@@ -38,6 +38,12 @@ void LoginManager::ResetPassword()
         }));
 }
 
+void LoginManager::ResetPasswordWith(const QString& email)
+{
+    resetPasswordEmailInput->SetText(email);
+    ResetPassword();
+}
+
 void LoginManager::OnResetReply(const QByteArray& body)
 {
     Result<GenericResponse> reply = FromJsonText<GenericResponse>(body);

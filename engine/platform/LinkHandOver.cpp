@@ -1,6 +1,8 @@
 #include "engine/platform/LinkHandOver.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
@@ -18,6 +20,15 @@ LinkHandOver::LinkHandOver(QString name)
 {}
 
 LinkHandOver::~LinkHandOver() = default;
+
+QString LinkHandOver::NameFor(const QString& dataFolder)
+{
+    const QString canonical = QFileInfo(dataFolder).canonicalFilePath();
+    const QByteArray folder = (canonical.isEmpty() ? QDir::cleanPath(dataFolder) : canonical).toUtf8();
+    // Short: socket paths are limited to about a hundred bytes.
+    const QByteArray digest = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("vxoclient-%1-%2").arg(::getuid()).arg(QString::fromLatin1(digest));
+}
 
 QString LinkHandOver::ServerPath() const
 {
@@ -53,7 +64,7 @@ LinkHandOver::Role LinkHandOver::Start(const QString& link)
     QLockFile lock(path + ".lock");
     lock.setStaleLockTime(5000);
     if (!lock.tryLock(3000)) return Role::Failed;
-    if (IsAnswering()) return !link.isEmpty() && SendToRunning(link) ? Role::Handed : Role::Secondary;
+    if (IsAnswering()) return SendToRunning(link) ? Role::Handed : Role::Secondary;
     // Nobody answers: a socket file left by a crashed run is removed before listening.
     QLocalServer::removeServer(path);
     _server = std::make_unique<QLocalServer>();

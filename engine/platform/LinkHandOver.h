@@ -1,8 +1,8 @@
 #pragma once
-// One running client per user: the first start listens on a local socket (owner-only, in the
-// user's runtime folder); a later start that was given a link sends it there and quits, and
-// the first one receives it. Check-then-listen runs under a lock file, so two starts at once
-// cannot both become the first.
+// One running client per user and data folder: the first start listens on a local socket
+// (owner-only, in the user's runtime folder); a later start sends its link there (or an empty
+// message: bring the window to the front) and quits, and the first one receives it.
+// Check-then-listen runs under a lock file, so two starts at once cannot both become the first.
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -17,10 +17,13 @@ public:
 
     // `name` defaults to one per user ("vxoclient-<uid>").
     explicit LinkHandOver(QString name = {});
+    // One name per user and data folder: a client on a data folder of its own runs beside
+    // the one on the default folder.
+    static QString NameFor(const QString& dataFolder);
     ~LinkHandOver() override;
 
-    // First: this start listens. Handed: one runs and took `link`; this start should quit.
-    // Secondary: one runs but this start has no link to give it, so it runs on its own.
+    // First: this start listens. Handed: one runs and took `link` (or, without one, was asked
+    // to come to the front); this start should quit. Secondary: one answers but took nothing.
     enum class Role { First, Handed, Secondary, Failed };
     Role Start(const QString& link);
     QString ServerPath() const;

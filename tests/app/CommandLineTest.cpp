@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"FramesZero", {"--frames", "0"}, 2, "--frames takes a whole number"},
         Row{"LoginWithoutPassword", {"--login", "alex.trainee"}, 2, "--login takes USER:PASSWORD"},
         Row{"SignOutAfterNotANumber", {"--sign-out-after", "soon"}, 2, "--sign-out-after takes a whole number"},
+        Row{"EmptyDataFolder", {"--data-folder", " "}, 2, "--data-folder takes a folder"},
         Row{"Help", {"--help"}, 0, ""}, Row{"Version", {"--version"}, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -57,7 +58,8 @@ TEST(CommandLine, TakesEveryOption)
 {
     const auto parsed =
         ParseCommandLine({"vxoclient", "--environment", "Dev", "--remote-config", "https://c.example.org/",
-                          "--screenshot", "s.png", "--frames", "90", "--login", "a:b:c", "--sign-out-after", "12"},
+                          "--screenshot", "s.png", "--frames", "90", "--login", "a:b:c", "--sign-out-after", "12",
+                          "--data-folder", "/tmp/vxo-a/../vxo-b", "--reset-password", "ann@example.org"},
                          QProcessEnvironment());
     ASSERT_TRUE(parsed.commandLine);
     EXPECT_EQ(parsed.commandLine->environment, "Dev");
@@ -66,6 +68,8 @@ TEST(CommandLine, TakesEveryOption)
     EXPECT_EQ(parsed.commandLine->screenshotFrames, 90);
     EXPECT_EQ(parsed.commandLine->autoLogin, "a:b:c");
     EXPECT_EQ(parsed.commandLine->signOutAfterFrames, 12);
+    EXPECT_EQ(parsed.commandLine->dataFolder, "/tmp/vxo-b");
+    EXPECT_EQ(parsed.commandLine->resetPasswordEmail, "ann@example.org");
 }
 
 TEST(CommandLine, EnvironmentVariablesFillWhatTheCommandLineLeavesOpen)

@@ -41,8 +41,23 @@ TEST(LinkHandOver, ASecondStartHandsItsLinkToTheFirst)
     ASSERT_TRUE(WaitFor([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, QStringList{"vxo://signin?d=abc+def"});
 
+    // Without a link: handed over all the same, as a wish to see the running client.
     LinkHandOver third("vxo-test");
-    EXPECT_EQ(third.Start({}), LinkHandOver::Role::Secondary) << "no link: it runs on its own";
+    EXPECT_EQ(third.Start({}), LinkHandOver::Role::Handed);
+    ASSERT_TRUE(WaitFor([&] { return received.size() == 2; }));
+    EXPECT_EQ(received.last(), QString());
+}
+
+TEST(LinkHandOver, EachDataFolderHasAClientOfItsOwn)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("a");
+    QDir(root.path()).mkpath("b");
+    const QString a = LinkHandOver::NameFor(root.path() + "/a");
+    EXPECT_EQ(a, LinkHandOver::NameFor(root.path() + "/b/../a/")) << "the same folder however it is written";
+    EXPECT_NE(a, LinkHandOver::NameFor(root.path() + "/b"));
+    EXPECT_TRUE(a.startsWith("vxoclient-"));
+    EXPECT_LT(a.size(), 48);
 }
 
 TEST(LinkHandOver, AStaleSocketIsReplacedAndAnOversizedMessageDropped)
