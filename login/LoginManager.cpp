@@ -112,9 +112,17 @@ void LoginManager::ConnectControls()
     }
     if (auto* line = qobject_cast<QLineEdit*>(resetPasswordEmailInput->Editor()))
         QObject::connect(line, &QLineEdit::returnPressed, this, [this] { ResetPassword(); });
-    autocompleteDropdown->onChoose.AddListener(
-        [this](const QString& name) { FillCredentials(GetCredentialsFromUsername(name)); });
-    autocompleteDropdown->onRemove.AddListener([this](const QString& name) { RemoveCredentials(name); });
+    // The keyboard goes back to the form, to the password (Return signs in), before the list
+    // closes: a list button that held it would hand it to the user name, which opens the list.
+    autocompleteDropdown->onChoose.AddListener([this](const QString& name) {
+        passwordInput->ActivateInputField();
+        FillCredentials(GetCredentialsFromUsername(name));
+    });
+    autocompleteDropdown->onRemove.AddListener([this](const QString& name) {
+        passwordInput->ActivateInputField();
+        RemoveCredentials(name);
+        if (userNameInput->Text().isEmpty()) userNameInput->ActivateInputField();
+    });
     loginButton->onClick.AddListener([this] { Login(); });
     resetPasswordButton->onClick.AddListener([this] { ResetPassword(); });
 }

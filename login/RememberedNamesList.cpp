@@ -105,7 +105,11 @@ void RememberedNamesList::Show(const QStringList& names)
         _scroll->SetContent(content);
         _rows = std::make_unique<ListContainer>(content, [this](QWidget* parent) { return MakeRow(parent); });
         _blocker = Blocker::CreateBelow(_layer);
-        if (_blocker) _blocker->onClick.AddListener([this] { Hide(); });
+        if (_blocker) {
+            // One click outside closes the list and still presses the field or button it hit.
+            _blocker->SetLetControlsThrough(true);
+            _blocker->onClick.AddListener([this] { Hide(); });
+        }
     }
     if (_blocker) {
         _blocker->show();

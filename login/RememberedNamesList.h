@@ -1,7 +1,7 @@
 #pragma once
 // The list of remembered user names that opens under the user-name field: a name picks that
 // sign-in, its cross removes it. It floats above the screen on its own layer; a click
-// outside closes it.
+// outside closes it and still reaches the control it landed on.
 #include "engine/widgets/Event.h"
 #include "engine/widgets/ScrollView.h"
 

@@ -3,13 +3,19 @@
 #include "tests/login/LoginFixture.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Toggle.h"
+#include "tests/engine/widgets/MouseHelpers.h"
 #include "login/RememberedNamesList.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QScrollBar>
+#include <QKeyEvent>
+
+#include <functional>
 
 namespace {
 class RememberedNamesListTest : public LoginFixture {
@@ -37,6 +43,14 @@ protected:
             Step(0.02);
             QCoreApplication::processEvents();
         }
+    }
+    // A key typed where the keyboard is now.
+    static void Type(Qt::Key key, const QString& text = {})
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(focus, &press);
     }
     std::unique_ptr<QWidget> window;
     QFont savedFont;
@@ -75,5 +89,80 @@ TEST_F(RememberedNamesListTest, TwoHundredNamesScrollInAListThatStaysInTheWindow
     list.Scroll()->SetVerticalNormalizedPosition(0.0f);  // to the last name
     Settle();
     EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+// Pointer input goes to the window, as real clicks do. The first click outside the open list
+// used to land on its blocker only: it closed the list and took the keyboard from the form,
+// so a click on "Sign in" did nothing and typing went nowhere.
+TEST_F(RememberedNamesListTest, AClickOutsideClosesTheListAndStillReachesWhatItHit)
+{
+    const QByteArray file = "alex:5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8:8,bob:5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8:3";
+    const struct {
+        const char* name;
+        std::function<QWidget*(LoginManager&)> target;
+        std::function<InputField*(LoginManager&)> keyboardIn;  // the field that takes the typing
+        std::function<void(LoginManager&)> check;
+    } rows[] = {
+        {"SignInButton", [](LoginManager& m) -> QWidget* { return m.loginButton; }, nullptr,
+         [this](LoginManager&) {
+             ASSERT_TRUE(Pump([&] { return FormIdle(); }, 8000));
+             EXPECT_EQ(service.Log().ForPath("/authenticate").size(), 1u) << "the same click signed in";
+         }},
+        {"ResetEmailField", [](LoginManager& m) { return m.resetPasswordEmailInput->Editor(); },
+         [](LoginManager& m) { return m.resetPasswordEmailInput.data(); }, nullptr},
+        {"RememberToggle", [](LoginManager& m) -> QWidget* { return m.rememberMeToggle; }, nullptr,
+         [](LoginManager& m) { EXPECT_FALSE(m.rememberMeToggle->IsOn()) << "switched by the same click"; }},
+        {"EmptyBackground", [this](LoginManager&) { return window.get(); },
+         [](LoginManager& m) { return m.userNameInput.data(); }, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        service.Log().Clear();
+        WriteFile(file);
+        OpenLoginScene();
+        ASSERT_TRUE(login);
+        window->activateWindow();
+        Settle();
+        login->userNameInput->ActivateInputField();
+        Settle();
+        RememberedNamesList& list = *login->autocompleteDropdown;
+        ASSERT_TRUE(list.IsOpen());
+        const QString typedBefore = row.keyboardIn ? row.keyboardIn(*login)->Text() : QString();
+
+        QWidget* target = row.target(*login);
+        Mouse::Click(target, target == window.get() ? QPoint(4, 4) : target->rect().center());
+        Settle();
+        EXPECT_FALSE(list.IsOpen());
+        if (row.keyboardIn) {
+            InputField* field = row.keyboardIn(*login);
+            EXPECT_EQ(QApplication::focusWidget(), field->Editor()) << "the keyboard stays in the form";
+            Type(Qt::Key_Q, "q");
+            EXPECT_EQ(field->Text(), typedBefore + "q");
+        }
+        if (row.check) row.check(*login);
+    }
+}
+
+// Picking a name fills the form and leaves the keyboard in the password field, so Return
+// signs in.
+TEST_F(RememberedNamesListTest, APickedNameLeavesTheKeyboardInThePassword)
+{
+    WriteFile("alex:5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8:8,bob:5baa61e4c9b93f3f0682250b6cf8331b7ee68fd8:3");
+    OpenLoginScene();
+    window->activateWindow();
+    Settle();
+    login->userNameInput->ActivateInputField();
+    Settle();
+    const auto names = login->autocompleteDropdown->Panel()->findChildren<Button*>("RememberedName");
+    ASSERT_GE(names.size(), 2);
+    Mouse::Click(names[1]);
+    Settle();
+    EXPECT_FALSE(login->autocompleteDropdown->IsOpen());
+    EXPECT_EQ(login->userNameInput->Text(), "bob");
+    EXPECT_EQ(login->passwordInput->Text(), "000");
+    EXPECT_EQ(QApplication::focusWidget(), login->passwordInput->Editor());
+    Type(Qt::Key_Return);
+    EXPECT_TRUE(login->loadingLogin);
+    ASSERT_TRUE(Pump([&] { return FormIdle() || OnDashboard(); }, 8000));
 }
 }  // namespace

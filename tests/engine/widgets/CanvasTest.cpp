@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/FocusSystem.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/LayoutUtility.h"
@@ -141,6 +142,87 @@ TEST_F(CanvasTest, BlockerSwallowsClicksAndReportsThem)
     Mouse::Click(panel);
     EXPECT_EQ(blockerClicks, 1) << "the panel sits above its blocker";
     EXPECT_EQ(Blocker::CreateBelow(nullptr), nullptr);
+}
+
+namespace {
+// Counts the presses that reach it.
+class PressCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        ++presses;
+        event->accept();
+    }
+};
+}
+
+TEST_F(CanvasTest, ABlockerThatLetsControlsThroughHandsOnPressesOnControlsOnly)
+{
+    auto* root = new Canvas(window.get(), 0);
+    auto* field = new Button("Field", root);  // holds the selection before the panel opens
+    field->setGeometry(10, 10, 100, 30);
+    auto* button = new Button("Under", root);
+    button->setGeometry(10, 60, 100, 30);
+    auto* disabled = new Button("Off", root);
+    disabled->setGeometry(10, 110, 100, 30);
+    disabled->SetInteractable(false);
+    auto* plain = new PressCounter(root);
+    plain->setGeometry(120, 10, 20, 20);
+    auto* panel = new Canvas(root, 100);
+    panel->SetFillParent(false);
+    panel->setGeometry(150, 150, 100, 100);
+    (new QWidget(panel))->setGeometry(panel->rect());
+    root->show();
+    for (QWidget* w : root->findChildren<QWidget*>()) w->show();
+    int buttonClicks = 0, blockerClicks = 0;
+    button->onClick.AddListener([&] { ++buttonClicks; });
+
+    Blocker* blocker = Blocker::CreateBelow(panel);
+    ASSERT_TRUE(blocker);
+    blocker->SetLetControlsThrough(true);
+    const auto open = [&] {
+        panel->show();
+        blocker->show();
+    };
+    blocker->onClick.AddListener([&] {
+        ++blockerClicks;
+        panel->hide();
+        blocker->hide();
+    });
+
+    FocusSystem::Get().SetSelected(field);
+    open();
+    Mouse::Click(plain);
+    EXPECT_EQ(blockerClicks, 1);
+    EXPECT_EQ(plain->presses, 0) << "no control: swallowed";
+    EXPECT_EQ(FocusSystem::Get().CurrentSelected(), field) << "and the selection stays";
+    open();
+    Mouse::Click(disabled);
+    EXPECT_EQ(blockerClicks, 2);
+    EXPECT_EQ(FocusSystem::Get().CurrentSelected(), field) << "a disabled control is no control";
+    open();
+    Mouse::Click(button);
+    EXPECT_EQ(blockerClicks, 3);
+    EXPECT_EQ(buttonClicks, 1) << "the same click closes the panel and presses the control";
+    EXPECT_EQ(FocusSystem::Get().CurrentSelected(), button);
+    Mouse::Click(button);
+    EXPECT_EQ(buttonClicks, 2);
+    EXPECT_EQ(blockerClicks, 3) << "a closed blocker catches nothing";
+
+    // A listener that keeps the panel open keeps the press too.
+    blocker->onClick.RemoveAllListeners();
+    blocker->onClick.AddListener([&] { ++blockerClicks; });
+    open();
+    Mouse::Click(button);
+    EXPECT_EQ(blockerClicks, 4);
+    EXPECT_EQ(buttonClicks, 2);
+    Mouse::Click(panel);
+    EXPECT_EQ(blockerClicks, 4) << "the panel sits above its blocker";
+    FocusSystem::Get().ClearSelection();
 }
 
 TEST_F(CanvasTest, GroupAlphaAndInteractableCoverTheSubtree)
