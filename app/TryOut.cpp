@@ -25,6 +25,17 @@ void AfterFrames(int frames, std::function<void()> action)
         action();
     });
 }
+
+// Runs `action` on the login screen once it is idle (a reset asked for first has had its reply).
+void WhenFormIdle(const char* option, std::function<void(LoginManager&)> action)
+{
+    AfterFrames(1, [option, action] {
+        LoginManager* login = SceneManager::Get().FindFirst<LoginManager>();
+        if (!login) return qWarning("%s: the login screen is not up", option);
+        if (login->loadingLogin) return WhenFormIdle(option, action);
+        action(*login);
+    });
+}
 }
 
 void InstallTryOut(const QString& autoLogin, int signOutAfterFrames, const QString& resetPasswordEmail)
@@ -36,8 +47,9 @@ void InstallTryOut(const QString& autoLogin, int signOutAfterFrames, const QStri
         if (name == SceneNames::Login && !*resetAsked) {
             *resetAsked = true;
             AfterFrames(2, [resetPasswordEmail] {
-                if (auto* login = SceneManager::Get().FindFirst<LoginManager>()) login->ResetPasswordWith(resetPasswordEmail);
-                else qWarning("--reset-password: the login screen is not up");
+                WhenFormIdle("--reset-password", [resetPasswordEmail](LoginManager& login) {
+                    login.ResetPasswordWith(resetPasswordEmail);
+                });
             });
         }
         if (name == SceneNames::Login && !*signedIn) {
@@ -47,8 +59,7 @@ void InstallTryOut(const QString& autoLogin, int signOutAfterFrames, const QStri
             const QString password = colon < 0 ? QString() : autoLogin.mid(colon + 1);
             // Two frames: the screen has started and filled its form by then.
             AfterFrames(2, [user, password] {
-                if (auto* login = SceneManager::Get().FindFirst<LoginManager>()) login->SignInWith(user, password);
-                else qWarning("--login: the login screen is not up");
+                WhenFormIdle("--login", [user, password](LoginManager& login) { login.SignInWith(user, password); });
             });
         } else if (name != SceneNames::Login && !*signedOut) {
             *signedOut = true;

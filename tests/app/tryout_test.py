@@ -35,13 +35,13 @@ class TryOut(unittest.TestCase):
         self.assertIsNotNone(match, line)
         return match.group(1)
 
-    def sign_in(self, url, shot, user="alex.trainee:trainee-demo", frames=300):
+    def sign_in(self, url, shot, user="alex.trainee:trainee-demo", frames=300, extra=()):
         env = dict(os.environ, HOME=str(self.home), XDG_DATA_HOME=str(self.home / "data"),
                    XDG_CONFIG_HOME=str(self.home / "config"), VXO_LOCAL_URL=url)
         env.setdefault("QT_QPA_PLATFORM", "offscreen")
         env.pop("QT_LOGGING_RULES", None)
         result = subprocess.run([str(CLIENT), "--environment", "Local", "--login", user,
-                                 "--screenshot", str(SHOTS / shot), "--frames", str(frames)],
+                                 "--screenshot", str(SHOTS / shot), "--frames", str(frames), *extra],
                                 env=env, capture_output=True, text=True, timeout=120)
         self.assertEqual(result.returncode, 0, result.stderr[-2000:])
         self.assertTrue((SHOTS / shot).exists())
@@ -67,6 +67,16 @@ class TryOut(unittest.TestCase):
         self.assertNotIn("Response [", log)
         self.assertNotIn("JSON [", log)
         self.assertNotIn("@", log)
+
+    def test_a_password_reset_leaves_no_address_in_the_default_log(self):
+        # The reset request's path and its reply line used to carry "email=ann@example.org".
+        url = self.start_fake()
+        log = self.sign_in(url, "tryout-reset-password.png", extra=("--reset-password", "ann@example.org"))
+        self.assertRegex(log, r"Request \[Register/ResetPassword\?email=\*+\]: GET \(\d+ms\)")
+        self.assertRegex(log, r"Reply \[Register/ResetPassword\?email=\*+\]: 200")
+        self.assertRegex(log, r"Request \[Account/GetUserInfo\]: GET \(\d+ms\)")
+        for line in log.splitlines():
+            self.assertNotIn("@", line)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The link-scheme registration under a temporary HOME and XDG folders: the handler it sets is
 the one xdg-mime reports, the entry it writes validates, and nothing outside the temporary
-folders is touched. Usage: register_link_scheme_test.py SOURCE_DIR."""
+folders is touched; and the real client's hand-over between starts. Usage:
+register_link_scheme_test.py SOURCE_DIR [VXOCLIENT]."""
 import os
 import selectors
 import pathlib
@@ -52,54 +53,111 @@ class RegisterLinkScheme(unittest.TestCase):
         self.assertTrue(all(str(p).startswith(str(home)) for p in written))
 
 
-class TwoClients(unittest.TestCase):
-    """A second start with a link hands it to the running client and quits."""
+class Client:
+    """A client started in the background; its output is read line by line without sleeping."""
 
-    def test_the_link_reaches_the_first_client(self):
+    def __init__(self, test, args, env):
+        self.process = subprocess.Popen([str(CLIENT)] + args, env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT)
+        test.addCleanup(self.stop)
+        self.lines = []
+        self.pending = b""
+
+    def read_until(self, predicate, seconds):
+        """True once a line satisfies predicate; False at the end of the output or the time."""
+        fd = self.process.stdout.fileno()
+        with selectors.DefaultSelector() as sel:
+            sel.register(fd, selectors.EVENT_READ)
+            deadline = time.monotonic() + seconds
+            while time.monotonic() < deadline:
+                if not sel.select(timeout=max(0.0, deadline - time.monotonic())):
+                    break
+                chunk = os.read(fd, 65536)
+                if not chunk:
+                    return False
+                *complete, self.pending = (self.pending + chunk).split(b"\n")
+                for raw in complete:
+                    line = raw.decode(errors="replace")
+                    self.lines.append(line)
+                    if predicate(line):
+                        return True
+        return False
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        self.process.stdout.close()
+
+
+class TwoClients(unittest.TestCase):
+    """One client per user and data folder: a second start on the same folder hands over to the
+    running client (its link, or only the wish to be seen) and exits 0; a client on a data folder
+    of its own runs beside it."""
+
+    def setUp(self):
         if CLIENT is None or not CLIENT.exists():
             self.skipTest("no client binary given")
-        tmp = pathlib.Path(tempfile.mkdtemp(prefix="vxo-runtime-"))
-        self.addCleanup(shutil.rmtree, tmp, True)
-        tmp.chmod(0o700)
-        env = dict(os.environ, XDG_RUNTIME_DIR=str(tmp), QT_QPA_PLATFORM="offscreen", VXO_ENVIRONMENT="Offline")
-        first = subprocess.Popen([str(CLIENT)], env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        self.addCleanup(first.kill)
-        lines = []
-        pending = [b""]
+        self.tmp = pathlib.Path(tempfile.mkdtemp(prefix="vxo-runtime-"))
+        self.addCleanup(shutil.rmtree, self.tmp, True)
+        self.runtime = self.tmp / "runtime"
+        self.runtime.mkdir(mode=0o700)
+        home = self.tmp / "home"
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=str(self.runtime), QT_QPA_PLATFORM="offscreen",
+                        VXO_ENVIRONMENT="Offline", HOME=str(home), XDG_DATA_HOME=str(home / "data"),
+                        XDG_CONFIG_HOME=str(home / "config"))
+        self.env.pop("QT_LOGGING_RULES", None)
+        self.data = home / "data" / "VXO" / "vxoclient"
 
-        def read_until(predicate, seconds):
-            """Reads the first client's output until a line satisfies predicate (no sleeping)."""
-            fd = first.stdout.fileno()
-            with selectors.DefaultSelector() as sel:
-                sel.register(fd, selectors.EVENT_READ)
-                deadline = time.monotonic() + seconds
-                while time.monotonic() < deadline:
-                    if not sel.select(timeout=max(0.0, deadline - time.monotonic())):
-                        break
-                    chunk = os.read(fd, 65536)
-                    if not chunk:
-                        return False
-                    *complete, pending[0] = (pending[0] + chunk).split(b"\n")
-                    for raw in complete:
-                        line = raw.decode(errors="replace")
-                        lines.append(line)
-                        if predicate(line):
-                            return True
-            return False
+    def sockets(self):
+        return sorted(p for p in self.runtime.glob(f"vxoclient-{os.getuid()}-*") if p.is_socket())
 
+    def start_first(self, *args):
+        first = Client(self, list(args), self.env)
         # The hand-over socket opens before the first line of output.
-        self.assertTrue(read_until(lambda line: True, 20), "the first client starts")
-        socket_path = tmp / f"vxoclient-{os.getuid()}"
-        self.assertTrue(socket_path.exists(), "the first client opens its socket")
-        self.assertEqual(stat.S_IMODE(socket_path.stat().st_mode) & 0o077, 0, "owner-only socket")
-        second = subprocess.run([str(CLIENT), "vxo://signin?from=test&d=!!!"], env=env, capture_output=True,
+        self.assertTrue(first.read_until(lambda line: True, 20), "the first client starts")
+        return first
+
+    def test_the_link_reaches_the_first_client(self):
+        first = self.start_first()
+        self.assertEqual(len(self.sockets()), 1, "the first client opens its socket")
+        self.assertEqual(stat.S_IMODE(self.sockets()[0].stat().st_mode) & 0o077, 0, "owner-only socket")
+        second = subprocess.run([str(CLIENT), "vxo://signin?from=test&d=!!!"], env=self.env, capture_output=True,
                                 text=True, timeout=30)
         self.assertEqual(second.returncode, 0, second.stdout + second.stderr)
-        self.assertTrue(read_until(lambda line: "Deeplink raw query: from=test&d= - Error:" in line, 20),
-                        "\n".join(lines))
-        first.stdout.close()
-        first.terminate()
-        first.wait(timeout=10)
+        self.assertTrue(first.read_until(lambda line: "Deeplink raw query: from=test&d= - Error:" in line, 20),
+                        "\n".join(first.lines))
+
+    def test_a_second_start_without_a_link_raises_the_first_and_exits_0(self):
+        first = self.start_first()
+        second = subprocess.run([str(CLIENT)], env=self.env, capture_output=True, text=True, timeout=30)
+        self.assertEqual(second.returncode, 0, second.stdout + second.stderr)
+        self.assertIn("A client runs on this data folder already", second.stderr)
+        self.assertTrue(first.read_until(lambda line: "the window comes to the front" in line, 20),
+                        "\n".join(first.lines))
+        self.assertIsNone(first.process.poll(), "the first client keeps running")
+
+    def test_a_client_on_a_data_folder_of_its_own_runs_beside_the_first(self):
+        first = self.start_first()
+        other = self.tmp / "other data"
+        beside = Client(self, ["--data-folder", str(other)], self.env)
+        self.assertTrue(beside.read_until(lambda line: True, 20), "it starts")
+        self.assertIsNone(beside.process.poll(), "it runs on its own")
+        self.assertIsNone(first.process.poll())
+        self.assertEqual(len(self.sockets()), 2, "one socket per data folder")
+        self.assertEqual(stat.S_IMODE(other.stat().st_mode), 0o700)
+
+    def test_a_start_makes_an_open_data_folder_owner_only_again(self):
+        (self.data / "Media" / "clips").mkdir(parents=True)
+        for folder in (self.data, self.data / "Media", self.data / "Media" / "clips"):
+            folder.chmod(0o755)
+        self.start_first()
+        for folder in (self.data, self.data / "Media", self.data / "Media" / "clips"):
+            self.assertEqual(stat.S_IMODE(folder.stat().st_mode), 0o700, folder)
 
 
 if __name__ == "__main__":
