@@ -1,6 +1,7 @@
 #include "ui/charts/LineChart.h"
 
 #include "engine/widgets/PointerEvents.h"
+#include "ui/charts/ChartFrame.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -22,29 +23,17 @@ QPen PenOf(const ChartLineStyle& s, double extra = 0)
 
 LineChart::LineChart(QWidget* parent) : QChartView(parent)
 {
-    setFrameShape(QFrame::NoFrame);
-    setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    auto* c = new QChart();
-    c->legend()->hide();
-    c->setMargins(QMargins(4, 4, 4, 4));
-    c->setBackgroundRoundness(0);
-    c->setBackgroundBrush(ChartStyles::PlotBackground());
-    c->setAnimationOptions(QChart::NoAnimation);
+    QChart* c = ChartFrame::Setup(this);
     _axisX = new QValueAxis(c);
     _axisY = new QValueAxis(c);
     c->addAxis(_axisX, Qt::AlignBottom);
     c->addAxis(_axisY, Qt::AlignLeft);
     const ChartAxisFont font = ChartStyles::AxisFont();
-    for (QValueAxis* axis : {_axisX, _axisY}) {
-        axis->setLabelsColor(font.color);
-        axis->setGridLineColor(font.grid);
-        axis->setMinorGridLineVisible(false);
-        axis->setTitleBrush(font.color);
-    }
+    ChartFrame::StyleAxis(_axisX);
+    ChartFrame::StyleAxis(_axisY);
     SetLabelSizes(ChartAxis::Horizontal, font.mainSize, font.subSize);
     SetLabelSizes(ChartAxis::Vertical, font.mainSize, font.subSize);
-    setChart(c);
     connect(c, &QChart::plotAreaChanged, this, [this] { SyncPlotArea(); });
     viewport()->setMouseTracking(true);
 
