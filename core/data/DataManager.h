@@ -183,6 +183,15 @@ public:
     template <class T>
     void RunGetTaskNonAPI(const QString& request, std::function<void(T)> callback, ApiErrorCallback callbackError = {});
 
+    // ---- Exercise parameters ----
+    // Makes the session mode the exercise about to run; with a next-session record its
+    // targets, trial seconds and starting speed come from the program and the baseline.
+    void SetUpcomingExercise(const VXe& exercise);
+    // The three values for the trainee's program; the mode's own without a program record.
+    void GetVXeTargetDurationSpeed(const VXe& exercise, int& targets, float& duration, float& speed) const;
+    static float CalculateSpeedFromBaseline(float baseline, int numTargets, const QString& trialMode,
+                                            float userSpeed, float defaultSpeed, int userNumTargets);
+
     // ---- Session ----
     // Sends a finished session with its questionnaire results and calls back with whether
     // the service holds all of it; the task waits until no call is running. Start it on the

@@ -52,6 +52,11 @@ std::vector<CurrentSessionGroup> DataManagerTrainingStore::SessionGroups() const
     return d->NextSessionInfo->Data->CurrentSessionGroup;
 }
 
+void DataManagerTrainingStore::SetUpcomingExercise(const VXe& exercise)
+{
+    if (DataManager* d = Store()) d->SetUpcomingExercise(exercise);
+}
+
 bool DataManagerTrainingStore::IsAssessmentProgram() const
 {
     const DataManager* d = Store();

@@ -18,6 +18,7 @@ public:
     void SetCurrentSelectedData(const CurrentExerciseData& data) override;
     void SetSelectedVXeInstance(const QString& instance) override;
     std::vector<CurrentSessionGroup> SessionGroups() const override;
+    void SetUpcomingExercise(const VXe& exercise) override;
     bool IsAssessmentProgram() const override;
     std::optional<QString> SessionGroupPhase(int index) const override;
     QString CurrentSessionID() const override;

@@ -10,9 +10,6 @@
 #include <optional>
 #include <vector>
 
-// The parameters a session mode gives the exercise about to run.
-void ApplyUpcomingExercise(CurrentExerciseData& into, const VXe& exercise);
-
 class TrainingDataStore {
 public:
     virtual ~TrainingDataStore() = default;
@@ -23,8 +20,9 @@ public:
     virtual void SetSelectedVXeInstance(const QString&) {}
     // The session groups of the current program session (an assessment: one per phase).
     virtual std::vector<CurrentSessionGroup> SessionGroups() const { return {}; }
-    // Makes the session mode the exercise about to run (its instance and its parameters).
-    void SetUpcomingExercise(const VXe& exercise);
+    // Makes the session mode the exercise about to run (its instance and its parameters); the
+    // data store's version also resolves targets, seconds and speed from the program.
+    virtual void SetUpcomingExercise(const VXe& exercise);
     // CurrentProgramInfo.IsAssessment of the next-session record.
     virtual bool IsAssessmentProgram() const { return false; }
     // sVXPPh of session group index, none when there is no such group.

@@ -147,3 +147,29 @@ TEST(DataManagerTrainingStore, TheNextPhaseExerciseIsWrittenBack)
     store.SetCurrentSelectedData(changed);
     EXPECT_EQ(d.CurrentSelectedData.iTargets, 2);
 }
+
+TEST(DataManagerTrainingStore, ANextPhaseExerciseTakesTheProgramsValuesLikeEveryOtherRun)
+{
+    DataManager d;
+    DataManagerTrainingStore store(&d);
+    d.NextSessionInfo = NextSession(true, {"ph-a", "ph-b"});
+    d.NextSessionInfo->Data->CurrentProgramInfo->iNTarg = 3;
+    d.NextSessionInfo->Data->CurrentProgramInfo->iNsecs = 9;
+    d.NextSessionInfo->Data->CurrentProgramInfo->fNThreshold = 2;
+    VXe mode;
+    mode.sTrialMode = "Core";
+    mode.iTargets = 4;
+    mode.fTrialDuration = 6;
+    mode.fInitial_Speed = 1;
+
+    d.TrainingSceneType = TrainingSceneType::Training;  // an assessment keeps each part's own values
+    store.SetUpcomingExercise(mode);
+    EXPECT_EQ(d.CurrentSelectedData.iTargets, 4);
+    EXPECT_FLOAT_EQ(d.CurrentSelectedData.fTrialDuration, 6);
+
+    d.TrainingSceneType = TrainingSceneType::OpenTraining;  // except in open training
+    store.SetUpcomingExercise(mode);
+    EXPECT_EQ(d.CurrentSelectedData.iTargets, 3);
+    EXPECT_FLOAT_EQ(d.CurrentSelectedData.fTrialDuration, 9);
+    EXPECT_NEAR(d.CurrentSelectedData.fInitial_Speed, 1.4f, 1e-5f);
+}
