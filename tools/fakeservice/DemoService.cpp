@@ -1,6 +1,7 @@
 #include "tools/fakeservice/DemoService.h"
 
 #include "tools/fakeservice/ContentStore.h"
+#include "tools/fakeservice/DemoTraineeRoutes.h"
 #include "tools/fakeservice/ExportService.h"
 #include "tools/fakeservice/FakeService.h"
 #include "tools/fakeservice/RouteFile.h"
@@ -60,14 +61,6 @@ FakeReply AuthReply(const DemoAccount& account)
     return FakeReply::Json(auth.dump());
 }
 
-const DemoAccount* ByToken(const std::vector<DemoAccount>& accounts, const RecordedRequest& request)
-{
-    const std::string header = request.Header("Authorization");
-    for (const DemoAccount& a : accounts)
-        if (header == "Bearer " + a.AccessToken()) return &a;
-    return nullptr;
-}
-
 FakeReply Authenticate(const std::vector<DemoAccount>& accounts, const RecordedRequest& request)
 {
     std::string user, password, grant, refresh;
@@ -87,6 +80,14 @@ FakeReply Authenticate(const std::vector<DemoAccount>& accounts, const RecordedR
         if (Lower(a.userName) == Lower(user) && DemoService::Digest(a.password) == password) return AuthReply(a);
     return ErrorReply(400, "invalid_grant", "The user name or password is incorrect.");
 }
+}
+
+const DemoAccount* DemoService::ByToken(const std::vector<DemoAccount>& accounts, const RecordedRequest& request)
+{
+    const std::string header = request.Header("Authorization");
+    for (const DemoAccount& a : accounts)
+        if (header == "Bearer " + a.AccessToken()) return &a;
+    return nullptr;
 }
 
 std::string DemoService::Digest(const std::string& password)
@@ -115,9 +116,13 @@ Result<std::vector<DemoAccount>> DemoService::LoadAccounts(const std::string& de
         a.orgKey = item.value("org_key", "");
         a.title = item.value("title", a.role);
         const auto profile = ReadFile(folder / item.value("profile", ""));
-        if (a.userName.empty() || a.userId.empty() || !profile)
+        const auto next = ReadFile(folder / item.value("nextSession", "next-session.json"));
+        const auto sessions = ReadFile(folder / item.value("sessions", "sessions.json"));
+        if (a.userName.empty() || a.userId.empty() || !profile || !next || !sessions)
             return R::Fail(QString::fromStdString("incomplete demo account \"" + a.userName + "\""));
         a.profileJson = *profile;
+        a.nextSessionJson = *next;
+        a.sessionsJson = *sessions;
         accounts.push_back(std::move(a));
     }
     return accounts;
@@ -133,14 +138,16 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
 
     service.SetRoute(RouteKey::Exact("POST", "/authenticate"),
                      [accounts](const RecordedRequest& request) { return Authenticate(*accounts, request); });
-    service.SetRoute(RouteKey::Exact("GET", "/api/Account/GetUserInfo"), [accounts](const RecordedRequest& request) {
-        const DemoAccount* account = ByToken(*accounts, request);
+    auto presets = std::make_shared<DemoPresets>();
+    service.SetRoute(RouteKey::Exact("GET", "/api/Account/GetUserInfo"), [accounts, presets](
+                                                                             const RecordedRequest& request) {
+        const DemoAccount* account = DemoService::ByToken(*accounts, request);
         if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
-        return FakeReply::Json(account->profileJson);
+        return FakeReply::Json(presets->Profile(*account));
     });
     service.SetRoute(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), [accounts](
                                                                                      const RecordedRequest& request) {
-        const DemoAccount* admin = ByToken(*accounts, request);
+        const DemoAccount* admin = DemoService::ByToken(*accounts, request);
         if (!admin || admin->role == "END_USER")
             return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
         const std::string id = request.QueryValue("endUserID");
@@ -156,7 +163,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
     auto changed = std::make_shared<std::pair<std::mutex, std::set<std::string>>>();
     service.SetRoute(RouteKey::Exact("PUT", "/api/Account/updatepassword"), [accounts,
                                                                              changed](const RecordedRequest& request) {
-        const DemoAccount* account = ByToken(*accounts, request);
+        const DemoAccount* account = DemoService::ByToken(*accounts, request);
         if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
         const Json body = Json::parse(request.body, nullptr, false);
         const bool checkCurrent = body.is_object() && body.value("CheckCurrentPassword", true);
@@ -172,6 +179,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
     service.SetReply(RouteKey::Exact("GET", "/content/terms.txt"),
                      FakeReply::Text("Terms of use of the demo service\n\n1. The demo keeps no data beyond this run.\n"
                                      "2. Sessions you train here are sample data.\n"));
+    if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
     ExportService::Install(service);
     ContentStore::Install(service, (std::filesystem::path(demoFolder).parent_path() / "media").string());
     return Success();

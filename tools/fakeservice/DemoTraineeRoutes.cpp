@@ -1,0 +1,103 @@
+#include "tools/fakeservice/DemoTraineeRoutes.h"
+
+#include "tools/fakeservice/FakeService.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+const char* kDenied = R"({"Message":"Authorization has been denied for this request."})";
+
+bool IsPlainId(const std::string& id)
+{
+    if (id.empty()) return false;
+    for (unsigned char c : id)
+        if (!std::isalnum(c) && c != '-' && c != '_') return false;
+    return true;
+}
+
+// Every questionnaire of the folder by the Instance of its Data.
+Result<std::map<std::string, std::string>> LoadQuestionnaires(const std::filesystem::path& folder)
+{
+    using R = Result<std::map<std::string, std::string>>;
+    std::map<std::string, std::string> byId;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        const Json doc = Json::parse(text.str(), nullptr, false);
+        if (!doc.is_object() || !doc.contains("Data") || !doc["Data"].is_object() ||
+            !doc["Data"].value("Instance", std::string()).size())
+            return R::Fail(QString::fromStdString(entry.path().string() + " is not a questionnaire reply"));
+        byId[doc["Data"]["Instance"].get<std::string>()] = text.str();
+    }
+    if (error) return R::Fail(QString::fromStdString("cannot read " + folder.string()));
+    return byId;
+}
+
+// A route answered from the signed-in account's own data.
+void SetAccountRoute(FakeService& service, const std::string& path,
+                     std::shared_ptr<const std::vector<DemoAccount>> accounts, std::string DemoAccount::*reply)
+{
+    service.SetRoute(RouteKey::Exact("GET", path), [accounts, reply](const RecordedRequest& request) {
+        const DemoAccount* account = DemoService::ByToken(*accounts, request);
+        if (!account) return FakeReply::Json(kDenied, 401);
+        return FakeReply::Json(account->*reply);
+    });
+}
+}
+
+std::string DemoPresets::Profile(const DemoAccount& account) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    const auto saved = _saved.find(account.userId);
+    if (saved == _saved.end()) return account.profileJson;
+    Json profile = Json::parse(account.profileJson, nullptr, false);
+    if (!profile.is_object() || !profile.contains("Data") || !profile["Data"].is_object()) return account.profileJson;
+    profile["Data"]["AnaglyphPreset"] = saved->second;
+    return profile.dump(1);
+}
+
+void DemoPresets::Set(const std::string& userId, const std::string& preset)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _saved[userId] = preset;
+}
+
+Status DemoTraineeRoutes::Install(FakeService& service, const std::string& demoFolder,
+                                  std::shared_ptr<const std::vector<DemoAccount>> accounts,
+                                  std::shared_ptr<DemoPresets> presets)
+{
+    auto loaded = LoadQuestionnaires(std::filesystem::path(demoFolder) / "eads");
+    if (!loaded) return Status::Fail(loaded.Error());
+    auto questionnaires = std::make_shared<const std::map<std::string, std::string>>(std::move(loaded).Value());
+
+    SetAccountRoute(service, "/api/Account/GetCurrentUserProgram", accounts, &DemoAccount::nextSessionJson);
+    SetAccountRoute(service, "/api/EndUser/GetUserVXoResults", accounts, &DemoAccount::sessionsJson);
+    service.SetRoute(RouteKey::Exact("GET", "/api/account/GetEAD"), [questionnaires](const RecordedRequest& request) {
+        const std::string id = request.QueryValue("Instance");
+        const auto found = IsPlainId(id) ? questionnaires->find(id) : questionnaires->end();
+        if (found != questionnaires->end()) return FakeReply::Json(found->second);
+        return FakeReply::Json(R"({"Data":null,"Result":"Fail","Message":"No questionnaire with this id."})");
+    });
+    service.SetRoute(RouteKey::Exact("PUT", "/api/Account/PutUserRenderingSettings"), [accounts, presets](
+                                                                                         const RecordedRequest& request) {
+        const DemoAccount* account = DemoService::ByToken(*accounts, request);
+        if (!account) return FakeReply::Json(kDenied, 401);
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (!body.is_object() || !body.contains("AnaglyphPreset") || !body["AnaglyphPreset"].is_string())
+            return FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"The settings could not be read."})", 400);
+        presets->Set(account->userId, body["AnaglyphPreset"].get<std::string>());
+        return FakeReply::Json(R"({"Data":"","Result":"Success","Message":""})");
+    });
+    return Success();
+}

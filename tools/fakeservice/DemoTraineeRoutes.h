@@ -1,0 +1,33 @@
+#pragma once
+// The demo's per-trainee replies: each account's next session and past sessions, the
+// questionnaires by id from demo/eads/, and the display preset, which a PUT changes for
+// the rest of the service's run (so a trainee who finished the set-up is not asked again).
+#include "engine/core/Result.h"
+#include "tools/fakeservice/DemoService.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class FakeService;
+
+// The presets the trainees saved while the service runs; handlers on several threads share it.
+class DemoPresets {
+public:
+    // The account's "Account/GetUserInfo" reply with its current preset.
+    std::string Profile(const DemoAccount& account) const;
+    void Set(const std::string& userId, const std::string& preset);
+
+private:
+    mutable std::mutex _mutex;
+    std::unordered_map<std::string, std::string> _saved;  // user id to the preset PUT last
+};
+
+namespace DemoTraineeRoutes {
+// accounts: shared with the handlers; every account's next-session and sessions files are
+// read here once.
+Status Install(FakeService& service, const std::string& demoFolder,
+               std::shared_ptr<const std::vector<DemoAccount>> accounts, std::shared_ptr<DemoPresets> presets);
+}
