@@ -7,7 +7,9 @@
 #include "core/data/DataManager.h"
 #include "core/insider/ShortcutSwitchBeta.h"
 #include "engine/core/SceneManager.h"
+#include "dashboards/DataManagerDashboardStore.h"
 #include "login/DataManagerLoginStore.h"
+#include "training/results/DataManagerResultsStore.h"
 #include "ui/cursor/PointerCursor.h"
 #include "ui/visuals/GradientManager.h"
 
@@ -34,8 +36,10 @@ void SetupPorts()
     });
 
     LoginHooksPort::Install(std::make_shared<AppLoginHooks>());
-    // The login folder reads and writes the running data store through its adapter.
+    // Each feature reads and writes the running data store through its own adapter.
     LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());
+    ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
+    DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
     // The remote configuration asks the insider switch, which caches the marker file's answer.
     BetaTesterPort::Install(std::make_shared<InsiderFlag>());
     SetupToolkitPorts();

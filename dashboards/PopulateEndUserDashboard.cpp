@@ -1,11 +1,11 @@
 #include "dashboards/PopulateEndUserDashboard.h"
 
 #include "core/SceneNames.h"
-#include "core/data/DataManager.h"
 #include "core/session/LogoutHelper.h"
 #include "core/session/SwitchDashboard.h"
 #include "dashboards/DashboardChrome.h"
 #include "dashboards/DashboardSection.h"
+#include "dashboards/DashboardStore.h"
 #include "dashboards/ProfileCard.h"
 #include "dashboards/SignedInUser.h"
 #include "dashboards/StatTile.h"
@@ -92,36 +92,32 @@ void PopulateEndUserDashboard::Start() { Refresh(); }
 
 void PopulateEndUserDashboard::StartSession()
 {
-    if (DataManager* data = DataManager::Instance()) data->TrainingSceneType = TrainingSceneType::Training;
+    DashboardStorePort::Get().EnterTraining(TrainingSceneType::Training);
     SceneManager::Get().LoadScene(SceneNames::Training);
 }
 
 void PopulateEndUserDashboard::LoadAnaglyphSettingsScene()
 {
-    if (DataManager* data = DataManager::Instance()) {
-        data->TrainingSceneType = TrainingSceneType::AnaglyphSettings;
-        data->PreviousEnduserDashPage = EnduserDashboardPage::Home;
-    }
+    DashboardStorePort::Get().EnterTraining(TrainingSceneType::AnaglyphSettings);
     SceneManager::Get().LoadScene(SceneNames::Training);
 }
 
 void PopulateEndUserDashboard::Refresh()
 {
-    const SignedInUser user = SignedInUser::FromDataManager();
+    const SignedInUser user = SignedInUser::From(DashboardStorePort::Get());
     chrome->ShowUser(user);
     profile->Show(user,
                   user.impersonating ? QStringLiteral("Viewing the training of") : QStringLiteral("Welcome back"));
     const bool administrator = user.role == QLatin1String("ORG_ADMIN") || user.role == QLatin1String("ORG_SUADMIN");
-    DataManager* data = DataManager::Instance();
-    backToOrganisationButton->setVisible(administrator || (data && data->AdminUserAuthData));
-    if (!data) return;
+    DashboardStore& store = DashboardStorePort::Get();
+    backToOrganisationButton->setVisible(administrator || store.HasAdministratorAside());
+    if (!store.Api()) return;
 
-    std::vector<SessionData> sessions;
-    if (data->SessionsData) sessions = data->SessionsData->Sessions;
+    std::vector<SessionData> sessions = store.Sessions();
     std::sort(sessions.begin(), sessions.end(),
               [](const SessionData& a, const SessionData& b) { return a.SessionNumber > b.SessionNumber; });
 
-    const UserStats* stats = data->AllUserStats && data->AllUserStats->Data ? &*data->AllUserStats->Data : nullptr;
+    const std::optional<UserStats> stats = store.Stats();
     const int completed = stats ? stats->iSessionsCompleted : int(sessions.size());
     sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
     bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
@@ -131,8 +127,7 @@ void PopulateEndUserDashboard::Refresh()
     latestTile->SetValue(Score(latest),
                          improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
 
-    const CurrentSessionInfo* next =
-        data->NextSessionInfo && data->NextSessionInfo->Data ? &*data->NextSessionInfo->Data : nullptr;
+    const std::optional<CurrentSessionInfo> next = store.NextSession();
     if (!next) {
         nextTile->SetValue(QStringLiteral("\u2014"), QStringLiteral("No program assigned"));
     } else {

@@ -1,6 +1,6 @@
 #include "dashboards/PopulateOrganizationDashboard.h"
 
-#include "core/data/DataManager.h"
+#include "dashboards/DashboardStore.h"
 #include "core/export/ExportData.h"
 #include "core/export/PopupExportData.h"
 #include "core/export/PopupExportDataView.h"
@@ -81,9 +81,12 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     return page;
 }
 
+// The data store refreshes this page's figures when the organisation record arrives.
+void PopulateOrganizationDashboard::Awake() { OrganizationDashboardPort::Register(this, this); }
+
 void PopulateOrganizationDashboard::Start()
 {
-    const SignedInUser user = SignedInUser::FromDataManager();
+    const SignedInUser user = SignedInUser::From(DashboardStorePort::Get());
     chrome->ShowUser(user);
     profile->Show(user, QStringLiteral("Welcome back"));
     ShowOrgStats();
@@ -97,13 +100,14 @@ void PopulateOrganizationDashboard::RefreshOrganizationHomeStats()
 
 void PopulateOrganizationDashboard::ShowOrgStats()
 {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->OrganizationInfo) {
+    const DashboardStore& store = DashboardStorePort::Get();
+    const std::optional<OrgInfoData> record = store.OrganizationInfo();
+    if (!record) {
         groups->SetRows({}, QStringLiteral("The organisation record could not be loaded."));
         trainers->SetRows({}, QString());
         return;
     }
-    const OrgInfoData& org = *data->OrganizationInfo;
+    const OrgInfoData& org = *record;
     const OrgInfoDetails details = org.OrgDetails.value_or(OrgInfoDetails{});
     membersTile->SetValue(QString::number(details.NumUsers),
                           details.NumInvites == 1  ? QStringLiteral("1 invitation pending")
@@ -114,7 +118,7 @@ void PopulateOrganizationDashboard::ShowOrgStats()
     else if (org.OrgGroups.size() > 1) groupsNote = QStringLiteral("My Groups");
     groupsTile->SetValue(QString::number(details.NumGroups), groupsNote);
     // Trainer counts are for super administrators only.
-    trainersTile->setVisible(data->IsSuperAdmin());
+    trainersTile->setVisible(store.IsSuperAdmin());
     trainersTile->SetValue(QString::number(details.NumAdmins));
     const int programs = org.OrgPrograms ? int(org.OrgPrograms->size()) : details.NumPrograms;
     programsTile->SetValue(QString::number(programs));

@@ -44,5 +44,6 @@ public:
     void ShowOrgStats() override;
 
 protected:
+    void Awake() override;
     void Start() override;
 };

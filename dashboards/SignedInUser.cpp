@@ -1,6 +1,6 @@
 #include "dashboards/SignedInUser.h"
 
-#include "core/data/DataManager.h"
+#include "dashboards/DashboardStore.h"
 
 QString SignedInUser::RoleTitle(const QString& role)
 {
@@ -11,23 +11,19 @@ QString SignedInUser::RoleTitle(const QString& role)
     return role.isEmpty() ? QStringLiteral("Unknown role") : role;
 }
 
-SignedInUser SignedInUser::FromDataManager()
+SignedInUser SignedInUser::From(const DashboardStore& store)
 {
     SignedInUser user;
-    DataManager* data = DataManager::Instance();
-    if (!data) return user;
-    if (data->UserAuthData) user.role = data->UserAuthData->role;
+    if (const std::optional<AuthData> auth = store.UserAuthData()) user.role = auth->role;
     user.roleTitle = RoleTitle(user.role);
-    user.impersonating = !data->ImpersonatingUser.isEmpty();
-    if (data->AllUserInfo && data->AllUserInfo->Data) {
-        const UserInfo& info = *data->AllUserInfo->Data;
-        user.name = (info.sFirstName + " " + info.sLastName).trimmed();
-        user.email = info.sEmail;
-        user.organisation = info.sOrgName;
+    user.impersonating = store.IsImpersonating();
+    if (const std::optional<UserInfo> info = store.Profile()) {
+        user.name = (info->sFirstName + " " + info->sLastName).trimmed();
+        user.email = info->sEmail;
+        user.organisation = info->sOrgName;
     }
-    if (data->OrganizationInfo && data->OrganizationInfo->OrgDetails &&
-        !data->OrganizationInfo->OrgDetails->OrgName.isEmpty())
-        user.organisation = data->OrganizationInfo->OrgDetails->OrgName;
+    const std::optional<OrgInfoData> org = store.OrganizationInfo();
+    if (org && org->OrgDetails && !org->OrgDetails->OrgName.isEmpty()) user.organisation = org->OrgDetails->OrgName;
     if (user.name.isEmpty()) user.name = user.email.isEmpty() ? QStringLiteral("Signed-in user") : user.email;
     for (const QString& part : user.name.split(' ', Qt::SkipEmptyParts))
         if (user.initials.size() < 2) user.initials += part.front().toUpper();

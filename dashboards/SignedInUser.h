@@ -1,7 +1,9 @@
 #pragma once
-// Who is signed in, as the dashboards show it, read from the data store's caches (which may
-// be empty after failed reads: every part then has a fall-back).
+// Who is signed in, as the dashboards show it, read through the dashboards' port from the data
+// store's caches (which may be empty after failed reads: every part then has a fall-back).
 #include <QString>
+
+class DashboardStore;
 
 struct SignedInUser {
     QString name;
@@ -12,6 +14,6 @@ struct SignedInUser {
     QString initials;
     bool impersonating = false;
 
-    static SignedInUser FromDataManager();
+    static SignedInUser From(const DashboardStore& store);
     static QString RoleTitle(const QString& role);
 };

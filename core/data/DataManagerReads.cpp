@@ -5,7 +5,7 @@
 #include "core/data/IOrganizationDashboard.h"
 #include "core/data/TrackedCall.h"
 #include "core/net/ApiHooks.h"
-#include "engine/core/SceneManager.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
 
 #include <QDebug>
@@ -99,22 +99,21 @@ Task DataManager::GetLoginEnduserInfo(Action callback, Action onFailed)
 
 void DataManager::LoadOrganizationInfo(Action callback, Action onFailed)
 {
-    IOrganizationDashboard* found = SceneManager::Get().FindFirst<IOrganizationDashboard>();
-    QPointer<Behaviour> dashboard = dynamic_cast<Behaviour*>(found);
+    // The dashboard is reached through its component's weak handle: its scene may go meanwhile.
+    IOrganizationDashboard* found = OrganizationDashboardPort::Current();
+    QPointer<Behaviour> dashboard = OrganizationDashboardPort::CurrentComponent();
 
     QPointer<DataManager> self(this);
     const int loginCount = LoginCount;
     auto outcome = std::make_shared<TrackedCall::Outcome>();
     Task call = APIUtils::GET_API_Call<OrgInfoDataResult>(
         this, QStringLiteral("admin/GetOrgDetails"),
-        [self, dashboard, callback, outcome](OrgInfoDataResult reply) {
+        [self, dashboard, found, callback, outcome](OrgInfoDataResult reply) {
             // An envelope without the record keeps the one we have.
             if (!self || !reply.Data) return;
             outcome->delivered = true;
             self->OrganizationInfo = std::move(reply.Data);
-            if (dashboard && !dashboard->IsDestroyed())
-                if (auto* controller = dynamic_cast<IOrganizationDashboard*>(dashboard.data()))
-                    controller->ShowOrgStats();
+            if (dashboard && !dashboard->IsDestroyed()) found->ShowOrgStats();
             if (callback) callback();
         },
         [outcome](const HttpReply&) { outcome->errored = true; });

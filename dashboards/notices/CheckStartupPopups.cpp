@@ -1,6 +1,6 @@
 #include "dashboards/notices/CheckStartupPopups.h"
 
-#include "core/data/DataManager.h"
+#include "dashboards/DashboardStore.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -12,11 +12,6 @@ Canvas* CanvasOf(QWidget* widget)
     return nullptr;
 }
 
-const UserInfo* Profile()
-{
-    DataManager* store = DataManager::Instance();
-    return store && store->AllUserInfo && store->AllUserInfo->Data ? &*store->AllUserInfo->Data : nullptr;
-}
 }
 
 void CheckStartupPopups::Start()
@@ -31,9 +26,9 @@ void CheckStartupPopups::Start()
 
 void CheckStartupPopups::CheckTermsAndConditions()
 {
-    DataManager* store = DataManager::Instance();
-    const UserInfo* profile = Profile();
-    const bool applies = store && store->UseConfigType != DataManager::ConfigType::Offline &&
+    DashboardStore& store = DashboardStorePort::Get();
+    const std::optional<UserInfo> profile = store.Profile();
+    const bool applies = store.Api() && !store.IsOffline() &&
                          _checkTermsAndConditions && (!profile || !profile->bAcceptedTerms);
     PopupManager* popup =
         applies && _termsAndConditionsPopup && _popupContainer ? _termsAndConditionsPopup(_popupContainer) : nullptr;
@@ -50,7 +45,7 @@ void CheckStartupPopups::CheckTermsAndConditions()
 
 void CheckStartupPopups::CheckForceResetPassword()
 {
-    const UserInfo* profile = Profile();
+    const std::optional<UserInfo> profile = DashboardStorePort::Get().Profile();
     const bool applies = profile && profile->ForceChangePassword && _checkForceReset;
     PopupManager* popup =
         applies && _resetPasswordPopup && _popupContainer ? _resetPasswordPopup(_popupContainer) : nullptr;

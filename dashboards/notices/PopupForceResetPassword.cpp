@@ -1,6 +1,6 @@
 #include "dashboards/notices/PopupForceResetPassword.h"
 
-#include "core/data/DataManager.h"
+#include "dashboards/DashboardStore.h"
 #include "core/edit/DataEditManager.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/EngineObject.h"
@@ -45,8 +45,7 @@ void PopupForceResetPassword::Submit()
     if (!hub) return;
     QPointer<PopupForceResetPassword> self(this);
     StartTask(hub->EditPassword({}, password, false, [self](bool success, const QString& message) {
-        if (DataManager* store = DataManager::Instance())
-            if (store->AllUserInfo && store->AllUserInfo->Data) store->AllUserInfo->Data->ForceChangePassword = false;
+        DashboardStorePort::Get().MarkPasswordChanged();
         if (!self) return;
         if (self->_loadingIcon) Engine::SetActive(self->_loadingIcon, false);
         self->ResetFields();

@@ -1,10 +1,9 @@
 #include "dashboards/notices/PopupTermsAndConditions.h"
 
-#include "core/SceneNames.h"
-#include "core/data/DataManager.h"
 #include "core/edit/DataEditManager.h"
 #include "core/net/APIUtils.h"
 #include "core/session/LogoutHelper.h"
+#include "dashboards/DashboardStore.h"
 #include "engine/core/EngineObject.h"
 #include "ui/popups/PopupScrollScaler.h"
 
@@ -13,11 +12,11 @@
 void PopupTermsAndConditions::ShowPopup()
 {
     PopupManager::ShowPopup();
-    DataManager* store = DataManager::Instance();
-    if (!store) return;
-    if (_termsAndConditionsURL.isEmpty()) _termsAndConditionsURL = store->TermsAddress();
+    DashboardStore& store = DashboardStorePort::Get();
+    if (!store.Api()) return;
+    if (_termsAndConditionsURL.isEmpty()) _termsAndConditionsURL = store.TermsAddress();
     QPointer<PopupTermsAndConditions> self(this);
-    store->RunTask(APIUtils::GET_API_Call<QString>(
+    store.RunTask(APIUtils::GET_API_Call<QString>(
         _termsAndConditionsURL,
         [self](QString text) {
             if (!self) return;
@@ -38,8 +37,7 @@ void PopupTermsAndConditions::Submit()
     QPointer<PopupTermsAndConditions> self(this);
     const auto done = [self](bool success) {
         if (!success) qCritical("Error accept terms and conditions on server");
-        if (DataManager* store = DataManager::Instance())
-            if (store->AllUserInfo && store->AllUserInfo->Data) store->AllUserInfo->Data->bAcceptedTerms = true;
+        DashboardStorePort::Get().MarkTermsAccepted();
         if (!self) return;
         self->HidePopup(true);
         self->ToggleButtons(true);
@@ -53,15 +51,11 @@ void PopupTermsAndConditions::Submit()
 
 void PopupTermsAndConditions::CancelFlow(bool)
 {
-    DataManager* store = DataManager::Instance();
-    if (!store || !store->AdminUserAuthData) {
+    DashboardStore& store = DashboardStorePort::Get();
+    if (!store.HasAdministratorAside()) {
         LogoutHelper::Logout();
         return;
     }
     // An administrator in a trainee's name goes back to the organisation dashboard.
-    QPointer<DataManager> guard(store);
-    store->LoadSceneAsync(SceneNames::OrganizationDashboard, [guard](DataManager::Action allowActivation) {
-        if (!guard) return;
-        guard->RunTask(guard->FetchUserData(false, allowActivation));
-    });
+    store.ReturnAdministrator();
 }

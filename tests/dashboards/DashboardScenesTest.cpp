@@ -2,6 +2,7 @@
 #include "core/data/DataManager.h"
 #include "core/data/RemoteConfig.h"
 #include "core/net/ApiHooks.h"
+#include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "tests/support/EngineFixture.h"
@@ -14,6 +15,7 @@ protected:
         EngineFixture::SetUp();
         Singleton<DataManager>::ResetForTests();
         ApiHooks::Reset();
+        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
         SceneManager::Get().Register(SceneNames::Login, [](Scene&) {});
         SceneManager::Get().Register(SceneNames::EndUserDashboard,
                                      [](Scene& s) { PopulateEndUserDashboard::Build(s); });
@@ -28,6 +30,7 @@ protected:
         Engine::ResetForTests(clock);
         ApiHooks::Reset();
         DataManager::SetStartupSettings({});
+        DashboardStorePort::Reset();
         EngineFixture::TearDown();
     }
     void SignedInAs(const QString& role)

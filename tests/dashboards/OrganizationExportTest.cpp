@@ -2,6 +2,7 @@
 // opens with "All users", the spreadsheet lands in Downloads and is handed to the opener.
 #include "core/SceneNames.h"
 #include "core/export/PopupExportData.h"
+#include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Opener.h"
@@ -13,7 +14,19 @@
 #include <QLayout>
 #include <QTemporaryDir>
 
-class OrganizationExportTest : public DataFixture {};
+class OrganizationExportTest : public DataFixture {
+protected:
+    void SetUp() override
+    {
+        DataFixture::SetUp();
+        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
+    }
+    void TearDown() override
+    {
+        DashboardStorePort::Reset();
+        DataFixture::TearDown();
+    }
+};
 
 TEST_F(OrganizationExportTest, TheOwnerExportsTheMembersAndOpensTheSpreadsheet)
 {

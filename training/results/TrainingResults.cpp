@@ -1,10 +1,10 @@
 #include "training/results/TrainingResults.h"
 
 #include "core/Extensions.h"
-#include "core/data/DataManager.h"
 #include "core/net/APIUtils.h"
 #include "engine/core/EngineObject.h"
 #include "training/results/ResultsFigures.h"
+#include "training/results/ResultsStore.h"
 
 #include <QtDebug>
 
@@ -32,18 +32,16 @@ std::function<bool(const SessionData&)> TrainingResults::SessionFilter(const Cur
 void TrainingResults::Init(TrainingResultsData trainingData, std::optional<PostSessionData> cachedReply,
                            ReplyCallback callback)
 {
-    DataManager* store = DataManager::Instance();
-    const std::vector<SessionData> none;
-    const std::vector<SessionData>& past = store && store->SessionsData ? store->SessionsData->Sessions : none;
-    const CurrentExerciseData exercise = store ? store->CurrentSelectedData : CurrentExerciseData{};
+    ResultsStore& store = ResultsStorePort::Get();
+    const CurrentExerciseData exercise = store.CurrentSelectedData();
     const ResultsFigures::BestAndAverage figures = ResultsFigures::Figures(
-        ResultsFigures::Comparable(past, exercise), trainingData.ScoreTotal, _averageSamplecount);
+        ResultsFigures::Comparable(store.PastSessions(), exercise), trainingData.ScoreTotal, _averageSamplecount);
     _average = figures.average;
     _best = figures.best;
 
     if (cachedReply) {
         LoadPostSessionData(*cachedReply, trainingData, _average, _best, callback);
-    } else if (store) {
+    } else if (IApiDataStore* api = store.Api()) {
         QPointer<TrainingResults> self(this);
         const float average = _average, best = _best;
         auto onReply = [self, trainingData, average, best, callback](PostSessionData reply) {
@@ -54,10 +52,9 @@ void TrainingResults::Init(TrainingResultsData trainingData, std::optional<PostS
             }
             self->LoadPostSessionData(reply, trainingData, average, best, callback);
         };
-        const QString json =
-            store->Captured_Data ? QString::fromStdString(ToJsonText(*store->Captured_Data)) : QStringLiteral("{}");
-        store->RunTask(
-            APIUtils::POST_API_Call<PostSessionData>(store, PostSessionEndPoint, json, {}, std::move(onReply)));
+        const std::optional<CapturedData> recorded = store.RecordedSession();
+        const QString json = recorded ? QString::fromStdString(ToJsonText(*recorded)) : QStringLiteral("{}");
+        store.RunTask(APIUtils::POST_API_Call<PostSessionData>(api, PostSessionEndPoint, json, {}, std::move(onReply)));
     }
     ShowScore(trainingData);
 }
@@ -104,9 +101,7 @@ void TrainingResults::LoadPostSessionData(const PostSessionData& reply, const Tr
         } else {
             SetShown(_achievementSection, false);
         }
-        DataManager* store = DataManager::Instance();
-        const float initialBaseline =
-            store && store->AllUserInfo && store->AllUserInfo->Data ? store->AllUserInfo->Data->fInitialBaseline : 0.0f;
+        const float initialBaseline = ResultsStorePort::Get().InitialBaseline();
         if (initialBaseline < session.fFinalBaseline) {
             SetShown(_improvementSection, true);
             SetShown(_noteSection, false);

@@ -14,6 +14,9 @@ public:
     void RefreshOrganizationHomeStats() override { calls << "Refresh"; }
     void ShowOrgStats() override { calls << "ShowOrgStats"; }
     QStringList calls;
+
+protected:
+    void Awake() override { OrganizationDashboardPort::Register(this, this); }
 };
 
 class OrgInfoTest : public DataFixture {

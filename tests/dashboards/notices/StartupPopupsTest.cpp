@@ -1,4 +1,5 @@
 #include "core/SceneNames.h"
+#include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/notices/CheckStartupPopups.h"
 #include "dashboards/notices/PopupForceResetPassword.h"
 #include "dashboards/notices/PopupTermsAndConditions.h"
@@ -14,6 +15,7 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
+        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
         service.Log().Clear();
         qputenv("VXO_DEV_URL", QByteArray::fromStdString(service.BaseUrl()));
         service.SetReply(RouteKey::Exact("GET", "/content/terms.txt"), FakeReply::Text("1. Be kind.\n2. Train often."));
@@ -23,6 +25,7 @@ protected:
     void TearDown() override
     {
         qunsetenv("VXO_DEV_URL");
+        DashboardStorePort::Reset();
         DataFixture::TearDown();
     }
     void Start(DataManager::ConfigType environment, std::optional<std::pair<bool, bool>> profile)

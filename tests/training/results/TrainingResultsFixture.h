@@ -2,6 +2,7 @@
 // The results step on a signed-in data store against the fake service: a trainee with an
 // initial baseline of 1, no past sessions, an exercise without features and a captured session.
 #include "tests/core/data/DataFixture.h"
+#include "training/results/DataManagerResultsStore.h"
 #include "training/results/TrainingResults.h"
 #include "training/results/TrainingResultsView.h"
 
@@ -14,6 +15,7 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
+        ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
         StartDataManager();
         data->ConfigData.WebserviceURL = QString::fromStdString(service.BaseUrl());
         data->ConfigData.BaseRequest = "/api/";
@@ -31,6 +33,11 @@ protected:
         results = TrainingResultsView::Create(host);
         host->show();
         Step();
+    }
+    void TearDown() override
+    {
+        ResultsStorePort::Reset();
+        DataFixture::TearDown();
     }
 
     // Shows the step and waits for the reply (or its failure) and the animations.

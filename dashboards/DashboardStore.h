@@ -1,0 +1,54 @@
+#pragma once
+// What the dashboards and their start-up notices read from and write to the session's data
+// store, as plain copies of its records. DataManagerDashboardStore connects it to DataManager
+// and app/ installs it (DashboardStorePort); the defaults describe no store: nobody signed in,
+// nothing cached, no calls.
+#include "engine/core/Port.h"
+#include "engine/core/Task.h"
+#include "records/AuthData.h"
+#include "records/ExerciseRecords.h"
+#include "records/OrgRecords.h"
+#include "records/SessionData.h"
+#include "records/StatsRecords.h"
+#include "records/TrainingSceneType.h"
+#include "records/UserInfo.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+class IApiDataStore;
+
+class DashboardStore {
+public:
+    virtual ~DashboardStore() = default;
+
+    // The store that reads run against and the long-lived owner of their tasks; none while no
+    // store runs.
+    virtual IApiDataStore* Api() { return nullptr; }
+    virtual void RunTask(Task) {}
+    virtual bool IsOffline() const { return false; }
+
+    virtual std::optional<AuthData> UserAuthData() const { return std::nullopt; }
+    // An administrator's record is put aside while they view a trainee.
+    virtual bool HasAdministratorAside() const { return false; }
+    virtual bool IsImpersonating() const { return false; }
+    virtual bool IsSuperAdmin() const { return false; }
+    virtual std::optional<UserInfo> Profile() const { return std::nullopt; }
+    virtual std::optional<OrgInfoData> OrganizationInfo() const { return std::nullopt; }
+    virtual std::vector<SessionData> Sessions() const { return {}; }
+    virtual std::optional<UserStats> Stats() const { return std::nullopt; }
+    virtual std::optional<CurrentSessionInfo> NextSession() const { return std::nullopt; }
+    virtual QString TermsAddress() const { return {}; }
+
+    // How the training scene opens next; the anaglyph settings also forget the dashboard page.
+    virtual void EnterTraining(::TrainingSceneType) {}
+    // The cached profile follows what the notices have just saved.
+    virtual void MarkTermsAccepted() {}
+    virtual void MarkPasswordChanged() {}
+    // An administrator in a trainee's name goes back to the organisation dashboard, loading it
+    // in the background with their own data.
+    virtual void ReturnAdministrator() {}
+};
+
+using DashboardStorePort = Port<DashboardStore>;

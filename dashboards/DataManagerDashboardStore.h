@@ -1,0 +1,25 @@
+#pragma once
+// The dashboards' port onto DataManager: each call asks for the running store, so the adapter
+// can be installed before the store exists and answers as an empty store once it is gone.
+#include "dashboards/DashboardStore.h"
+
+class DataManagerDashboardStore final : public DashboardStore {
+public:
+    IApiDataStore* Api() override;
+    void RunTask(Task task) override;
+    bool IsOffline() const override;
+    std::optional<AuthData> UserAuthData() const override;
+    bool HasAdministratorAside() const override;
+    bool IsImpersonating() const override;
+    bool IsSuperAdmin() const override;
+    std::optional<UserInfo> Profile() const override;
+    std::optional<OrgInfoData> OrganizationInfo() const override;
+    std::vector<SessionData> Sessions() const override;
+    std::optional<UserStats> Stats() const override;
+    std::optional<CurrentSessionInfo> NextSession() const override;
+    QString TermsAddress() const override;
+    void EnterTraining(::TrainingSceneType type) override;
+    void MarkTermsAccepted() override;
+    void MarkPasswordChanged() override;
+    void ReturnAdministrator() override;
+};
