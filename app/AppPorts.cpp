@@ -9,6 +9,8 @@
 #include "engine/core/SceneManager.h"
 #include "dashboards/DataManagerDashboardStore.h"
 #include "login/DataManagerLoginStore.h"
+#include "training/display/DataManagerDisplaySettingsStore.h"
+#include "training/localstore/DataManagerKeptSessionStore.h"
 #include "training/results/DataManagerResultsStore.h"
 #include "ui/cursor/PointerCursor.h"
 #include "ui/visuals/GradientManager.h"
@@ -40,6 +42,8 @@ void SetupPorts()
     LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());
     ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
     DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
+    DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
+    KeptSessionStorePort::Install(std::make_shared<DataManagerKeptSessionStore>());
     // The remote configuration asks the insider switch, which caches the marker file's answer.
     BetaTesterPort::Install(std::make_shared<InsiderFlag>());
     SetupToolkitPorts();

@@ -3,12 +3,14 @@
 #include "engine/platform/SessionPassPhrase.h"
 #include "tests/login/LoginFixture.h"
 #include "tools/fakeservice/EncryptedSessionIntake.h"
+#include "training/localstore/DataManagerKeptSessionStore.h"
 #include "training/localstore/LocalSessionManager.h"
 
 #include <QFile>
 
 namespace {
-// What the program installs (app/AppLoginHooks): the store's upload at sign-in.
+// What the program installs (app/AppLoginHooks and the kept session's store): the store's
+// upload at sign-in.
 class KeptSessionHooks : public LoginHooks {
 public:
     void UploadKeptSession(std::function<void()> done) override
@@ -25,11 +27,13 @@ protected:
         ServeDemo();
         intake = std::make_unique<EncryptedSessionIntake>(service, SessionPassPhrase());
         LoginHooksPort::Install(std::make_shared<KeptSessionHooks>());
+        KeptSessionStorePort::Install(std::make_shared<DataManagerKeptSessionStore>());
         LocalSessionManager::SetDataFolderForTests(folder.path());
     }
     void TearDown() override
     {
         LocalSessionManager::SetDataFolderForTests({});
+        KeptSessionStorePort::Reset();
         LoginFixture::TearDown();
     }
     void Keep(const QString& userId)

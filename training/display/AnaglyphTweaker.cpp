@@ -1,7 +1,6 @@
 #include "training/display/AnaglyphTweaker.h"
 
 #include "core/SceneNames.h"
-#include "core/data/DataManager.h"
 #include "core/edit/DataEditManager.h"
 #include "core/net/ApiHooks.h"
 #include "core/tours/TourTriggers.h"
@@ -11,6 +10,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Slider.h"
+#include "training/display/DisplaySettingsStore.h"
 #include "training/display/SwitchRenderCamera.h"
 #include "ui/popups/PopupConfirm.h"
 
@@ -147,8 +147,7 @@ void AnaglyphTweaker::ApplySettings()
             ApiHooks::ShowToast(ToastLevel::ERROR, reply.Message, 8);
             return;
         }
-        if (DataManager* data = DataManager::Instance())
-            if (data->AllUserInfo && data->AllUserInfo->Data) data->AllUserInfo->Data->AnaglyphPreset = preset;
+        DisplaySettingsPort::Get().SetUserAnaglyphPreset(preset);
         if (!self) return;
         TourTriggers& tours = TourTriggersPort::Get();
         if (self->SceneType != TrainingSceneType::InitialSetup || !tours.IsSequenceActive()) {

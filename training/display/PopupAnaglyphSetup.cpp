@@ -1,8 +1,8 @@
 #include "training/display/PopupAnaglyphSetup.h"
 
-#include "core/data/DataManager.h"
 #include "core/edit/DataEditManager.h"
 #include "engine/render/AnaglyphPresets.h"
+#include "training/display/DisplaySettingsStore.h"
 
 void PopupAnaglyphSetup::ShowPopup()
 {
@@ -29,9 +29,7 @@ void PopupAnaglyphSetup::SetDefaultAnaglyphSettings()
     if (!hub) return;
     QPointer<PopupAnaglyphSetup> self(this);
     StartTask(hub->EditUserAnaglyphPreset(AnaglyphPresets::DefaultName, [self](GenericResponse) {
-        if (DataManager* data = DataManager::Instance())
-            if (data->AllUserInfo && data->AllUserInfo->Data)
-                data->AllUserInfo->Data->AnaglyphPreset = AnaglyphPresets::DefaultName;
+        DisplaySettingsPort::Get().SetUserAnaglyphPreset(AnaglyphPresets::DefaultName);
         if (!self) return;
         // The choice is made either way: the popup closes (and gives its buttons back)
         // before the opener goes on.

@@ -1,21 +1,16 @@
 #include "training/display/SwitchRenderCamera.h"
 
-#include "core/data/DataManager.h"
 #include "engine/core/Time.h"
 #include "engine/render/AnaglyphPresets.h"
+#include "training/display/DisplaySettingsStore.h"
 #include "training/display/StereoscopicManualRig.h"
 #include "training/display/WorldSpaceHud.h"
 #include "training/view/ArenaPresenter.h"
 
 SwitchRenderCamera::SwitchRenderCamera() : AnaglyphShaders(AnaglyphPresets::ShaderNames())
 {
-    WriteConfigMode = [](const QString& text) {
-        if (DataManager* d = DataManager::Instance()) d->ConfigData.RenderingMode = text;
-    };
-    UserAnaglyphPreset = []() -> QString {
-        DataManager* d = DataManager::Instance();
-        return d && d->AllUserInfo && d->AllUserInfo->Data ? d->AllUserInfo->Data->AnaglyphPreset : QString();
-    };
+    WriteConfigMode = [](const QString& text) { DisplaySettingsPort::Get().SetRenderingMode(text); };
+    UserAnaglyphPreset = [] { return DisplaySettingsPort::Get().UserAnaglyphPreset(); };
     ScreenSize = [this]() -> QSize {
         QWidget* w = presenter && presenter->View() ? presenter->View()->Widget() : nullptr;
         return w ? w->size() : QSize(1920, 1080);

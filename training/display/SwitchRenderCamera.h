@@ -29,8 +29,8 @@ public:
     // The materials the display settings tune (shared by every scene, not owned here).
     SceneMaterial* TargetMaterial = &SceneMaterials::Target();
     SceneMaterial* WallMaterial = &SceneMaterials::Wall();
-    // Where the configured mode text goes and where the user's preset comes from (the data
-    // store's configuration and user record unless set).
+    // Where the configured mode text goes and where the user's preset comes from (the display
+    // settings' port unless set).
     std::function<void(const QString&)> WriteConfigMode;
     std::function<QString()> UserAnaglyphPreset;
     std::function<QSize()> ScreenSize;

@@ -1,10 +1,10 @@
 #include "training/localstore/LocalSessionManager.h"
 
-#include "core/data/DataManager.h"
 #include "core/edit/DataEditManager.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/EncryptionUtils.h"
 #include "engine/platform/SessionPassPhrase.h"
+#include "training/localstore/KeptSessionStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,12 +62,8 @@ bool LocalSessionManager::SaveLocally(const LocalSessionData& data)
 
 void LocalSessionManager::UploadAtSignIn(std::function<void()> done)
 {
-    DataManager* store = DataManager::Instance();
-    if (!store) {
-        if (done) done();
-        return;
-    }
-    store->RunTask(UploadToServer(std::move(done)));
+    // Without a store the task is dropped unstarted, so `done` runs here.
+    if (!KeptSessionStorePort::Get().RunTask(UploadToServer(done)) && done) done();
 }
 
 Task LocalSessionManager::UploadToServer(std::function<void()> callback, QString signedInUserId)
@@ -80,9 +76,7 @@ Task LocalSessionManager::UploadToServer(std::function<void()> callback, QString
         if (callback) callback();
         co_return;
     }
-    if (signedInUserId.isEmpty())
-        if (DataManager* store = DataManager::Instance(); store && store->UserAuthData)
-            signedInUserId = store->UserAuthData->user_id;
+    if (signedInUserId.isEmpty()) signedInUserId = KeptSessionStorePort::Get().SignedInUserId();
     // The record names its user: the service files an upload under the signed-in one, so
     // another user's sign-in must not carry it.
     const std::optional<QString> owner = OwnerOf(text, _encryptionKey);

@@ -25,6 +25,12 @@ DataManagerRecordingServices::DataManagerRecordingServices(DataManager* store, B
 
 DataManagerRecordingServices::~DataManagerRecordingServices() = default;
 
+std::shared_ptr<DataManagerRecordingServices> DataManagerRecordingServices::ForRunningStore(Behaviour* owner)
+{
+    DataManager* store = DataManager::Instance();
+    return store ? std::make_shared<DataManagerRecordingServices>(store, owner) : nullptr;
+}
+
 QString DataManagerRecordingServices::CurrentSessionID() const { return _store ? _store->CurrentSessionID : QString(); }
 
 QString DataManagerRecordingServices::CurrentVXP() const

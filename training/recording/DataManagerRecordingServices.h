@@ -7,6 +7,7 @@
 
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class Behaviour;
 class DataManager;
@@ -22,6 +23,8 @@ public:
     static inline StoreHook StoreLocally;
 
     DataManagerRecordingServices(DataManager* store, Behaviour* owner);
+    // Over the running store; none while no store runs (the program is quitting).
+    static std::shared_ptr<DataManagerRecordingServices> ForRunningStore(Behaviour* owner);
     ~DataManagerRecordingServices() override;
 
     QString CurrentSessionID() const override;

@@ -1,7 +1,6 @@
 #include "training/recording/RecordedDataManager.h"
 
 #include "core/Extensions.h"
-#include "core/data/DataManager.h"
 #include "training/recording/DataManagerRecordingServices.h"
 #include "training/recording/RecordedDataFormat.h"
 
@@ -11,11 +10,7 @@ void RecordedDataManager::Start() { Services(); }
 
 RecordingServices* RecordedDataManager::Services()
 {
-    if (!_dataManager) {
-        DataManager* store = DataManager::Instance();
-        if (!store) return nullptr;  // the program is quitting
-        _dataManager = std::make_shared<DataManagerRecordingServices>(store, this);
-    }
+    if (!_dataManager) _dataManager = DataManagerRecordingServices::ForRunningStore(this);
     return _dataManager.get();
 }
 

@@ -17,6 +17,7 @@
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
 #include "training/display/AnaglyphTweaker.h"
+#include "training/display/DataManagerDisplaySettingsStore.h"
 #include "training/display/PopupAnaglyphSetup.h"
 #include "training/display/SwitchRenderCamera.h"
 #include "training/scene/TrainingScene.h"
@@ -51,6 +52,7 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
+        DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
         Singleton<DataEditManager>::ResetForTests();
         StartDataManager();
         data->ConfigData.WebserviceURL = QString::fromStdString(service.BaseUrl());
@@ -74,6 +76,7 @@ protected:
     void TearDown() override
     {
         TourTriggersPort::Reset();
+        DisplaySettingsPort::Reset();
         SceneMaterials::ResetAll();
         PersistentAudioHelper::ResetForTests();
         DataFixture::TearDown();

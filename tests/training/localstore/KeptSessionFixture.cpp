@@ -1,12 +1,14 @@
 #include "tests/training/localstore/KeptSessionFixture.h"
 
 #include "engine/platform/SessionPassPhrase.h"
+#include "training/localstore/DataManagerKeptSessionStore.h"
 
 #include <QFile>
 
 void KeptSessionFixture::SetUp()
 {
     DataFixture::SetUp();
+    KeptSessionStorePort::Install(std::make_shared<DataManagerKeptSessionStore>());
     Singleton<DataEditManager>::ResetForTests();
     StartDataManager();
     data->ConfigData.WebserviceURL = QString::fromStdString(service.BaseUrl());
@@ -19,6 +21,7 @@ void KeptSessionFixture::SetUp()
 void KeptSessionFixture::TearDown()
 {
     LocalSessionManager::SetDataFolderForTests({});
+    KeptSessionStorePort::Reset();
     DataFixture::TearDown();
 }
 

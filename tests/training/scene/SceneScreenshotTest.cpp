@@ -15,6 +15,7 @@
 #include "training/balls/ArenaBallSet.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/hud/ExerciseManager.h"
+#include "training/display/DataManagerDisplaySettingsStore.h"
 #include "training/scene/TrainingScene.h"
 #include "training/states/IProtocolTrialStates.h"
 #include "training/states/TrialAnswerState.h"
@@ -60,6 +61,7 @@ protected:
         PersistentAudioHelper::SetDataFolder(folder.path());
         PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
         Time::SetTimeScale(1);
+        DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
         ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
         StartDataManager();
         data->SetAuthUserData(Auth("usr-1001", "END_USER", "demo-access-usr-1001"));
@@ -73,6 +75,7 @@ protected:
     }
     void TearDown() override
     {
+        DisplaySettingsPort::Reset();
         if (IsSkipped()) return;
         TrainingScene::SetViewMaker({});
         DataFixture::TearDown();
