@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
+#include "training/results/DataManagerResultsStore.h"
 #include "training/states/IProtocolTrialStates.h"
 
 void TrainingFixture::InstallTrainingEnvironment(const QString& dataFolder)
@@ -15,10 +16,12 @@ void TrainingFixture::InstallTrainingEnvironment(const QString& dataFolder)
     PersistentAudioHelper::SetDataFolder(dataFolder);
     PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
     Time::SetTimeScale(1);
+    ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
 }
 
 void TrainingFixture::ResetTrainingEnvironment()
 {
+    ResultsStorePort::Reset();
     PersistentAudioHelper::ResetForTests();
     Input::ResetForTests();
     Time::SetTimeScale(1);
