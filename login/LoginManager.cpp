@@ -33,9 +33,9 @@ int CharacterCount(const QString& text) { return int(text.toUcs4().size()); }
 constexpr int kLongestShownPassword = 32767;
 }
 
-LoginManager::LoginManager(LoginView view)
-    : LoginView(std::move(view)),
-      autocompleteDropdown(std::make_shared<RememberedNamesList>(screen, userNameInput))
+LoginManager::LoginManager(LoginView built)
+    : view(std::move(built)),
+      autocompleteDropdown(std::make_shared<RememberedNamesList>(view.screen, view.userNameInput))
 {}
 LoginManager::~LoginManager() = default;
 
@@ -88,43 +88,43 @@ void LoginManager::Start()
     ConnectControls();
 
     if (LoginHooksPort::Get().TakeLoggedOutForInactivity()) SetErrorText(InactivityText);
-    resetPassword->setVisible(!data.IsOffline());
-    betaBadge->setVisible(true);
-    loadingIcon->setVisible(false);
+    view.resetPassword->setVisible(!data.IsOffline());
+    view.betaBadge->setVisible(true);
+    view.loadingIcon->setVisible(false);
 }
 
 void LoginManager::ConnectControls()
 {
-    passwordInput->onValueChanged.AddListener([this](const QString&) {
+    view.passwordInput->onValueChanged.AddListener([this](const QString&) {
         currentSavedPassword.reset();
         _digestAwaitingKey.reset();
     });
-    if (auto* line = qobject_cast<QLineEdit*>(passwordInput->Editor()))
+    if (auto* line = qobject_cast<QLineEdit*>(view.passwordInput->Editor()))
         QObject::connect(line, &QLineEdit::returnPressed, this, [this] { Login(); });
-    userNameInput->onValueChanged.AddListener([this](const QString& value) { OnUsernameChanged(value); });
-    userNameInput->onSelect.AddListener([this](const QString&) { OnClickUsername(); });
-    if (auto* line = qobject_cast<QLineEdit*>(userNameInput->Editor())) {
+    view.userNameInput->onValueChanged.AddListener([this](const QString& value) { OnUsernameChanged(value); });
+    view.userNameInput->onSelect.AddListener([this](const QString&) { OnClickUsername(); });
+    if (auto* line = qobject_cast<QLineEdit*>(view.userNameInput->Editor())) {
         QObject::connect(line, &QLineEdit::returnPressed, this, [this] { Login(); });
         // A press on a field that already has the focus opens the list again.
         QObject::connect(line, &QLineEdit::cursorPositionChanged, this, [this] {
-            if (userNameInput->IsFocused() && userNameInput->Text().isEmpty()) OnClickUsername();
+            if (view.userNameInput->IsFocused() && view.userNameInput->Text().isEmpty()) OnClickUsername();
         });
     }
-    if (auto* line = qobject_cast<QLineEdit*>(resetPasswordEmailInput->Editor()))
+    if (auto* line = qobject_cast<QLineEdit*>(view.resetPasswordEmailInput->Editor()))
         QObject::connect(line, &QLineEdit::returnPressed, this, [this] { ResetPassword(); });
     // The keyboard goes back to the form, to the password (Return signs in), before the list
     // closes: a list button that held it would hand it to the user name, which opens the list.
     autocompleteDropdown->onChoose.AddListener([this](const QString& name) {
-        passwordInput->ActivateInputField();
+        view.passwordInput->ActivateInputField();
         FillCredentials(GetCredentialsFromUsername(name));
     });
     autocompleteDropdown->onRemove.AddListener([this](const QString& name) {
-        passwordInput->ActivateInputField();
+        view.passwordInput->ActivateInputField();
         RemoveCredentials(name);
-        if (userNameInput->Text().isEmpty()) userNameInput->ActivateInputField();
+        if (view.userNameInput->Text().isEmpty()) view.userNameInput->ActivateInputField();
     });
-    loginButton->onClick.AddListener([this] { Login(); });
-    resetPasswordButton->onClick.AddListener([this] { ResetPassword(); });
+    view.loginButton->onClick.AddListener([this] { Login(); });
+    view.resetPasswordButton->onClick.AddListener([this] { ResetPassword(); });
 }
 
 void LoginManager::Update()
@@ -132,10 +132,10 @@ void LoginManager::Update()
     const float flex = LoginHooksPort::Get().IsOnScreenKeyboardVisible() ? 0.0f : 0.3f;
     if (flex == _formPaddingFlex) return;
     _formPaddingFlex = flex;
-    QSizePolicy policy = FormPadding->sizePolicy();
+    QSizePolicy policy = view.FormPadding->sizePolicy();
     policy.setVerticalStretch(int(flex * 10));
-    FormPadding->setSizePolicy(policy);
-    if (QWidget* parent = FormPadding->parentWidget())
+    view.FormPadding->setSizePolicy(policy);
+    if (QWidget* parent = view.FormPadding->parentWidget())
         if (parent->layout()) parent->layout()->invalidate();
 }
 
@@ -146,13 +146,13 @@ void LoginManager::FillCredentials(const QString& entry)
     if (entry.trimmed().isEmpty()) return;
     if (autocompleteDropdown) autocompleteDropdown->Hide();
     const RememberedEntry parsed = RememberedEntry::Parse(entry);
-    userNameInput->SetText(parsed.user);
+    view.userNameInput->SetText(parsed.user);
     // As many dots as the real password has characters.
     const QString shown = parsed.length ? QString(std::min(*parsed.length, kLongestShownPassword), QChar('0'))
                                         : QStringLiteral("password");
-    passwordInput->SetText(shown);
+    view.passwordInput->SetText(shown);
     // The entry is in the file, so this sign-in is remembered; the toggle says so.
-    rememberMeToggle->SetIsOn(true);
+    view.rememberMeToggle->SetIsOn(true);
 
     // Only now: setting the password field has just cleared the digest.
     currentSavedPassword.reset();
@@ -200,9 +200,9 @@ void LoginManager::RemoveCredentials(const QString& username)
     }
     Store().Save(savedCredentials);
     if (savedCredentials.isEmpty()) {
-        userNameInput->SetText({});
-        passwordInput->SetText({});
-        rememberMeToggle->SetIsOn(false);
+        view.userNameInput->SetText({});
+        view.passwordInput->SetText({});
+        view.rememberMeToggle->SetIsOn(false);
         currentSavedPassword.reset();
         _digestAwaitingKey.reset();
     } else if (savedCredentials.size() == 1) {
@@ -252,8 +252,8 @@ void LoginManager::RememberSignIn(const QString& username, const QString& digest
 
 void LoginManager::SignInWith(const QString& username, const QString& password)
 {
-    userNameInput->SetText(username);
-    passwordInput->SetText(password);
+    view.userNameInput->SetText(username);
+    view.passwordInput->SetText(password);
     Login();
 }
 
@@ -263,7 +263,7 @@ void LoginManager::Login()
     loadingLogin = true;
     HideErrorText();
     ShowLoadingIcon(true);
-    LoginHandler(userNameInput->Text(), passwordInput->Text());
+    LoginHandler(view.userNameInput->Text(), view.passwordInput->Text());
 }
 
 void LoginManager::LoginHandler(const QString& username, const QString& password)
@@ -302,21 +302,21 @@ void LoginManager::EndSignInWithError(const QString& inlineText)
 
 void LoginManager::ShowLoadingIcon(bool show)
 {
-    loadingIcon->setVisible(show);
+    view.loadingIcon->setVisible(show);
     loadingLogin = show;
     SetBusyLook(show);
 }
 
 void LoginManager::SetBusyLook(bool busy)
 {
-    loginButton->SetInteractable(!busy);
-    resetPasswordButton->SetInteractable(!busy);
+    view.loginButton->SetInteractable(!busy);
+    view.resetPasswordButton->SetInteractable(!busy);
 }
 
 void LoginManager::SetErrorText(const QString& text)
 {
-    errorText->SetText(text);
-    errorText->setVisible(true);
+    view.errorText->SetText(text);
+    view.errorText->setVisible(true);
 }
 
-void LoginManager::HideErrorText() { errorText->setVisible(false); }
+void LoginManager::HideErrorText() { view.errorText->setVisible(false); }

@@ -23,7 +23,7 @@
 
 class RememberedNamesList;
 
-class LoginManager : public Behaviour, public LoginView {
+class LoginManager : public Behaviour {
 public:
     static inline const QString InvalidLoginText = QStringLiteral("Invalid login information");
     static inline const QString ConnectionErrorText = QStringLiteral(
@@ -40,8 +40,11 @@ public:
         QStringLiteral("Your sign-in could not be remembered: this device offers no protected key store.");
 
     // The controls come built (LoginScreen), so none is null.
-    explicit LoginManager(LoginView view);
+    explicit LoginManager(LoginView built);
     ~LoginManager() override;
+
+    // The screen's controls; the controller holds them for as long as it lives.
+    const LoginView view;
 
     std::shared_ptr<RememberedNamesList> autocompleteDropdown;
 

@@ -16,7 +16,7 @@ void LoginManager::ResetPassword()
 {
     if (loadingLogin) return;
     HideErrorText();
-    const QString email = resetPasswordEmailInput->Text();
+    const QString email = view.resetPasswordEmailInput->Text();
     if (!ValidationUtils::ValidateEmail(email)) {
         ApiHooks::ShowToast(ToastLevel::ERROR, InvalidEmailText, 8);
         return;
@@ -40,7 +40,7 @@ void LoginManager::ResetPassword()
 
 void LoginManager::ResetPasswordWith(const QString& email)
 {
-    resetPasswordEmailInput->SetText(email);
+    view.resetPasswordEmailInput->SetText(email);
     ResetPassword();
 }
 
@@ -69,5 +69,5 @@ void LoginManager::EndReset(bool clearEmail)
 {
     ShowLoadingIcon(false);
     HideErrorText();
-    if (clearEmail) resetPasswordEmailInput->SetText({});
+    if (clearEmail) view.resetPasswordEmailInput->SetText({});
 }

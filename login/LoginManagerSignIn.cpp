@@ -42,7 +42,7 @@ Task LoginManager::SignIn(QString username, QString digest, int passwordLength)
         co_return;
     }
     ApiHooks::AddBreadcrumb("Login: " + username, QStringLiteral("auth"), BreadcrumbLevel::Info);
-    if (rememberMeToggle->IsOn()) RememberSignIn(username, digest, passwordLength);
+    if (view.rememberMeToggle->IsOn()) RememberSignIn(username, digest, passwordLength);
     if (!Data().Api()) co_return;
     Data().SetAuthUserData(auth.Value());
     AnalyticsManager::LogDevice();

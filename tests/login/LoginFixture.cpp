@@ -69,10 +69,10 @@ bool LoginFixture::OnDashboard() const
 void LoginFixture::SignIn(const QString& user, const QString& password, bool remember)
 {
     ASSERT_TRUE(login);
-    login->rememberMeToggle->SetIsOn(remember);
-    login->userNameInput->SetText(user);
-    login->passwordInput->SetText(password);
-    login->loginButton->Press();
+    login->view.rememberMeToggle->SetIsOn(remember);
+    login->view.userNameInput->SetText(user);
+    login->view.passwordInput->SetText(password);
+    login->view.loginButton->Press();
     ASSERT_TRUE(Pump([this] { return OnDashboard() || FormIdle(); }, 8000));
 }
 

@@ -34,8 +34,8 @@ protected:
                     if (name == "Password") digest = value;
         return digest;
     }
-    QString User() const { return login->userNameInput->Text(); }
-    QString Password() const { return login->passwordInput->Text(); }
+    QString User() const { return login->view.userNameInput->Text(); }
+    QString Password() const { return login->view.passwordInput->Text(); }
 };
 
 TEST_F(LoginRememberTest, ARememberedSignInIsSealedAndFillsTheNextVisit)
@@ -57,7 +57,7 @@ TEST_F(LoginRememberTest, ARememberedSignInIsSealedAndFillsTheNextVisit)
     OpenLoginScene();
     EXPECT_EQ(User(), "alex");
     EXPECT_EQ(Password(), "000");  // as many dots as the real password
-    EXPECT_TRUE(login->rememberMeToggle->IsOn()) << "used to show off after a remembered sign-in";
+    EXPECT_TRUE(login->view.rememberMeToggle->IsOn()) << "used to show off after a remembered sign-in";
     ASSERT_TRUE(login->currentSavedPassword.has_value());
     EXPECT_EQ(*login->currentSavedPassword, kDigestAbc);
     service.Log().Clear();
@@ -83,7 +83,7 @@ TEST_F(LoginRememberTest, WithTheToggleOffTheFileStaysAsItWas)
     const QByteArray before = ("alex:" + kDigestXyz + ":3").toUtf8();
     WriteFile(before);
     OpenLoginScene();
-    login->passwordInput->SetText("abc");
+    login->view.passwordInput->SetText("abc");
     SignIn("alex", "abc", false);
     ASSERT_TRUE(OnDashboard());
     EXPECT_EQ(ReadFile(), before);
@@ -102,7 +102,7 @@ TEST_F(LoginRememberTest, ChoosingANameFillsItsEntryAndTypingDropsTheRememberedD
     EXPECT_EQ(Password(), "00000");
     EXPECT_EQ(login->currentSavedPassword.value_or(""), kDigestAbc);
 
-    login->passwordInput->SetText("00000x");  // one typed character
+    login->view.passwordInput->SetText("00000x");  // one typed character
     EXPECT_FALSE(login->currentSavedPassword.has_value());
     service.Log().Clear();
     SignIn(User(), Password());
@@ -114,7 +114,7 @@ TEST_F(LoginRememberTest, TheListFiltersByTheTypedBeginningIgnoringCase)
     WriteFile(("Alex:" + kDigestXyz + ":3,bob:" + kDigestAbc + ":5,alma:" + kDigestAbc + ":2").toUtf8());
     OpenLoginScene();
     login->OnClickUsername();
-    login->userNameInput->SetText("AL");
+    login->view.userNameInput->SetText("AL");
     EXPECT_EQ(login->autocompleteDropdown->ShownNames(), (QStringList{"Alex", "alma"}));
 }
 
@@ -132,11 +132,11 @@ TEST_F(LoginRememberTest, RemovingEntriesKeepsTheFormInStep)
     EXPECT_EQ(login->currentSavedPassword.value_or(""), kDigestAbc);
     ASSERT_EQ(Entries().size(), 1);
 
-    EXPECT_TRUE(login->rememberMeToggle->IsOn());
+    EXPECT_TRUE(login->view.rememberMeToggle->IsOn());
     login->RemoveCredentials("cleo");  // the last: the form is empty
     EXPECT_EQ(User(), "");
     EXPECT_EQ(Password(), "");
-    EXPECT_FALSE(login->rememberMeToggle->IsOn());
+    EXPECT_FALSE(login->view.rememberMeToggle->IsOn());
     EXPECT_FALSE(login->currentSavedPassword.has_value());
     EXPECT_TRUE(ReadFile().isEmpty());
 }

@@ -11,11 +11,11 @@ class LoginResetPasswordTest : public LoginFixture {
 protected:
     void Request(const QString& email)
     {
-        login->resetPasswordEmailInput->SetText(email);
-        login->resetPasswordButton->Press();
+        login->view.resetPasswordEmailInput->SetText(email);
+        login->view.resetPasswordButton->Press();
         ASSERT_TRUE(Pump([this] { return FormIdle(); }));
     }
-    QString Email() const { return login->resetPasswordEmailInput->Text(); }
+    QString Email() const { return login->view.resetPasswordEmailInput->Text(); }
 };
 
 TEST_F(LoginResetPasswordTest, AnInvalidAddressIsRefusedBeforeAnyRequest)
@@ -60,7 +60,7 @@ TEST_F(LoginResetPasswordTest, AFailedRequestKeepsTheAddressAndTheFormWorksAgain
     ASSERT_GE(toasts.size(), 2u);
     EXPECT_EQ(toasts[0].text, QStringLiteral("Oops, something went wrong. Please try again later."));
     EXPECT_EQ(Email(), "alex@example.com");
-    EXPECT_TRUE(login->loginButton->IsInteractable());
+    EXPECT_TRUE(login->view.loginButton->IsInteractable());
 
     service.SetJsonReply(RouteKey::Exact("POST", "/authenticate"), "{}", 400);
     const size_t before = service.Log().Count();
@@ -75,6 +75,6 @@ TEST_F(LoginResetPasswordTest, AMalformedReplyGivesTheFormBack)
     Request("alex@example.com");
     ASSERT_EQ(toasts.size(), 1u);
     EXPECT_EQ(toasts[0].text, QStringLiteral("Oops, something went wrong. Please try again later."));
-    EXPECT_TRUE(login->loadingIcon->isHidden());
+    EXPECT_TRUE(login->view.loadingIcon->isHidden());
 }
 }

@@ -36,7 +36,7 @@ protected:
     {
         service.SetJsonReply(RouteKey::Exact("POST", kAuthenticate), json, status);
     }
-    bool ErrorShown() const { return !login->errorText->isHidden(); }
+    bool ErrorShown() const { return !login->view.errorText->isHidden(); }
 };
 
 struct DigestRow {
@@ -112,11 +112,11 @@ TEST_F(LoginSignInTest, FailuresShowTheirMessageAndLeaveTheFormUsable)
         row.arrange(service);
         SignIn("alex", "pw");
         ASSERT_TRUE(FormIdle());
-        EXPECT_TRUE(login->loadingIcon->isHidden());
-        EXPECT_TRUE(login->loginButton->IsInteractable());
+        EXPECT_TRUE(login->view.loadingIcon->isHidden());
+        EXPECT_TRUE(login->view.loginButton->IsInteractable());
         EXPECT_EQ(ErrorShown(), row.inlineError);
         if (row.inlineError) {
-            EXPECT_EQ(login->errorText->Text(), QStringLiteral("Invalid login information"));
+            EXPECT_EQ(login->view.errorText->Text(), QStringLiteral("Invalid login information"));
             EXPECT_TRUE(toasts.empty());
         } else {
             ASSERT_EQ(toasts.size(), 1u);
@@ -163,7 +163,7 @@ TEST_F(LoginSignInTest, ClicksWhileBusyAreIgnored)
 {
     service.SetFault(RouteKey::Exact("POST", kAuthenticate), Fault::Delay(200));
     ServeToken("{}", 400);
-    login->userNameInput->SetText("alex");
+    login->view.userNameInput->SetText("alex");
     login->Login();
     login->Login();
     login->ResetPassword();
@@ -174,9 +174,9 @@ TEST_F(LoginSignInTest, ClicksWhileBusyAreIgnored)
 TEST_F(LoginSignInTest, ReturnInThePasswordFieldSignsIn)
 {
     ServeToken("{}", 400);
-    login->userNameInput->SetText("alex");
-    login->passwordInput->SetText("pw");
-    auto* line = qobject_cast<QLineEdit*>(login->passwordInput->Editor());
+    login->view.userNameInput->SetText("alex");
+    login->view.passwordInput->SetText("pw");
+    auto* line = qobject_cast<QLineEdit*>(login->view.passwordInput->Editor());
     ASSERT_TRUE(line);
     emit line->returnPressed();
     ASSERT_TRUE(Pump([this] { return service.Log().Count() == 1 && FormIdle(); }));
@@ -235,7 +235,7 @@ TEST_F(LoginSignInTest, TheWrongDemoPasswordIsInvalidLoginInformation)
     ServeDemo();
     SignIn("alex.trainee", "not-the-password");
     EXPECT_TRUE(FormIdle());
-    EXPECT_EQ(login->errorText->Text(), QStringLiteral("Invalid login information"));
+    EXPECT_EQ(login->view.errorText->Text(), QStringLiteral("Invalid login information"));
     EXPECT_FALSE(OnDashboard());
 }
 
@@ -248,8 +248,8 @@ TEST_F(LoginSignInTest, ARoleWithoutDashboardEndsTheSignInWithAnError)
         ServeToken(Token(role));
         SignIn("root", "pw");
         EXPECT_TRUE(FormIdle());
-        EXPECT_TRUE(login->loadingIcon->isHidden());
-        EXPECT_EQ(login->errorText->Text(),
+        EXPECT_TRUE(login->view.loadingIcon->isHidden());
+        EXPECT_EQ(login->view.errorText->Text(),
                   QStringLiteral("This account cannot sign in here. Please contact your system administrator."));
         EXPECT_TRUE(Logged("Invalid UserAuthData Role"));
         EXPECT_EQ(ActiveScene(), SceneNames::Login);
@@ -286,9 +286,9 @@ TEST_F(LoginSignInTest, EachVisitStartsAFreshSignInPeriod)
     EXPECT_TRUE(APIUtils::RunningAPICallsDict.isEmpty());
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_EQ(onboardingResets, 1);
-    EXPECT_FALSE(login->errorText->isHidden());
-    EXPECT_EQ(login->errorText->Text(), QStringLiteral("You have been logged out due to inactivity."));
-    EXPECT_TRUE(login->betaBadge->isVisibleTo(login->betaBadge->window()));
-    EXPECT_TRUE(login->resetPassword->isVisibleTo(login->resetPassword->window()));
+    EXPECT_FALSE(login->view.errorText->isHidden());
+    EXPECT_EQ(login->view.errorText->Text(), QStringLiteral("You have been logged out due to inactivity."));
+    EXPECT_TRUE(login->view.betaBadge->isVisibleTo(login->view.betaBadge->window()));
+    EXPECT_TRUE(login->view.resetPassword->isVisibleTo(login->view.resetPassword->window()));
 }
 }

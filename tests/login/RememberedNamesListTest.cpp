@@ -103,17 +103,17 @@ TEST_F(RememberedNamesListTest, AClickOutsideClosesTheListAndStillReachesWhatItH
         std::function<InputField*(LoginManager&)> keyboardIn;  // the field that takes the typing
         std::function<void(LoginManager&)> check;
     } rows[] = {
-        {"SignInButton", [](LoginManager& m) -> QWidget* { return m.loginButton; }, nullptr,
+        {"SignInButton", [](LoginManager& m) -> QWidget* { return m.view.loginButton; }, nullptr,
          [this](LoginManager&) {
              ASSERT_TRUE(Pump([&] { return FormIdle(); }, 8000));
              EXPECT_EQ(service.Log().ForPath("/authenticate").size(), 1u) << "the same click signed in";
          }},
-        {"ResetEmailField", [](LoginManager& m) { return m.resetPasswordEmailInput->Editor(); },
-         [](LoginManager& m) { return m.resetPasswordEmailInput.data(); }, nullptr},
-        {"RememberToggle", [](LoginManager& m) -> QWidget* { return m.rememberMeToggle; }, nullptr,
-         [](LoginManager& m) { EXPECT_FALSE(m.rememberMeToggle->IsOn()) << "switched by the same click"; }},
+        {"ResetEmailField", [](LoginManager& m) { return m.view.resetPasswordEmailInput->Editor(); },
+         [](LoginManager& m) { return m.view.resetPasswordEmailInput.data(); }, nullptr},
+        {"RememberToggle", [](LoginManager& m) -> QWidget* { return m.view.rememberMeToggle; }, nullptr,
+         [](LoginManager& m) { EXPECT_FALSE(m.view.rememberMeToggle->IsOn()) << "switched by the same click"; }},
         {"EmptyBackground", [this](LoginManager&) { return window.get(); },
-         [](LoginManager& m) { return m.userNameInput.data(); }, nullptr},
+         [](LoginManager& m) { return m.view.userNameInput.data(); }, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -123,7 +123,7 @@ TEST_F(RememberedNamesListTest, AClickOutsideClosesTheListAndStillReachesWhatItH
         ASSERT_TRUE(login);
         window->activateWindow();
         Settle();
-        login->userNameInput->ActivateInputField();
+        login->view.userNameInput->ActivateInputField();
         Settle();
         RememberedNamesList& list = *login->autocompleteDropdown;
         ASSERT_TRUE(list.IsOpen());
@@ -151,16 +151,16 @@ TEST_F(RememberedNamesListTest, APickedNameLeavesTheKeyboardInThePassword)
     OpenLoginScene();
     window->activateWindow();
     Settle();
-    login->userNameInput->ActivateInputField();
+    login->view.userNameInput->ActivateInputField();
     Settle();
     const auto names = login->autocompleteDropdown->Panel()->findChildren<Button*>("RememberedName");
     ASSERT_GE(names.size(), 2);
     Mouse::Click(names[1]);
     Settle();
     EXPECT_FALSE(login->autocompleteDropdown->IsOpen());
-    EXPECT_EQ(login->userNameInput->Text(), "bob");
-    EXPECT_EQ(login->passwordInput->Text(), "000");
-    EXPECT_EQ(QApplication::focusWidget(), login->passwordInput->Editor());
+    EXPECT_EQ(login->view.userNameInput->Text(), "bob");
+    EXPECT_EQ(login->view.passwordInput->Text(), "000");
+    EXPECT_EQ(QApplication::focusWidget(), login->view.passwordInput->Editor());
     Type(Qt::Key_Return);
     EXPECT_TRUE(login->loadingLogin);
     ASSERT_TRUE(Pump([&] { return FormIdle() || OnDashboard(); }, 8000));

@@ -24,6 +24,8 @@ QString Zeros(double value, int decimals, int digits)
 int DigitsOf(double value) { return Extensions::GetNumberOfDigits(static_cast<qint64>(std::trunc(value))); }
 }
 
+TrainingResults::TrainingResults(TrainingResultsView built) : view(std::move(built)) {}
+
 std::function<bool(const SessionData&)> TrainingResults::SessionFilter(const CurrentExerciseData& exercise)
 {
     return ResultsFigures::SessionFilter(exercise);
@@ -62,27 +64,27 @@ void TrainingResults::Init(TrainingResultsData trainingData, std::optional<PostS
 void TrainingResults::ShowScore(const TrainingResultsData& data)
 {
     if (data.ScoreTotal != 0) {
-        SetShown(_scoreValueText, false);
-        SetShown(_scoreFractionSection, true);
-        if (_scoreFractionBottom) _scoreFractionBottom->SetText(QString::number(data.ScoreTotal));
-        if (_avgScoreValue)
-            _avgScoreValue->SetText(
+        SetShown(view._scoreValueText, false);
+        SetShown(view._scoreFractionSection, true);
+        if (view._scoreFractionBottom) view._scoreFractionBottom->SetText(QString::number(data.ScoreTotal));
+        if (view._avgScoreValue)
+            view._avgScoreValue->SetText(
                 QStringLiteral("%1/%2").arg(static_cast<qint64>(std::floor(_average))).arg(data.ScoreTotal));
     } else {
-        SetShown(_scoreValueText, true);
-        SetShown(_scoreFractionSection, false);
-        if (_avgScoreValue) _avgScoreValue->SetText(Extensions::ToDecimalFormat(_average, 2, 0, true));
+        SetShown(view._scoreValueText, true);
+        SetShown(view._scoreFractionSection, false);
+        if (view._avgScoreValue) view._avgScoreValue->SetText(Extensions::ToDecimalFormat(_average, 2, 0, true));
     }
-    if (!data.ScoreTitle.trimmed().isEmpty() && _scoreTitleText) _scoreTitleText->SetText(data.ScoreTitle);
+    if (!data.ScoreTitle.trimmed().isEmpty() && view._scoreTitleText) view._scoreTitleText->SetText(data.ScoreTitle);
     if (!data.ScoreDescription.trimmed().isEmpty()) {
         _infoTextScore = data.ScoreDescription;
-        if (_infoMark) _infoMark->setToolTip(_infoTextScore);
+        if (view._infoMark) view._infoMark->setToolTip(_infoTextScore);
     }
     if (data.VXTAScoreTotal <= 0) {
-        SetShown(_vxtaSection ? _vxtaSection.data() : _vxtaChart.data(), false);
+        SetShown(view._vxtaSection ? view._vxtaSection.data() : view._vxtaChart.data(), false);
     } else {
-        SetShown(_vxtaSection ? _vxtaSection.data() : _vxtaChart.data(), true);
-        if (_vxtaValue) _vxtaValue->SetText(QStringLiteral("0/%1").arg(data.VXTAScoreTotal));
+        SetShown(view._vxtaSection ? view._vxtaSection.data() : view._vxtaChart.data(), true);
+        if (view._vxtaValue) view._vxtaValue->SetText(QStringLiteral("0/%1").arg(data.VXTAScoreTotal));
     }
 }
 
@@ -91,25 +93,25 @@ void TrainingResults::LoadPostSessionData(const PostSessionData& reply, const Tr
 {
     if (reply.IsSuccess()) {
         const PostSession session = reply.Data.value_or(PostSession{});
-        if (!_achievementBoxes.empty()) {
-            for (size_t i = 0; i < _achievementBoxes.size(); ++i) {
-                if (!_achievementBoxes[i]) continue;
-                if (i < session.Achievements.size()) _achievementBoxes[i]->Show(session.Achievements[i]);
-                else _achievementBoxes[i]->Hide();
+        if (!view._achievementBoxes.empty()) {
+            for (size_t i = 0; i < view._achievementBoxes.size(); ++i) {
+                if (!view._achievementBoxes[i]) continue;
+                if (i < session.Achievements.size()) view._achievementBoxes[i]->Show(session.Achievements[i]);
+                else view._achievementBoxes[i]->Hide();
             }
-            SetShown(_achievementSection, true);
+            SetShown(view._achievementSection, true);
         } else {
-            SetShown(_achievementSection, false);
+            SetShown(view._achievementSection, false);
         }
         const float initialBaseline = ResultsStorePort::Get().InitialBaseline();
         if (initialBaseline < session.fFinalBaseline) {
-            SetShown(_improvementSection, true);
-            SetShown(_noteSection, false);
+            SetShown(view._improvementSection, true);
+            SetShown(view._noteSection, false);
         } else {
-            SetShown(_improvementSection, false);
-            SetShown(_noteSection, true);
-            if (session.Tip && session.Tip->Description && _noteLabel)
-                _noteLabel->SetText(session.Tip->Description->GetCurrentLangText());
+            SetShown(view._improvementSection, false);
+            SetShown(view._noteSection, true);
+            if (session.Tip && session.Tip->Description && view._noteLabel)
+                view._noteLabel->SetText(session.Tip->Description->GetCurrentLangText());
         }
         AnimateResults(trainingData, average, best, session.fFinalBaseline, initialBaseline);
     }
@@ -120,11 +122,11 @@ void TrainingResults::AnimateResults(const TrainingResultsData& trainingData, fl
                                      float currentBaseline, float initialBaseline)
 {
     AnimateScore(trainingData, average, previousBest);
-    if (trainingData.VXTAScoreTotal > 0 && _vxtaChart) {
+    if (trainingData.VXTAScoreTotal > 0 && view._vxtaChart) {
         const int total = trainingData.VXTAScoreTotal;
         const int digits = DigitsOf(trainingData.VXTAScore);
-        QPointer<Label> value = _vxtaValue;
-        _vxtaChart->SetFill(static_cast<float>(trainingData.VXTAScore) / static_cast<float>(total),
+        QPointer<Label> value = view._vxtaValue;
+        view._vxtaChart->SetFill(static_cast<float>(trainingData.VXTAScore) / static_cast<float>(total),
                             [value, total, digits](float p, bool) {
                                 if (value) value->SetText(Zeros(total * p, 0, digits) + "/" + QString::number(total));
                             });
@@ -134,14 +136,14 @@ void TrainingResults::AnimateResults(const TrainingResultsData& trainingData, fl
 
 void TrainingResults::AnimateScore(const TrainingResultsData& data, float average, float previousBest)
 {
-    if (!_scoreRadialChart) return;
+    if (!view._scoreRadialChart) return;
     float fill = 0;
     std::function<void(float)> label;
     if (data.ScoreTotal != 0) {
         fill = data.Score / static_cast<float>(data.ScoreTotal);
         const int digits = DigitsOf(data.Score);
         const int total = data.ScoreTotal;
-        QPointer<Label> top = _scoreFractionTop;
+        QPointer<Label> top = view._scoreFractionTop;
         label = [top, total, digits](float p) {
             if (top) top->SetText(Zeros(total * p, 0, digits));
         };
@@ -149,38 +151,38 @@ void TrainingResults::AnimateScore(const TrainingResultsData& data, float averag
         const float max = std::max(data.Score, average);
         fill = max > 0 ? std::min(data.Score / max, 1.0f) : 0.0f;
         const int digits = DigitsOf(fill * max);
-        QPointer<Label> value = _scoreValueText;
+        QPointer<Label> value = view._scoreValueText;
         label = [value, max, digits](float p) {
             if (value) value->SetText(Zeros(max * p, 2, digits));
         };
     }
     QPointer<TrainingResults> self(this);
     const bool newBest = data.Score > previousBest;
-    _scoreRadialChart->SetFill(fill, [self, label, newBest](float p, bool isLast) {
+    view._scoreRadialChart->SetFill(fill, [self, label, newBest](float p, bool isLast) {
         label(p);
         if (!isLast || !self) return;
-        SetShown(self->_highScoreSection, newBest);
-        SetShown(self->_avgScoreSection, !newBest);
+        SetShown(self->view._highScoreSection, newBest);
+        SetShown(self->view._avgScoreSection, !newBest);
     });
 }
 
 void TrainingResults::AnimateImprovement(float rate)
 {
-    if (_landmarkGroup) _landmarkGroup->SetAlpha(0);
+    if (view._landmarkGroup) view._landmarkGroup->SetAlpha(0);
     // Every label is set: the milestones a rate does not reach come back empty.
     const ResultsFigures::Milestones marks = ResultsFigures::MilestoneLabels(rate);
-    if (_landmarkLeft) _landmarkLeft->SetText(marks.left);
-    if (_landmarkMiddle) _landmarkMiddle->SetText(marks.middle);
-    if (_landmarkRight) _landmarkRight->SetText(marks.right);
+    if (view._landmarkLeft) view._landmarkLeft->SetText(marks.left);
+    if (view._landmarkMiddle) view._landmarkMiddle->SetText(marks.middle);
+    if (view._landmarkRight) view._landmarkRight->SetText(marks.right);
 
     const float target = ResultsFigures::ImprovementTarget(rate, _improvementMinRate);
     const int digits = DigitsOf(rate);
-    if (_improvementValueText) _improvementValueText->SetText("+" + Zeros(0, 0, digits) + "%");
-    if (rate > 0 && _improvementRadialChart) {
-        QPointer<Label> value = _improvementValueText;
-        QPointer<CanvasGroup> group = _landmarkGroup;
+    if (view._improvementValueText) view._improvementValueText->SetText("+" + Zeros(0, 0, digits) + "%");
+    if (rate > 0 && view._improvementRadialChart) {
+        QPointer<Label> value = view._improvementValueText;
+        QPointer<CanvasGroup> group = view._landmarkGroup;
         auto done = std::make_shared<bool>(false);
-        _improvementRadialChart->SetFill1(target, [value, group, target, rate, digits, done](float v) {
+        view._improvementRadialChart->SetFill1(target, [value, group, target, rate, digits, done](float v) {
             const float f = target > 0 ? v / target : 1.0f;
             if (value) value->SetText("+" + Zeros(f * rate, 0, digits) + "%");
             if (group) group->SetAlpha(f);
@@ -190,7 +192,7 @@ void TrainingResults::AnimateImprovement(float rate)
             }
         });
     } else if (rate <= 0) {
-        SetShown(_improvementSection, false);
-        SetShown(_noteSection, true);
+        SetShown(view._improvementSection, false);
+        SetShown(view._noteSection, true);
     }
 }

@@ -5,15 +5,11 @@
 // milestones or else a tip. The post-session results are asked once per session: the wizard
 // keeps the reply and passes it back in.
 #include "engine/core/Behaviour.h"
-#include "engine/widgets/CanvasGroup.h"
-#include "engine/widgets/Label.h"
 #include "records/ExerciseRecords.h"
 #include "records/PostSessionData.h"
 #include "records/SessionData.h"
 #include "records/TrainingResultsData.h"
-#include "training/results/AchievementBoxSmall.h"
-#include "ui/charts/ChartGauge.h"
-#include "ui/charts/RadialChart.h"
+#include "training/results/TrainingResultsView.h"
 
 #include <QPointer>
 
@@ -25,28 +21,15 @@ class TrainingResults : public Behaviour {
 public:
     static inline const QString PostSessionEndPoint = QStringLiteral("Account/GetPostSessionResults");
 
-    QPointer<ChartGauge> _scoreRadialChart;
-    QPointer<Label> _scoreTitleText, _scoreValueText;
-    QString _infoTextScore;  // the score's info text, shown by the info mark
-    QPointer<QWidget> _infoMark;
-    QPointer<QWidget> _highScoreSection, _avgScoreSection;
-    QPointer<Label> _avgScoreValue;
+    // The step's widgets come built (TrainingResultsView::Create), so none is null.
+    explicit TrainingResults(TrainingResultsView built);
+
+    // The step's widgets; the controller holds them for as long as it lives.
+    const TrainingResultsView view;
+    QString _infoTextScore = QStringLiteral(
+        "Your speed threshold: the ball speed at which you track the targets correctly about half of the time.");
     int _averageSamplecount = 5;
-    QPointer<QWidget> _scoreFractionSection;
-    QPointer<Label> _scoreFractionTop, _scoreFractionBottom;
-    QPointer<ChartGauge> _vxtaChart;
-    QPointer<QWidget> _vxtaSection;
-    QPointer<Label> _vxtaValue;
-    QPointer<QWidget> _achievementSection;
-    std::vector<QPointer<AchievementBoxSmall>> _achievementBoxes;
-    QPointer<QWidget> _improvementSection;
-    QPointer<RadialChart> _improvementRadialChart;
-    QPointer<Label> _improvementValueText;
     float _improvementMinRate = 0.75f;
-    QPointer<CanvasGroup> _landmarkGroup;
-    QPointer<Label> _landmarkLeft, _landmarkMiddle, _landmarkRight;
-    QPointer<QWidget> _noteSection;
-    QPointer<Label> _noteLabel;
 
     using ReplyCallback = std::function<void(PostSessionData)>;
     void Init(TrainingResultsData trainingData, std::optional<PostSessionData> cachedReply, ReplyCallback callback);

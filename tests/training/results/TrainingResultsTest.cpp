@@ -53,12 +53,12 @@ TEST_F(TrainingResultsTest, NoComparableSessionFillsTheGaugeAndEndsOnTheBest)
     Show(Decimal(2.5f));
     EXPECT_EQ(results->Average(), 0);
     EXPECT_EQ(results->Best(), 0);
-    EXPECT_EQ(results->_scoreRadialChart->ShownSteps(), results->_scoreRadialChart->Steps());
-    EXPECT_EQ(results->_scoreValueText->Text(), "2.50");
-    EXPECT_TRUE(Shown(results->_highScoreSection));
-    EXPECT_FALSE(Shown(results->_avgScoreSection));
-    EXPECT_FALSE(Shown(results->_scoreFractionSection));
-    EXPECT_EQ(results->_avgScoreValue->Text(), "0.00");
+    EXPECT_EQ(results->view._scoreRadialChart->ShownSteps(), results->view._scoreRadialChart->Steps());
+    EXPECT_EQ(results->view._scoreValueText->Text(), "2.50");
+    EXPECT_TRUE(Shown(results->view._highScoreSection));
+    EXPECT_FALSE(Shown(results->view._avgScoreSection));
+    EXPECT_FALSE(Shown(results->view._scoreFractionSection));
+    EXPECT_EQ(results->view._avgScoreValue->Text(), "0.00");
 }
 
 TEST_F(TrainingResultsTest, BelowTheBestShowsTheAverageOfTheNewestFive)
@@ -68,11 +68,11 @@ TEST_F(TrainingResultsTest, BelowTheBestShowsTheAverageOfTheNewestFive)
     Show(Decimal(2.0f));
     EXPECT_FLOAT_EQ(results->Best(), 9.0f);
     EXPECT_NEAR(results->Average(), 2.5f, 1e-5);  // sessions 7..3: 2.7, 2.6, 2.5, 2.4, 2.3
-    EXPECT_EQ(results->_avgScoreValue->Text(), "2.50");
-    EXPECT_TRUE(Shown(results->_avgScoreSection));
-    EXPECT_FALSE(Shown(results->_highScoreSection));
+    EXPECT_EQ(results->view._avgScoreValue->Text(), "2.50");
+    EXPECT_TRUE(Shown(results->view._avgScoreSection));
+    EXPECT_FALSE(Shown(results->view._highScoreSection));
     // 2.0 of the larger 2.5 fills 80 % of the 24 steps.
-    EXPECT_EQ(results->_scoreRadialChart->ShownSteps(), 19);
+    EXPECT_EQ(results->view._scoreRadialChart->ShownSteps(), 19);
 }
 
 TEST_F(TrainingResultsTest, FractionScoreShowsTheAverageRoundedDown)
@@ -84,12 +84,12 @@ TEST_F(TrainingResultsTest, FractionScoreShowsTheAverageRoundedDown)
     d.ScoreTotal = 12;
     Show(d);
     EXPECT_NEAR(results->Average(), 7.6f, 1e-5);
-    EXPECT_EQ(results->_avgScoreValue->Text(), "7/12");
-    EXPECT_TRUE(Shown(results->_scoreFractionSection));
-    EXPECT_FALSE(Shown(results->_scoreValueText));
-    EXPECT_EQ(results->_scoreFractionBottom->Text(), "12");
-    EXPECT_EQ(results->_scoreFractionTop->Text(), "12");
-    EXPECT_TRUE(Shown(results->_highScoreSection));
+    EXPECT_EQ(results->view._avgScoreValue->Text(), "7/12");
+    EXPECT_TRUE(Shown(results->view._scoreFractionSection));
+    EXPECT_FALSE(Shown(results->view._scoreValueText));
+    EXPECT_EQ(results->view._scoreFractionBottom->Text(), "12");
+    EXPECT_EQ(results->view._scoreFractionTop->Text(), "12");
+    EXPECT_TRUE(Shown(results->view._highScoreSection));
 }
 
 TEST_F(TrainingResultsTest, ImprovementRingMilestonesAndProbe)
@@ -99,20 +99,20 @@ TEST_F(TrainingResultsTest, ImprovementRingMilestonesAndProbe)
     d.VXTAScore = 4;
     d.VXTAScoreTotal = 4;
     Show(d);
-    EXPECT_TRUE(Shown(results->_improvementSection));
-    EXPECT_FALSE(Shown(results->_noteSection));
-    EXPECT_NEAR(results->_improvementRadialChart->Fill1(), 0.875f, 1e-5);
-    EXPECT_EQ(results->_improvementValueText->Text(), "+150%");
-    EXPECT_EQ(results->_landmarkRight->Text(), "+100%");
-    EXPECT_EQ(results->_landmarkLeft->Text() + results->_landmarkMiddle->Text(), "");
-    EXPECT_FLOAT_EQ(results->_landmarkGroup->Alpha(), 1.0f);
-    EXPECT_TRUE(Shown(results->_vxtaSection));
-    EXPECT_EQ(results->_vxtaValue->Text(), "4/4");
-    EXPECT_TRUE(Shown(results->_achievementSection));
-    EXPECT_TRUE(Shown(results->_achievementBoxes[0]));
-    EXPECT_TRUE(Shown(results->_achievementBoxes[1]));
-    EXPECT_FALSE(Shown(results->_achievementBoxes[2]));
-    EXPECT_EQ(results->_achievementBoxes[0]->ShownIcon(), AchievementBoxSmall::IconNames().first())
+    EXPECT_TRUE(Shown(results->view._improvementSection));
+    EXPECT_FALSE(Shown(results->view._noteSection));
+    EXPECT_NEAR(results->view._improvementRadialChart->Fill1(), 0.875f, 1e-5);
+    EXPECT_EQ(results->view._improvementValueText->Text(), "+150%");
+    EXPECT_EQ(results->view._landmarkRight->Text(), "+100%");
+    EXPECT_EQ(results->view._landmarkLeft->Text() + results->view._landmarkMiddle->Text(), "");
+    EXPECT_FLOAT_EQ(results->view._landmarkGroup->Alpha(), 1.0f);
+    EXPECT_TRUE(Shown(results->view._vxtaSection));
+    EXPECT_EQ(results->view._vxtaValue->Text(), "4/4");
+    EXPECT_TRUE(Shown(results->view._achievementSection));
+    EXPECT_TRUE(Shown(results->view._achievementBoxes[0]));
+    EXPECT_TRUE(Shown(results->view._achievementBoxes[1]));
+    EXPECT_FALSE(Shown(results->view._achievementBoxes[2]));
+    EXPECT_EQ(results->view._achievementBoxes[0]->ShownIcon(), AchievementBoxSmall::IconNames().first())
         << "an unknown icon name shows the first icon";
 }
 
@@ -120,10 +120,10 @@ TEST_F(TrainingResultsTest, NoImprovementShowsTheTipAndNoProbeHidesItsBar)
 {
     service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
     Show(Decimal(2.0f));
-    EXPECT_FALSE(Shown(results->_improvementSection));
-    EXPECT_TRUE(Shown(results->_noteSection));
-    EXPECT_EQ(results->_noteLabel->Text(), "Blink less, breathe more.");
-    EXPECT_FALSE(Shown(results->_vxtaSection));
+    EXPECT_FALSE(Shown(results->view._improvementSection));
+    EXPECT_TRUE(Shown(results->view._noteSection));
+    EXPECT_EQ(results->view._noteLabel->Text(), "Blink less, breathe more.");
+    EXPECT_FALSE(Shown(results->view._vxtaSection));
 }
 
 TEST_F(TrainingResultsTest, AFailedReplyAnimatesNothingButReachesTheWizard)
@@ -132,8 +132,8 @@ TEST_F(TrainingResultsTest, AFailedReplyAnimatesNothingButReachesTheWizard)
     const auto reply = Show(Decimal(2.0f));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->Result, "Fail");
-    EXPECT_EQ(results->_scoreRadialChart->ShownSteps(), 0);
-    EXPECT_FALSE(Shown(results->_achievementSection));
+    EXPECT_EQ(results->view._scoreRadialChart->ShownSteps(), 0);
+    EXPECT_FALSE(Shown(results->view._achievementSection));
 
     service.SetFault(RouteKey::Exact("POST", kPostSession), Fault::Status(500));
     EXPECT_FALSE(Show(Decimal(2.0f))) << "a failed call gives the wizard nothing";
@@ -142,17 +142,17 @@ TEST_F(TrainingResultsTest, AFailedReplyAnimatesNothingButReachesTheWizard)
 TEST_F(TrainingResultsTest, TitleAndDescriptionReplaceTheScreensOwnWhenGiven)
 {
     service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
-    const QString ownTitle = results->_scoreTitleText->Text();
+    const QString ownTitle = results->view._scoreTitleText->Text();
     const QString ownInfo = results->_infoTextScore;
     TrainingResultsData d = Decimal(1.0f);
     d.ScoreTitle = "   ";
     Show(d);
-    EXPECT_EQ(results->_scoreTitleText->Text(), ownTitle) << "a blank title keeps the screen's";
+    EXPECT_EQ(results->view._scoreTitleText->Text(), ownTitle) << "a blank title keeps the screen's";
     EXPECT_EQ(results->_infoTextScore, ownInfo);
     d.ScoreTitle = "Stamina Rating";
     d.ScoreDescription = "How long you keep your speed.";
     Show(d);
-    EXPECT_EQ(results->_scoreTitleText->Text(), "Stamina Rating");
+    EXPECT_EQ(results->view._scoreTitleText->Text(), "Stamina Rating");
     EXPECT_EQ(results->_infoTextScore, "How long you keep your speed.");
-    EXPECT_EQ(results->_infoMark->toolTip(), "How long you keep your speed.");
+    EXPECT_EQ(results->view._infoMark->toolTip(), "How long you keep your speed.");
 }
