@@ -61,7 +61,8 @@ FrameRecorder g_recorder;
 
 Task AwaitSessions(IApiDataStore* store, bool* done, size_t* sessions)
 {
-    ApiResult<AllSessionsData> reply = co_await APIUtils::Get<AllSessionsData>(store, "EndUser/GetUserVXoResults");
+    ApiResult<AllSessionsData> reply =
+        co_await APIUtils::Get<AllSessionsData>("EndUser/GetUserVXoResults", CallOptions().Store(store));
     *sessions = reply ? reply.Value().Sessions.size() : 0;
     *done = true;
 }

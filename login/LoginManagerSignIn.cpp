@@ -28,8 +28,8 @@ Task LoginManager::SignIn(QString username, QString digest, int passwordLength)
                                 {QStringLiteral("Password"), digest},
                                 {QStringLiteral("grant_type"), QStringLiteral("password")}};
     // Read as bytes: a reply that does not parse must still end the sign-in.
-    ApiResult<QByteArray> reply =
-        co_await APIUtils::Post<QByteArray>(Data().Api(), "/authenticate?version=" + Data().AppVersion(), {}, form, true);
+    ApiResult<QByteArray> reply = co_await APIUtils::Post<QByteArray>("/authenticate?version=" + Data().AppVersion(),
+                                                                      CallOptions().Form(form).NoToast().Store(Data().Api()));
     if (reply.IsDropped()) co_return;
     if (!reply) {
         OnSignInFailed(reply.Failure().status);

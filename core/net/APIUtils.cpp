@@ -158,6 +158,25 @@ void APIUtils::LogoutUser()
     else qWarning("LogoutUser: there is no scene \"LoginScene\" to load");
 }
 
+ApiCall APIUtils::MakeErasedCall(CallTypes type, const QString& endPoint, CallOptions options)
+{
+    ApiCall call;
+    call.type = type;
+    if (options.store) call.dataManager = *options.store;
+    else if (!ApiAddress::IsAbsolute(endPoint)) call.dataManager = ApiHooks::DataStore();
+    if (options.token) call.accessToken = *options.token;
+    else if (call.dataManager) call.accessToken = call.dataManager->GetAccessToken();
+    call.endPoint = endPoint;
+    call.jsonData = std::move(options.json);
+    call.form = std::move(options.form);
+    call.multipartForm = std::move(options.multipart);
+    call.overrideErrorMsg = !options.toast;
+    call.contentTypeJson = options.contentTypeJson;
+    call.dontHandleResponse = options.fireAndForget;
+    call.timeoutMs = options.timeoutMs;
+    return call;
+}
+
 Task APIUtils::GET_SignedDownload(const QString& address, Callback<QByteArray> callback, ErrorCallback callbackError)
 {
     ApiCall call;
@@ -279,7 +298,8 @@ Task APIUtils::Run(ApiCall call)
             QObject::connect(&watcher, &QFutureWatcherBase::finished, [] { FrameDriver::Get().Wake(); });
             watcher.setFuture(reading);
             const QFuture<ApiReadBody>* const readingNow = &reading;
-            co_await WaitUntil([readingNow] { return readingNow->isFinished(); });  // co_await-capture-ok: a plain pointer
+            co_await WaitUntil(
+                [readingNow] { return readingNow->isFinished(); });  // co_await-capture-ok: a plain pointer
             read = reading.takeResult();
             if (signedOutMeanwhile()) co_return;
         } else {

@@ -11,8 +11,11 @@
 //
 // A task awaits the same call and reads the reply or the failure where it asked:
 //
-//   ApiResult<AllUserInfo> info = co_await APIUtils::Get<AllUserInfo>(dataManager, "Account/GetUserInfo");
+//   ApiResult<AllUserInfo> info = co_await APIUtils::Get<AllUserInfo>("Account/GetUserInfo");
 //   if (!info) co_return ShowError(info.Failure().status);
+//   co_await APIUtils::Post<GenericResponse>("x/Save", CallOptions().Json(body).NoToast());
+//
+// Several calls at once: co_await WhenAll(std::move(tasks)) (engine/core/WhenAll.h).
 //
 // The call runs inside the awaiting task, so it ends with the task's owner: a reply after that
 // is never read and nothing of the owner is touched (a body still being read on a worker
@@ -29,6 +32,7 @@
 #include "core/net/ApiReplyDelivery.h"
 #include "core/net/ApiResult.h"
 #include "core/net/AudioClipDownload.h"
+#include "core/net/CallOptions.h"
 #include "core/net/IApiDataStore.h"
 #include "engine/core/Awaitable.h"
 #include "engine/core/Task.h"
@@ -72,8 +76,8 @@ public:
     static Task GET_API_Call(IApiDataStore* dataManager, const QString& endPoint, Callback<T> callback = {},
                              ErrorCallback callbackError = {}, bool overrideErrorMsg = false)
     {
-        return RunRequest<T>(CallTypes::GET, dataManager, TokenOf(dataManager), endPoint, std::move(callback), {}, {},
-                             {}, std::move(callbackError), overrideErrorMsg, true, false);
+        return RunRequest<T>(CallTypes::GET, endPoint, CallOptions().Toast(!overrideErrorMsg).Store(dataManager),
+                             std::move(callback), std::move(callbackError));
     }
 
     // GET of an absolute address as it is, without token.
@@ -81,8 +85,9 @@ public:
     static Task GET_API_Call(const QString& endPoint, Callback<T> callback, ErrorCallback callbackError,
                              bool overrideErrorMsg, bool contentTypeJson)
     {
-        return RunRequest<T>(CallTypes::GET, nullptr, {}, endPoint, std::move(callback), {}, {}, {},
-                             std::move(callbackError), overrideErrorMsg, contentTypeJson, false);
+        return RunRequest<T>(CallTypes::GET, endPoint,
+                             CallOptions().Toast(!overrideErrorMsg).ContentTypeJson(contentTypeJson).Store(nullptr),
+                             std::move(callback), std::move(callbackError));
     }
 
     // GET of a signed absolute address as raw bytes: no token, no toast, no JSON content type,
@@ -98,9 +103,14 @@ public:
                               Form form = {}, Callback<T> callback = {}, ErrorCallback callbackError = {},
                               bool overrideErrorMsg = false, bool dontHandleResponse = false)
     {
-        return RunRequest<T>(CallTypes::POST, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
-                             jsonData, std::move(form), {}, std::move(callbackError), overrideErrorMsg, true,
-                             dontHandleResponse);
+        return RunRequest<T>(CallTypes::POST, endPoint,
+                             CallOptions()
+                                 .Json(jsonData)
+                                 .Form(std::move(form))
+                                 .Toast(!overrideErrorMsg)
+                                 .FireAndForget(dontHandleResponse)
+                                 .Store(dataManager),
+                             std::move(callback), std::move(callbackError));
     }
 
     // PUT of jsonData, "{}" when there is none.
@@ -108,16 +118,17 @@ public:
     static Task PUT_API_Call(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
                              Callback<T> callback = {}, ErrorCallback callbackError = {}, bool overrideErrorMsg = false)
     {
-        return RunRequest<T>(CallTypes::PUT, dataManager, TokenOf(dataManager), endPoint, std::move(callback), jsonData,
-                             {}, {}, std::move(callbackError), overrideErrorMsg, true, false);
+        return RunRequest<T>(CallTypes::PUT, endPoint,
+                             CallOptions().Json(jsonData).Toast(!overrideErrorMsg).Store(dataManager), std::move(callback),
+                             std::move(callbackError));
     }
 
     template <class T>
     static Task DELETE_API_Call(IApiDataStore* dataManager, const QString& endPoint, Callback<T> callback = {},
                                 ErrorCallback callbackError = {})
     {
-        return RunRequest<T>(CallTypes::DELETE, dataManager, TokenOf(dataManager), endPoint, std::move(callback), {},
-                             {}, {}, std::move(callbackError), false, true, false);
+        return RunRequest<T>(CallTypes::DELETE, endPoint, CallOptions().Store(dataManager), std::move(callback),
+                             std::move(callbackError));
     }
 
     template <class T>
@@ -125,20 +136,18 @@ public:
                                         QList<MultipartPart> form, Callback<T> callback = {},
                                         ErrorCallback callbackError = {})
     {
-        return RunRequest<T>(CallTypes::POST, dataManager, TokenOf(dataManager), endPoint, std::move(callback),
-                             jsonData, {}, std::move(form), std::move(callbackError), false, true, false);
+        return RunRequest<T>(CallTypes::POST, endPoint,
+                             CallOptions().Json(jsonData).Multipart(std::move(form)).Store(dataManager),
+                             std::move(callback), std::move(callbackError));
     }
 
-    // What every wrapper calls. timeoutMs 0 takes DefaultTimeoutMs.
+    // What every callback form calls: `callback` gets the typed reply, `callbackError` the
+    // failed request.
     template <class T>
-    static Task RunRequest(CallTypes type, IApiDataStore* dataManager, const QString& accessToken,
-                           const QString& endPoint, Callback<T> callback, const QString& jsonData, Form form,
-                           std::optional<QList<MultipartPart>> multipartForm, ErrorCallback callbackError,
-                           bool overrideErrorMsg, bool contentTypeJson, bool dontHandleResponse, int timeoutMs = 0)
+    static Task RunRequest(CallTypes type, const QString& endPoint, CallOptions options, Callback<T> callback,
+                           ErrorCallback callbackError = {})
     {
-        ApiCall call =
-            MakeCall<T>(type, dataManager, accessToken, endPoint, jsonData, std::move(form), std::move(multipartForm),
-                        overrideErrorMsg, contentTypeJson, dontHandleResponse, timeoutMs);
+        ApiCall call = MakeCall<T>(type, endPoint, std::move(options));
         call.callbackError = std::move(callbackError);
         if (callback) {
             call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url,
@@ -149,42 +158,38 @@ public:
         return Run(std::move(call));
     }
 
-    // The awaitable forms of the calls above, for tasks: the same request, log lines, toasts and
+    // The awaited forms of the calls above, for tasks: the same request, log lines, toasts and
     // sign-out rules, with the reply or the failure as the value of the co_await. A reply that
-    // does not fit T is a failure with the reply's status and the reason as its message.
+    // does not fit T is a failure with the reply's status and the reason as its message; a
+    // reply dropped after a sign-out (or of a fire-and-forget call) gives IsDropped().
     template <class T>
-    static Awaitable<ApiResult<T>> Get(IApiDataStore* dataManager, const QString& endPoint,
-                                       bool overrideErrorMsg = false)
+    static Awaitable<ApiResult<T>> Get(const QString& endPoint, CallOptions options = {})
     {
-        return Await<T>(CallTypes::GET, dataManager, endPoint, {}, {}, overrideErrorMsg);
+        return Await<T>(CallTypes::GET, endPoint, std::move(options));
     }
     template <class T>
-    static Awaitable<ApiResult<T>> Post(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
-                                        Form form = {}, bool overrideErrorMsg = false)
+    static Awaitable<ApiResult<T>> Post(const QString& endPoint, CallOptions options = {})
     {
-        return Await<T>(CallTypes::POST, dataManager, endPoint, jsonData, std::move(form), overrideErrorMsg);
+        return Await<T>(CallTypes::POST, endPoint, std::move(options));
     }
     template <class T>
-    static Awaitable<ApiResult<T>> Put(IApiDataStore* dataManager, const QString& endPoint, const QString& jsonData,
-                                       bool overrideErrorMsg = false)
+    static Awaitable<ApiResult<T>> Put(const QString& endPoint, CallOptions options = {})
     {
-        return Await<T>(CallTypes::PUT, dataManager, endPoint, jsonData, {}, overrideErrorMsg);
+        return Await<T>(CallTypes::PUT, endPoint, std::move(options));
     }
     template <class T>
-    static Awaitable<ApiResult<T>> Delete(IApiDataStore* dataManager, const QString& endPoint)
+    static Awaitable<ApiResult<T>> Delete(const QString& endPoint, CallOptions options = {})
     {
-        return Await<T>(CallTypes::DELETE, dataManager, endPoint, {}, {}, false);
+        return Await<T>(CallTypes::DELETE, endPoint, std::move(options));
     }
 
-    // What every awaitable form calls. timeoutMs 0 takes DefaultTimeoutMs.
+    // What every awaited form calls.
     template <class T>
-    static Awaitable<ApiResult<T>> Await(CallTypes type, IApiDataStore* dataManager, const QString& endPoint,
-                                         const QString& jsonData, Form form, bool overrideErrorMsg, int timeoutMs = 0)
+    static Awaitable<ApiResult<T>> Await(CallTypes type, const QString& endPoint, CallOptions options)
     {
         using Slot = typename Awaitable<ApiResult<T>>::Slot;
         Slot slot = std::make_shared<std::optional<ApiResult<T>>>();
-        ApiCall call = MakeCall<T>(type, dataManager, TokenOf(dataManager), endPoint, jsonData, std::move(form), {},
-                                   overrideErrorMsg, true, false, timeoutMs);
+        ApiCall call = MakeCall<T>(type, endPoint, std::move(options));
         call.deliver = [slot](const HttpReply& reply, const QString& url, ApiReadBody& read) {
             const QString problem = ApiReplyDelivery<T>::Deliver(
                 reply, url, read, [&slot](T value) { *slot = ApiResult<T>::Success(std::move(value)); });
@@ -209,33 +214,16 @@ public:
 private:
     // The call both forms send, without its reply handlers.
     template <class T>
-    static ApiCall MakeCall(CallTypes type, IApiDataStore* dataManager, const QString& accessToken,
-                            const QString& endPoint, const QString& jsonData, Form form,
-                            std::optional<QList<MultipartPart>> multipartForm, bool overrideErrorMsg,
-                            bool contentTypeJson, bool dontHandleResponse, int timeoutMs)
+    static ApiCall MakeCall(CallTypes type, const QString& endPoint, CallOptions options)
     {
-        ApiCall call;
-        call.type = type;
-        call.dataManager = dataManager;
-        call.accessToken = accessToken;
-        call.endPoint = endPoint;
-        call.jsonData = jsonData;
-        call.form = std::move(form);
-        call.multipartForm = std::move(multipartForm);
-        call.overrideErrorMsg = overrideErrorMsg;
-        call.contentTypeJson = contentTypeJson;
-        call.dontHandleResponse = dontHandleResponse;
-        call.timeoutMs = timeoutMs;
+        ApiCall call = MakeErasedCall(type, endPoint, std::move(options));
         call.download = ApiReplyDelivery<T>::Download;
         call.read = ApiReplyDelivery<T>::Reader;
         call.acceptAnything = std::is_same_v<T, QImage>;
         call.logReplyBody = !std::is_same_v<T, AudioClipDownload>;
         return call;
     }
-    static QString TokenOf(const IApiDataStore* dataManager)
-    {
-        return dataManager ? dataManager->GetAccessToken() : QString();
-    }
+    static ApiCall MakeErasedCall(CallTypes type, const QString& endPoint, CallOptions options);
     static Task Run(ApiCall call);
 
     static inline qint32 _callId = 0;

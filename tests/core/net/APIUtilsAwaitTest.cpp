@@ -9,7 +9,8 @@ using Outcome = Awaited<Reply>;
 
 Task AwaitPost(IApiDataStore* store, QString endPoint, QString json, APIUtils::Form form, Outcome* out)
 {
-    ApiResult<Reply> r = co_await APIUtils::Post<Reply>(store, endPoint, json, std::move(form));
+    ApiResult<Reply> r =
+        co_await APIUtils::Post<Reply>(endPoint, CallOptions().Json(json).Form(std::move(form)).Store(store));
     out->result = std::move(r);
     out->done = true;
 }

@@ -181,9 +181,9 @@ TEST_F(APIUtilsFailureTest, CallTimeOutOverridesTheDefault)
 {
     service.SetFault(RouteKey::Exact("GET", "/api/x/Call"), Fault::NoReply());
     bool failed = false;
-    Start(APIUtils::RunRequest<Reply>(
-        APIUtils::CallTypes::GET, &store, {}, "x/Call", {}, {}, {}, {}, [&](const HttpReply&) { failed = true; }, true,
-        true, false, 100));
+    Start(APIUtils::RunRequest<Reply>(APIUtils::CallTypes::GET, "x/Call",
+                                      CallOptions().Token(QString()).NoToast().TimeoutMs(100).Store(&store), {},
+                                      [&](const HttpReply&) { failed = true; }));
     EXPECT_TRUE(Pump([&] { return failed; }, 3000));
 }
 

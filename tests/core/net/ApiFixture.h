@@ -49,7 +49,7 @@ struct Awaited {
 template <class T>
 Task AwaitGet(IApiDataStore* store, QString endPoint, Awaited<T>* out)
 {
-    ApiResult<T> r = co_await APIUtils::Get<T>(store, endPoint);
+    ApiResult<T> r = co_await APIUtils::Get<T>(endPoint, CallOptions().Store(store));
     out->result = std::move(r);
     out->done = true;
 }

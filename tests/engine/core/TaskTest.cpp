@@ -1,25 +1,12 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/TaskScheduler.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/core/OwnerFixture.h"
 
 #include <QStringList>
 
 namespace {
-class Owner : public Behaviour {};
-
-class TaskTest : public EngineFixture {
-protected:
-    void SetUp() override
-    {
-        EngineFixture::SetUp();
-        object = new EngineObject("Owner", CurrentScene().Root());
-        owner = Engine::AddComponent<Owner>(object);
-    }
-    EngineObject* object = nullptr;
-    Owner* owner = nullptr;
-    QStringList log;
-};
+class TaskTest : public OwnerFixture {};
 
 Task Waits(QStringList& log, double game, double real)
 {
@@ -130,7 +117,7 @@ TEST_F(TaskTest, EndsSilentlyWithItsOwnerAndByItsHandle)
     EXPECT_FALSE(h2.IsRunning());
 
     auto* obj2 = new EngineObject("O2", CurrentScene().Root());
-    auto* owner2 = Engine::AddComponent<Owner>(obj2);
+    auto* owner2 = Engine::AddComponent<TaskOwner>(obj2);
     int third = 0;
     TaskHandle h3 = owner2->StartTask(Forever(third));
     h3.Stop();
