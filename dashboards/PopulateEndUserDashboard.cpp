@@ -37,8 +37,8 @@ QString Waiting(int seconds)
 }
 }
 
-PopulateEndUserDashboard::PopulateEndUserDashboard(EndUserDashboardView view, std::unique_ptr<DashboardChrome> frame)
-    : EndUserDashboardView(std::move(view)),
+PopulateEndUserDashboard::PopulateEndUserDashboard(EndUserDashboardView built, std::unique_ptr<DashboardChrome> frame)
+    : view(std::move(built)),
       chrome(std::move(frame))
 {}
 
@@ -74,15 +74,15 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     view.signOutButton = chrome->SignOutButton();
     QWidget* content = chrome->Content();
     auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
-    page->signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
-    page->startSessionButton->onClick.AddListener([] { StartSession(); });
-    page->anaglyphSettingsButton->onClick.AddListener([] { LoadAnaglyphSettingsScene(); });
+    page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
+    page->view.startSessionButton->onClick.AddListener([] { StartSession(); });
+    page->view.anaglyphSettingsButton->onClick.AddListener([] { LoadAnaglyphSettingsScene(); });
 
     Engine::AttachComponent(content, page);
     page->switcher = Engine::AddComponent<SwitchDashboard>(content);
-    page->switcher->BackButton = page->backToOrganisationButton;
+    page->switcher->BackButton = page->view.backToOrganisationButton;
     QPointer<PopulateEndUserDashboard> self(page);
-    page->backToOrganisationButton->onClick.AddListener([self] {
+    page->view.backToOrganisationButton->onClick.AddListener([self] {
         if (self && self->switcher) self->switcher->SwitchToOrgDashboard(true);
     });
     return page;
@@ -106,11 +106,11 @@ void PopulateEndUserDashboard::Refresh()
 {
     const SignedInUser user = SignedInUser::From(DashboardStorePort::Get());
     chrome->ShowUser(user);
-    profile->Show(user,
+    view.profile->Show(user,
                   user.impersonating ? QStringLiteral("Viewing the training of") : QStringLiteral("Welcome back"));
     const bool administrator = user.role == QLatin1String("ORG_ADMIN") || user.role == QLatin1String("ORG_SUADMIN");
     DashboardStore& store = DashboardStorePort::Get();
-    backToOrganisationButton->setVisible(administrator || store.HasAdministratorAside());
+    view.backToOrganisationButton->setVisible(administrator || store.HasAdministratorAside());
     if (!store.Api()) return;
 
     std::vector<SessionData> sessions = store.Sessions();
@@ -119,23 +119,23 @@ void PopulateEndUserDashboard::Refresh()
 
     const std::optional<UserStats> stats = store.Stats();
     const int completed = stats ? stats->iSessionsCompleted : int(sessions.size());
-    sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
-    bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
+    view.sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
+    view.bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
     const float latest =
         stats && stats->fLatestScore > 0 ? stats->fLatestScore : (sessions.empty() ? 0 : sessions.front().fScore);
     const float improvement = stats ? stats->fUserImprovement : 0;
-    latestTile->SetValue(Score(latest),
+    view.latestTile->SetValue(Score(latest),
                          improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
 
     const std::optional<CurrentSessionInfo> next = store.NextSession();
     if (!next) {
-        nextTile->SetValue(QStringLiteral("\u2014"), QStringLiteral("No program assigned"));
+        view.nextTile->SetValue(QStringLiteral("\u2014"), QStringLiteral("No program assigned"));
     } else {
         QString title;
         if (!next->CurrentSessionGroup.empty() && next->CurrentSessionGroup.front().aVXe &&
             !next->CurrentSessionGroup.front().aVXe->empty())
             title = next->CurrentSessionGroup.front().aVXe->front().sTitle;
-        nextTile->SetValue(Waiting(next->TimeUntilNextSession), title);
+        view.nextTile->SetValue(Waiting(next->TimeUntilNextSession), title);
     }
 
     std::vector<DashboardSection::Row> rows;
@@ -146,5 +146,5 @@ void PopulateEndUserDashboard::Refresh()
                             .arg(s.sVXeTitle.isEmpty() ? s.VXeTemplate : s.sVXeTitle),
                         ShownDate(s.dDateRun) + QString(" \u00B7 %1 targets").arg(s.iTargets), Score(s.fScore)});
     }
-    recentSessions->SetRows(rows, QStringLiteral("No sessions yet. Your first session is waiting."));
+    view.recentSessions->SetRows(rows, QStringLiteral("No sessions yet. Your first session is waiting."));
 }

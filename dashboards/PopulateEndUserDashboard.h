@@ -28,10 +28,13 @@ struct EndUserDashboardView {
     QPointer<Button> anaglyphSettingsButton;
 };
 
-class PopulateEndUserDashboard : public Behaviour, public EndUserDashboardView {
+class PopulateEndUserDashboard : public Behaviour {
 public:
     static PopulateEndUserDashboard* Build(Scene& scene);
-    PopulateEndUserDashboard(EndUserDashboardView view, std::unique_ptr<DashboardChrome> chrome);
+    PopulateEndUserDashboard(EndUserDashboardView built, std::unique_ptr<DashboardChrome> chrome);
+
+    // The page's widgets; the controller holds them for as long as it lives.
+    const EndUserDashboardView view;
     // Enters the training scene for the trainee's next session.
     static void StartSession();
     // Enters the training scene behind the anaglyph settings screen.

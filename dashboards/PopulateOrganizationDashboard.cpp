@@ -20,9 +20,9 @@
 
 #include <QDebug>
 
-PopulateOrganizationDashboard::PopulateOrganizationDashboard(OrganizationDashboardView view,
+PopulateOrganizationDashboard::PopulateOrganizationDashboard(OrganizationDashboardView built,
                                                              std::unique_ptr<DashboardChrome> frame)
-    : OrganizationDashboardView(std::move(view)),
+    : view(std::move(built)),
       chrome(std::move(frame))
 {}
 
@@ -56,14 +56,14 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     view.signOutButton = chrome->SignOutButton();
     QWidget* content = chrome->Content();
     auto* page = new PopulateOrganizationDashboard(std::move(view), std::move(chrome));
-    page->signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
+    page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
 
     Engine::AttachComponent(content, page);
     page->switcher = Engine::AddComponent<SwitchDashboard>(content);
     QPointer<PopulateOrganizationDashboard> self(page);
-    page->traineeViewButton->onClick.AddListener([self] {
+    page->view.traineeViewButton->onClick.AddListener([self] {
         if (!self || !self->switcher) return;
-        self->traineeViewButton->SetInteractable(false);
+        self->view.traineeViewButton->SetInteractable(false);
         self->switcher->SwitchToEndUserDashboard();
     });
     // Until the member tables come, the export covers every member of the organisation.
@@ -75,7 +75,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     exporter->PopupExportData =
         PopupExportDataView::Create(PopupFrame::Layer(scene.View(), 90, QStringLiteral("DashboardPopups")));
     QPointer<ExportData> exportAction(exporter);
-    page->exportButton->onClick.AddListener([exportAction] {
+    page->view.exportButton->onClick.AddListener([exportAction] {
         if (exportAction) exportAction->Submit();
     });
     return page;
@@ -88,7 +88,7 @@ void PopulateOrganizationDashboard::Start()
 {
     const SignedInUser user = SignedInUser::From(DashboardStorePort::Get());
     chrome->ShowUser(user);
-    profile->Show(user, QStringLiteral("Welcome back"));
+    view.profile->Show(user, QStringLiteral("Welcome back"));
     ShowOrgStats();
 }
 
@@ -103,35 +103,35 @@ void PopulateOrganizationDashboard::ShowOrgStats()
     const DashboardStore& store = DashboardStorePort::Get();
     const std::optional<OrgInfoData> record = store.OrganizationInfo();
     if (!record) {
-        groups->SetRows({}, QStringLiteral("The organisation record could not be loaded."));
-        trainers->SetRows({}, QString());
+        view.groups->SetRows({}, QStringLiteral("The organisation record could not be loaded."));
+        view.trainers->SetRows({}, QString());
         return;
     }
     const OrgInfoData& org = *record;
     const OrgInfoDetails details = org.OrgDetails.value_or(OrgInfoDetails{});
-    membersTile->SetValue(QString::number(details.NumUsers),
+    view.membersTile->SetValue(QString::number(details.NumUsers),
                           details.NumInvites == 1  ? QStringLiteral("1 invitation pending")
                           : details.NumInvites > 1 ? QString("%1 invitations pending").arg(details.NumInvites)
                                                    : QString());
     QString groupsNote;
     if (org.OrgGroups.size() == 1) groupsNote = org.OrgGroups.front().GroupName;
     else if (org.OrgGroups.size() > 1) groupsNote = QStringLiteral("My Groups");
-    groupsTile->SetValue(QString::number(details.NumGroups), groupsNote);
+    view.groupsTile->SetValue(QString::number(details.NumGroups), groupsNote);
     // Trainer counts are for super administrators only.
-    trainersTile->setVisible(store.IsSuperAdmin());
-    trainersTile->SetValue(QString::number(details.NumAdmins));
+    view.trainersTile->setVisible(store.IsSuperAdmin());
+    view.trainersTile->SetValue(QString::number(details.NumAdmins));
     const int programs = org.OrgPrograms ? int(org.OrgPrograms->size()) : details.NumPrograms;
-    programsTile->SetValue(QString::number(programs));
+    view.programsTile->SetValue(QString::number(programs));
 
     std::vector<DashboardSection::Row> groupRows;
     for (const OrgInfoGroup& g : org.OrgGroups)
         groupRows.push_back({g.GroupName, g.Owner.isEmpty() ? QString() : "Owner: " + g.Owner,
                              g.Instance == details.DefaultGroupId ? QStringLiteral("Default") : QString()});
-    groups->SetRows(groupRows, QStringLiteral("No groups yet."));
+    view.groups->SetRows(groupRows, QStringLiteral("No groups yet."));
     std::vector<DashboardSection::Row> trainerRows;
     for (const OrgInfoAdmin& a : org.OrgAdmins)
         trainerRows.push_back(
             {(a.FirstName + " " + a.LastName).trimmed(), QString(),
              a.CurStatus == QLatin1String("1") ? QStringLiteral("Inactive") : QStringLiteral("Active")});
-    trainers->SetRows(trainerRows, QStringLiteral("No trainers yet."));
+    view.trainers->SetRows(trainerRows, QStringLiteral("No trainers yet."));
 }

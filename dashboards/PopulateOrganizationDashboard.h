@@ -29,12 +29,13 @@ struct OrganizationDashboardView {
     QPointer<Button> exportButton;
 };
 
-class PopulateOrganizationDashboard : public Behaviour,
-                                      public IOrganizationDashboard,
-                                      public OrganizationDashboardView {
+class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard {
 public:
     static PopulateOrganizationDashboard* Build(Scene& scene);
-    PopulateOrganizationDashboard(OrganizationDashboardView view, std::unique_ptr<DashboardChrome> chrome);
+    PopulateOrganizationDashboard(OrganizationDashboardView built, std::unique_ptr<DashboardChrome> chrome);
+
+    // The page's widgets; the controller holds them for as long as it lives.
+    const OrganizationDashboardView view;
 
     QPointer<SwitchDashboard> switcher;
     std::unique_ptr<DashboardChrome> chrome;

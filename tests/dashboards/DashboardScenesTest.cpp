@@ -69,12 +69,12 @@ TEST_F(DashboardScenesTest, TheTraineePageShowsWhoIsSignedIn)
     SignedInAs("END_USER");
     auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->profile->NameLabel()->Text(), "Alex Martin");
-    EXPECT_EQ(page->profile->EmailLabel()->Text(), "alex@example.com");
-    EXPECT_EQ(page->profile->RoleLabel()->Text(), "Trainee");
-    EXPECT_EQ(page->profile->OrganisationLabel()->Text(), "Northbridge");  // the organisation record wins
-    EXPECT_TRUE(page->backToOrganisationButton->isHidden());
-    EXPECT_EQ(page->recentSessions->ShownRows(), 0);  // empty caches are fine
+    EXPECT_EQ(page->view.profile->NameLabel()->Text(), "Alex Martin");
+    EXPECT_EQ(page->view.profile->EmailLabel()->Text(), "alex@example.com");
+    EXPECT_EQ(page->view.profile->RoleLabel()->Text(), "Trainee");
+    EXPECT_EQ(page->view.profile->OrganisationLabel()->Text(), "Northbridge");  // the organisation record wins
+    EXPECT_TRUE(page->view.backToOrganisationButton->isHidden());
+    EXPECT_EQ(page->view.recentSessions->ShownRows(), 0);  // empty caches are fine
 }
 
 TEST_F(DashboardScenesTest, SigningOutForgetsTheUserAndOpensTheLoginScene)
@@ -82,7 +82,7 @@ TEST_F(DashboardScenesTest, SigningOutForgetsTheUserAndOpensTheLoginScene)
     SignedInAs("END_USER");
     auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
-    page->signOutButton->Press();
+    page->view.signOutButton->Press();
     StepFrames(2);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Login);
     EXPECT_FALSE(data->UserAuthData.has_value());
@@ -101,10 +101,10 @@ TEST_F(DashboardScenesTest, TrainerFiguresAreForSuperAdministratorsOnly)
         SignedInAs(row.role);
         auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
         ASSERT_TRUE(page);
-        EXPECT_EQ(!page->trainersTile->isHidden(), row.trainersShown);
-        EXPECT_EQ(page->membersTile->Value(), "5");
-        EXPECT_EQ(page->groups->ShownRows(), 1);
-        EXPECT_FALSE(page->traineeViewButton->isHidden());
+        EXPECT_EQ(!page->view.trainersTile->isHidden(), row.trainersShown);
+        EXPECT_EQ(page->view.membersTile->Value(), "5");
+        EXPECT_EQ(page->view.groups->ShownRows(), 1);
+        EXPECT_FALSE(page->view.traineeViewButton->isHidden());
     }
 }
 
@@ -113,8 +113,8 @@ TEST_F(DashboardScenesTest, AnAdministratorOnTheTraineePageCanGoBack)
     SignedInAs("ORG_ADMIN");
     auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
-    EXPECT_FALSE(page->backToOrganisationButton->isHidden());
-    page->backToOrganisationButton->Press();
+    EXPECT_FALSE(page->view.backToOrganisationButton->isHidden());
+    page->view.backToOrganisationButton->Press();
     StepFrames(3);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::OrganizationDashboard);
 }
@@ -127,7 +127,7 @@ TEST_F(DashboardScenesTest, TheTileOpensTheAnaglyphSettings)
     auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
     data->PreviousEnduserDashPage = EnduserDashboardPage::IndividualStats;
-    page->anaglyphSettingsButton->onClick.Invoke();
+    page->view.anaglyphSettingsButton->onClick.Invoke();
     EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::AnaglyphSettings);
     EXPECT_EQ(data->PreviousEnduserDashPage, EnduserDashboardPage::Home);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Training);

@@ -49,7 +49,7 @@ TEST_F(OrganizationExportTest, TheOwnerExportsTheMembersAndOpensTheSpreadsheet)
     auto* page = SceneManager::Get().FindFirst<PopulateOrganizationDashboard>();
     ASSERT_NE(page, nullptr);
 
-    page->exportButton->Press();
+    page->view.exportButton->Press();
     auto* popup = SceneManager::Get().FindFirst<PopupExportData>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(Pump([&] { return popup->areEADsFetched; }));
