@@ -3,6 +3,29 @@
 #include "engine/core/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+QString Read(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The names the header declares, by the text they stand for.
+QStringList DeclaredNames()
+{
+    static const QRegularExpression declaration(R"re(inline const QString \w+ = QStringLiteral\("([^"]+)"\))re");
+    QStringList names;
+    for (auto it = declaration.globalMatch(Read(APP_SOURCE_DIR "/core/SceneNames.h")); it.hasNext();)
+        names << it.next().captured(1);
+    return names;
+}
+}
+
 class AppScenesTest : public EngineFixture {};
 
 // Every scene the program can load has its factory from app/, not only from a test fixture:
@@ -12,4 +35,31 @@ TEST_F(AppScenesTest, EveryLoadableSceneIsRegistered)
     ASSERT_FALSE(SceneManager::Get().HasScene(SceneNames::Login));
     RegisterScenes();
     for (const QString& name : SceneNames::All) EXPECT_TRUE(SceneManager::Get().HasScene(name)) << name.toStdString();
+}
+
+// The header is the one spelling: each name it declares is in the list app/ registers, and no
+// program source outside it spells a scene name in a string of its own.
+TEST_F(AppScenesTest, SceneNamesAreSpelledOnlyInTheirHeader)
+{
+    const QStringList declared = DeclaredNames();
+    ASSERT_EQ(declared.size(), SceneNames::All.size()) << "every name the header declares is listed in All";
+    for (const QString& name : declared) EXPECT_TRUE(SceneNames::All.contains(name)) << name.toStdString();
+
+    // Comments may mention a scene by its name; code never spells one.
+    QStringList inCode;
+    for (const char* folder : {"app", "core", "login", "dashboards", "training", "session", "programs", "stats",
+                               "admin", "onboarding"}) {
+        QDirIterator it(QStringLiteral(APP_SOURCE_DIR "/") + folder, {"*.cpp", "*.h"}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (path.endsWith(QLatin1String("core/SceneNames.h"))) continue;
+            for (const QString& line : Read(path).split('\n')) {
+                if (line.trimmed().startsWith(QLatin1String("//"))) continue;
+                for (const QString& name : declared)
+                    if (line.contains('"' + name + '"')) inCode << path + ": " + line.trimmed();
+            }
+        }
+    }
+    EXPECT_TRUE(inCode.isEmpty()) << inCode.join('\n').toStdString();
 }
