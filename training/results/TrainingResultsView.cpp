@@ -30,7 +30,7 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                          Picture().FixedSize(16, 16).KeepAspect().Color(Palette::TextMuted()).Bind(v._infoMark), Spacer()}
                          .Spacing(6),
                      Stack{
-                         Custom<ChartGauge>([](QWidget* parent) { return new ChartGauge(parent, 24); })
+                         Custom<RadialChartGauge>([](QWidget* parent) { return new RadialChartGauge(parent, 24); })
                              .FixedSize(220, 220)
                              .Align(Qt::AlignCenter)
                              .Bind(v._scoreRadialChart),
@@ -55,8 +55,7 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                          .Bind(v._avgScoreSection),
                      Column{Row{Text(QStringLiteral("Dual task"), TextStyles::Label()), Spacer(),
                                 Text(QStringLiteral("0/0"), TextStyles::BodyStrong()).Bind(v._vxtaValue)},
-                            Custom<ChartGauge>(
-                                [](QWidget* parent) { return new ChartGauge(parent, 12, ChartGauge::Shape::Bar); })
+                            Custom<ChartGauge>([](QWidget* parent) { return new ChartGauge(parent, 12); })
                                 .FixedHeight(14)
                                 .Bind(v._vxtaChart)}
                          .Spacing(6)

@@ -9,6 +9,7 @@
 #include "engine/widgets/Label.h"
 #include "training/results/AchievementBoxSmall.h"
 #include "ui/charts/ChartGauge.h"
+#include "ui/charts/RadialChartGauge.h"
 #include "ui/charts/RadialChart.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@
 class TrainingResults;
 
 struct TrainingResultsView {
-    QPointer<ChartGauge> _scoreRadialChart;
+    QPointer<RadialChartGauge> _scoreRadialChart;
     QPointer<Label> _scoreTitleText, _scoreValueText;
     QPointer<Image> _infoMark;
     QPointer<QWidget> _highScoreSection, _avgScoreSection;

@@ -1,43 +1,64 @@
 #pragma once
-// A stepped gauge: a row of steps along an arc (or a bar) coloured by a gradient up to the
-// filled step. SetFill animates to a new fill over one second of unscaled time with a smooth
-// step and reports every step it passes, then once more as the last call.
-#include <QColor>
+// A gauge of equal steps in a row that light up one after the other in the colours of a
+// gradient. SetFill rebuilds the steps, lights those below both the old and the new fill at
+// once, and lights the rest up to floor(steps x amount) over one second of real time with a
+// smooth step (or in the next frame without animation), calling back per lit step with its
+// position (index / (steps - 1)) and whether the animation has finished. A fill that lights
+// nothing new still calls back once, finished.
+#include "ui/charts/GaugeStep.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
+
+class FrameTicker;
 
 class ChartGauge : public QWidget {
 public:
-    enum class Shape { Arc, Bar };
-    using StepCallback = std::function<void(float position, bool isLast)>;
+    using StepCallback = std::function<void(float position, bool finished)>;
 
-    explicit ChartGauge(QWidget* parent = nullptr, int steps = 24, Shape shape = Shape::Arc);
+    explicit ChartGauge(QWidget* parent = nullptr, int steps = 25);
 
-    // amount 0..1: the target step is floor(steps x amount), at most the step count. Each
-    // passed step reports its position (index / (steps - 1)); `true` marks the last call.
-    void SetFill(float amount, StepCallback onStep = {}, bool animate = true);
+    void SetFill(float amount, StepCallback onStep = {}, bool isPlayAnimation = true);
+    void SetupSteps();
+    // No template: SetupSteps logs "Missing GaugeStep" and changes nothing.
+    void SetStepTemplate(std::optional<GaugeStep> step) { _gaugeStep = std::move(step); }
 
-    int Steps() const { return _steps; }
-    int ShownSteps() const { return _shown; }
-    int TargetStep() const { return _target; }
-    bool IsAnimating() const;
-    static constexpr double FillSeconds = 1.0;
+    int Steps() const { return _numberOfSteps; }
+    void SetSteps(int steps) { _numberOfSteps = std::max(steps, 1); }
+    int ShownSteps() const;  // lit steps
+    int TargetStep() const { return _targetStep; }
+    const std::vector<GaugeStep>& StepList() const { return _steps; }
+    bool IsAnimating() const { return _elapsedTimeSinceStart < 1; }
 
-    QColor GradientFrom, GradientTo, EmptyColor;
+    QColor MeterBaseColor;
+    QColor GradientFrom, GradientTo;
     int Thickness = 14;
 
-    QSize sizeHint() const override;
+    QSize sizeHint() const override { return {240, 18}; }
 
 protected:
+    virtual void SetupStep(GaugeStep& step, int index);
     void paintEvent(QPaintEvent*) override;
+    bool IsLit(int index) const;
 
 private:
-    float Position(int index) const { return _steps > 1 ? float(index) / float(_steps - 1) : 1.0f; }
-    void ShowStep(int shown, const StepCallback& onStep);
+    bool Frame(double dt);
+    void Light(int index);
+    float Position(int index) const;
 
-    int _steps;
-    Shape _shape;
-    int _shown = 0;  // steps coloured now
-    int _target = 0;
+    std::optional<GaugeStep> _gaugeStep = GaugeStep{};
+    int _numberOfSteps;
+    float _fillAmount = 0;
+    std::vector<GaugeStep> _steps;
+    std::vector<bool> _lit;
+    int _currentStep = 0, _targetStep = 0, _lastStepShown = 0;
+    double _elapsedTimeSinceStart = 1;
+    bool _playAnimation = true;
+    bool _calledBack = false;  // the finished call was made
+    StepCallback _onStep;
+    QPointer<FrameTicker> _ticker;
 };

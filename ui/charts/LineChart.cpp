@@ -11,6 +11,8 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace {
 QList<QPointF> ToList(const std::vector<QPointF>& points) { return QList<QPointF>(points.begin(), points.end()); }
 
@@ -142,6 +144,17 @@ void LineChart::DrawAxes()
     const ChartRange y = VisibleRange(ChartAxis::Vertical);
     _axisX->setRange(x.low, x.high);
     _axisY->setRange(y.low, y.high);
+    for (auto [axis, range] : {std::pair{_axisX, x}, std::pair{_axisY, y}}) {
+        // Round steps (1, 2 or 5 times a power of ten) from a round anchor, about six a view.
+        const double raw = (range.high - range.low) / 6;
+        if (!(raw > 0) || !std::isfinite(raw)) continue;
+        const double power = std::pow(10.0, std::floor(std::log10(raw)));
+        const double step = raw / power < 1.5 ? power : raw / power < 3.5 ? 2 * power : raw / power < 7.5 ? 5 * power : 10 * power;
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(std::ceil(range.low / step) * step);
+        axis->setTickInterval(step);
+        axis->setLabelFormat(step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f");
+    }
     for (auto [axis, which] : {std::pair{_axisX, ChartAxis::Horizontal}, std::pair{_axisY, ChartAxis::Vertical}}) {
         QFont labels = axis->labelsFont();
         labels.setPixelSize(MainLabelSize(which));
