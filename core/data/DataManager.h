@@ -220,9 +220,17 @@ private:
     void OnEnvironmentFetched();
     void OnUserInfo(const ::AllUserInfo& info);
     void OnNextSessionInfo(const ::NextSessionInfo& info);
+    // The profile's part of the user-info reply, without the reads it sets off.
+    void KeepUserInfo(const ::AllUserInfo& info);
+    void ApplyProfileSteps();
+    // The reads the user info sets off, and the questionnaire definitions of the next session:
+    // each reply into the store, awaited by whoever runs them.
+    std::vector<Task> UserInfoFollowUps();
+    std::vector<Task> EADReads();
     void CorrectTimeUntilNextSession(double startedAt);
     bool RestoreAdministrator(bool keepProfile);
-    void StartUserReads(bool loadEndUserData, bool* isGetNextSessionInfo);
+    // The fetch's reads whose cache is empty, each with the reads its reply sets off.
+    std::vector<Task> UserReads(bool loadEndUserData, bool* isGetNextSessionInfo);
     void RemoveClickBlocker();
 
     int _eadGeneration = 0;  // replies of an older GetEADInfo are ignored

@@ -3,10 +3,11 @@
 #include "core/data/DataManager.h"
 
 #include "core/data/CrashScope.h"
-#include "core/data/TrackedCall.h"
+#include "core/data/StoreRead.h"
 #include "core/data/WeeklyGoalRollover.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhenAll.h"
 
 #include <QDebug>
 
@@ -14,8 +15,6 @@
 
 namespace {
 const QString kGenericError = QStringLiteral("Oops, something went wrong. Please try again later.");
-
-bool NoCallRunning() { return APIUtils::RunningAPICalls() == 0; }
 }
 
 bool DataManager::RestoreAdministrator(bool keepProfile)
@@ -32,47 +31,53 @@ bool DataManager::RestoreAdministrator(bool keepProfile)
     return true;
 }
 
-void DataManager::StartUserReads(bool loadEndUserData, bool* isGetNextSessionInfo)
+std::vector<Task> DataManager::UserReads(bool loadEndUserData, bool* isGetNextSessionInfo)
 {
-    QPointer<DataManager> self(this);
+    std::vector<Task> reads;
     if (!AllUserInfo) {
-        RunGetTask<::AllUserInfo>(QStringLiteral("Account/GetUserInfo"), [self](::AllUserInfo reply) {
-            if (self) self->OnUserInfo(reply);
-        });
+        reads.push_back(ReadIntoStore<::AllUserInfo>(
+            this, QStringLiteral("Account/GetUserInfo"),
+            [](DataManager& store, ::AllUserInfo reply) { store.KeepUserInfo(reply); },
+            [](DataManager& store) {
+                std::vector<Task> next = store.UserInfoFollowUps();
+                store.ApplyProfileSteps();
+                return next;
+            }));
     }
     if (!UserProgramInfo) {
-        RunGetTask<::UserProgramInfo>(QStringLiteral("Account/GetUserPrograms"), [self](::UserProgramInfo reply) {
-            if (self) self->UserProgramInfo = std::move(reply);
-        });
+        reads.push_back(ReadIntoStore<::UserProgramInfo>(
+            this, QStringLiteral("Account/GetUserPrograms"),
+            [](DataManager& store, ::UserProgramInfo reply) { store.UserProgramInfo = std::move(reply); }));
     }
-    if (!loadEndUserData) return;
+    if (!loadEndUserData) return reads;
     if (!SessionsData) {
-        RunGetTask<AllSessionsData>(QStringLiteral("EndUser/GetUserVXoResults"), [self](AllSessionsData reply) {
-            if (self) self->SetSessionsData(std::move(reply));
-        });
+        reads.push_back(ReadIntoStore<AllSessionsData>(
+            this, QStringLiteral("EndUser/GetUserVXoResults"),
+            [](DataManager& store, AllSessionsData reply) { store.SetSessionsData(std::move(reply)); }));
     }
     if (!AllEadResults) {
-        RunGetTask<AllEadResultData>(QStringLiteral("EndUser/GetAllEADResults"), [self](AllEadResultData reply) {
-            if (self) self->AllEadResults = std::move(reply);
-        });
+        reads.push_back(ReadIntoStore<AllEadResultData>(
+            this, QStringLiteral("EndUser/GetAllEADResults"),
+            [](DataManager& store, AllEadResultData reply) { store.AllEadResults = std::move(reply); }));
     }
     if (!AllUserStats) {
-        RunGetTask<::AllUserStats>(QStringLiteral("Account/GetAnalytics"), [self](::AllUserStats reply) {
-            if (self) self->AllUserStats = std::move(reply);
-        });
+        reads.push_back(ReadIntoStore<::AllUserStats>(
+            this, QStringLiteral("Account/GetAnalytics"),
+            [](DataManager& store, ::AllUserStats reply) { store.AllUserStats = std::move(reply); }));
     }
     if (!NextSessionInfo) {
         *isGetNextSessionInfo = true;
-        RunGetTask<::NextSessionInfo>(QStringLiteral("Account/GetCurrentUserProgram"), [self](::NextSessionInfo reply) {
-            if (self) self->OnNextSessionInfo(reply);
-        });
+        reads.push_back(ReadIntoStore<::NextSessionInfo>(
+            this, QStringLiteral("Account/GetCurrentUserProgram"),
+            [](DataManager& store, ::NextSessionInfo reply) { store.NextSessionInfo = std::move(reply); },
+            [](DataManager& store) { return store.EADReads(); }));
     }
     if (!DynamicSequence) {
-        RunGetTask<DynamicSequenceInfo>(QStringLiteral("Account/GetDynamicSequences"),
-                                        [self](DynamicSequenceInfo reply) {
-                                            if (self) self->DynamicSequence = std::move(reply);
-                                        });
+        reads.push_back(ReadIntoStore<DynamicSequenceInfo>(
+            this, QStringLiteral("Account/GetDynamicSequences"),
+            [](DataManager& store, DynamicSequenceInfo reply) { store.DynamicSequence = std::move(reply); }));
     }
+    return reads;
 }
 
 Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString endUserLoad,
@@ -91,35 +96,33 @@ Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString e
         Logout(true);
 
         const int loginCount = LoginCount;
-        auto outcome = std::make_shared<TrackedCall::Outcome>();
-        auto impersonated = std::make_shared<bool>(false);
-        Task call = APIUtils::GET_API_Call<AuthDataResponse>(
-            this, "Admin/AuthenticateAsEndUser&endUserID=" + endUserLoad,
-            [self, endUserLoad, impersonated](AuthDataResponse reply) {
-                // A reply without a token must not leave the administrator's token in use.
-                if (!self || !reply.Data || reply.Data->access_token.isEmpty()) return;
-                *impersonated = true;
-                self->ImpersonatingUser = endUserLoad;
-                self->SetAuthUserData(*reply.Data);
-                ApiHooks::AddBreadcrumb("Impersonating: " + endUserLoad, QStringLiteral("auth"), BreadcrumbLevel::Info);
-            },
-            [outcome](const HttpReply&) { outcome->errored = true; });
-        RunTask(TrackedCall::Run(std::move(call), outcome));
-
-        co_await WaitUntil([&outcome] { return outcome->finished && NoCallRunning(); });
+        const QString path = "Admin/AuthenticateAsEndUser&endUserID=" + endUserLoad;
+        const ApiResult<AuthDataResponse> reply =
+            co_await APIUtils::Get<AuthDataResponse>(path, CallOptions().Store(this).OnStore());
+        if (!self) co_return;
+        // A reply without a token must not leave the administrator's token in use.
+        const bool impersonated = reply && reply.Value().Data && !reply.Value().Data->access_token.isEmpty();
+        if (impersonated) {
+            self->ImpersonatingUser = endUserLoad;
+            self->SetAuthUserData(*reply.Value().Data);
+            ApiHooks::AddBreadcrumb("Impersonating: " + endUserLoad, QStringLiteral("auth"), BreadcrumbLevel::Info);
+        }
+        // What the administrator's token still had on its way lands before the trainee's reads.
+        co_await APIUtils::Quiet();
         if (!self) co_return;
 
-        const bool signedOut = self->LoginCount != loginCount || (!*impersonated && !self->AdminUserAuthData);
+        const bool signedOut = self->LoginCount != loginCount || (!impersonated && !self->AdminUserAuthData);
         if (signedOut) {
             // Signed out meanwhile (a refused token): nothing left to read, with no token to read it.
             if (callback) callback();
             co_return;
         }
-        if (!*impersonated) {
+        if (!impersonated) {
             impersonationFailed = true;
             qWarning().noquote() << "Impersonation of" << endUserLoad << "failed; back to the administrator";
             // The runner has shown its error toast for an error reply, not for a useless one.
-            if (!outcome->errored) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
+            const bool errored = !reply && !reply.IsDropped() && !reply.Failure().unreadable;
+            if (!errored) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
             self->RestoreAdministrator(true);
             loadEndUserData = false;
         }
@@ -128,10 +131,11 @@ Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString e
     }
 
     bool isGetNextSessionInfo = false;
-    StartUserReads(loadEndUserData, &isGetNextSessionInfo);
+    std::vector<Task> reads = UserReads(loadEndUserData, &isGetNextSessionInfo);
     const double sessionLimitTimeOffset = Time::RealtimeSinceStartup();
 
-    co_await WaitUntil(NoCallRunning);
+    // Every read of the fetch, and every read its replies set off, has ended.
+    co_await WhenAll(std::move(reads));
     if (!self) co_return;
 
     if (isGetNextSessionInfo) self->CorrectTimeUntilNextSession(sessionLimitTimeOffset);
@@ -149,25 +153,32 @@ void DataManager::CorrectTimeUntilNextSession(double startedAt)
     remaining = static_cast<int>(std::floor(std::max(0.0, remaining - elapsed)));
 }
 
-void DataManager::OnUserInfo(const ::AllUserInfo& info)
+void DataManager::KeepUserInfo(const ::AllUserInfo& info)
 {
     AllUserInfo = info;
-    UserInfo* user = AllUserInfo->Data ? &*AllUserInfo->Data : nullptr;
+    const UserInfo* user = AllUserInfo->Data ? &*AllUserInfo->Data : nullptr;
     if (user) CrashScopePort::Get().SetUser({user->Instance, user->sEmail, user->sFirstName + " " + user->sLastName});
+}
 
-    QPointer<DataManager> self(this);
+std::vector<Task> DataManager::UserInfoFollowUps()
+{
+    std::vector<Task> reads;
     if (!OpenTrainingInfo) {
-        RunGetTask<::OpenTrainingInfo>(QStringLiteral("Account/GetOpenTrainingPrograms"),
-                                       [self](::OpenTrainingInfo reply) {
-                                           if (self) self->OpenTrainingInfo = std::move(reply);
-                                       });
+        reads.push_back(ReadIntoStore<::OpenTrainingInfo>(
+            this, QStringLiteral("Account/GetOpenTrainingPrograms"),
+            [](DataManager& store, ::OpenTrainingInfo reply) { store.OpenTrainingInfo = std::move(reply); }));
     }
     if (!DynamicSequence) {
-        RunGetTask<DynamicSequenceInfo>(QStringLiteral("Account/GetDynamicSequences"),
-                                        [self](DynamicSequenceInfo reply) {
-                                            if (self) self->DynamicSequence = std::move(reply);
-                                        });
+        reads.push_back(ReadIntoStore<DynamicSequenceInfo>(
+            this, QStringLiteral("Account/GetDynamicSequences"),
+            [](DataManager& store, DynamicSequenceInfo reply) { store.DynamicSequence = std::move(reply); }));
     }
+    return reads;
+}
+
+void DataManager::ApplyProfileSteps()
+{
+    UserInfo* user = AllUserInfo && AllUserInfo->Data ? &*AllUserInfo->Data : nullptr;
     if (!user) return;
     if (UseConfigType == ConfigType::Local) user->bAcceptedTerms = true;
 
@@ -175,6 +186,13 @@ void DataManager::OnUserInfo(const ::AllUserInfo& info)
     if (WeeklyGoalRollover::Apply(*user, auth, CurrentLocalTime ? CurrentLocalTime() : QDateTime::currentDateTime())) {
         if (ResetWeeklyGoal) ResetWeeklyGoal();
     }
+}
+
+void DataManager::OnUserInfo(const ::AllUserInfo& info)
+{
+    KeepUserInfo(info);
+    UserInfoFollowUps();  // they run on the store; nobody waits for them here
+    ApplyProfileSteps();
 }
 
 void DataManager::OnNextSessionInfo(const ::NextSessionInfo& info)

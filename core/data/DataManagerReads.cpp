@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 
 #include "core/data/IOrganizationDashboard.h"
+#include "core/data/StoreRead.h"
 #include "core/data/TrackedCall.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/Behaviour.h"
@@ -12,8 +13,6 @@
 
 namespace {
 const QString kGenericError = QStringLiteral("Oops, something went wrong. Please try again later.");
-
-bool NoCallRunning() { return APIUtils::RunningAPICalls() == 0; }
 
 struct ReadState {
     bool done = false;
@@ -45,23 +44,26 @@ Task DataManager::GetEnduserDashboardData(Action callback)
 {
     QPointer<DataManager> self(this);
     const double sessionLimitTimeOffset = Time::RealtimeSinceStartup();
-    RunGetTask<AllSessionsData>(QStringLiteral("enduser/GetUserVXoResults"), [self](AllSessionsData reply) {
-        if (self) self->SetSessionsData(std::move(reply));
-    });
-    RunGetTask<AllEadResultData>(QStringLiteral("enduser/GetAllEADResults"), [self](AllEadResultData reply) {
-        if (self) self->AllEadResults = std::move(reply);
-    });
-    RunGetTask<::AllUserStats>(QStringLiteral("Account/getanalytics"), [self](::AllUserStats reply) {
-        if (self) self->AllUserStats = std::move(reply);
-    });
-    RunGetTask<::UserProgramInfo>(QStringLiteral("Account/GetUserPrograms"), [self](::UserProgramInfo reply) {
-        if (self) self->UserProgramInfo = std::move(reply);
-    });
-    RunGetTask<::NextSessionInfo>(QStringLiteral("Account/GetCurrentUserProgram"), [self](::NextSessionInfo reply) {
-        if (self) self->OnNextSessionInfo(reply);
-    });
+    std::vector<Task> reads;
+    reads.push_back(ReadIntoStore<AllSessionsData>(
+        this, QStringLiteral("enduser/GetUserVXoResults"),
+        [](DataManager& store, AllSessionsData reply) { store.SetSessionsData(std::move(reply)); }));
+    reads.push_back(ReadIntoStore<AllEadResultData>(
+        this, QStringLiteral("enduser/GetAllEADResults"),
+        [](DataManager& store, AllEadResultData reply) { store.AllEadResults = std::move(reply); }));
+    reads.push_back(ReadIntoStore<::AllUserStats>(
+        this, QStringLiteral("Account/getanalytics"),
+        [](DataManager& store, ::AllUserStats reply) { store.AllUserStats = std::move(reply); }));
+    reads.push_back(ReadIntoStore<::UserProgramInfo>(
+        this, QStringLiteral("Account/GetUserPrograms"),
+        [](DataManager& store, ::UserProgramInfo reply) { store.UserProgramInfo = std::move(reply); }));
+    reads.push_back(ReadIntoStore<::NextSessionInfo>(
+        this, QStringLiteral("Account/GetCurrentUserProgram"),
+        [](DataManager& store, ::NextSessionInfo reply) { store.NextSessionInfo = std::move(reply); },
+        [](DataManager& store) { return store.EADReads(); }));
 
-    co_await WaitUntil(NoCallRunning);
+    // The five replies, and the questionnaire definitions the next session sets off, are in.
+    co_await WhenAll(std::move(reads));
     if (!self) co_return;
     self->CorrectTimeUntilNextSession(sessionLimitTimeOffset);
     if (callback) callback();
@@ -133,39 +135,46 @@ void DataManager::LoadOrganizationInfo(Action callback, Action onFailed)
 
 void DataManager::GetEADInfo()
 {
+    EADReads();  // they run on the store; nobody waits for them here
+}
+
+std::vector<Task> DataManager::EADReads()
+{
     const int generation = ++_eadGeneration;
-    QPointer<DataManager> self(this);
     const QString path = QStringLiteral("account/GetEAD&Instance=");
+    std::vector<Task> reads;
     if (!NextSessionInfo || !NextSessionInfo->Data) {
         ExerciseEADs.reset();
-        return;
+        return reads;
     }
     const CurrentSessionInfo& data = *NextSessionInfo->Data;
     const QString programEadId = data.CurrentProgramInfo ? data.CurrentProgramInfo->sEADId : QString();
-    RunGetTask<NextEADInfo>(path + programEadId, [self, generation](NextEADInfo reply) {
-        if (self && self->_eadGeneration == generation) self->ProgramEAD = std::move(reply);
-    });
+    reads.push_back(ReadIntoStore<NextEADInfo>(this, path + programEadId, [generation](DataManager& store, NextEADInfo reply) {
+        if (store._eadGeneration == generation) store.ProgramEAD = std::move(reply);
+    }));
 
     if (data.CurrentSessionGroup.empty()) {
         ExerciseEADs.reset();
-        return;
+        return reads;
     }
     const ::CurrentSessionGroup& group = data.CurrentSessionGroup.front();
-    RunGetTask<NextEADInfo>(path + group.sEADId, [self, generation](NextEADInfo reply) {
-        if (self && self->_eadGeneration == generation) self->PhaseEAD = std::move(reply);
-    });
+    reads.push_back(ReadIntoStore<NextEADInfo>(this, path + group.sEADId, [generation](DataManager& store, NextEADInfo reply) {
+        if (store._eadGeneration == generation) store.PhaseEAD = std::move(reply);
+    }));
     if (!group.aVXe) {
         ExerciseEADs.reset();
-        return;
+        return reads;
     }
     const std::vector<VXe> modes = *group.aVXe;
     ExerciseEADs = std::vector<NextEADInfo>(modes.size());
     for (std::size_t i = 0; i < modes.size(); ++i) {
-        RunGetTask<NextEADInfo>(path + modes[i].sEADId, [self, generation, i](NextEADInfo reply) {
-            if (!self || self->_eadGeneration != generation || !self->ExerciseEADs) return;
-            if (i < self->ExerciseEADs->size()) (*self->ExerciseEADs)[i] = std::move(reply);
-        });
+        reads.push_back(
+            ReadIntoStore<NextEADInfo>(this, path + modes[i].sEADId, [generation, i](DataManager& store, NextEADInfo reply) {
+                if (store._eadGeneration != generation || !store.ExerciseEADs) return;
+                if (i < store.ExerciseEADs->size()) (*store.ExerciseEADs)[i] = std::move(reply);
+            }));
     }
+    return reads;
 }
 
 void DataManager::PAPSignOn(Action callback)

@@ -1,7 +1,6 @@
 #include "core/data/SessionSubmission.h"
 
 #include "core/data/DataManager.h"
-#include "core/data/TrackedCall.h"
 #include "core/net/APIUtils.h"
 #include "records/Envelopes.h"
 
@@ -9,14 +8,6 @@
 #include <QtDebug>
 
 #include <array>
-#include <memory>
-
-namespace {
-struct ResultsOutcome {
-    bool isSuccessful = false;
-    bool alreadyHeld = false;
-};
-}
 
 SessionSubmission::Progress SessionSubmission::_progress;
 
@@ -48,25 +39,17 @@ Task SessionSubmission::Run(QPointer<DataManager> store, CapturedData capturedDa
     const bool knownBefore = _progress.attempted;
     _progress.attempted = true;
 
-    auto results = std::make_shared<ResultsOutcome>();
-    auto resultsCall = std::make_shared<TrackedCall::Outcome>();
-    std::function<void(GenericResponse)> onResults = [results](GenericResponse reply) {
-        results->alreadyHeld = IsAlreadyHeld(reply.Result, reply.Message);
-        results->isSuccessful = reply.IsSuccess() || results->alreadyHeld;
-    };
-    store->RunTask(
-        TrackedCall::Run(APIUtils::POST_API_Call<GenericResponse>(store.data(), ResultsEndPoint, json, {},
-                                                                  std::move(onResults), [](const HttpReply&) {}),
-                         resultsCall));
-    // The call has ended however it ended: a reply, an error, or a body that did not parse.
-    TrackedCall::Outcome* const resultsEnded = resultsCall.get();
-    co_await WaitUntil([resultsEnded] { return resultsEnded->finished; });  // co_await-capture-ok: a plain pointer
+    // On the store: a scene change that ends this task does not cut off a session on its way.
+    const ApiResult<GenericResponse> results = co_await APIUtils::Post<GenericResponse>(
+        ResultsEndPoint, CallOptions().Json(json).Store(store.data()).OnStore());
+    const bool alreadyHeld = results && IsAlreadyHeld(results.Value().Result, results.Value().Message);
+    const bool isSuccessful = results && (results.Value().IsSuccess() || alreadyHeld);
 
     bool questionnairesArrived = true;
-    if (results->isSuccessful && store) {
+    if (isSuccessful && store) {
         // A session already held gets only the levels that an earlier attempt of this run
         // could not deliver; one never sent by this run is the service's as it stands.
-        const bool sendMissing = !results->alreadyHeld || knownBefore;
+        const bool sendMissing = !alreadyHeld || knownBefore;
         const std::array<const std::optional<EADResults>*, 3> levels{&programEAD, &phaseEAD, &exerciseEAD};
         // One after the other, so the service receives them in the levels' order.
         for (int level = 0; level < 3; ++level) {
@@ -75,28 +58,23 @@ Task SessionSubmission::Run(QPointer<DataManager> store, CapturedData capturedDa
                 questionnairesArrived = false;
                 break;
             }
-            auto post = std::make_shared<TrackedCall::Outcome>();
-            std::function<void(GenericResponse)> onPost = [post, key, level](GenericResponse reply) {
-                if (!reply.IsSuccess() && !IsAlreadyHeld(reply.Result, reply.Message)) return;
-                post->delivered = true;
-                if (_progress.sessionKey == key) _progress.arrived.insert(level);
-            };
-            store->RunTask(TrackedCall::Run(
-                APIUtils::POST_API_Call<GenericResponse>(store.data(), EADResultsEndPoint,
-                                                         QString::fromStdString(ToJsonText(**levels[level])), {},
-                                                         std::move(onPost), [](const HttpReply&) {}),
-                post));
-            TrackedCall::Outcome* const ended = post.get();
-            co_await WaitUntil([ended] { return ended->finished; });  // co_await-capture-ok: a plain pointer
-            if (!post->delivered) questionnairesArrived = false;
+            const QString levelJson = QString::fromStdString(ToJsonText(**levels[level]));
+            const ApiResult<GenericResponse> post = co_await APIUtils::Post<GenericResponse>(
+                EADResultsEndPoint, CallOptions().Json(levelJson).Store(store.data()).OnStore());
+            const bool delivered =
+                post && (post.Value().IsSuccess() || IsAlreadyHeld(post.Value().Result, post.Value().Message));
+            if (delivered && _progress.sessionKey == key) _progress.arrived.insert(level);
+            if (!delivered) questionnairesArrived = false;
         }
         if (!questionnairesArrived)
             qWarning().noquote()
                 << "A questionnaire result did not reach the service; the session is not reported as sent";
     }
 
-    co_await WaitUntil([] { return APIUtils::RunningAPICalls() == 0; });
-    if (callback) callback(results->isSuccessful && questionnairesArrived);
+    // Every reply of the moment (the dashboard reads the session set off) is in before the
+    // caller goes on.
+    co_await APIUtils::Quiet();
+    if (callback) callback(isSuccessful && questionnairesArrived);
 }
 
 Task DataManager::SaveCapturedData(CapturedData capturedData, std::optional<EADResults> programEAD,

@@ -63,7 +63,7 @@ Task DataEditManager::EditMyTraining(std::optional<QString> groupId, std::vector
     // Reported from the hub once the whole system is quiet, so that the screen sees every
     // reload that the two writes set off.
     TaskHandle report = WriteCall::StartOnHub([](std::shared_ptr<int> errors, FlagCallback callback) -> Task {
-        co_await WaitUntil([] { return APIUtils::RunningAPICalls() == 0; });
+        co_await APIUtils::Quiet();
         if (callback) callback(*errors == 0);
     }(errors, std::move(callback)));
     co_await WriteCall::WaitEnded(report);

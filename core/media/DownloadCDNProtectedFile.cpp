@@ -1,7 +1,6 @@
 #include "core/media/DownloadCDNProtectedFile.h"
 
 #include "core/data/DataManager.h"
-#include "core/data/TrackedCall.h"
 #include "core/net/APIUtils.h"
 #include "engine/platform/AppFolders.h"
 #include "records/Envelopes.h"
@@ -13,14 +12,6 @@
 #include <QUrl>
 
 namespace {
-struct Download {
-    bool addressFailed = false;
-    QString address;
-    bool bytesArrived = false;
-    QByteArray bytes;
-    QString error;
-};
-
 bool IsWebAddress(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
@@ -39,49 +30,35 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
 
 Task FetchProtectedFile(DataManager* store, QString fileName, QString path, DownloadCDNProtectedFile::Callback callback)
 {
-    auto state = std::make_shared<Download>();
-    auto outcome = std::make_shared<TrackedCall::Outcome>();
     // Only the name goes into the query, escaped: "&" or "=" in a name cannot add parameters.
     const QString endPoint = "EndUser/GetS3File&path=" + QString::fromLatin1(QUrl::toPercentEncoding(fileName, "/"));
-    Task askAddress = APIUtils::GET_API_Call<GenericResponse>(
-        store, endPoint,
-        [state](GenericResponse reply) {
-            if (reply.Result == QLatin1String("Success") && IsWebAddress(reply.Data.trimmed()))
-                state->address = reply.Data.trimmed();
-        },
-        [state](const HttpReply&) { state->addressFailed = true; });
-    co_await TrackedCall::Run(std::move(askAddress), outcome);
-
-    if (state->address.isEmpty()) {
-        if (!state->addressFailed) qWarning().noquote() << "No signed address for the content file " + fileName;
+    const ApiResult<GenericResponse> asked =
+        co_await APIUtils::Get<GenericResponse>(endPoint, CallOptions().Store(store));
+    QString address;
+    if (asked && asked.Value().Result == QLatin1String("Success") && IsWebAddress(asked.Value().Data.trimmed()))
+        address = asked.Value().Data.trimmed();
+    if (address.isEmpty()) {
+        // A refused request has had its toast and error line already.
+        const bool refused = !asked && !asked.IsDropped() && !asked.Failure().unreadable;
+        if (!refused) qWarning().noquote() << "No signed address for the content file " + fileName;
         callback(false, {});
         co_return;
     }
 
-    auto fetched = std::make_shared<TrackedCall::Outcome>();
-    Task download = APIUtils::GET_SignedDownload(
-        state->address,
-        [state](QByteArray bytes) {
-            state->bytesArrived = true;
-            state->bytes = std::move(bytes);
-        },
-        [state](const HttpReply& reply) {
-            state->error =
-                reply.errorText.isEmpty() ? QStringLiteral("status %1").arg(reply.statusCode) : reply.errorText;
-        });
-    co_await TrackedCall::Run(std::move(download), fetched);
-
-    if (!state->bytesArrived) {
+    const ApiResult<QByteArray> fetched = co_await APIUtils::SignedDownload(address);
+    if (!fetched) {
         // The address carries its signature: the error text is logged without it.
-        const QString error =
-            state->error.isEmpty() ? QStringLiteral("the download ended without a reply") : state->error;
+        QString error = QStringLiteral("the download ended without a reply");
+        if (!fetched.IsDropped() && !fetched.Failure().unreadable)
+            error = fetched.Failure().message.isEmpty() ? QStringLiteral("status %1").arg(fetched.Failure().status)
+                                                        : fetched.Failure().message;
         qCritical().noquote() << "Downloading the content file " + fileName +
                                      " failed: " + APIUtils::WithoutQuery(error);
         callback(false, {});
         co_return;
     }
     QString writeError;
-    if (!WriteWhole(path, state->bytes, &writeError)) {
+    if (!WriteWhole(path, fetched.Value(), &writeError)) {
         qCritical().noquote() << "The content file " + fileName +
                                      " could not be written to the media cache: " + writeError;
         callback(false, {});

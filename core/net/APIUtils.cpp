@@ -177,17 +177,66 @@ ApiCall APIUtils::MakeErasedCall(CallTypes type, const QString& endPoint, CallOp
     return call;
 }
 
-Task APIUtils::GET_SignedDownload(const QString& address, Callback<QByteArray> callback, ErrorCallback callbackError)
+namespace {
+// Marks the end of a call however it ends (handled, dropped, or stopped with its owner).
+struct EndMark {
+    std::shared_ptr<bool> ended;
+    ~EndMark() { *ended = true; }
+};
+
+Task RunMarked(Task call, std::shared_ptr<bool> ended)
+{
+    EndMark mark{std::move(ended)};
+    co_await call;
+}
+
+Task WaitForMark(std::shared_ptr<bool> ended)
+{
+    const bool* const done = ended.get();
+    co_await WaitUntil([done] { return *done; });  // co_await-capture-ok: a plain pointer
+}
+}
+
+Task APIUtils::RunOnStore(Task call)
+{
+    auto ended = std::make_shared<bool>(false);
+    ApiHooks::RunTask(RunMarked(std::move(call), ended));
+    return WaitForMark(std::move(ended));
+}
+
+ApiCall APIUtils::SignedDownloadCall(const QString& address)
 {
     ApiCall call;
     call.type = CallTypes::GET;
     call.endPoint = address;
-    call.callbackError = std::move(callbackError);
     call.overrideErrorMsg = true;
     call.contentTypeJson = false;
     call.logReplyBody = false;
     call.logWithoutQuery = true;
     call.download = ApiReplyDelivery<QByteArray>::Download;
+    return call;
+}
+
+Awaitable<ApiResult<QByteArray>> APIUtils::SignedDownload(const QString& address)
+{
+    using Slot = Awaitable<ApiResult<QByteArray>>::Slot;
+    Slot slot = std::make_shared<std::optional<ApiResult<QByteArray>>>();
+    ApiCall call = SignedDownloadCall(address);
+    call.deliver = [slot](const HttpReply& reply, const QString& url, ApiReadBody& read) {
+        return ApiReplyDelivery<QByteArray>::Deliver(
+            reply, url, read, [&slot](QByteArray bytes) { *slot = ApiResult<QByteArray>::Success(std::move(bytes)); });
+    };
+    call.callbackError = [slot](const HttpReply& reply) {
+        *slot = ApiResult<QByteArray>::Failed({reply.statusCode, reply.errorText, reply.timedOut, reply.body});
+    };
+    return Awaitable<ApiResult<QByteArray>>(Run(std::move(call)), std::move(slot),
+                                            [] { return ApiResult<QByteArray>::Dropped(); });
+}
+
+Task APIUtils::GET_SignedDownload(const QString& address, Callback<QByteArray> callback, ErrorCallback callbackError)
+{
+    ApiCall call = SignedDownloadCall(address);
+    call.callbackError = std::move(callbackError);
     if (callback) {
         call.deliver = [callback = std::move(callback)](const HttpReply& reply, const QString& url, ApiReadBody& read) {
             return ApiReplyDelivery<QByteArray>::Deliver(reply, url, read, callback);

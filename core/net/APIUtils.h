@@ -189,18 +189,36 @@ public:
     {
         using Slot = typename Awaitable<ApiResult<T>>::Slot;
         Slot slot = std::make_shared<std::optional<ApiResult<T>>>();
+        const bool onStore = options.onStore;
         ApiCall call = MakeCall<T>(type, endPoint, std::move(options));
         call.deliver = [slot](const HttpReply& reply, const QString& url, ApiReadBody& read) {
             const QString problem = ApiReplyDelivery<T>::Deliver(
                 reply, url, read, [&slot](T value) { *slot = ApiResult<T>::Success(std::move(value)); });
-            if (!problem.isEmpty()) *slot = ApiResult<T>::Failed({reply.statusCode, problem, false, reply.body});
+            if (!problem.isEmpty()) *slot = ApiResult<T>::Failed({reply.statusCode, problem, false, reply.body, true});
             return problem;
         };
         call.callbackError = [slot](const HttpReply& reply) {
             *slot = ApiResult<T>::Failed({reply.statusCode, reply.errorText, reply.timedOut, reply.body});
         };
-        return Awaitable<ApiResult<T>>(Run(std::move(call)), std::move(slot), [] { return ApiResult<T>::Dropped(); });
+        Task run = onStore ? RunOnStore(Run(std::move(call))) : Run(std::move(call));
+        return Awaitable<ApiResult<T>>(std::move(run), std::move(slot), [] { return ApiResult<T>::Dropped(); });
     }
+
+    // The signed download as an awaited form: the bytes, or the failure.
+    static Awaitable<ApiResult<QByteArray>> SignedDownload(const QString& address);
+
+    // Resumes once no service call of any part of the program is running: for the operations
+    // that must see every reply of the moment, also of calls they did not make themselves
+    // (the own-training write, the session submission, the token refresh). An operation that
+    // waits for its own calls awaits them instead.
+    static WaitAwaiter Quiet()
+    {
+        return WaitUntil([] { return RunningAPICallsDict.isEmpty(); });
+    }
+
+    // Starts `task` on the session's data store now (it outlives the screen that asked); the
+    // task returned waits for its end, however it ends.
+    static Task RunOnStore(Task task);
 
     // The forced sign-out: the data store's part (ApiHooks::signOut), then the login scene.
     static void LogoutUser();
@@ -224,6 +242,7 @@ private:
         return call;
     }
     static ApiCall MakeErasedCall(CallTypes type, const QString& endPoint, CallOptions options);
+    static ApiCall SignedDownloadCall(const QString& address);
     static Task Run(ApiCall call);
 
     static inline qint32 _callId = 0;

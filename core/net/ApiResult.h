@@ -13,6 +13,7 @@ struct ApiFailure {
     QString message;  // the transport's error text, or why the reply does not fit the type
     bool timedOut = false;
     QByteArray body;  // an error reply's body (the service's error record)
+    bool unreadable = false;  // the reply came but does not fit the type
 };
 
 template <class T>

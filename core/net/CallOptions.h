@@ -41,6 +41,9 @@ public:
     // service path, none for an absolute address (sent as it is, without token, never
     // dropped for a sign-out).
     CallOptions Store(IApiDataStore* value) && { return Set(&CallOptions::store, value); }
+    // Awaited forms: the call runs as a task of the session's data store, so it goes on (and
+    // its reply is handled) when the awaiting task ends first, as a scene change may end it.
+    CallOptions OnStore(bool on = true) && { return Set(&CallOptions::onStore, on); }
 
     QString json;
     std::optional<QList<FormField>> form;
@@ -51,6 +54,7 @@ public:
     bool contentTypeJson = true;
     bool fireAndForget = false;
     std::optional<IApiDataStore*> store;
+    bool onStore = false;
 
 private:
     template <class M, class V>

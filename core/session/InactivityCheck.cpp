@@ -2,7 +2,6 @@
 
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
-#include "core/data/TrackedCall.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/SceneManager.h"
@@ -69,7 +68,7 @@ Task InactivityCheck::Logout()
 
 Task InactivityCheck::RefreshToken()
 {
-    co_await WaitUntil([] { return APIUtils::RunningAPICalls() == 0; });
+    co_await APIUtils::Quiet();
     QPointer<InactivityCheck> self(this);
     DataManager* store = dataManager;
     if (!store || !store->UserAuthData) {
@@ -77,25 +76,21 @@ Task InactivityCheck::RefreshToken()
         co_return;
     }
     const QString userId = store->UserAuthData->user_id;
+    const QString endPoint = "/authenticate?version=" + store->AppVersion;
     const QList<FormField> form = {{QStringLiteral("UserName"), userId},
                                    {QStringLiteral("Password"), store->SHA1Password},
                                    {QStringLiteral("grant_type"), QStringLiteral("refresh_token")},
                                    {QStringLiteral("refresh_token"), store->UserAuthData->refresh_token}};
-    auto outcome = std::make_shared<TrackedCall::Outcome>();
-    Task call = APIUtils::POST_API_Call<AuthData>(
-        store, "/authenticate?version=" + store->AppVersion, {}, form,
-        [self, userId, outcome](AuthData reply) {
-            outcome->delivered = true;
-            if (!self || !self->dataManager) return;
-            // Only a token for the same user replaces the one in use.
-            if (reply.access_token.isEmpty() || reply.user_id != userId) {
-                qWarning("The token refresh gave no usable token; the current one stays in use");
-                return;
-            }
-            self->dataManager->SetAuthUserData(reply);
-        },
-        [outcome](const HttpReply&) { outcome->errored = true; });
-    co_await TrackedCall::Run(std::move(call), outcome);
+    const ApiResult<AuthData> reply =
+        co_await APIUtils::Post<AuthData>(endPoint, CallOptions().Form(form).Store(store));
     // However the call ended (a reply, an error, an unreadable body), the next period may try again.
-    if (self) self->hasTokenRefreshed = false;
+    if (!self) co_return;
+    self->hasTokenRefreshed = false;
+    if (!reply || !self->dataManager) co_return;
+    // Only a token for the same user replaces the one in use.
+    if (reply.Value().access_token.isEmpty() || reply.Value().user_id != userId) {
+        qWarning("The token refresh gave no usable token; the current one stays in use");
+        co_return;
+    }
+    self->dataManager->SetAuthUserData(reply.Value());
 }

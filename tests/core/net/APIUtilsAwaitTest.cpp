@@ -15,6 +15,13 @@ Task AwaitPost(IApiDataStore* store, QString endPoint, QString json, APIUtils::F
     out->done = true;
 }
 
+Task AwaitOnStore(IApiDataStore* store, QString endPoint, Outcome* out)
+{
+    ApiResult<Reply> r = co_await APIUtils::Get<Reply>(endPoint, CallOptions().Store(store).OnStore());
+    out->result = std::move(r);
+    out->done = true;
+}
+
 class APIUtilsAwaitTest : public ApiFixture {};
 }
 
@@ -148,4 +155,27 @@ TEST_F(APIUtilsAwaitTest, AReplyAfterItsOwnerIsGoneTouchesNothing)
     EXPECT_FALSE(gone->done);
     EXPECT_FALSE(gone->result.has_value());
     EXPECT_TRUE(LogLines("Request [x/Slow]").isEmpty());
+}
+
+TEST_F(APIUtilsAwaitTest, ACallOnTheStoreOutlivesTheTaskThatAwaitsIt)
+{
+    service.SetJsonReply(RouteKey::Exact("GET", "/api/x/Slow"), kSuccess);
+    service.SetFault(RouteKey::Exact("GET", "/api/x/Slow"), Fault::Delay(120));
+    auto* object = new EngineObject("Screen", CurrentScene().Root());
+    Owner* owner = Engine::AddComponent<Owner>(object);
+    auto gone = std::make_unique<Outcome>();
+    owner->StartTask(AwaitOnStore(&store, "x/Slow", gone.get()));
+    ASSERT_TRUE(PumpUntilServed());
+    Engine::Destroy(object);
+    Step();
+    EXPECT_EQ(APIUtils::RunningAPICalls(), 1);  // still out, on the store
+    ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 0; }));
+    EXPECT_EQ(LogLines("Reply [x/Slow]").size(), 1);
+    EXPECT_FALSE(gone->done);
+
+    Outcome kept;
+    Start(AwaitOnStore(&store, "x/Slow", &kept));
+    ASSERT_TRUE(Pump([&] { return kept.done; }));
+    ASSERT_TRUE(kept.result->Ok());
+    EXPECT_EQ(kept.result->Value().Data, "ok");
 }

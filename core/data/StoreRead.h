@@ -1,0 +1,36 @@
+#pragma once
+// One read into the data store as a task: the reply goes into the store while the store
+// lives, then the reads that the reply sets off run to their end before the task ends.
+// Run it on the store (APIUtils::RunOnStore) when a scene change must not cut it off.
+#include "core/data/DataManager.h"
+#include "core/net/APIUtils.h"
+#include "engine/core/WhenAll.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+template <class T>
+Task StoreRead(QPointer<DataManager> store, QString path, std::function<void(DataManager&, T)> keep,
+               std::function<std::vector<Task>(DataManager&)> followUps = {})
+{
+    if (!store) co_return;
+    ApiResult<T> reply = co_await APIUtils::Get<T>(path, CallOptions().Store(store.data()));
+    if (!reply || !store) co_return;
+    keep(*store, std::move(reply).Value());
+    if (!followUps) co_return;
+    std::vector<Task> next = followUps(*store);
+    co_await WhenAll(std::move(next));
+}
+
+// The same on the session's data store, started now: a scene change that ends the awaiting
+// task does not cut it off, and its reply still fills the store. The task returned waits
+// for its end.
+template <class T>
+Task ReadIntoStore(DataManager* store, const QString& path, std::function<void(DataManager&, T)> keep,
+                   std::function<std::vector<Task>(DataManager&)> followUps = {})
+{
+    return APIUtils::RunOnStore(StoreRead<T>(store, path, std::move(keep), std::move(followUps)));
+}
