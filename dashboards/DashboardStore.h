@@ -41,7 +41,7 @@ public:
     virtual std::optional<CurrentSessionInfo> NextSession() const { return std::nullopt; }
     virtual QString TermsAddress() const { return {}; }
 
-    // How the training scene opens next; the anaglyph settings also forget the dashboard page.
+    // How the training scene opens next; the trainee dashboard then reopens on its home.
     virtual void EnterTraining(::TrainingSceneType) {}
     // The cached profile follows what the notices have just saved.
     virtual void MarkTermsAccepted() {}

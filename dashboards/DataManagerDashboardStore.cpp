@@ -91,7 +91,7 @@ void DataManagerDashboardStore::EnterTraining(::TrainingSceneType type)
     DataManager* d = DataManager::Instance();
     if (!d) return;
     d->TrainingSceneType = type;
-    if (type == ::TrainingSceneType::AnaglyphSettings) d->PreviousEnduserDashPage = EnduserDashboardPage::Home;
+    d->PreviousEnduserDashPage = EnduserDashboardPage::Home;
 }
 
 void DataManagerDashboardStore::MarkTermsAccepted()

@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "core/session/LogoutHelper.h"
 #include "core/session/SwitchDashboard.h"
+#include "core/session/TrainingLaunch.h"
 #include "dashboards/DashboardChrome.h"
 #include "dashboards/DashboardSection.h"
 #include "dashboards/DashboardStore.h"
@@ -92,7 +93,12 @@ void PopulateEndUserDashboard::Start() { Refresh(); }
 
 void PopulateEndUserDashboard::StartSession()
 {
-    DashboardStorePort::Get().EnterTraining(TrainingSceneType::Training);
+    DashboardStore& store = DashboardStorePort::Get();
+    const std::optional<UserInfo> profile = store.Profile();
+    const std::optional<CurrentSessionInfo> next = store.NextSession();
+    const int position = next && next->CurrentProgramInfo ? next->CurrentProgramInfo->iCurrentVXP : 0;
+    store.EnterTraining(TrainingLaunch::ModeForStart(profile ? profile->AnaglyphPreset : QString(),
+                                                     !store.Sessions().empty(), position));
     SceneManager::Get().LoadScene(SceneNames::Training);
 }
 

@@ -132,3 +132,38 @@ TEST_F(DashboardScenesTest, TheTileOpensTheAnaglyphSettings)
     EXPECT_EQ(data->PreviousEnduserDashPage, EnduserDashboardPage::Home);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Training);
 }
+
+TEST_F(DashboardScenesTest, TheStartOpensTheLaunchModeOfTheTraineesPresetSessionsAndProgram)
+{
+    SceneManager::Get().Register(SceneNames::Training, [](Scene&) {});
+    SignedInAs("END_USER");
+    CurrentProgramInfo program;
+    program.iCurrentVXP = 1;
+    data->NextSessionInfo = NextSessionInfo{};
+    data->NextSessionInfo->Data = CurrentSessionInfo{};
+    data->NextSessionInfo->Data->CurrentProgramInfo = program;
+    struct Row {
+        const char* name;
+        QString preset;
+        int sessions;
+        TrainingSceneType expected;
+    };
+    const Row rows[] = {
+        {"no display preset", "", 2, TrainingSceneType::InitialSetup},
+        {"newcomer at position 1", "VXO Anaglyph", 0, TrainingSceneType::Demo},
+        {"trained before", "VXO Anaglyph", 2, TrainingSceneType::Training},
+    };
+    for (const Row& row : rows) {
+        data->AllUserInfo->Data->AnaglyphPreset = row.preset;
+        AllSessionsData sessions;
+        sessions.Sessions.resize(static_cast<std::size_t>(row.sessions));
+        data->SetSessionsData(sessions);
+        auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
+        ASSERT_TRUE(page) << row.name;
+        data->PreviousEnduserDashPage = EnduserDashboardPage::IndividualStats;
+        page->startSessionButton->onClick.Invoke();
+        EXPECT_EQ(data->TrainingSceneType, row.expected) << row.name;
+        EXPECT_EQ(data->PreviousEnduserDashPage, EnduserDashboardPage::Home) << row.name;
+        EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Training) << row.name;
+    }
+}
