@@ -1,12 +1,14 @@
 #include "app/AppScenes.h"
 
 #include "core/SceneNames.h"
+#include "core/data/DataManager.h"
 #include "login/LoginScreen.h"
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "dashboards/notices/StartupPopupViews.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/GlArenaView.h"
+#include "session/entry/SessionScene.h"
 #include "training/scene/TrainingScene.h"
 
 // The organisation dashboard hosts the pages of programs/, stats/ and admin/; their builders
@@ -29,5 +31,7 @@ void RegisterScenes()
     });
     // Only the training scene draws with OpenGL; its view lives as long as the scene.
     TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
-    scenes.Register(SceneNames::Training, [](Scene& scene) { TrainingScene::Build(scene); });
+    // The session around the exercise picks what the scene starts with.
+    scenes.Register(SceneNames::Training,
+                    [](Scene& scene) { SessionScene::Build(scene, DataManager::Instance()); });
 }

@@ -101,6 +101,11 @@ int main(int argc, char** argv)
         return 1;
     }
     data.TrainingSceneType = TrainingSceneType::Training;
+    // The first session mode, as the scene's entry runs it.
+    if (const auto& next = data.NextSessionInfo->Data; next && !next->CurrentSessionGroup.empty()) {
+        const auto& modes = next->CurrentSessionGroup.front().aVXe;
+        if (modes && !modes->empty()) data.SetUpcomingExercise(modes->front());
+    }
     data.ConfigData.RenderingMode = mode;
 
     QMainWindow window;

@@ -36,20 +36,14 @@ ViewMaker& Maker()
 
 void SetViewMaker(ViewMaker maker) { Maker() = std::move(maker); }
 
-Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
+Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store, SessionParts session)
 {
     QWidget* root = scene.View();
     root->setObjectName(QStringLiteral("TrainingView"));
     auto* layout = new QGridLayout(root);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    // A program session runs its group's first session mode.
     if (!store) store = std::make_shared<DataManagerTrainingStore>();
-    if (store->TrainingSceneType() == TrainingSceneType::Training) {
-        const std::vector<CurrentSessionGroup> groups = store->SessionGroups();
-        if (!groups.empty() && groups.front().aVXe && !groups.front().aVXe->empty())
-            store->SetUpcomingExercise(groups.front().aVXe->front());
-    }
 
     Parts parts;
     auto* host = new EngineObject(QStringLiteral("ExerciseScene"), scene.Root());
@@ -117,9 +111,15 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store)
     // The session's record and its end: the results step, the submission and its failure.
     parts.recorder = Engine::AddComponent<RecordedDataManager>(host);
     ports.recorder = parts.recorder;
-    parts.flow = std::make_shared<SessionEndFlow>(root, parts.hud, parts.recorder,
-                                                  mode == TrainingSceneType::OpenTraining);
-    ports.flow = parts.flow;
+    if (session.flow) {
+        ports.flow = std::move(session.flow);
+    } else {
+        parts.flow = std::make_shared<SessionEndFlow>(root, parts.hud, parts.recorder,
+                                                      mode == TrainingSceneType::OpenTraining);
+        ports.flow = parts.flow;
+    }
+    ports.probe = std::move(session.probe);
+    ports.warmUp = std::move(session.warmUp);
     ports.hud = std::make_shared<SceneHud>(parts.presenter, parts.hud);
     ports.pointer = std::make_shared<ArenaViewPointer>(parts.presenter);
     parts.presenter->SetContainer(parts.protocol->SharedContainerTransform());

@@ -16,9 +16,12 @@ class ExecuteProtocol;
 class ExerciseManager;
 class RecordedDataManager;
 class SessionEndFlow;
+class SessionFlow;
 class SwitchRenderCamera;
 class Scene;
 class TrainingDataStore;
+class TransferProbe;
+class WarmUpPopup;
 class QWidget;
 
 namespace TrainingScene {
@@ -36,6 +39,14 @@ struct Parts {
     std::shared_ptr<SessionEndFlow> flow;
     std::shared_ptr<ArenaBallSet> balls;
 };
-// store: the controller's data store (the persistent one when none is given).
-Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store = nullptr);
+// What the session around the exercise hands it; each one missing takes the controller's
+// default (the flow: the scene's own end of a run).
+struct SessionParts {
+    std::shared_ptr<SessionFlow> flow;
+    std::shared_ptr<TransferProbe> probe;
+    std::shared_ptr<WarmUpPopup> warmUp;
+};
+// store: the controller's data store (the persistent one when none is given). The exercise
+// runs the exercise data as they are: the launching screen or the scene's entry chose them.
+Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store = nullptr, SessionParts session = {});
 }

@@ -9,7 +9,7 @@
 #include "engine/render/ArenaRenderer.h"
 #include "engine/render/GlArenaView.h"
 #include "engine/widgets/Label.h"
-#include "tests/core/data/DataFixture.h"
+#include "tests/training/scene/DrawnSceneFixture.h"
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
 #include "training/balls/ArenaBallSet.h"
@@ -45,49 +45,25 @@ int Colours(const QImage& image, QRect region)
 
 int Brightness(QColor c) { return c.red() + c.green() + c.blue(); }
 
-class SceneScreenshotTest : public DataFixture {
+class SceneScreenshotTest : public DrawnSceneFixture {
 protected:
-    static constexpr double Frame = 1.0 / 30;
     static constexpr QSize WindowSize{1280, 720};
 
     void SetUp() override
     {
-        if (!CanRenderGl33()) GTEST_SKIP() << "no OpenGL 3.3 display";
-        DataFixture::SetUp();
-        Input::Install();
-        Input::ResetForTests();
-        AudioProfiles::Current() = AudioProfiles::Packaged();
-        PersistentAudioHelper::ResetForTests();
-        PersistentAudioHelper::SetDataFolder(folder.path());
-        PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
-        Time::SetTimeScale(1);
-        DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
-        ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
-        StartDataManager();
-        data->SetAuthUserData(Auth("usr-1001", "END_USER", "demo-access-usr-1001"));
-        bool fetched = false;
-        data->RunTask(data->FetchUserData(true, [&] { fetched = true; }));
-        ASSERT_TRUE(Pump([&] { return fetched; }, 10000));
-        ASSERT_TRUE(data->NextSessionInfo && data->NextSessionInfo->Data) << "the demo trainee has a next session";
-        TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
+        DrawnSceneFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         SceneManager::Get().Register(SceneNames::Training,
                                      [this](Scene& scene) { parts = TrainingScene::Build(scene); });
     }
-    void TearDown() override
-    {
-        DisplaySettingsPort::Reset();
-        if (IsSkipped()) return;
-        TrainingScene::SetViewMaker({});
-        DataFixture::TearDown();
-        PersistentAudioHelper::ResetForTests();
-        Input::ResetForTests();
-        Time::SetTimeScale(1);
-    }
-
-    // Enters the scene as the dashboard's start button does, in the configured display mode.
+    // Enters the scene as the dashboard's start button and the scene's entry do, in the configured
+    // display mode.
     void Enter(const QString& renderingMode, const QString& anaglyphPreset = {})
     {
         data->TrainingSceneType = TrainingSceneType::Training;
+        // The session's first session mode, as the scene's entry runs it.
+        const CurrentSessionGroup& group = data->NextSessionInfo->Data->CurrentSessionGroup.front();
+        data->SetUpcomingExercise(group.aVXe->front());
         data->ConfigData.RenderingMode = renderingMode;
         if (data->AllUserInfo && data->AllUserInfo->Data) data->AllUserInfo->Data->AnaglyphPreset = anaglyphPreset;
         window = CurrentScene().View()->window();
@@ -99,15 +75,6 @@ protected:
         view = qobject_cast<GlArenaView*>(parts.presenter->View()->Widget());
         ASSERT_TRUE(view);
         QApplication::processEvents();
-    }
-    // Frames on the hand clock with the event loop's turn between them (layouts, paints), as
-    // in the program.
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            Step(Frame);
-            QApplication::processEvents();
-        }
     }
     ExecuteProtocol& Protocol() { return *parts.protocol; }
     QString State() const
@@ -139,14 +106,7 @@ protected:
         Input::InjectMouseUp(Qt::LeftButton);
         Frames(1);
     }
-    QImage Shot(const char* name)
-    {
-        QApplication::processEvents();
-        const QImage image = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QDir().mkpath(APP_SCREENSHOT_DIR);
-        EXPECT_TRUE(image.save(QString(APP_SCREENSHOT_DIR "/scene-%1.png").arg(name)));
-        return image;
-    }
+    QImage Shot(const char* name) { return DrawnSceneFixture::Shot(QStringLiteral("scene-") + name); }
     // Where an arena point is in the window's picture.
     QPoint Pixel(const QImage& image, QVector3D arenaPoint) const
     {
@@ -169,9 +129,7 @@ protected:
     QRect ViewRect() const { return QRect(view->mapTo(window, QPoint(0, 0)), view->size()); }
     bool ShownOnScreen(QWidget* w) const { return w && w->isVisibleTo(window) && !w->visibleRegion().isEmpty(); }
 
-    QTemporaryDir folder;
     TrainingScene::Parts parts;
-    QPointer<QWidget> window;
     QPointer<GlArenaView> view;
 };
 }

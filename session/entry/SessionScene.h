@@ -1,0 +1,34 @@
+#pragma once
+// "Scenes/TrainingScene" as a session runs it: the training engine's scene with the session's
+// flow, probe and warm-up, and the entry that starts what the launch mode asks for. Until the
+// entry has picked, the exercise and the screens stay inactive.
+#include "training/scene/TrainingScene.h"
+
+#include <QPointer>
+#include <memory>
+
+class DataManager;
+class PostDemoPopup;
+class PreDemoPopup;
+class QWidget;
+class Scene;
+class TrainingSceneMode;
+
+namespace SessionScene {
+// The session's screens that the scene holds; each one missing is logged when its mode comes.
+struct Screens {
+    std::shared_ptr<SessionFlow> flow;  // none: the training scene's own end of a run
+    std::shared_ptr<TransferProbe> probe;
+    std::shared_ptr<WarmUpPopup> warmUp;
+    std::shared_ptr<PreDemoPopup> preDemo;
+    std::shared_ptr<PostDemoPopup> postDemo;
+};
+
+struct Parts {
+    TrainingScene::Parts training;
+    QPointer<TrainingSceneMode> entry;
+    QPointer<QWidget> loader;
+};
+
+Parts Build(Scene& scene, DataManager* data, Screens screens = {});
+}

@@ -1,0 +1,185 @@
+#include "session/entry/TrainingSceneMode.h"
+
+#include "core/data/DataManager.h"
+#include "core/edit/DataEditManager.h"
+#include "core/edit/WriteCall.h"
+#include "core/session/TrainingLaunch.h"
+#include "core/tours/TourTriggers.h"
+#include "engine/core/EngineObject.h"
+#include "engine/core/SceneManager.h"
+#include "session/entry/DemoPopups.h"
+#include "training/controller/SessionPopups.h"
+#include "training/display/SwitchRenderCamera.h"
+
+#include <QDebug>
+#include <QUuid>
+#include <QWidget>
+
+namespace {
+void Activate(QObject* object, bool active = true)
+{
+    if (object) Engine::SetActive(object, active);
+}
+
+bool IsAssessment(const DataManager& data)
+{
+    const auto& next = data.NextSessionInfo;
+    return next && next->Data && next->Data->CurrentProgramInfo && next->Data->CurrentProgramInfo->IsAssessment;
+}
+}
+
+void TrainingSceneMode::Start()
+{
+    if (!data) {
+        qWarning("The training scene has no data store: nothing is started");
+        return;
+    }
+    Enter(data->TrainingSceneType);
+}
+
+void TrainingSceneMode::Enter(TrainingSceneType mode)
+{
+    switch (mode) {
+    case TrainingSceneType::InitialSetup: StartInitialSetup(); break;
+    case TrainingSceneType::Demo: StartDemo(); break;
+    case TrainingSceneType::Training: StartTraining(); break;
+    case TrainingSceneType::AnaglyphSettings:
+        if (_anaglyphTweaker) Activate(_anaglyphTweaker);
+        else qWarning("The anaglyph settings screen is missing from the training scene");
+        break;
+    case TrainingSceneType::OpenTraining: StartOpenTraining(); break;
+    case TrainingSceneType::WarmUp: StartWarmUp(); break;
+    case TrainingSceneType::EADPreview:
+        if (_eadPreview) Activate(_eadPreview);
+        else qWarning("The questionnaire preview is not part of the training scene yet");
+        break;
+    default: qWarning() << "Unknown launch mode" << static_cast<int>(mode) << "; nothing is started"; break;
+    }
+}
+
+void TrainingSceneMode::StartInitialSetup()
+{
+    ActivateExercise();
+    QPointer<TrainingSceneMode> self(this);
+    EventSequence tour(SequenceTrigger::RenderSettings);
+    tour.IsBypassCount = true;
+    tour.OnOptionSelect = [self](int index) {
+        if (self) self->OnRenderOptionSelected(index);
+    };
+    tour.OnClose = [self](bool closed) {
+        if (self) self->OnSetUpClosed(closed);
+    };
+    TourTriggersPort::Get().TriggerEvent(std::move(tour));
+}
+
+void TrainingSceneMode::OnRenderOptionSelected(int index)
+{
+    selectedRenderIndex = index;
+    const RenderingMode mode = RenderingModes::FromSetupIndex(index);
+    // Written here as well: the switch writes nothing when the mode is already current.
+    if (data) data->ConfigData.RenderingMode = RenderingModes::ConfigText(mode);
+    if (renderCamera) renderCamera->SwitchCameraMode(mode);
+}
+
+void TrainingSceneMode::OnSetUpClosed(bool)
+{
+    if (!data) return;
+    if (data->AllUserInfo && data->AllUserInfo->Data) data->AllUserInfo->Data->AnaglyphPreset = DefaultAnaglyphPreset;
+    // On the write hub: the reload below ends this scene's tasks, not the hub's.
+    if (DataEditManager* hub = DataEditManager::Instance())
+        WriteCall::StartOnHub(hub->EditUserAnaglyphPreset(DefaultAnaglyphPreset));
+    else qWarning("No write hub: the display preset is not saved");
+    ReloadScene(TrainingLaunch::ModeAfterSetUp(*data));
+}
+
+void TrainingSceneMode::StartDemo()
+{
+    Activate(_loader);
+    if (_postDemo) _postDemo->OnSubmit = [] { TourTriggersPort::Get().NextStep(); };
+    QPointer<TrainingSceneMode> self(this);
+    EventSequence tour(SequenceTrigger::HowTo);
+    tour.Parameters = Json{{"name", data && IsAssessment(*data) ? "assessment" : "train"}};
+    tour.IsBypassCount = true;
+    tour.OnStart = [self] {
+        if (self) self->OnDemoStarted();
+    };
+    tour.OnClose = [self](bool closed) {
+        if (self) self->OnDemoClosed(closed);
+    };
+    tour.OnActionList = {[self] {
+        if (self && self->_preDemo) {
+            self->_preDemo->ShowPopup();
+            return;
+        }
+        // Without the popup there is nothing to wait for at this step.
+        qWarning("The pre-demo popup is not part of the training scene yet: the demo tour goes on");
+        TourTriggersPort::Get().NextStep();
+    }};
+    TourTriggersPort::Get().TriggerEvent(std::move(tour));
+}
+
+void TrainingSceneMode::OnDemoStarted() { Activate(_loader, false); }
+
+void TrainingSceneMode::OnDemoClosed(bool) { ReloadScene(TrainingSceneType::Training); }
+
+void TrainingSceneMode::StartTraining()
+{
+    if (_preTraining) {
+        Activate(_wizardsPanel);
+        Activate(_preTraining);
+        return;
+    }
+    // Until the pre-session wizard is part of the scene, the session runs its first group's
+    // first session mode.
+    qWarning("The pre-session wizard is not part of the training scene yet: the first session mode starts");
+    const auto& next = data->NextSessionInfo;
+    if (next && next->Data && !next->Data->CurrentSessionGroup.empty()) {
+        const CurrentSessionGroup& group = next->Data->CurrentSessionGroup.front();
+        if (group.aVXe && !group.aVXe->empty()) data->SetUpcomingExercise(group.aVXe->front());
+    }
+    ActivateExercise();
+}
+
+void TrainingSceneMode::StartOpenTraining()
+{
+    data->CurrentSessionID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    Activate(_wizardsPanel, false);
+    ActivateExercise();
+}
+
+void TrainingSceneMode::StartWarmUp()
+{
+    Activate(_wizardsPanel, false);
+    if (!_warmpUp) {
+        qWarning("The warm-up popup is not part of the training scene yet: the warm-up starts as it is");
+        ActivateExercise();
+        return;
+    }
+    QPointer<TrainingSceneMode> self(this);
+    _warmpUp->OnSubmit = [self](int targets, float duration, float speed) {
+        if (self) self->OnWarmUpSubmitted(targets, duration, speed);
+    };
+    _warmpUp->ShowPopup();
+}
+
+void TrainingSceneMode::OnWarmUpSubmitted(int targets, float duration, float speed)
+{
+    if (!data) return;
+    data->CurrentSelectedData.iTargets = targets;
+    data->CurrentSelectedData.fTrialDuration = duration;
+    data->CurrentSelectedData.fInitial_Speed = speed;
+    ActivateExercise();
+}
+
+void TrainingSceneMode::ActivateExercise()
+{
+    if (_exercise) Activate(_exercise);
+    else qWarning("The training scene has no exercise to start");
+}
+
+void TrainingSceneMode::ReloadScene(TrainingSceneType mode)
+{
+    if (data) data->TrainingSceneType = mode;
+    SceneManager& scenes = SceneManager::Get();
+    scenes.LoadScene(scenes.ActiveSceneName());
+}
