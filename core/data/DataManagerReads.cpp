@@ -4,7 +4,6 @@
 
 #include "core/data/IOrganizationDashboard.h"
 #include "core/data/StoreRead.h"
-#include "core/data/TrackedCall.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
@@ -83,18 +82,20 @@ Task DataManager::GetLoginOrgInfo(Action callback, Action onFailed)
 
 Task DataManager::GetLoginEnduserInfo(Action callback, Action onFailed)
 {
-    QPointer<DataManager> self(this);
     auto state = std::make_shared<ReadState>();
-    auto outcome = std::make_shared<TrackedCall::Outcome>();
-    Task call = APIUtils::GET_API_Call<::AllUserInfo>(
-        this, QStringLiteral("Account/GetUserInfo"),
-        [self, state](::AllUserInfo reply) {
-            if (!self) return;
-            self->OnUserInfo(reply);
-            if (!state->failed) state->done = true;
-        },
-        [state](const HttpReply&) { state->failed = true; });
-    RunTask(TrackedCall::Run(std::move(call), outcome));
+    // On the store: a late reply still fills the profile after the wait below has given up.
+    RunTask([](QPointer<DataManager> self, std::shared_ptr<ReadState> state) -> Task {
+        const ApiResult<::AllUserInfo> reply =
+            co_await APIUtils::Get<::AllUserInfo>(QStringLiteral("Account/GetUserInfo"), CallOptions().Store(self.data()));
+        if (!self) co_return;
+        if (!reply) {
+            // An error reply fails the wait at once; an unreadable or dropped one lets it run out.
+            if (!reply.IsDropped() && !reply.Failure().unreadable) state->failed = true;
+            co_return;
+        }
+        self->OnUserInfo(reply.Value());
+        if (!state->failed) state->done = true;
+    }(this, state));
     co_await WaitForRead(state, LoginOrgInfoTimeoutSeconds, QStringLiteral("The user profile"), std::move(callback),
                          std::move(onFailed));
 }
@@ -105,30 +106,25 @@ void DataManager::LoadOrganizationInfo(Action callback, Action onFailed)
     IOrganizationDashboard* found = OrganizationDashboardPort::Current();
     QPointer<Behaviour> dashboard = OrganizationDashboardPort::CurrentComponent();
 
-    QPointer<DataManager> self(this);
-    const int loginCount = LoginCount;
-    auto outcome = std::make_shared<TrackedCall::Outcome>();
-    Task call = APIUtils::GET_API_Call<OrgInfoDataResult>(
-        this, QStringLiteral("admin/GetOrgDetails"),
-        [self, dashboard, found, callback, outcome](OrgInfoDataResult reply) {
-            // An envelope without the record keeps the one we have.
-            if (!self || !reply.Data) return;
-            outcome->delivered = true;
-            self->OrganizationInfo = std::move(reply.Data);
+    RunTask([](QPointer<DataManager> self, QPointer<Behaviour> dashboard, IOrganizationDashboard* found,
+               Action callback, Action onFailed) -> Task {
+        const ApiResult<OrgInfoDataResult> reply = co_await APIUtils::Get<OrgInfoDataResult>(
+            QStringLiteral("admin/GetOrgDetails"), CallOptions().Store(self.data()));
+        // Signed out meanwhile: the reply was dropped, and nobody waits for it.
+        if (!self || reply.IsDropped()) co_return;
+        // An envelope without the record keeps the one we have.
+        if (reply && reply.Value().Data) {
+            self->OrganizationInfo = reply.Value().Data;
             if (dashboard && !dashboard->IsDestroyed()) found->ShowOrgStats();
             if (callback) callback();
-        },
-        [outcome](const HttpReply&) { outcome->errored = true; });
-
-    RunTask([](Task call, std::shared_ptr<TrackedCall::Outcome> outcome, QPointer<DataManager> self, int loginCount,
-               Action onFailed) -> Task {
-        co_await TrackedCall::Run(std::move(call), outcome);
-        if (outcome->delivered || !self || self->LoginCount != loginCount) co_return;
+            co_return;
+        }
         qWarning("The organisation record could not be read");
         // The runner has already shown its toast for an error reply.
-        if (!outcome->errored) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
+        const bool errored = !reply && !reply.Failure().unreadable;
+        if (!errored) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
         if (onFailed) onFailed();
-    }(std::move(call), outcome, self, loginCount, std::move(onFailed)));
+    }(this, dashboard, found, std::move(callback), std::move(onFailed)));
 
     if (dashboard && !dashboard->IsDestroyed()) found->RefreshOrganizationHomeStats();
 }
@@ -179,27 +175,23 @@ std::vector<Task> DataManager::EADReads()
 
 void DataManager::PAPSignOn(Action callback)
 {
-    QPointer<DataManager> self(this);
-    auto outcome = std::make_shared<TrackedCall::Outcome>();
-    Task call = APIUtils::POST_API_Call<GenericResponse>(
-        this, QStringLiteral("Coach/PAPSSOLoginAsync"), QStringLiteral("{}"), {},
-        [self, outcome](GenericResponse reply) {
-            outcome->delivered = true;
-            if (IsSuccessResult(reply.Result) && !reply.Data.trimmed().isEmpty()) {
-                if (self && self->OpenURL) self->OpenURL(reply.Data);
+    RunTask([](QPointer<DataManager> self, Action callback) -> Task {
+        const ApiResult<GenericResponse> reply = co_await APIUtils::Post<GenericResponse>(
+            QStringLiteral("Coach/PAPSSOLoginAsync"), CallOptions().Json(QStringLiteral("{}")).Store(self.data()));
+        // Signed out meanwhile: the reply was dropped, and the caller's screen has gone with the sign-in.
+        if (reply.IsDropped()) co_return;
+        if (reply) {
+            if (IsSuccessResult(reply.Value().Result) && !reply.Value().Data.trimmed().isEmpty()) {
+                if (self && self->OpenURL) self->OpenURL(reply.Value().Data);
             } else {
                 ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
             }
-        },
-        [outcome](const HttpReply&) { outcome->errored = true; });
-    // The caller's busy state ends however the call ends.
-    const int loginCount = LoginCount;
-    RunTask([](Task call, std::shared_ptr<TrackedCall::Outcome> outcome, QPointer<DataManager> self, int loginCount,
-               Action callback) -> Task {
-        co_await TrackedCall::Run(std::move(call), outcome);
-        const bool current = self && self->LoginCount == loginCount;
-        if (!current) co_return;
-        if (!outcome->delivered && !outcome->errored) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
+        } else if (reply.Failure().unreadable) {
+            // The runner has shown its toast for an error reply, not for one it could not read.
+            ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
+        }
+        if (!self) co_return;
+        // The caller's busy state ends however the call ends.
         if (callback) callback();
-    }(std::move(call), outcome, self, loginCount, std::move(callback)));
+    }(this, std::move(callback)));
 }
