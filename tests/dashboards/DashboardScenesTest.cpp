@@ -161,7 +161,7 @@ TEST_F(DashboardScenesTest, TheStartOpensTheLaunchModeOfTheTraineesPresetSession
         auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
         ASSERT_TRUE(page) << row.name;
         data->PreviousEnduserDashPage = EnduserDashboardPage::IndividualStats;
-        page->startSessionButton->onClick.Invoke();
+        page->view.startSessionButton->onClick.Invoke();
         EXPECT_EQ(data->TrainingSceneType, row.expected) << row.name;
         EXPECT_EQ(data->PreviousEnduserDashPage, EnduserDashboardPage::Home) << row.name;
         EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Training) << row.name;
