@@ -5,6 +5,7 @@
 #include "ui/charts/LineChart.h"
 
 #include <QCoreApplication>
+#include <QLineSeries>
 #include <QValueAxis>
 
 namespace {
@@ -139,4 +140,43 @@ TEST_F(LineChartTest, DraggingAScrollableChartPansItAndKeysScrollIt)
     QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QCoreApplication::sendEvent(chart, &left);
     EXPECT_NEAR(chart->HorizontalScrolling(), 9, 1e-9);
+}
+
+TEST_F(LineChartTest, AHoveredLineWithAHoverEffectThickensAndLabelSizesReachTheAxes)
+{
+    LineChart* chart = MakeChart();
+    ChartCategoryStyle hover;
+    hover.line = ChartStyles::UserLine(ChartStyles::UserLook::Normal);
+    hover.hoverEffect = true;
+    ChartCategoryStyle plain = hover;
+    plain.hoverEffect = false;
+    chart->StartBatch();
+    chart->AddCategory("User1", ChartCategoryKind::Line, hover);
+    chart->AddCategory("User2", ChartCategoryKind::Line, plain);
+    for (int i = 1; i <= 4; ++i) {
+        chart->AddPoint("User1", QPointF(i, 2));
+        chart->AddPoint("User2", QPointF(i, 6));
+    }
+    chart->SetAutomaticView(ChartAxis::Vertical, false);
+    chart->SetViewSize(ChartAxis::Vertical, 8);
+    chart->SetLabelSizes(ChartAxis::Horizontal, 1, 1);
+    chart->SetLabelSizes(ChartAxis::Vertical, 15, 9);
+    chart->EndBatch();
+    Settle();
+    auto width = [&](int index) {
+        return static_cast<QLineSeries*>(chart->chart()->series().at(index))->pen().widthF();
+    };
+    const double rest = width(0);
+    QWidget* area = chart->viewport();
+    Mouse::Move(area, chart->ValueToWidget(QPointF(2.5, 2)).toPoint());
+    EXPECT_EQ(chart->HoveredLine(), "User1");
+    EXPECT_GT(width(0), rest);
+    Mouse::Move(area, chart->ValueToWidget(QPointF(2.5, 6)).toPoint());
+    EXPECT_EQ(chart->HoveredLine(), "User2");
+    EXPECT_DOUBLE_EQ(width(0), rest);
+    EXPECT_DOUBLE_EQ(width(1), rest) << "no hover effect";
+
+    EXPECT_EQ(chart->AxisX()->labelsFont().pixelSize(), 1);
+    EXPECT_EQ(chart->AxisY()->labelsFont().pixelSize(), 15);
+    EXPECT_EQ(chart->AxisY()->titleFont().pixelSize(), 9);
 }
