@@ -15,20 +15,21 @@ void PopupTermsAndConditions::ShowPopup()
     DashboardStore& store = DashboardStorePort::Get();
     if (!store.Api()) return;
     if (_termsAndConditionsURL.isEmpty()) _termsAndConditionsURL = store.TermsAddress();
-    QPointer<PopupTermsAndConditions> self(this);
-    store.RunTask(APIUtils::GET_API_Call<QString>(
-        _termsAndConditionsURL,
-        [self](QString text) {
-            if (!self) return;
-            if (self->_termsAndConditions) self->_termsAndConditions->SetText(text);
-            if (self->SubmitButton) self->SubmitButton->SetInteractable(true);
-            if (self->_loadingIcon) Engine::SetActive(self->_loadingIcon, false);
-            if (self->_popupScrollScaler) self->_popupScrollScaler->RefreshPopupScrollSize(false, -1, 1);
-        },
-        [self](const HttpReply&) {
-            if (self && self->_loadingIcon) Engine::SetActive(self->_loadingIcon, false);
-        },
-        false, true));
+    StartTask(LoadTerms());
+}
+
+Task PopupTermsAndConditions::LoadTerms()
+{
+    // The popup's own task: closed meanwhile, it reads nothing more.
+    const ApiResult<QString> text =
+        co_await APIUtils::Get<QString>(_termsAndConditionsURL, CallOptions().Store(nullptr));
+    if (text.IsDropped() || (!text && text.Failure().unreadable)) co_return;
+    if (text) {
+        if (_termsAndConditions) _termsAndConditions->SetText(text.Value());
+        if (SubmitButton) SubmitButton->SetInteractable(true);
+    }
+    if (_loadingIcon) Engine::SetActive(_loadingIcon, false);
+    if (text && _popupScrollScaler) _popupScrollScaler->RefreshPopupScrollSize(false, -1, 1);
 }
 
 void PopupTermsAndConditions::Submit()

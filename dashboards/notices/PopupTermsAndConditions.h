@@ -2,6 +2,7 @@
 // The terms popup of the first dashboard visit: loads the terms text, records the acceptance
 // with the service; cancelling signs out (or, for an administrator looking at a trainee's
 // dashboard, returns to the organisation dashboard).
+#include "engine/core/Task.h"
 #include "engine/widgets/Label.h"
 #include "ui/popups/PopupManager.h"
 
@@ -21,4 +22,7 @@ public:
 
 protected:
     void Submit() override;
+
+private:
+    Task LoadTerms();
 };
