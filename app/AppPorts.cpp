@@ -10,6 +10,7 @@
 #include "dashboards/DataManagerDashboardStore.h"
 #include "login/DataManagerLoginStore.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
+#include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/localstore/DataManagerKeptSessionStore.h"
 #include "training/results/DataManagerResultsStore.h"
 #include "ui/cursor/PointerCursor.h"
@@ -44,6 +45,7 @@ void SetupPorts()
     DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
     DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
     KeptSessionStorePort::Install(std::make_shared<DataManagerKeptSessionStore>());
+    TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());
     // The remote configuration asks the insider switch, which caches the marker file's answer.
     BetaTesterPort::Install(std::make_shared<InsiderFlag>());
     SetupToolkitPorts();

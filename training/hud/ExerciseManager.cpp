@@ -1,7 +1,6 @@
 #include "training/hud/ExerciseManager.h"
 
 #include "core/SceneNames.h"
-#include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -12,6 +11,7 @@
 #include "training/controller/ExecuteProtocol.h"
 #include "training/controller/LaunchModes.h"
 #include "training/display/SwitchRenderCamera.h"
+#include "training/hud/TrainingExitStore.h"
 #include "training/states/TrialMovementState.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupConfirm.h"
@@ -192,8 +192,7 @@ void ExerciseManager::Start()
 {
     const TrainingSceneType mode = SceneType();
     if (LaunchModes::IsTraining(mode) && PointerCursor::Instance()) {
-        DataManager* d = DataManager::Instance();
-        const bool anaglyph = d && d->ConfigData.RenderingMode == QLatin1String("Anaglyph");
+        const bool anaglyph = TrainingExitPort::Get().RenderingMode() == QLatin1String("Anaglyph");
         PointerCursor::Instance()->SetCursorForScene(anaglyph ? QStringLiteral("Exercise3D")
                                                               : QStringLiteral("Exercise"));
     }
@@ -380,41 +379,29 @@ void ExerciseManager::ExitExerciseIncomplete()
 void ExerciseManager::ReturnToDashboard()
 {
     if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursorForScene(QStringLiteral("Dashboard"));
-    DataManager* data = DataManager::Instance();
-    if (!data || data->PreviousDashPage == DashboardPage::Enduser) {
+    TrainingExitStore& store = TrainingExitPort::Get();
+    if (!store.HasStore() || store.ReturnsToTraineeDashboard()) {
         Time::SetTimeScale(1);
         SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
         return;
     }
-    QPointer<DataManager> store(data);
-    data->LoadSceneAsync(SceneNames::OrganizationDashboard, [store](std::function<void()> allowActivation) {
-        if (!store) return;
-        store->RunTask(store->FetchUserData(
-            false,
-            [allowActivation] {
-                Time::SetTimeScale(1);
-                if (allowActivation) allowActivation();
-            },
-            store->ImpersonatingUser));
-    });
+    store.LoadOrganisationDashboard([] { Time::SetTimeScale(1); });
 }
 
 void ExerciseManager::ReturnToDashboardWithFreshData()
 {
-    DataManager* data = DataManager::Instance();
-    if (data && data->PreviousDashPage == DashboardPage::Enduser) ExitApp();
+    const TrainingExitStore& store = TrainingExitPort::Get();
+    if (store.HasStore() && store.ReturnsToTraineeDashboard()) ExitApp();
     else ReturnToDashboard();
 }
 
 void ExerciseManager::ExitApp()
 {
     Time::SetTimeScale(1);
-    DataManager* data = DataManager::Instance();
-    if (!data) return;
-    data->RunTask(data->GetEnduserDashboardData([] {
+    TrainingExitPort::Get().RefreshTraineeData([] {
         if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursorForScene(QStringLiteral("Dashboard"));
         SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
-    }));
+    });
 }
 
 // The panel goes with the marks: an empty panel would stay on screen otherwise.

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
+#include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/results/DataManagerResultsStore.h"
 #include "training/states/IProtocolTrialStates.h"
 
@@ -17,11 +18,13 @@ void TrainingFixture::InstallTrainingEnvironment(const QString& dataFolder)
     PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
     Time::SetTimeScale(1);
     ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
+    TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());
 }
 
 void TrainingFixture::ResetTrainingEnvironment()
 {
     ResultsStorePort::Reset();
+    TrainingExitPort::Reset();
     PersistentAudioHelper::ResetForTests();
     Input::ResetForTests();
     Time::SetTimeScale(1);

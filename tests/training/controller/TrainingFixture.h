@@ -16,7 +16,8 @@
 class TrainingFixture : public EngineFixture {
 public:
     // Input, the packaged audio profiles and the silent player, game time at 1, the results
-    // step's port onto the data store: what a training scene needs in a test; the reset undoes it.
+    // step's and the HUD's ways out onto the data store: what a training scene needs in a test;
+    // the reset undoes it.
     static void InstallTrainingEnvironment(const QString& dataFolder);
     static void ResetTrainingEnvironment();
 

@@ -18,6 +18,7 @@
 #include "training/audio/PersistentAudioHelper.h"
 #include "training/display/AnaglyphTweaker.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
+#include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/display/PopupAnaglyphSetup.h"
 #include "training/display/SwitchRenderCamera.h"
 #include "training/scene/TrainingScene.h"
@@ -53,6 +54,7 @@ protected:
     {
         DataFixture::SetUp();
         DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
+        TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());
         Singleton<DataEditManager>::ResetForTests();
         StartDataManager();
         data->ConfigData.WebserviceURL = QString::fromStdString(service.BaseUrl());
@@ -77,6 +79,7 @@ protected:
     {
         TourTriggersPort::Reset();
         DisplaySettingsPort::Reset();
+        TrainingExitPort::Reset();
         SceneMaterials::ResetAll();
         PersistentAudioHelper::ResetForTests();
         DataFixture::TearDown();

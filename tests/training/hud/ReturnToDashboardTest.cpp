@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "tests/core/data/DataFixture.h"
 #include "tools/fakeservice/DemoService.h"
+#include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/hud/ExerciseManager.h"
 #include "ui/cursor/PointerCursor.h"
 
@@ -14,6 +15,7 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
+        TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());
         ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
         StartDataManager();
         QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(),
@@ -27,6 +29,7 @@ protected:
     {
         QObject::disconnect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(), nullptr);
         Time::SetTimeScale(1);
+        TrainingExitPort::Reset();
         DataFixture::TearDown();
     }
     QStringList loaded;

@@ -11,6 +11,7 @@
 #include "training/audio/AudioProfiles.h"
 #include "training/audio/PersistentAudioHelper.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
+#include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/scene/TrainingScene.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ protected:
         PersistentAudioHelper::SetPlayerFactory([] { return std::make_unique<SilentAudioPlayer>(); });
         Time::SetTimeScale(1);
         DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
+        TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());
         ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
         StartDataManager();
         data->SetAuthUserData(Auth("usr-1001", "END_USER", "demo-access-usr-1001"));
@@ -47,6 +49,7 @@ protected:
     void TearDown() override
     {
         DisplaySettingsPort::Reset();
+        TrainingExitPort::Reset();
         if (IsSkipped()) return;
         TrainingScene::SetViewMaker({});
         DataFixture::TearDown();
