@@ -10,7 +10,11 @@ target_link_libraries for the tools). An include "x/..." in a source file is rej
   - x is any other lower folder that the includer's DEPENDS do not reach, directly or through
     the DEPENDS of the folders they name.
 app/ is the top and composes everything, so only rule one applies to it. Tests, tools' mains
-and benchmarks are not checked. Exit status 1 lists the offending lines.
+and benchmarks are not checked.
+
+A feature reaches the data store only through its port: outside its port adapters (the files
+named DataManager...Store or DataManager...Services), no source in a feature folder calls DataManager::Instance.
+Exit status 1 lists the offending lines.
 """
 import pathlib
 import re
@@ -18,6 +22,8 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 COMMENT = re.compile(r"#[^\n]*")
+STORE_CALL = re.compile(r"\bDataManager::Instance\b")
+PORT_ADAPTER = re.compile(r"^DataManager\w*(Store|Services)\.(cpp|h)$")
 FIRST_FEATURE_AFTER = "core"
 LAST_FEATURE_BEFORE = "tools/fakeservice"
 
@@ -104,6 +110,10 @@ def check(root):
             if "/main/" in relative:
                 continue  # a tool's executable, not its library
             text = path.read_text(encoding="utf-8", errors="replace")
+            if layer in features and not PORT_ADAPTER.match(path.name):
+                for m in STORE_CALL.finditer(text):
+                    line_no = text.count("\n", 0, m.start()) + 1
+                    problems.append(f"{relative}:{line_no}: DataManager::Instance in {layer}/ outside its port adapter")
             for m in INCLUDE.finditer(text):
                 target = owner(layers, m.group(1))
                 if target is None or target == layer:
