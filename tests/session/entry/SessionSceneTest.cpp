@@ -14,6 +14,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tools/fakeservice/DemoService.h"
 #include "training/controller/ExecuteProtocol.h"
+#include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/hud/ExerciseManager.h"
 #include "ui/popups/PopupConfirm.h"
 
@@ -28,6 +29,7 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
+        TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());
         ASSERT_TRUE(DemoService::Install(service, kDemo).Ok());
         StartDataManager();
         SceneManager::Get().Register(SceneNames::Training, [this](Scene& scene) {
@@ -44,6 +46,7 @@ protected:
     {
         QObject::disconnect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(), nullptr);
         Time::SetTimeScale(1);
+        TrainingExitPort::Reset();
         DataFixture::TearDown();
     }
     // Signs in as a demo account and reads its data as the sign-in does.
