@@ -6,6 +6,7 @@
 #include "engine/core/Port.h"
 #include "engine/core/Task.h"
 #include "records/AuthData.h"
+#include "records/DashboardPages.h"
 #include "records/ExerciseRecords.h"
 #include "records/OrgRecords.h"
 #include "records/SessionData.h"
@@ -43,6 +44,8 @@ public:
 
     // How the training scene opens next; the trainee dashboard then reopens on its home.
     virtual void EnterTraining(::TrainingSceneType) {}
+    // The dashboard that the training scene's ways out return to (each sets itself when it opens).
+    virtual void SetReturnPage(DashboardPage) {}
     // The cached profile follows what the notices have just saved.
     virtual void MarkTermsAccepted() {}
     virtual void MarkPasswordChanged() {}

@@ -94,6 +94,11 @@ void DataManagerDashboardStore::EnterTraining(::TrainingSceneType type)
     d->PreviousEnduserDashPage = EnduserDashboardPage::Home;
 }
 
+void DataManagerDashboardStore::SetReturnPage(DashboardPage page)
+{
+    if (DataManager* d = DataManager::Instance()) d->PreviousDashPage = page;
+}
+
 void DataManagerDashboardStore::MarkTermsAccepted()
 {
     if (UserInfo* profile = CachedProfile()) profile->bAcceptedTerms = true;

@@ -19,6 +19,7 @@ public:
     std::optional<CurrentSessionInfo> NextSession() const override;
     QString TermsAddress() const override;
     void EnterTraining(::TrainingSceneType type) override;
+    void SetReturnPage(DashboardPage page) override;
     void MarkTermsAccepted() override;
     void MarkPasswordChanged() override;
     void ReturnAdministrator() override;

@@ -89,7 +89,12 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     return page;
 }
 
-void PopulateEndUserDashboard::Start() { Refresh(); }
+// The ways out of the training scene come back here.
+void PopulateEndUserDashboard::Start()
+{
+    DashboardStorePort::Get().SetReturnPage(DashboardPage::Enduser);
+    Refresh();
+}
 
 void PopulateEndUserDashboard::StartSession()
 {

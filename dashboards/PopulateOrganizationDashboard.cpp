@@ -86,6 +86,8 @@ void PopulateOrganizationDashboard::Awake() { OrganizationDashboardPort::Registe
 
 void PopulateOrganizationDashboard::Start()
 {
+    // The ways out of the training scene come back here.
+    DashboardStorePort::Get().SetReturnPage(DashboardPage::Organization);
     const SignedInUser user = SignedInUser::From(DashboardStorePort::Get());
     chrome->ShowUser(user);
     view.profile->Show(user, QStringLiteral("Welcome back"));

@@ -22,6 +22,7 @@ public:
     static bool GetMouseButtonUp(Qt::MouseButton button);
     static bool AnyKey();      // any key or mouse button held
     static bool AnyKeyDown();  // any key or mouse button went down this frame
+    static bool AnyKeyboardKey();  // any key held (no mouse button)
     // Any key, button, pointer move or scroll this frame (the idle timer's "still here").
     static bool AnyInputThisFrame();
 

@@ -63,7 +63,15 @@ void Selectable::Select()
     QPointer<Selectable> self(this);  // a selection listener may destroy the control
     FocusSystem::Get().SetSelected(this);
     if (!self || !IsSelected()) return;
+    if (!_keyboardFocusable) return;
     if (QWidget* keys = KeyboardTarget(); keys && !keys->hasFocus()) keys->setFocus(Qt::OtherFocusReason);
+}
+
+void Selectable::SetKeyboardFocusable(bool on)
+{
+    _keyboardFocusable = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    if (!on && hasFocus()) clearFocus();
 }
 
 void Selectable::UpdateTransition(bool instant)

@@ -46,6 +46,10 @@ public:
     void Select();
     // The widget that takes the keyboard for this control (the editor inside a field).
     virtual QWidget* KeyboardTarget() { return this; }
+    // A control that is only ever pressed with the pointer (while something else owns the
+    // keys) never takes the keyboard focus, neither from the window nor from a press.
+    void SetKeyboardFocusable(bool on);
+    bool KeyboardFocusable() const { return _keyboardFocusable; }
 
     // FocusSystem notices.
     virtual void OnSelect() {}
@@ -71,4 +75,5 @@ private:
     bool _hover = false;
     bool _pressed = false;
     bool _transitionSet = false;
+    bool _keyboardFocusable = true;
 };

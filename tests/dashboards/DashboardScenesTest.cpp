@@ -167,3 +167,16 @@ TEST_F(DashboardScenesTest, TheStartOpensTheLaunchModeOfTheTraineesPresetSession
         EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Training) << row.name;
     }
 }
+
+// The training scene's ways out go back to the dashboard that opened last.
+TEST_F(DashboardScenesTest, EachDashboardSetsThePageTheTrainingSceneReturnsTo)
+{
+    SignedInAs("ORG_ADMIN");
+    data->PreviousDashPage = DashboardPage::Organization;
+    ASSERT_TRUE(Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard));
+    EXPECT_EQ(data->PreviousDashPage, DashboardPage::Enduser);
+    ASSERT_TRUE(Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard));
+    EXPECT_EQ(data->PreviousDashPage, DashboardPage::Organization);
+    ASSERT_TRUE(Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard));
+    EXPECT_EQ(data->PreviousDashPage, DashboardPage::Enduser);
+}

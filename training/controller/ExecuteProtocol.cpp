@@ -318,10 +318,13 @@ void ExecuteProtocol::ChangeWarmUpSettings(int targets, float duration, float sp
 
 void ExecuteProtocol::Update()
 {
-    if (LaunchMode() == TrainingSceneType::WarmUp && !_ports.warmUp->IsShowing() &&
-        Input::GetMouseButtonDown(Qt::LeftButton) && _currentState)
+    // A press on a HUD control (Quit) belongs to that control: only presses that reach the
+    // arena open the warm-up settings or start the exercise, and nothing starts behind an
+    // open confirmation.
+    const bool arenaPress = Pointer().Pressed();
+    if (LaunchMode() == TrainingSceneType::WarmUp && !_ports.warmUp->IsShowing() && arenaPress && _currentState)
         OpenWarmUpSettings();
-    if (isSpinningCubeActive && Input::AnyKey()) StartExercise();
+    if (isSpinningCubeActive && !Flow().IsConfirmShowing() && (Input::AnyKeyboardKey() || arenaPress)) StartExercise();
     _ports.balls->StepFrame();
     if (_currentState) _currentState->UpdateState();
 }

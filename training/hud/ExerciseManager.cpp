@@ -16,12 +16,14 @@
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupConfirmView.h"
+#include "ui/popups/PopupFrame.h"
 #include "ui/theme/HudStyles.h"
 
 #include <cmath>
 
 namespace {
 constexpr int MarkSize = 18;
+constexpr int QuitLayerOrder = 80;  // over the HUD and the display set-up's settings screen
 
 void Show(const QPointer<QWidget>& w, bool on)
 {
@@ -153,7 +155,12 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
     hud->_durationText->setVisible(false);
     hud->_overloadScoreGroup->setVisible(false);
 
-    hud->_popupConfirm = PopupConfirmView::Create(overlay);
+    // In a layer of its own: the popup hides its parent after closing, which must never be
+    // the arena's view (a CANCEL would leave the window blank).
+    hud->_popupConfirm = PopupConfirmView::Create(PopupFrame::Layer(overlay, QuitLayerOrder, QStringLiteral("QuitLayer")));
+    // The exercise owns the keys (Space starts, Return confirms the answer): a HUD button
+    // holding the focus would take them too.
+    for (Button* pointerOnly : {quit.data(), quitFromPause.data(), resume.data()}) pointerOnly->SetKeyboardFocusable(false);
     Engine::AttachComponent(host, hud);
     QPointer<ExerciseManager> self(hud);
     quit->onClick.AddListener([self] {
@@ -345,6 +352,15 @@ void ExerciseManager::CheckAnswer()
 void ExerciseManager::ExitExerciseIncomplete()
 {
     if (!_popupConfirm) return;
+    if (!_isShowingQuitPopup) {
+        // What CANCEL brings back; the popup itself needs the pointer.
+        PointerCursor* cursor = PointerCursor::Instance();
+        _beforeQuit = {Time::TimeScale(), CursorVisible,
+                       cursor ? cursor->CurrentCursor() : PointerCursor::Type::Default};
+        if (_protocol) _protocol->ShowCursor(true);
+        else SetCursorVisible(true);
+        if (cursor) cursor->SetCursor(PointerCursor::Type::Default);
+    }
     _isShowingQuitPopup = true;
     const TrainingSceneType mode = SceneType();
     QString text = QStringLiteral("Are you sure you want to quit?");
@@ -359,21 +375,36 @@ void ExerciseManager::ExitExerciseIncomplete()
         hideParent = true;
     }
     _popupConfirm->ShowPopup(text, WarningColor::Yellow, QStringLiteral("YES"), false, true, nullptr, hideParent);
+    // Over the display set-up's settings screen, which raises itself when it opens.
+    if (QWidget* popup = _popupConfirm->PopupWidget(); popup && popup->parentWidget()) popup->parentWidget()->raise();
     _popupConfirm->OnContinue.RemoveAllListeners();
     _popupConfirm->OnCancel.RemoveAllListeners();
     QPointer<ExerciseManager> self(this);
     _popupConfirm->OnContinue.AddListener([self] {
         if (self) self->ReturnToDashboard();
     });
-    _popupConfirm->OnCancel.AddListener([self, mode] {
-        if (!self) return;
-        self->_isShowingQuitPopup = false;
-        if (LaunchModes::IsSetUp(mode) && self->_popupConfirm) {
-            QWidget* popup = self->_popupConfirm->PopupWidget();
-            if (QWidget* parent = popup ? popup->parentWidget() : nullptr) parent->setVisible(true);
-            Show(self->_popupConfirm->BackgroundFade, false);
-        }
+    _popupConfirm->OnCancel.AddListener([self] {
+        if (self) self->RestoreBeforeQuit();
     });
+}
+
+// In every launch mode and state, CANCEL leaves the exercise as it was before Quit: its
+// screen, pause, game time and pointer.
+void ExerciseManager::RestoreBeforeQuit()
+{
+    _isShowingQuitPopup = false;
+    if (_popupConfirm) {
+        QWidget* popup = _popupConfirm->PopupWidget();
+        if (QWidget* parent = popup ? popup->parentWidget() : nullptr) parent->setVisible(true);
+        Show(_popupConfirm->BackgroundFade, false);
+    }
+    const BeforeQuit before = _beforeQuit;
+    Time::SetTimeScale(before.timeScale);
+    if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursor(before.cursor);
+    if (_protocol) _protocol->ShowCursor(before.cursorVisible);
+    else SetCursorVisible(before.cursorVisible);
+    Show(_pauseMenu, IsPaused);
+    Show(_pauseObject, IsPaused);
 }
 
 void ExerciseManager::ReturnToDashboard()

@@ -95,6 +95,13 @@ protected:
 
 private:
     TrainingSceneType SceneType() const;
+    void RestoreBeforeQuit();
+    struct BeforeQuit {
+        float timeScale = 1;
+        bool cursorVisible = true;
+        PointerCursor::Type cursor = PointerCursor::Type::Default;
+    };
+    BeforeQuit _beforeQuit;
     bool _canUseKeyboardControls = true;  // Escape works from the start
     bool _isShowingQuitPopup = false;
     bool _isShowingCursorBeforePause = false;

@@ -28,7 +28,8 @@ void TrialAnswerState::CheckDragCamera()
         if (!pointer.OverBall()) _protocol.Hud().SetCursor(PointerCursor::Type::HandDrag);
         return;
     }
-    if (pointer.Released() && !pointer.OverBall()) _protocol.Hud().SetCursor(PointerCursor::Type::HandHold);
+    // Only the end of a press on the arena: a release on a HUD control or popup is theirs.
+    if (pointer.Released() && isDragging && !pointer.OverBall()) _protocol.Hud().SetCursor(PointerCursor::Type::HandHold);
     if (!isDragging) return;
     const bool held = pointer.Held();
     if (!held) {

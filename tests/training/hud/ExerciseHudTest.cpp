@@ -10,6 +10,16 @@
 #include "training/states/IProtocolTrialStates.h"
 #include "training/view/ArenaPresenter.h"
 #include "ui/popups/PopupConfirm.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/IArenaView.h"
+#include "engine/widgets/Button.h"
+#include "training/display/AnaglyphTweaker.h"
+#include "ui/cursor/PointerCursor.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
 
 namespace {
 class ExerciseHudTest : public TrainingFixture {
@@ -278,15 +288,16 @@ TEST_F(ExerciseHudTest, EscapeIsHonouredFromTheStartUntilTheSessionEndsAndAgainA
     EXPECT_TRUE(Hud()._popupConfirm->IsOpen());
 }
 
-TEST_F(ExerciseHudTest, CancellingTheQuitShowsTheSetUpScreenAgain)
+// In every launch mode: a training screen left hidden after CANCEL was a blank window.
+TEST_F(ExerciseHudTest, CancellingTheQuitShowsTheScreenAgain)
 {
     const struct {
         TrainingSceneType mode;
         bool shownAgain;
     } rows[] = {{TrainingSceneType::AnaglyphSettings, true},
                 {TrainingSceneType::InitialSetup, true},
-                {TrainingSceneType::Training, false},
-                {TrainingSceneType::WarmUp, false}};
+                {TrainingSceneType::Training, true},
+                {TrainingSceneType::WarmUp, true}};
     for (const auto& row : rows) {
         SCOPED_TRACE(int(row.mode));
         store->mode = row.mode;
@@ -397,4 +408,221 @@ TEST_F(ExerciseHudTest, SpeedPanelShowsScoreAndDurationOnlyWhenAsked)
     }
     Hud().UpdateProgressBar(1.5f, 6);
     EXPECT_FLOAT_EQ(Hud()._progressBar->Value(), 0.25f);
+}
+
+namespace {
+// A plain widget as the arena's view: presses land on the HUD's controls or on the arena, as
+// in the program, without drawing anything.
+class WidgetArenaView final : public QWidget, public IArenaView {
+public:
+    explicit WidgetArenaView(QWidget* parent) : QWidget(parent) {}
+    void Present(const ArenaFrame&) override { ++_presents; }
+    QWidget* Widget() override { return this; }
+    int PresentCount() const override { return _presents; }
+
+private:
+    int _presents = 0;
+};
+
+// The HUD in a shown, active window that receives keys and clicks as a person gives them:
+// keys go to whatever holds the focus and to the exercise, clicks to what lies under them.
+class ExerciseKeysTest : public ExerciseHudTest {
+protected:
+    void SetUp() override
+    {
+        ExerciseHudTest::SetUp();
+        TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new WidgetArenaView(parent); });
+        QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, &watch,
+                         [this](const QString& name) { loaded << name; });
+    }
+    void TearDown() override
+    {
+        TrainingScene::SetViewMaker({});
+        ExerciseHudTest::TearDown();
+    }
+    void Open(TrainingSceneType mode)
+    {
+        window = CurrentScene().View()->window();
+        window->resize(1000, 700);
+        window->show();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        Build(mode);
+        QCoreApplication::processEvents();
+    }
+    void WindowKey(Qt::Key key)
+    {
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+        QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window->windowHandle(), &down);
+        Step(inputStep);
+        QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window->windowHandle(), &up);
+        Step(inputStep);
+        QCoreApplication::processEvents();
+    }
+    void WindowClick(QWidget* target)
+    {
+        ASSERT_TRUE(target && target->isVisible());
+        const QPointF at = target->mapTo(window, target->rect().center());
+        const QPointF global = window->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->windowHandle(), &press);
+        Step(inputStep);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window->windowHandle(), &release);
+        Step(inputStep);
+        QCoreApplication::processEvents();
+    }
+    Button* HudButton(const char* name) const { return parts.presenter->View()->Widget()->findChild<Button*>(name); }
+    QWidget* ArenaView() const { return parts.presenter->View()->Widget(); }
+    bool FocusOnAHudButton() const
+    {
+        auto* focused = qobject_cast<Button*>(QApplication::focusWidget());
+        return focused && focused->parentWidget() && ArenaView()->isAncestorOf(focused) &&
+               !Hud()._popupConfirm->PopupWidget()->isAncestorOf(focused);
+    }
+    ExerciseManager& Hud() const { return *parts.hud; }
+    void KeysNeverQuitThroughATrial(TrainingSceneType mode);
+
+    double inputStep = Frame;  // game time of each press and release
+    QPointer<QWidget> window;
+    QObject watch;
+    QStringList loaded;
+};
+}
+
+// Space and Return, with Tab moving the focus wherever the window puts it, in each phase of a
+// trial: the session never quits and the confirmation never opens.
+void ExerciseKeysTest::KeysNeverQuitThroughATrial(TrainingSceneType mode)
+{
+    store->mode = mode;
+    Open(mode);
+    auto keysDoNoHarm = [&](const char* where) {
+        SCOPED_TRACE(where);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Return}) {
+            if (key == Qt::Key_Return && StateName() == "TrialAnswerState") continue;  // it confirms there
+            WindowKey(key);
+            EXPECT_FALSE(FocusOnAHudButton()) << "no HUD control holds the keys";
+            EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+            EXPECT_TRUE(loaded.isEmpty()) << "the session goes on";
+        }
+    };
+    ASSERT_TRUE(protocol->IsSpinningCubeActive());
+    WindowKey(Qt::Key_Tab);
+    EXPECT_FALSE(FocusOnAHudButton());
+    WindowKey(Qt::Key_Space);
+    EXPECT_FALSE(protocol->IsSpinningCubeActive()) << "Space starts the exercise";
+    EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+    for (const char* state : {"TrialPresentationState", "TrialMovementState", "TrialAnswerState"}) {
+        ASSERT_TRUE(StepUntilState(state));
+        keysDoNoHarm(state);
+    }
+    arena = parts.balls;
+    for (int ball : protocol->SelectedTargetsList()) Click(ball);
+    WindowKey(Qt::Key_Return);
+    EXPECT_NE(StateName(), "TrialAnswerState") << "Return confirms the answer";
+    keysDoNoHarm("after the answer");
+    ASSERT_TRUE(StepUntilState("TrialPresentationState"));
+    keysDoNoHarm("the next trial");
+}
+
+TEST_F(ExerciseKeysTest, SpaceAndReturnNeverQuitATraining) { KeysNeverQuitThroughATrial(TrainingSceneType::Training); }
+
+TEST_F(ExerciseKeysTest, SpaceAndReturnNeverQuitAnOpenTraining)
+{
+    KeysNeverQuitThroughATrial(TrainingSceneType::OpenTraining);
+}
+
+TEST_F(ExerciseKeysTest, QuitAtTheIdleCubeOpensTheConfirmationWithoutStartingTheTrial)
+{
+    Open(TrainingSceneType::Training);
+    ASSERT_TRUE(protocol->IsSpinningCubeActive());
+    Hud().ShowSpeedAndButtons(false, false);
+    WindowClick(HudButton("QuitButton"));
+    EXPECT_TRUE(Hud()._popupConfirm->IsOpen());
+    EXPECT_TRUE(protocol->IsSpinningCubeActive()) << "the press was the Quit button's";
+    EXPECT_FALSE(FocusOnAHudButton());
+    WindowClick(Hud()._popupConfirm->CancelBtn);
+    EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+    EXPECT_TRUE(protocol->IsSpinningCubeActive());
+    WindowClick(ArenaView());
+    EXPECT_FALSE(protocol->IsSpinningCubeActive()) << "a press on the arena starts it";
+}
+
+// CANCEL gives back exactly what was there before Quit: the screen, the pause, game time and
+// the pointer, in each launch mode and phase; the exercise then takes its keys again.
+TEST_F(ExerciseKeysTest, CancelRestoresTheStateBeforeQuit)
+{
+    enum class Way { QuitButton, PauseMenu, Escape };
+    const struct {
+        TrainingSceneType mode;
+        const char* state;  // "idle": the idle cube
+        bool paused;
+        bool cursorHidden;
+        Way way;
+    } rows[] = {
+        {TrainingSceneType::Training, "idle", false, false, Way::QuitButton},
+        {TrainingSceneType::Training, "TrialPresentationState", false, true, Way::QuitButton},
+        {TrainingSceneType::Training, "TrialPresentationState", true, true, Way::PauseMenu},
+        {TrainingSceneType::Training, "TrialMovementState", false, true, Way::QuitButton},
+        {TrainingSceneType::Training, "TrialAnswerState", false, false, Way::QuitButton},
+        {TrainingSceneType::Training, "TrialAnswerState", true, false, Way::PauseMenu},
+        {TrainingSceneType::OpenTraining, "TrialMovementState", false, true, Way::QuitButton},
+        {TrainingSceneType::WarmUp, "TrialPresentationState", true, false, Way::PauseMenu},
+        {TrainingSceneType::AnaglyphSettings, "TrialMovementState", false, false, Way::Escape},
+        {TrainingSceneType::InitialSetup, "TrialMovementState", false, false, Way::Escape},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(int(row.mode)) + " " + row.state + (row.paused ? " paused" : ""));
+        TearDown();
+        SetUp();
+        store->mode = row.mode;
+        Open(row.mode);
+        loaded.clear();
+        // Presses of a sixtieth of a second: the phase does not run out meanwhile.
+        inputStep = 1.0 / 60;
+        if (std::string(row.state) != "idle") {
+            if (protocol->IsSpinningCubeActive()) WindowKey(Qt::Key_Space);
+            ASSERT_TRUE(StepUntilState(row.state));
+        }
+        if (row.paused) {
+            WindowKey(Qt::Key_Escape);
+            ASSERT_TRUE(Hud().IsPaused);
+        }
+        Hud().ShowSpeedAndButtons(false, false);  // the Quit button in every phase
+        protocol->ShowCursor(!row.cursorHidden);
+        PointerCursor::Instance()->SetCursor(PointerCursor::Type::Exercise);
+        const float timeScale = Time::TimeScale();
+        const PointerCursor::Type cursor = PointerCursor::Instance()->CurrentCursor();
+        const QString state = StateName();
+        const bool tweakerShown = parts.tweaker && parts.tweaker->_overlay->isVisible();
+
+        switch (row.way) {
+        case Way::QuitButton: WindowClick(HudButton("QuitButton")); break;
+        case Way::PauseMenu: WindowClick(HudButton("PauseQuitButton")); break;
+        case Way::Escape: WindowKey(Qt::Key_Escape); break;
+        }
+        ASSERT_TRUE(Hud()._popupConfirm->IsOpen());
+        EXPECT_TRUE(Hud().CursorVisible) << "the confirmation is answered with the pointer";
+        WindowClick(Hud()._popupConfirm->CancelBtn);
+
+        EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+        EXPECT_FALSE(Hud().IsShowingQuitPopup());
+        EXPECT_TRUE(ArenaView()->isVisible()) << "the training screen is back";
+        EXPECT_EQ(Hud().IsPaused, row.paused);
+        EXPECT_EQ(Hud()._pauseMenu->isVisible(), row.paused);
+        EXPECT_EQ(Time::TimeScale(), timeScale);
+        EXPECT_EQ(Hud().CursorVisible, !row.cursorHidden);
+        EXPECT_EQ(PointerCursor::Instance()->CurrentCursor(), cursor);
+        EXPECT_EQ(StateName(), state);
+        if (parts.tweaker) {
+            EXPECT_EQ(parts.tweaker->_overlay->isVisible(), tweakerShown);
+        }
+        EXPECT_TRUE(loaded.isEmpty());
+        if (row.paused) {
+            WindowKey(Qt::Key_Escape);
+            EXPECT_FALSE(Hud().IsPaused) << "Escape works again";
+        }
+    }
 }
