@@ -5,6 +5,15 @@
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 
+// Called before the application is made: the X platform without an X display would abort the
+// whole executable, so such a run falls back to the offscreen platform and its drawing tests
+// skip themselves with their reason.
+inline void FallBackToOffscreenWithoutDisplay()
+{
+    if (qgetenv("QT_QPA_PLATFORM") == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 inline bool CanRenderGl33()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") || QGuiApplication::platformName() != QLatin1String("xcb")) return false;

@@ -26,7 +26,7 @@ class ArenaViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!CanRenderGl33()) GTEST_SKIP() << "no OpenGL 3.3 display";
+        if (!CanRenderGl33()) GTEST_SKIP() << "no X display with OpenGL 3.3 (run under xvfb-run with Mesa)";
         view = std::make_unique<GlArenaView>();
         view->resize(800, 450);
         view->show();
@@ -137,6 +137,7 @@ TEST_F(ArenaViewTest, OnePaintPerPresentedFrame)
 
 int main(int argc, char** argv)
 {
+    FallBackToOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

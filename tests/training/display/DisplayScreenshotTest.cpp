@@ -1,7 +1,7 @@
 // The training scene drawn for real (X display with OpenGL 3.3, under xvfb-run with Mesa):
 // the anaglyph settings screen over the moving balls, and active 3D with the HUD in both
-// halves. Written to build/screenshots/training-*.png for a person to look at; skipped on the
-// offscreen platform (the suite runs this group again on the X platform).
+// halves. Written to build/screenshots/training-*.png for a person to look at; they run with
+// the scene screenshots on the X platform and skip themselves without an OpenGL display.
 #include "engine/render/GlArenaView.h"
 #include "tests/support/GlDisplay.h"
 #include "tests/training/controller/TrainingFixture.h"
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         TrainingFixture::SetUp();
-        if (!CanRenderGl33()) GTEST_SKIP() << "no OpenGL 3.3 display";
+        if (!CanRenderGl33()) GTEST_SKIP() << "no X display with OpenGL 3.3 (run under xvfb-run with Mesa)";
         font = QApplication::font();
         Theme::Apply(*qApp);
         SceneMaterials::ResetAll();
@@ -79,7 +79,7 @@ protected:
             WorldSpaceHud::Draw(painter, child);
         }
         painter.end();
-        const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
+        const QString dir = QStringLiteral(APP_SCREENSHOT_DIR);
         QDir().mkpath(dir);
         shot.save(dir + "/training-" + name + ".png");
         return shot;

@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override
     {
-        if (!CanRenderGl33()) GTEST_SKIP() << "no OpenGL 3.3 display";
+        if (!CanRenderGl33()) GTEST_SKIP() << "no X display with OpenGL 3.3 (run under xvfb-run with Mesa)";
         DataFixture::SetUp();
         Input::Install();
         Input::ResetForTests();
