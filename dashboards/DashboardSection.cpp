@@ -1,55 +1,52 @@
 #include "dashboards/DashboardSection.h"
 
-#include "engine/widgets/ListContainer.h"
 #include "ui/builder/Builder.h"
 
 using namespace Builder;
+
+namespace {
+Item SectionRow(DashboardSection::RowView& row)
+{
+    return Column{
+        Divider(SurfaceStyles::RowRule()).FixedHeight(Sizes::Rule),
+        Builder::Row{Text({}, TextStyles::BodyStrong()).Name("Primary").Stretch(3).Bind(row.primary),
+                     Text({}, TextStyles::Small()).Name("Secondary").Stretch(3).Bind(row.secondary),
+                     Text({}, TextStyles::Link())
+                         .Name("Value")
+                         .TextAlign(Qt::AlignRight | Qt::AlignVCenter)
+                         .Stretch(1)
+                         .Bind(row.value)}
+            .Margins(Insets::None)
+            .Stretch(1),
+    }
+        .Spacing(Space::None)
+        .Margins(Insets::None)
+        .FixedHeight(Sizes::ListRow);
+}
+}
 
 DashboardSection::DashboardSection(const QString& title, QWidget* parent) : Surface(SurfaceStyles::Panel(), parent)
 {
     setObjectName("DashboardSection");
     Column{
         Text(title, TextStyles::SectionTitle()),
-        Column{}.Spacing(0).Margins(0).Bind(_list),
+        List<RowView>(_rows, SectionRow),
         Text({}, TextStyles::BodyMuted()).Bind(_empty),
     }
-        .Margins(22, 18, 22, 14)
-        .Spacing(8)
+        .Margins(Insets::Section)
+        .Spacing(Space::S)
         .Fill(this);
-    _rows = std::make_unique<ListContainer>(_list, [](QWidget* p) { return MakeRow(p); });
-}
-
-DashboardSection::~DashboardSection() = default;
-
-QWidget* DashboardSection::MakeRow(QWidget* parent)
-{
-    return Column{
-        Divider(SurfaceStyles::RowRule()).FixedHeight(1),
-        Builder::Row{Text({}, TextStyles::BodyStrong()).Name("Primary").Stretch(3),
-                     Text({}, TextStyles::Small()).Name("Secondary").Stretch(3),
-                     Text({}, TextStyles::Link()).Name("Value").TextAlign(Qt::AlignRight | Qt::AlignVCenter).Stretch(1)}
-            .Margins(0)
-            .Stretch(1),
-    }
-        .Spacing(0)
-        .Margins(0)
-        .FixedHeight(48)
-        .Make(parent);
 }
 
 void DashboardSection::SetRows(const std::vector<Row>& rows, const QString& emptyText)
 {
-    for (int i = 0; i < int(rows.size()); ++i) {
-        QWidget* row = _rows->Row(i);
-        if (!row) continue;
-        row->findChild<Label*>("Primary")->SetText(rows[i].primary);
-        row->findChild<Label*>("Secondary")->SetText(rows[i].secondary);
-        row->findChild<Label*>("Value")->SetText(rows[i].value);
-    }
-    _rows->Trim(int(rows.size()));
-    _shown = int(rows.size());
+    _rows.Fill(rows, [](RowView& view, const Row& row) {
+        view.primary->SetText(row.primary);
+        view.secondary->SetText(row.secondary);
+        view.value->SetText(row.value);
+    });
     _empty->SetText(emptyText);
     _empty->setVisible(rows.empty());
 }
 
-int DashboardSection::ShownRows() const { return _shown; }
+int DashboardSection::ShownRows() const { return _rows.Count(); }

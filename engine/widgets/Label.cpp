@@ -92,6 +92,8 @@ void Label::Rebuild()
         _rich ? RichText::ToHtml(_text, FontPixelSize()) : _text.toHtmlEscaped().replace('\n', "<br>");
     _html = inner;
     _drawnWidth = -1;
+    _hint = QSize();
+    _hfwWidth = -1;
     updateGeometry();
     Fit();
     update();
@@ -126,6 +128,7 @@ std::unique_ptr<QTextDocument> Label::Layout(int width, bool wrap) const
 
 QSize Label::sizeHint() const
 {
+    if (_hint.isValid()) return _hint;
     const int wrapAt = _maxWidth > 0 ? _maxWidth : -1;
     auto doc = Layout(-1, false);
     int w = int(std::ceil(doc->idealWidth()));
@@ -134,7 +137,8 @@ QSize Label::sizeHint() const
         w = wrapAt;
     }
     const int h = int(std::ceil(doc->size().height()));
-    return QSize(std::max(w, 1), std::max(h, QFontMetrics(font()).height()));
+    _hint = QSize(std::max(w, 1), std::max(h, QFontMetrics(font()).height()));
+    return _hint;
 }
 
 QSize Label::minimumSizeHint() const
@@ -143,7 +147,14 @@ QSize Label::minimumSizeHint() const
     return sizeHint();
 }
 
-int Label::heightForWidth(int width) const { return int(std::ceil(Layout(width, _wordWrap)->size().height())); }
+int Label::heightForWidth(int width) const
+{
+    if (width != _hfwWidth) {
+        _hfwHeight = int(std::ceil(Layout(width, _wordWrap)->size().height()));
+        _hfwWidth = width;
+    }
+    return _hfwHeight;
+}
 
 QTextDocument* Label::Drawn() const
 {

@@ -62,4 +62,8 @@ private:
     mutable std::unique_ptr<QTextDocument> _drawn;
     mutable int _drawnWidth = -1;
     mutable bool _elided = false;
+    // What the layout asked last, kept until the text or its look changes: a layout pass asks
+    // every label of a long list, and laying a text out costs far more than the asking.
+    mutable QSize _hint;
+    mutable int _hfwWidth = -1, _hfwHeight = 0;
 };

@@ -220,6 +220,18 @@ PushButton::PushButton(const QString& text, const ButtonStyle& style)
     });
 }
 
+PushButton& PushButton::Submits()
+{
+    _role = Role::Submit;
+    return *this;
+}
+
+PushButton& PushButton::Cancels()
+{
+    _role = Role::Cancel;
+    return *this;
+}
+
 Picture::Picture()
 {
     SetFactory([](QWidget* parent) -> QWidget* { return new ::Image(parent); });
@@ -253,13 +265,6 @@ Picture& Picture::KeepAspect()
 Divider::Divider(const SurfaceStyle& style)
 {
     SetFactory([style](QWidget* parent) -> QWidget* { return new ::Surface(style, parent); });
-}
-
-Item Space(int pixels)
-{
-    Item item;
-    ItemBuild::SetSpace(item, pixels, 0);
-    return item;
 }
 
 Item Spacer(int stretch)

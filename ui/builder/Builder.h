@@ -17,8 +17,11 @@
 // widgets on the engine's primitives (Label, Button, InputField, Image, ScrollView), so
 // components, hover styling and the lifecycle work on them as on hand-made ones.
 #include "ui/builder/BuilderItem.h"
+#include "ui/builder/Controls.h"
+#include "ui/builder/List.h"
 #include "ui/builder/Surface.h"
 #include "ui/theme/SurfaceStyles.h"
+#include "ui/theme/Metrics.h"
 #include "ui/theme/TextStyles.h"
 
 #include "engine/widgets/Button.h"
@@ -96,6 +99,9 @@ public:
 class PushButton : public Modifiers<PushButton, ::Button> {
 public:
     PushButton(const QString& text, const ButtonStyle& style);
+    // In a Popup's actions: the button that submits the popup (Return too), or cancels it.
+    PushButton& Submits();
+    PushButton& Cancels();
 };
 
 // A sprite, an SVG or a plain rounded shape.
@@ -125,8 +131,7 @@ public:
     }
 };
 
-// Fixed room between two neighbours of a column or row.
-Item Space(int pixels);
+// Fixed room between two neighbours of a column or row is Space(Space::M) (ui/theme/Metrics.h).
 // Room that takes what is left, shared by stretch.
 Item Spacer(int stretch = 1);
 

@@ -1,12 +1,15 @@
 #pragma once
 // One node of a screen-builder tree (see Builder.h): a widget, a layout of children, or room.
 // Every setting lives in the node itself, so an item copied into its parent's list keeps it.
+#include "ui/theme/Metrics.h"
+
 #include <QLayout>
 #include <QMargins>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <optional>
@@ -22,6 +25,10 @@ class Item {
 public:
     enum class Arrange { None, Column, Row, Grid, Stack };
 
+    Item() = default;
+    // Fixed room between two neighbours of a column or row: Space(Space::M).
+    Item(::Space room) : _space(std::max(0, room.pixels)) {}
+
     // Builds the item as the whole content of `host` (its layout, margins 0 around a widget).
     void Fill(QWidget* host) const;
     // Builds the item as one widget under `parent` (a layout item gets a plain widget).
@@ -29,6 +36,7 @@ public:
 
 protected:
     friend class ItemBuild;
+    friend class Popup;
     using Setup = std::function<void(QWidget*)>;
 
     void SetFactory(std::function<QWidget*(QWidget*)> factory) { _factory = std::move(factory); }
@@ -41,6 +49,8 @@ protected:
     std::vector<Setup> _setup;                   // run on the made widget, in order
     bool _ownWidget = false;                     // a layout item that must be a widget
     bool _scroll = false;                        // the children go into a scroll area's content
+    enum class Role { None, Submit, Cancel };
+    Role _role = Role::None;                     // a popup's submit or cancel action
 
     int _space = -1;    // >= 0: fixed room of that many pixels
     int _spring = 0;    // > 0: stretchable room of that stretch
@@ -140,6 +150,11 @@ public:
         return self();
     }
     Self& Margins(int all) { return Margins(all, all, all, all); }
+    Self& Margins(const QMargins& margins)
+    {
+        _margins = margins;
+        return self();
+    }
     Self& Constraint(QLayout::SizeConstraint constraint)
     {
         _constraint = constraint;

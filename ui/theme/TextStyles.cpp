@@ -20,6 +20,11 @@ const TextStyle& Title()
     static const TextStyle s = Make(17, Palette::Text(), true);
     return s;
 }
+const TextStyle& PopupTitle()
+{
+    static const TextStyle s = Make(18, Palette::Text(), true);
+    return s;
+}
 const TextStyle& SectionTitle()
 {
     static const TextStyle s = Make(16, Palette::Text(), true);
@@ -28,6 +33,11 @@ const TextStyle& SectionTitle()
 const TextStyle& Subtitle()
 {
     static const TextStyle s = Make(15, Palette::TextMuted());
+    return s;
+}
+const TextStyle& Message()
+{
+    static const TextStyle s = Make(15, Palette::Text(), false, true);
     return s;
 }
 const TextStyle& Body()

@@ -35,8 +35,10 @@ namespace TextStyles {
 const TextStyle& Display();        // a figure: 30, bold
 const TextStyle& Heading();        // a screen's title: 26, bold
 const TextStyle& Title();          // a bar's product name: 17, bold
+const TextStyle& PopupTitle();     // a notice's title: 18, bold
 const TextStyle& SectionTitle();   // a card's heading: 16, bold
 const TextStyle& Subtitle();       // a page name beside the title: 15, muted
+const TextStyle& Message();        // a confirmation's question: 15, wraps
 const TextStyle& Body();           // 14
 const TextStyle& BodyStrong();     // 14, bold
 const TextStyle& BodyMuted();      // 14, muted
