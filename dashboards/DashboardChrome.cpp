@@ -23,19 +23,19 @@ DashboardChrome::DashboardChrome(Scene& scene, const QString& pageTitle, std::ve
     const Item bar =
         Card(SurfaceStyles::TopBar(),
              {
-                 Picture().Gradient(Palette::BrandFrom(), Palette::BrandTo(), 45).Radius(9).FixedSize(34, 34),
+                 Picture().Gradient(Palette::BrandFrom(), Palette::BrandTo(), 45).Radius(Radius::BrandMark).FixedSize(IconSize::BrandSmall, IconSize::BrandSmall),
                  Text(QGuiApplication::applicationDisplayName(), TextStyles::Title()),
-                 Divider().FixedSize(1, 24),
+                 Divider().FixedSize(Sizes::Rule, Sizes::SeparatorHeight),
                  Text(pageTitle, TextStyles::Subtitle()),
                  Spacer(),
-                 Row(std::move(actions)).Spacing(10).Align(Qt::AlignVCenter),
-                 Space(8),
-                 Stack{Card(SurfaceStyles::Avatar(), {}).FixedSize(36, 36),
-                       Text({}, TextStyles::Link()).TextAlign(Qt::AlignCenter).FixedSize(36, 36).Bind(_view.initials)},
+                 Row(std::move(actions)).Spacing(Space::S_M).Align(Qt::AlignVCenter),
+                 Space(Space::S),
+                 Stack{Card(SurfaceStyles::Avatar(), {}).FixedSize(IconSize::L, IconSize::L),
+                       Text({}, TextStyles::Link()).TextAlign(Qt::AlignCenter).FixedSize(IconSize::L, IconSize::L).Bind(_view.initials)},
                  Column{Text({}, TextStyles::BodyStrong()).Bind(_view.chipName),
                         Text({}, TextStyles::Caption()).Bind(_view.chipRole)}
                      .Spacing(0),
-                 Space(8),
+                 Space(Space::S),
                  PushButton(QStringLiteral("Sign out"), ButtonStyles::Secondary())
                      .Name("SignOutButton")
                      .Align(Qt::AlignVCenter)
@@ -43,15 +43,15 @@ DashboardChrome::DashboardChrome(Scene& scene, const QString& pageTitle, std::ve
              })
             .Across()
             .Name("DashboardTopBar")
-            .FixedHeight(68)
-            .Margins(28, 0, 28, 0)
-            .Spacing(14);
+            .FixedHeight(Sizes::TopBar)
+            .Margins(Insets::TopBar)
+            .Spacing(Space::M_L);
 
     const Item body =
         Row{
             Spacer(1),
             Column(std::move(content))
-                .Spacing(20)
+                .Spacing(Space::L_XL)
                 .Margins(0)
                 .Name("DashboardContent")
                 .MaximumWidth(kContentWidth)
@@ -60,7 +60,7 @@ DashboardChrome::DashboardChrome(Scene& scene, const QString& pageTitle, std::ve
                 .Bind(_view.content),
             Spacer(1),
         }
-            .Margins(28, 32, 28, 28)
+            .Margins(Insets::DashboardPage)
             .Stretch(1);
 
     Card(SurfaceStyles::Page(), {bar, body}).Spacing(0).Margins(0).Fill(view);
@@ -90,5 +90,5 @@ Item DashboardChrome::TileRow(const QStringList& titles, const std::vector<QPoin
         if (i < int(targets.size())) tile.Bind(*targets[i]);
         tiles.push_back(tile);
     }
-    return Row(std::move(tiles)).Spacing(16);
+    return Row(std::move(tiles)).Spacing(Space::L);
 }

@@ -50,7 +50,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
                                       QStringLiteral("Programs")},
                                      {&view.membersTile, &view.groupsTile, &view.trainersTile, &view.programsTile}),
             Row{section(QStringLiteral("Groups"), view.groups), section(QStringLiteral("Trainers"), view.trainers)}
-                .Spacing(16),
+                .Spacing(Space::L),
             Spacer(1),
         });
     view.signOutButton = chrome->SignOutButton();

@@ -15,24 +15,24 @@ ProfileCard::ProfileCard(QWidget* parent) : Surface(SurfaceStyles::Hero(), paren
         return Text({}, TextStyles::HeroFact()).Name(name).Bind(slot);
     };
     Row{
-        Stack{Card(SurfaceStyles::HeroDisc(), {}).FixedSize(80, 80),
-              Text({}, TextStyles::HeroInitials()).TextAlign(Qt::AlignCenter).FixedSize(80, 80).Bind(_view.initials)}
+        Stack{Card(SurfaceStyles::HeroDisc(), {}).FixedSize(IconSize::Portrait, IconSize::Portrait),
+              Text({}, TextStyles::HeroInitials()).TextAlign(Qt::AlignCenter).FixedSize(IconSize::Portrait, IconSize::Portrait).Bind(_view.initials)}
             .Align(Qt::AlignTop),
         Column{
             Text({}, TextStyles::HeroBody()).Bind(_view.greeting),
             Text({}, TextStyles::HeroName()).Name("ProfileName").Bind(_view.name),
-            Space(12),
+            Space(Space::M),
             Grid{{caption("E-mail"), caption("Role"), caption("Organisation")},
                  {fact("ProfileEmail", _view.email), fact("ProfileRole", _view.role),
                   fact("ProfileOrganisation", _view.organisation)}}
-                .Spacing(28, 4)
+                .Spacing(Space::XL_XXL, Space::XS)
                 .ColumnStretch(3, 1),
         }
-            .Spacing(4)
+            .Spacing(Space::XS)
             .Stretch(1),
     }
-        .Margins(32, 28, 32, 28)
-        .Spacing(24)
+        .Margins(Insets::Hero)
+        .Spacing(Space::XL)
         .Fill(this);
 }
 

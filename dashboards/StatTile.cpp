@@ -7,15 +7,15 @@ using namespace Builder;
 StatTile::StatTile(const QString& caption, QWidget* parent) : Surface(SurfaceStyles::Panel(), parent)
 {
     setObjectName("StatTile");
-    setMinimumHeight(118);
+    setMinimumHeight(Sizes::TileMinimum);
     Column{
         Text(caption.toUpper(), TextStyles::CaptionStrong()),
         Text(QStringLiteral("\u2014"), TextStyles::Display()).Bind(_value),
         Text({}, TextStyles::Small()).Bind(_note),
         Spacer(),
     }
-        .Margins(22, 18, 22, 18)
-        .Spacing(4)
+        .Margins(Insets::Tile)
+        .Spacing(Space::XS)
         .Fill(this);
 }
 

@@ -15,13 +15,13 @@ void LoginNotices::Build(QWidget* slot)
     auto* box = new QWidget(slot);
     Column{
         Card(SurfaceStyles::Notice(), {Text({}, TextStyles::Body().WithWrap()).Bind(maintenanceText)})
-            .Margins(14, 10, 14, 10)
+            .Margins(Insets::Band)
             .Bind(maintenance),
         Card(SurfaceStyles::Alert(), {Text(QString::fromUtf8(OfflineText), TextStyles::Body().WithWrap())})
-            .Margins(14, 10, 14, 10)
+            .Margins(Insets::Band)
             .Bind(offline),
     }
-        .Spacing(8)
+        .Spacing(Space::S)
         .Fill(box);
     if (slot->layout()) slot->layout()->addWidget(box);
     maintenance->hide();

@@ -18,29 +18,27 @@
 #include <QLayout>
 
 namespace {
-constexpr int kCardWidth = 440;
-
 using namespace Builder;
 
 Item ResetSection(LoginView& view)
 {
     return Column{
-        Divider().FixedHeight(1),
-        Space(6),
+        Divider().FixedHeight(Sizes::Rule),
+        Space(Space::XS_S),
         Text(QStringLiteral("Forgot your password?"), TextStyles::BodyStrong()),
         Text(QStringLiteral("We will e-mail you a link to choose a new one."), TextStyles::Small()),
         Row{Field(FieldStyles::Large(), QStringLiteral("name@example.com"))
                 .Name("ResetPasswordEmail")
-                .FixedHeight(42)
+                .FixedHeight(Sizes::FieldHeightLarge)
                 .Stretch(1)
                 .Bind(view.resetPasswordEmailInput),
             PushButton(QStringLiteral("Send link"), ButtonStyles::SecondaryLarge())
                 .Name("ResetPasswordButton")
-                .FixedHeight(42)
+                .FixedHeight(Sizes::FieldHeightLarge)
                 .Bind(view.resetPasswordButton)}
-            .Spacing(8),
+            .Spacing(Space::S),
     }
-        .Spacing(8)
+        .Spacing(Space::S)
         .Margins(0)
         .Name("ResetPassword")
         .Bind(view.resetPassword);
@@ -50,40 +48,36 @@ Item SignInCard(LoginView& view, QPointer<Surface>& card)
 {
     return Card(SurfaceStyles::Card(),
                 {
-                    Row{Picture().Svg(BrandMark::Svg()).KeepAspect().FixedSize(48, 48), Spacer(),
-                        Stack{Card(SurfaceStyles::Pill(), {}).FixedSize(48, 20),
+                    Row{Picture().Svg(BrandMark::Svg()).KeepAspect().FixedSize(IconSize::Brand, IconSize::Brand), Spacer(),
+                        Stack{Card(SurfaceStyles::Pill(), {}).FixedSize(Sizes::BadgeWidth, Sizes::BadgeHeight),
                               Text(QStringLiteral("BETA"), TextStyles::Badge())
                                   .TextAlign(Qt::AlignCenter)
-                                  .FixedSize(48, 20)}
+                                  .FixedSize(Sizes::BadgeWidth, Sizes::BadgeHeight)}
                             .Name("BetaBadge")
                             .Align(Qt::AlignTop)
                             .Bind(view.betaBadge)},
-                    Space(10),
+                    Space(Space::S_M),
                     Text(QGuiApplication::applicationDisplayName(), TextStyles::Heading()),
                     Text(QStringLiteral("Sign in to continue your training."), TextStyles::BodyMuted()),
-                    Space(18),
+                    Space(Space::Section),
                     Text(QStringLiteral("User name"), TextStyles::Label()),
                     Field(FieldStyles::Large(), QStringLiteral("Your user name or e-mail"))
                         .Name("UserNameInput")
                         .Bind(view.userNameInput),
-                    Space(8),
+                    Space(Space::S),
                     Text(QStringLiteral("Password"), TextStyles::Label()),
                     Field(FieldStyles::Large(), QStringLiteral("Your password"))
                         .Password()
                         .Name("PasswordInput")
                         .Bind(view.passwordInput),
-                    Space(10),
-                    Custom<Toggle>([](QWidget* parent) {
-                        auto* remember = new Toggle(QStringLiteral("Remember me on this device"), parent);
-                        remember->SetLook(Toggle::Look::Switch);
-                        return remember;
-                    })
+                    Space(Space::S_M),
+                    Switch(QStringLiteral("Remember me on this device"))
                         .Name("RememberMeToggle")
-                        .MinimumHeight(30)
+                        .MinimumHeight(Sizes::ToggleHeight)
                         .Bind(view.rememberMeToggle),
-                    Space(8),
+                    Space(Space::S),
                     Text({}, TextStyles::Error()).Name("LoginErrorText").Visible(false).Bind(view.errorText),
-                    Space(6),
+                    Space(Space::XS_S),
                     Row{PushButton(QStringLiteral("Sign in"), ButtonStyles::PrimaryLarge())
                             .Name("LoginButton")
                             .Policy(QSizePolicy::Expanding, QSizePolicy::Fixed)
@@ -92,14 +86,14 @@ Item SignInCard(LoginView& view, QPointer<Surface>& card)
                         Custom<BusySpinner>([](QWidget* parent) { return new BusySpinner(parent, 26); })
                             .Visible(false)
                             .Bind(view.loadingIcon)}
-                        .Spacing(12),
-                    Space(18),
+                        .Spacing(Space::M),
+                    Space(Space::Section),
                     ResetSection(view),
                 })
         .Name("LoginCard")
-        .FixedWidth(kCardWidth)
-        .Margins(36, 32, 36, 30)
-        .Spacing(6)
+        .FixedWidth(Sizes::SignInCardWidth)
+        .Margins(Insets::SignInCard)
+        .Spacing(Space::XS_S)
         .Constraint(QLayout::SetMinimumSize)  // the card never squeezes its fields
         .Align(Qt::AlignHCenter)
         .Bind(card);
@@ -117,7 +111,7 @@ LoginManager* LoginScreen::Build(Scene& scene)
     QPointer<Label> footer;
     Card(SurfaceStyles::Backdrop(),
          {
-             Column{}.Margins(0, 16, 0, 0).Name("MaintenanceBannerSlot").Bind(banner),
+             Column{}.Margins(Insets::Above(Space::L)).Name("MaintenanceBannerSlot").Bind(banner),
              Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); }).With([](QWidget* top) {
                  QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Expanding);
                  policy.setVerticalStretch(10);
@@ -133,7 +127,7 @@ LoginManager* LoginScreen::Build(Scene& scene)
                  .Bind(footer),
          })
         .Name("LoginRoot")
-        .Margins(24, 0, 24, 16)
+        .Margins(Insets::SignInPage)
         .Spacing(0)
         .Fill(screen);
 

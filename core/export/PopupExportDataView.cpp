@@ -11,13 +11,14 @@
 #include "ui/theme/ThemePalette.h"
 
 #include <QLocale>
-#include <QVBoxLayout>
+#include <QLayout>
 
 namespace {
 struct Parts {
     QPointer<Label> title;
     QPointer<QWidget> names;
     QPointer<Toggle> sessions, questionnaires, both;
+    QPointer<ToggleGroup> choices;
     QPointer<QWidget> questionnaireSection;
     QPointer<QWidget> questionnaireList;
     QPointer<Label> period;
@@ -26,24 +27,17 @@ struct Parts {
     QPointer<Button> cancel, submit;
 };
 
-Builder::Custom<Toggle> Choice(const QString& text, QPointer<Toggle>& slot)
+Builder::Radio Choice(const QString& text, QPointer<ToggleGroup>& group, QPointer<Toggle>& slot)
 {
-    return Builder::Custom<Toggle>([text](QWidget* parent) {
-               auto* toggle = new Toggle(text, parent);
-               toggle->SetLook(Toggle::Look::Radio);
-               return toggle;
-           })
-        .Bind(slot);
+    return Builder::Radio(text).InGroup(group).Bind(slot);
 }
 
 Builder::Custom<QWidget> ListBox(QPointer<QWidget>& slot)
 {
     return Builder::Custom<QWidget>([](QWidget* parent) {
                auto* box = new QWidget(parent);
-               auto* column = new QVBoxLayout(box);
-               column->setContentsMargins(0, 0, 0, 0);
-               column->setSpacing(6);
-               column->setAlignment(Qt::AlignTop);
+               Builder::Column{}.Spacing(Space::XS_S).Margins(Insets::None).Fill(box);
+               box->layout()->setAlignment(Qt::AlignTop);
                return box;
            })
         .Bind(slot);
@@ -62,46 +56,44 @@ PopupExportData* PopupExportDataView::Create(QWidget* overlay)
         Row{
             Column{
                 Text({}, TextStyles::Label()).Bind(p.title),
-                Scroll{ListBox(p.names)}.MinimumHeight(180).Stretch(1),
+                Scroll{ListBox(p.names)}.MinimumHeight(Sizes::ListMinimum).Stretch(1),
             }
-                .Spacing(8)
-                .FixedWidth(240),
-            Divider().FixedWidth(1),
+                .Spacing(Space::S)
+                .FixedWidth(Sizes::SidebarWidth),
+            Divider().FixedWidth(Sizes::Rule),
             Column{
                 Text(QStringLiteral("What to export"), TextStyles::Label()),
-                Choice(QStringLiteral("Sessions"), p.sessions),
-                Choice(QStringLiteral("Questionnaires"), p.questionnaires),
-                Choice(QStringLiteral("Sessions and questionnaires"), p.both),
-                Space(6),
+                Choice(QStringLiteral("Sessions"), p.choices, p.sessions),
+                Choice(QStringLiteral("Questionnaires"), p.choices, p.questionnaires),
+                Choice(QStringLiteral("Sessions and questionnaires"), p.choices, p.both),
+                Space(Space::XS_S),
                 Text(QStringLiteral("Period"), TextStyles::Label()),
                 Text({}, TextStyles::BodyMuted()).Bind(p.period),
-                Space(6),
+                Space(Space::XS_S),
                 Column{
                     Text(QStringLiteral("Questionnaires"), TextStyles::Label()),
                     Text(QStringLiteral("Loading questionnaires\u2026"), TextStyles::Caption())
                         .Bind(p.loaderQuestionnaire),
-                    Scroll{ListBox(p.questionnaireList)}.MinimumHeight(110),
+                    Scroll{ListBox(p.questionnaireList)}.MinimumHeight(Sizes::ListMinimumShort),
                 }
-                    .Spacing(6)
+                    .Spacing(Space::XS_S)
                     .Bind(p.questionnaireSection),
                 Spacer(),
             }
-                .Spacing(8)
+                .Spacing(Space::S)
                 .Stretch(1),
         }
-            .Spacing(20)
+            .Spacing(Space::L_XL)
             .Stretch(1),
         Text(QStringLiteral("Preparing the spreadsheet\u2026"), TextStyles::Caption()).Bind(p.loaderSubmit),
-        Row{Spacer(), PushButton(QStringLiteral("CANCEL"), ButtonStyles::Secondary()).FixedWidth(130).Bind(p.cancel),
-            PushButton(QStringLiteral("EXPORT"), ButtonStyles::Primary()).FixedWidth(130).Bind(p.submit)}
-            .Spacing(12),
+        Row{Spacer(), PushButton(QStringLiteral("CANCEL"), ButtonStyles::Secondary()).FixedWidth(Sizes::ActionWidth).Bind(p.cancel),
+            PushButton(QStringLiteral("EXPORT"), ButtonStyles::Primary()).FixedWidth(Sizes::ActionWidth).Bind(p.submit)}
+            .Spacing(Space::M),
     }
-        .Spacing(16)
-        .Margins(28, 26, 28, 24)
+        .Spacing(Space::L)
+        .Margins(Insets::Popup)
         .Fill(card);
 
-    auto* group = new ToggleGroup(root);
-    for (Toggle* toggle : {p.sessions.data(), p.questionnaires.data(), p.both.data()}) toggle->SetGroup(group);
     p.sessions->SetIsOnWithoutNotify(true);
     // The name list and the questionnaire list keep no template in the layout: their rows are
     // made by the popup.

@@ -24,27 +24,27 @@ VideoPlayerView BuildVideoPlayer(QWidget* host)
     using namespace Builder;
     Parts p;
     const auto icon = [](const QString& name) {
-        return Picture().KeepAspect().FixedSize(22, 22).With([name](Image* i) { i->SetSvg(UiIcons::Path(name)); });
+        return Picture().KeepAspect().FixedSize(IconSize::S, IconSize::S).With([name](Image* i) { i->SetSvg(UiIcons::Path(name)); });
     };
     Column{
         Card(SurfaceStyles::Backdrop(),
              {Custom<RawImage>([](QWidget* parent) { return new RawImage(parent); }).Stretch(1).Bind(p.surface)})
-            .MinimumHeight(160)
+            .MinimumHeight(Sizes::VideoMinimum)
             .Stretch(1),
         Card(SurfaceStyles::Panel(), {Stack{icon("play").Bind(p.play), icon("pause").Bind(p.pause)},
                                       Picture()
                                           .Color(Palette::Accent())
-                                          .Radius(3)
-                                          .FixedHeight(6)
+                                          .Radius(Radius::S)
+                                          .FixedHeight(Sizes::ProgressBar)
                                           .Stretch(1)
                                           .With([](Image* i) { i->SetFill(Image::FillMethod::Horizontal, 0); })
                                           .Bind(p.bar)})
             .Across()
-            .Spacing(12)
-            .Margins(12, 8, 12, 8)
+            .Spacing(Space::M)
+            .Margins(Insets::Chip)
             .Bind(p.controls),
     }
-        .Spacing(8)
+        .Spacing(Space::S)
         .Fill(host);
 
     VideoPlayerView view;

@@ -17,7 +17,7 @@ QWidget* BuildLoader(QWidget* parent)
     using namespace Builder;
     QWidget* loader = Column{Spacer(),
                              Card(SurfaceStyles::Card(), {Text(QStringLiteral("Loading\u2026"), TextStyles::BodyStrong())})
-                                 .Margins(28, 18, 28, 18)
+                                 .Margins(Insets::SceneCard)
                                  .Align(Qt::AlignHCenter),
                              Spacer()}
                           .Name("SceneLoader")

@@ -8,6 +8,11 @@ inside string literals, QColor(r, g, b[, a]) and QColor("...") with literal argu
 QColor::fromRgb/fromRgbF/qRgb with literal arguments, and Qt's named colours (Qt::white, ...).
 Qt::transparent is not a colour choice (clearing a layer) and passes.
 
+Sizes too: a bare pixel count given to the screen builder (Space(18), .Spacing(12),
+.Margins(28, 26, 28, 24), .FixedWidth(130), ...) or to SetFontPixelSize escapes the theme's
+scale (ui/theme/Metrics.h) and its text styles. A 0 is no size and passes, and so does a
+factor in an expression (2 * MarkSize); the primitives under the theme (engine/) keep theirs.
+
 Allowed homes: ui/theme/ and the engine primitives' base palette and default styles (below the
 toolkit, so they cannot read the theme); the engine's scroll view, whose bar Qt lets style only
 through a sheet. A line that carries genuine data (a colour named by a record, a control's
@@ -41,6 +46,12 @@ CODE_PATTERNS = [
     (re.compile(r"\bqRgba?\s*\(\s*\d"), "rgb literal"),
     (re.compile(r"\bQt::(?:" + NAMED + r")\b"), "named colour"),
 ]
+SIZE_CALLS = re.compile(
+    r"(?:\.\s*(?:Spacing|Margins|Padding|FixedSize|FixedWidth|FixedHeight|MinimumHeight|MinimumWidth|"
+    r"MaximumWidth|MaximumHeight|Radius|Width|ActionsGap|ActionMinimumWidth)|(?<![\w.:>])Space|"
+    r"\bSetFontPixelSize)\s*\(")
+SIZE_ALLOWED_PREFIXES = ["ui/theme/", "engine/"]
+BARE_NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)f?")
 STRING_PATTERNS = [
     (re.compile(r"#(?:[0-9A-Fa-f]{8}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})(?![0-9A-Za-z_])"), "colour in a string"),
     (re.compile(r"\brgba?\s*\(\s*\d"), "colour in a string"),
@@ -61,22 +72,55 @@ def split_code_and_strings(text):
     return "".join(code), "".join(strings)
 
 
+def call_arguments(code, start):
+    """The top-level arguments of the call whose "(" ends at start, or None when unclosed."""
+    depth, args, current = 1, [], []
+    for i in range(start, len(code)):
+        c = code[i]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+            if depth == 0:
+                args.append("".join(current).strip())
+                return args
+        if c == "," and depth == 1:
+            args.append("".join(current).strip())
+            current = []
+        else:
+            current.append(c)
+    return None
+
+
+def bare_sizes(code):
+    """Offsets of builder calls given a bare non-zero number."""
+    for m in SIZE_CALLS.finditer(code):
+        args = call_arguments(code, m.end())
+        if args and any(BARE_NUMBER.fullmatch(a) and float(a.rstrip("f")) != 0 for a in args):
+            yield m.start()
+
+
 def allowed(relative):
     return relative in ALLOWED_FILES or any(relative.startswith(p) for p in ALLOWED_PREFIXES)
 
 
-def check_file(path, relative):
+def check_file(path, relative, colours=True):
     original = path.read_text(encoding="utf-8", errors="replace")
     lines = original.split("\n")
     code, strings = split_code_and_strings(original)
     found = []
-    for source, patterns in ((code, CODE_PATTERNS), (strings, STRING_PATTERNS)):
+    for source, patterns in ((code, CODE_PATTERNS), (strings, STRING_PATTERNS)) if colours else ():
         for pattern, what in patterns:
             for m in pattern.finditer(source):
                 line_no = source.count("\n", 0, m.start()) + 1
                 if MARKER in lines[line_no - 1]:
                     continue
                 found.append((line_no, f"{relative}:{line_no}: {what}: {lines[line_no - 1].strip()}"))
+    if not any(relative.startswith(p) for p in SIZE_ALLOWED_PREFIXES):
+        for offset in bare_sizes(code):
+            line_no = code.count("\n", 0, offset) + 1
+            if MARKER not in lines[line_no - 1]:
+                found.append((line_no, f"{relative}:{line_no}: bare pixel size: {lines[line_no - 1].strip()}"))
     first_per_line = {}
     for line_no, text in sorted(found):
         first_per_line.setdefault(line_no, text)
@@ -94,9 +138,7 @@ def main(root):
             if path.suffix not in (".cpp", ".h") or not path.is_file():
                 continue
             relative = path.relative_to(root).as_posix()
-            if allowed(relative):
-                continue
-            hits = check_file(path, relative)
+            hits = check_file(path, relative, colours=not allowed(relative))
             if hits:
                 files.add(relative)
                 problems.extend(hits)

@@ -24,16 +24,12 @@ Item SliderRow(const QString& caption, float max, const SliderStyle& style, QPoi
 {
     return Column{Row{Text(caption, HudStyles::Caption()), Spacer(),
                       Text(QStringLiteral("0"), HudStyles::Caption()).TextAlign(Qt::AlignRight).Bind(value)},
-                  Custom<Slider>([max, &style](QWidget* p) {
-                      auto* s = new Slider(p);
-                      s->SetStyle(style);
-                      s->SetRange(0, max);
-                      s->SetWholeNumbers(true);
-                      return s;
-                  })
-                      .FixedHeight(22)
+                  SliderBar(0, max)
+                      .Style(style)
+                      .Whole()
+                      .FixedHeight(Sizes::SliderHeight)
                       .Bind(slider)}
-        .Spacing(2);
+        .Spacing(Space::XXS);
 }
 
 // The screen fills the arena but takes the pointer only over its panel, so the HUD's own
@@ -91,34 +87,34 @@ AnaglyphTweaker* AnaglyphTweaker::Build(QWidget* host, QWidget* overlay, SwitchR
               Text(QStringLiteral("Put on your 3D glasses. Choose the preset that fits them, then tune the balls "
                                   "until each one looks solid and the walls until they stay faint."),
                    HudStyles::Caption().WithWrap()),
-              Space(6),
+              Space(Space::XS_S),
               Text(QStringLiteral("Glasses preset"), HudStyles::Value()),
-              Custom<Dropdown>([](QWidget* p) { return new Dropdown(p); })
+              DropdownList()
                   .Name("PresetDropdown")
-                  .FixedHeight(40)
+                  .FixedHeight(Sizes::DropdownHeight)
                   .Bind(t->_presetDropdown),
-              Space(6),
+              Space(Space::XS_S),
               Text(QStringLiteral("Ball colour"), HudStyles::Value()),
               SliderRow(QStringLiteral("Red"), 255, HudStyles::ChannelSlider(0), t->_redSlider, red),
               SliderRow(QStringLiteral("Green"), 255, HudStyles::ChannelSlider(1), t->_greenSlider, green),
               SliderRow(QStringLiteral("Blue"), 255, HudStyles::ChannelSlider(2), t->_blueSlider, blue),
-              Space(6),
+              Space(Space::XS_S),
               SliderRow(QStringLiteral("Wall brightness"), 100, HudStyles::ChannelSlider(3), t->_wallsSlider, walls),
-              Space(10),
+              Space(Space::S_M),
               Row{PushButton(QStringLiteral("Restore default"), ButtonStyles::Ghost())
                       .Name("RestoreDefaultButton")
                       .Bind(t->_restoreDefault),
                   Spacer(),
                   PushButton(QStringLiteral("Cancel"), ButtonStyles::Secondary()).Name("CancelButton").Bind(t->_cancelBtn),
                   PushButton(QStringLiteral("Apply"), ButtonStyles::Primary()).Name("ApplyButton").Bind(t->_applyBtn)}
-                  .Spacing(8)})
-            .Margins(24, 22, 24, 22)
+                  .Spacing(Space::S)})
+            .Margins(Insets::Panel)
             .Name("AnaglyphPanel")
             .Bind(panel)
-            .FixedWidth(380)
+            .FixedWidth(Sizes::SettingsPanelWidth)
             .Align(Qt::AlignLeft | Qt::AlignVCenter),
     }
-        .Margins(28, 28, 28, 28)
+        .Margins(Insets::PopupTool)
         .Fill(root);
     new MaskToPanel(root, panel);
     for (auto [slider, label] : {std::pair{t->_redSlider, red}, std::pair{t->_greenSlider, green},

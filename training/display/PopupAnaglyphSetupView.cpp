@@ -23,7 +23,7 @@ PopupAnaglyphSetup* PopupAnaglyphSetup::Create(QWidget* overlay)
                    image->SetPreserveAspect(true);
                    image->SetColor(Palette::Accent());
                })
-               .FixedSize(72, 54)
+               .FixedSize(Sizes::GlassesWidth, Sizes::GlassesHeight)
                .Align(Qt::AlignHCenter)
                .Bind(glasses),
            Text(QStringLiteral("Using 3D glasses?"), TextStyles::SectionTitle()).TextAlign(Qt::AlignHCenter),
@@ -31,7 +31,7 @@ PopupAnaglyphSetup* PopupAnaglyphSetup::Create(QWidget* overlay)
                                "and tune the colours to fit your own glasses now, or later from your dashboard."),
                 TextStyles::BodyMuted().WithWrap())
                .TextAlign(Qt::AlignHCenter),
-           Space(4),
+           Space(Space::XS),
            Row{PushButton(QStringLiteral("NOT RIGHT NOW"), ButtonStyles::Secondary())
                    .Name("NotRightNowButton")
                    .Stretch(1)
@@ -40,9 +40,9 @@ PopupAnaglyphSetup* PopupAnaglyphSetup::Create(QWidget* overlay)
                    .Name("SubmitButton")
                    .Stretch(1)
                    .Bind(change)}
-               .Spacing(12)}
-        .Spacing(14)
-        .Margins(28, 28, 28, 24)
+               .Spacing(Space::M)}
+        .Spacing(Space::M_L)
+        .Margins(Insets::PopupAlert)
         .Fill(card);
     auto* effect = Engine::AddComponent<ImageEffect>(glasses.data());
     effect->_imageEffectType = ImageEffect::Type::FadeIn;

@@ -49,9 +49,9 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
     Stack{
         Column{
             Row{
-                Card(HudStyles::Panel(), {Row{}.Spacing(6).Bind(tracker)})
+                Card(HudStyles::Panel(), {Row{}.Spacing(Space::XS_S).Bind(tracker)})
                     .Across()
-                    .Margins(12, 10, 12, 10)
+                    .Margins(Insets::HudPanel)
                     .Align(Qt::AlignLeft | Qt::AlignTop)
                     .Bind(trackerCard),
                 Spacer(),
@@ -59,13 +59,13 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
                      {Text({}, HudStyles::Value()).Name("SpeedText").Bind(hud->_speedText),
                       Text({}, HudStyles::Value()).Name("DurationText").Bind(hud->_durationText),
                       Row{Text({}, HudStyles::Caption()).Name("OverloadTargetCount").Bind(hud->_overloadTargetCount),
-                          Divider(SurfaceStyles::Rule()).FixedWidth(1).Bind(separator),
+                          Divider(SurfaceStyles::Rule()).FixedWidth(Sizes::Rule).Bind(separator),
                           Text({}, HudStyles::Value()).Name("OverloadCurrentScore").Bind(hud->_overloadCurrentScore)}
-                          .Spacing(8)
+                          .Spacing(Space::S)
                           .Bind(overloadGroup),
                       Row{Spacer(),
                           PushButton(QStringLiteral("Quit"), ButtonStyles::Ghost()).Name("QuitButton").Bind(quit)}})
-                    .Margins(14, 10, 14, 10)
+                    .Margins(Insets::Band)
                     .Align(Qt::AlignRight | Qt::AlignTop)
                     .Bind(topRight),
             },
@@ -81,21 +81,17 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
                      Text(QStringLiteral("Up / Down: speed \u00B7 Space: hint \u00B7 Esc: pause"), HudStyles::Caption())
                          .Name("SustainControls")
                          .Bind(sustainControls)})
-                    .Margins(12, 8, 12, 8)
+                    .Margins(Insets::Chip)
                     .Bind(controlsCard),
                 Spacer()},
-            Space(8),
-            Custom<Slider>([](QWidget* p) {
-                auto* s = new Slider(p);
-                s->SetStyle(HudStyles::Progress());
-                s->SetRange(0, 1);
-                return s;
-            })
+            Space(Space::S),
+            SliderBar(0, 1)
+                .Style(HudStyles::Progress())
                 .Name("ProgressBar")
-                .FixedHeight(10)
+                .FixedHeight(Sizes::HudProgressBar)
                 .Bind(hud->_progressBar),
         }
-            .Margins(20, 18, 20, 18),
+            .Margins(Insets::OverlayBand),
         Text({}, HudStyles::Countdown())
             .Name("CountdownText")
             .TextAlign(Qt::AlignCenter)
@@ -107,28 +103,28 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
                          .Radius(MarkSize)
                          .FixedSize(2 * MarkSize, 2 * MarkSize)
                          .Bind(hud->_pauseImage),
-                     Row{Picture().Color(HudStyles::PauseBars()).Radius(1).FixedSize(4, 14), Space(5),
-                         Picture().Color(HudStyles::PauseBars()).Radius(1).FixedSize(4, 14)}
+                     Row{Picture().Color(HudStyles::PauseBars()).Radius(Radius::XS).FixedSize(Sizes::PauseBarWidth, Sizes::PauseBarHeight), Space(Sizes::PauseBarGap),
+                         Picture().Color(HudStyles::PauseBars()).Radius(Radius::XS).FixedSize(Sizes::PauseBarWidth, Sizes::PauseBarHeight)}
                          .Align(Qt::AlignCenter)}
                    .FixedSize(2 * MarkSize, 2 * MarkSize)}
             .Align(Qt::AlignHCenter | Qt::AlignTop)
-            .Margins(0, 18, 0, 0)
+            .Margins(Insets::Above(Space::Section))
             .Bind(pauseObject),
         Column{Text(QStringLiteral("Press any key to start"), HudStyles::PauseTitle())
                    .Name("SpinningCubeCaption")
                    .TextAlign(Qt::AlignCenter)
                    .Bind(hud->_spinningCubeCaption)}
             .Align(Qt::AlignHCenter | Qt::AlignTop)
-            .Margins(0, 14, 0, 0),
+            .Margins(Insets::Above(Space::M_L)),
         Card(HudStyles::Panel(),
              {Text(QStringLiteral("Paused"), HudStyles::PauseTitle()).TextAlign(Qt::AlignCenter),
               Text(QStringLiteral("Press Escape to continue"), HudStyles::Caption()).TextAlign(Qt::AlignCenter),
-              Space(8),
+              Space(Space::S),
               PushButton(QStringLiteral("Continue"), ButtonStyles::Primary()).Name("ResumeButton").Bind(resume),
               PushButton(QStringLiteral("Quit session"), ButtonStyles::Secondary())
                   .Name("PauseQuitButton")
                   .Bind(quitFromPause)})
-            .Margins(32, 24, 32, 24)
+            .Margins(Insets::Overlay)
             .Align(Qt::AlignCenter)
             .Name("PauseMenu")
             .Bind(pauseMenu),

@@ -8,15 +8,15 @@ AchievementBoxSmall::AchievementBoxSmall(QWidget* parent) : Surface(SurfaceStyle
 {
     using namespace Builder;
     Row{
-        Picture().FixedSize(28, 28).KeepAspect().Color(Palette::Accent()).Bind(_image),
+        Picture().FixedSize(IconSize::M, IconSize::M).KeepAspect().Color(Palette::Accent()).Bind(_image),
         Column{Text({}, TextStyles::BodyStrong()).Bind(_name),
                Text({}, TextStyles::Caption().WithWrap()).Bind(_description),
                Text(QStringLiteral("Almost there"), TextStyles::Badge()).Bind(_near)}
-            .Spacing(2)
+            .Spacing(Space::XXS)
             .Stretch(1),
     }
-        .Spacing(10)
-        .Margins(12, 10, 14, 10)
+        .Spacing(Space::S_M)
+        .Margins(Insets::Badge)
         .Fill(this);
     setMinimumWidth(200);
 }

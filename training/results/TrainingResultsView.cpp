@@ -27,11 +27,11 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
             Card(SurfaceStyles::Card(),
                  {
                      Row{Text(QStringLiteral("Speed Threshold"), TextStyles::SectionTitle()).Bind(v._scoreTitleText),
-                         Picture().FixedSize(16, 16).KeepAspect().Color(Palette::TextMuted()).Bind(v._infoMark), Spacer()}
-                         .Spacing(6),
+                         Picture().FixedSize(IconSize::XS, IconSize::XS).KeepAspect().Color(Palette::TextMuted()).Bind(v._infoMark), Spacer()}
+                         .Spacing(Space::XS_S),
                      Stack{
                          Custom<RadialChartGauge>([](QWidget* parent) { return new RadialChartGauge(parent, 24); })
-                             .FixedSize(220, 220)
+                             .FixedSize(Sizes::Gauge, Sizes::Gauge)
                              .Align(Qt::AlignCenter)
                              .Bind(v._scoreRadialChart),
                          Text(QStringLiteral("0.00"), figure)
@@ -41,14 +41,14 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                          Row{Text(QStringLiteral("0"), figure).Bind(v._scoreFractionTop),
                              Text(QStringLiteral("/"), TextStyles::Subtitle()),
                              Text(QStringLiteral("0"), TextStyles::Subtitle()).Bind(v._scoreFractionBottom)}
-                             .Spacing(4)
+                             .Spacing(Space::XS)
                              .Align(Qt::AlignCenter)
                              .Bind(v._scoreFractionSection),
                      }
                          .Align(Qt::AlignHCenter),
                      Card(SurfaceStyles::Pill(), {Text(QStringLiteral("New personal best!"), TextStyles::BodyStrong())
                                                       .TextAlign(Qt::AlignCenter)})
-                         .Margins(12, 8, 12, 8)
+                         .Margins(Insets::Chip)
                          .Bind(v._highScoreSection),
                      Row{Text(QStringLiteral("Average of your recent sessions"), TextStyles::BodyMuted()), Spacer(),
                          Text(QStringLiteral("0.00"), TextStyles::BodyStrong()).Bind(v._avgScoreValue)}
@@ -56,20 +56,20 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                      Column{Row{Text(QStringLiteral("Dual task"), TextStyles::Label()), Spacer(),
                                 Text(QStringLiteral("0/0"), TextStyles::BodyStrong()).Bind(v._vxtaValue)},
                             Custom<ChartGauge>([](QWidget* parent) { return new ChartGauge(parent, 12); })
-                                .FixedHeight(14)
+                                .FixedHeight(Sizes::ProbeBar)
                                 .Bind(v._vxtaChart)}
-                         .Spacing(6)
+                         .Spacing(Space::XS_S)
                          .Bind(v._vxtaSection),
                  })
-                .Spacing(14)
-                .Margins(24)
-                .FixedWidth(340),
+                .Spacing(Space::M_L)
+                .Margins(Insets::Card)
+                .FixedWidth(Sizes::ResultsScoreWidth),
             Card(SurfaceStyles::Card(),
                  {
                      Text(QStringLiteral("Baseline improvement"), TextStyles::SectionTitle()),
                      Column{
                          Stack{Custom<RadialChart>([](QWidget* parent) { return new RadialChart(parent); })
-                                   .FixedSize(200, 200)
+                                   .FixedSize(Sizes::Ring, Sizes::Ring)
                                    .Align(Qt::AlignCenter)
                                    .Bind(v._improvementRadialChart),
                                Text(QStringLiteral("+0%"), figure)
@@ -78,31 +78,31 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
                                    .Bind(v._improvementValueText)}
                              .Align(Qt::AlignHCenter),
                          Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
-                             .FixedWidth(280)
+                             .FixedWidth(Sizes::ResultsFactsWidth)
                              .Align(Qt::AlignHCenter)
                              .Bind(landmarks),
                      }
-                         .Spacing(10)
+                         .Spacing(Space::S_M)
                          .Bind(v._improvementSection),
                      Column{Text(QStringLiteral("Tip"), TextStyles::Label()),
                             Text(QStringLiteral("Keep your eyes on the centre of the cube and let the targets "
                                                 "come to you."),
                                  TextStyles::Body().WithWrap())
                                 .Bind(v._noteLabel)}
-                         .Spacing(6)
+                         .Spacing(Space::XS_S)
                          .Bind(v._noteSection),
                      Spacer(),
                  })
-                .Spacing(14)
-                .Margins(24)
+                .Spacing(Space::M_L)
+                .Margins(Insets::Card)
                 .Stretch(1),
         }
-            .Spacing(20),
-        Row{Badge(badges[0]), Badge(badges[1]), Badge(badges[2])}.Spacing(12).Bind(v._achievementSection),
+            .Spacing(Space::L_XL),
+        Row{Badge(badges[0]), Badge(badges[1]), Badge(badges[2])}.Spacing(Space::M).Bind(v._achievementSection),
         Spacer(),
     }
-        .Spacing(18)
-        .Margins(32, 28, 32, 28)
+        .Spacing(Space::Section)
+        .Margins(Insets::Hero)
         .Fill(host);
 
     // The milestone labels sit in the fading group under the ring.

@@ -65,10 +65,10 @@ void SessionEndFlow::BuildStep()
           Row{Spacer(), Text(SendingText, TextStyles::BodyMuted()).Name("SubmissionStatus").Bind(_status),
               PushButton(QStringLiteral("Continue"), ButtonStyles::Primary())
                   .Name("ContinueButton")
-                  .FixedWidth(180)
+                  .FixedWidth(Sizes::EndFlowButton)
                   .Bind(_continue)}
-              .Spacing(16)
-              .Margins(32, 0, 32, 28)})
+              .Spacing(Space::L)
+              .Margins(Insets::EndFlow)})
         .Fill(layer);
     _results = TrainingResultsView::Create(resultsHost);
     _step = layer;

@@ -7,11 +7,11 @@
 //   using namespace Builder;
 //   Column{
 //       Text(title, TextStyles::Heading()),
-//       Space(18),
+//       Space(Space::Section),
 //       Field(Styles::Field(), "Your user name").Name("UserNameInput").Bind(view.userNameInput),
 //       Row{PushButton("Sign in", ButtonStyles::Primary()).Stretch(1).Bind(view.loginButton),
 //           Custom<BusySpinner>([](QWidget* p) { return new BusySpinner(p, 26); })},
-//   }.Spacing(6).Margins(36, 32, 36, 30).Fill(host);
+//   }.Spacing(Space::XS_S).Margins(Insets::SignInCard).Fill(host);
 //
 // Items are values: copying one copies its description, not widgets. Every item builds its
 // widgets on the engine's primitives (Label, Button, InputField, Image, ScrollView), so

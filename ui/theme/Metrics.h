@@ -23,6 +23,7 @@ struct Space {
     static constexpr int S_M = 10;
     static constexpr int M_L = 14;
     static constexpr int L_XL = 20;
+    static constexpr int XL_XXL = 28;
     // Between a card's heading block and its form, and between a form and the section under it.
     static constexpr int Section = 18;
 };
@@ -32,12 +33,14 @@ inline constexpr int XS = 1;
 inline constexpr int S = 3;
 inline constexpr int M = 8;
 inline constexpr int L = 12;
+inline constexpr int BrandMark = 9;  // the product mark in the top bar
 }
 
 namespace IconSize {
 inline constexpr int XS = 16;  // an inline glyph beside a caption
 inline constexpr int S = 22;   // a control's icon (play, mute)
 inline constexpr int M = 28;   // a badge's medal
+inline constexpr int BrandSmall = 34;  // the product mark in the top bar
 inline constexpr int L = 36;   // a top bar's button or avatar
 inline constexpr int XL = 44;  // a popup's alert icon
 inline constexpr int Brand = 48;
@@ -64,6 +67,11 @@ inline constexpr QMargins Panel(24, 22, 24, 22);       // a floating panel of se
 inline constexpr QMargins Card(24, 24, 24, 24);
 inline constexpr QMargins Overlay(32, 24, 32, 24);     // a card over the exercise
 inline constexpr QMargins OverlayBand(20, 18, 20, 18);
+inline constexpr QMargins HudPanel(12, 10, 12, 10);
+inline constexpr QMargins SceneCard(28, 18, 28, 18);  // a scene's own card (the session entry)
+inline constexpr QMargins EndFlow(32, 0, 32, 28);    // the buttons under the session's end
+// Room above only.
+constexpr QMargins Above(int top) { return QMargins(0, top, 0, 0); }
 }
 
 namespace Sizes {
@@ -85,6 +93,29 @@ inline constexpr int StepperButton = 44;     // a number field's minus and plus
 inline constexpr int NumberInput = 90;
 inline constexpr int TabWidth = 84;
 inline constexpr int TabHeight = 40;
+inline constexpr int TileMinimum = 118;      // a figure tile's least height
+inline constexpr int SeparatorHeight = 24;   // an upright rule between bar buttons
+inline constexpr int BadgeWidth = 48;        // the sign-in card's "BETA" pill
+inline constexpr int BadgeHeight = 20;
+inline constexpr int ListMinimum = 180;      // a popup's list at least
+inline constexpr int ListMinimumShort = 110;
+inline constexpr int VideoMinimum = 160;
+inline constexpr int ProgressBar = 6;        // the video's position bar
+inline constexpr int HudProgressBar = 10;    // the exercise's core-plus bar
+inline constexpr int PauseBarWidth = 4;      // the two bars of the pause sign
+inline constexpr int PauseBarHeight = 14;
+inline constexpr int PauseBarGap = 5;
+inline constexpr int SliderHeight = 22;
+inline constexpr int DropdownHeight = 40;
+inline constexpr int SettingsPanelWidth = 380;
+inline constexpr int GlassesWidth = 72;      // the red-cyan glasses picture
+inline constexpr int GlassesHeight = 54;
+inline constexpr int Gauge = 220;            // the results' score gauge
+inline constexpr int Ring = 200;             // the results' improvement ring
+inline constexpr int ProbeBar = 14;
+inline constexpr int ResultsScoreWidth = 340;
+inline constexpr int ResultsFactsWidth = 280;
+inline constexpr int EndFlowButton = 180;
 }
 
 // The widths of popup cards.

@@ -5,6 +5,7 @@
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/Styles.h"
 #include "ui/theme/SurfaceShadow.h"
+#include "ui/theme/TextStyles.h"
 
 #include <QMouseEvent>
 
@@ -52,7 +53,7 @@ ToastView::ToastView(QWidget* parent) : QWidget(parent)
     _message->setObjectName(QStringLiteral("Message"));
     _message->SetWordWrap(true);
     _message->SetColor(Palette::Text());
-    _message->SetFontPixelSize(14);
+    _message->SetFontPixelSize(TextStyles::Body().pixelSize);
 
     _close = new Button(QStringLiteral("\u00D7"), _card);
     _close->setObjectName(QStringLiteral("Close"));
