@@ -9,6 +9,7 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <cmath>
 
@@ -96,7 +97,23 @@ void Label::Rebuild()
     _hfwWidth = -1;
     updateGeometry();
     Fit();
-    update();
+    if (OnScreen()) update();
+}
+
+bool Label::OnScreen() const
+{
+    // Qt keeps every asked repaint, even of a label scrolled out of its view, and weighs each
+    // against all its siblings when it paints: a long list would cost its square. A label
+    // out of sight is painted anyway when it comes back into view.
+    QRect r = rect();
+    for (const QWidget* w = this; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent) break;
+        r.translate(w->pos());
+        r &= parent->rect();
+        if (r.isEmpty()) return false;
+    }
+    return true;
 }
 
 void Label::Fit()
@@ -130,6 +147,22 @@ QSize Label::sizeHint() const
 {
     if (_hint.isValid()) return _hint;
     const int wrapAt = _maxWidth > 0 ? _maxWidth : -1;
+    if (wrapAt <= 0 && IsPlainLine()) {
+        // One line of plain text: the line's own layout gives the document's size, at a
+        // fraction of the cost of building the document.
+        QTextLayout layout(_text, font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(1e6);
+        layout.endLayout();
+        const int w = int(std::ceil(line.naturalTextWidth()));
+        const int h = int(std::ceil(line.height()));
+        _hint = QSize(std::max(w, 1), std::max(h, QFontMetrics(font()).height()));
+        return _hint;
+    }
     auto doc = Layout(-1, false);
     int w = int(std::ceil(doc->idealWidth()));
     if (wrapAt > 0 && w > wrapAt) {
@@ -139,6 +172,17 @@ QSize Label::sizeHint() const
     const int h = int(std::ceil(doc->size().height()));
     _hint = QSize(std::max(w, 1), std::max(h, QFontMetrics(font()).height()));
     return _hint;
+}
+
+bool Label::IsPlainLine() const
+{
+    // What the rich-text pass would leave as it is: no tags, entities or line breaks.
+    if (_lineHeight > 0) return false;
+    for (const QChar c : _text)
+        if (c == u'<' || c == u'>' || c == u'&' || c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            return false;
+    return _html == _text;
 }
 
 QSize Label::minimumSizeHint() const

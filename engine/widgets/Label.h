@@ -48,6 +48,8 @@ protected:
 private:
     void Rebuild();
     void Fit();
+    bool IsPlainLine() const;
+    bool OnScreen() const;
     std::unique_ptr<QTextDocument> Layout(int width, bool wrap) const;
     QTextDocument* Drawn() const;  // laid out at the current width, elided when asked
     QString _text;

@@ -17,7 +17,10 @@
 
 #include "engine/widgets/ListContainer.h"
 
+#include <QLayout>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <type_traits>
@@ -40,6 +43,7 @@ public:
         State& s = *_state;
         s.shown.clear();
         if (!s.pool) return 0;
+        const Repaint once(s.pool->Container());
         int i = 0;
         for (const auto& item : items) {
             RowView* row = Make(i);
@@ -58,6 +62,7 @@ public:
         State& s = *_state;
         s.shown.clear();
         if (!s.pool) return 0;
+        const Repaint once(s.pool->Container());
         int i = 0;
         for (; i < count; ++i) {
             RowView* row = Make(i);
@@ -85,6 +90,24 @@ public:
 
 private:
     friend class Builder::List<RowView>;
+    // After a fill the rows take their new sizes at once, row by row, instead of one pass
+    // of the whole list per row later.
+    class Repaint {
+    public:
+        explicit Repaint(QWidget* container) : _container(container) {}
+        ~Repaint()
+        {
+            if (!_container || !_container->isVisible()) return;
+            for (QObject* child : _container->children())
+                if (auto* row = qobject_cast<QWidget*>(child); row && !row->isHidden() && row->layout())
+                    row->layout()->activate();
+        }
+        Repaint(const Repaint&) = delete;
+        Repaint& operator=(const Repaint&) = delete;
+
+    private:
+        QPointer<QWidget> _container;
+    };
     struct State {
         std::unique_ptr<ListContainer> pool;
         std::unordered_map<const QWidget*, std::unique_ptr<RowView>> views;
