@@ -73,6 +73,7 @@ void LoginManager::Start()
         if (!self) return;
         if (!key.Ok()) {
             self->_keyFailed = true;
+            if (self->_digestAwaitingKey) self->ForgetUnopenedDigest();
             self->_digestAwaitingKey.reset();
             return;
         }
@@ -80,6 +81,7 @@ void LoginManager::Start()
         if (self->_digestAwaitingKey) {
             self->currentSavedPassword = self->Store().DigestOf(*self->_digestAwaitingKey);
             self->_digestAwaitingKey.reset();
+            if (!self->currentSavedPassword) self->ForgetUnopenedDigest();
         }
     });
 
@@ -158,9 +160,21 @@ void LoginManager::FillCredentials(const QString& entry)
     currentSavedPassword.reset();
     _digestAwaitingKey.reset();
     if (parsed.digestPart.isEmpty()) return;
-    if (RememberedSignIns::IsPlainDigest(parsed.digestPart) || Store().HasKey())
+    if (RememberedSignIns::IsPlainDigest(parsed.digestPart) || Store().HasKey()) {
         currentSavedPassword = Store().DigestOf(parsed);
-    else if (!_keyFailed) _digestAwaitingKey = parsed;
+        if (!currentSavedPassword) ForgetUnopenedDigest();
+    } else if (!_keyFailed) {
+        _digestAwaitingKey = parsed;
+    } else {
+        ForgetUnopenedDigest();
+    }
+}
+
+void LoginManager::ForgetUnopenedDigest()
+{
+    // Sealed with another key, or damaged: no dots for a password that cannot be sent.
+    qInfo("A remembered password could not be opened; it has to be typed again");
+    view.passwordInput->SetText({});
 }
 
 QString LoginManager::GetCredentialsFromUsername(const QString& username) const

@@ -97,6 +97,8 @@ private:
     void EndReset(bool clearEmail);
     void SetBusyLook(bool busy);
     RememberedSignIns& Store();
+    // A remembered digest that does not open: the password field is emptied.
+    void ForgetUnopenedDigest();
 
     std::unique_ptr<RememberedSignIns> _store;
     // The entry that filled the form while the key store had not answered yet.

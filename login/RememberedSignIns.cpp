@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 RememberedEntry RememberedEntry::Parse(const QString& text)
 {
@@ -22,6 +23,51 @@ RememberedEntry RememberedEntry::Parse(const QString& text)
     return e;
 }
 
+namespace {
+// Text a person typed as a name: no control, format or unassigned character, no lone
+// surrogate, no private-use or replacement character, no line separator.
+bool IsPrintableName(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.size() > RememberedSignIns::LongestUserName) return false;
+    for (const char32_t c : name.toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return false;
+        default: break;
+        }
+        if (c == 0xFFFD || QChar::isNonCharacter(c)) return false;
+    }
+    return true;
+}
+}
+
+std::optional<RememberedEntry> RememberedEntry::Read(const QByteArray& stored)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(stored);
+    if (utf8.hasError()) return std::nullopt;
+    const QStringList parts = text.split(':');
+    if (parts.size() > 3) return std::nullopt;
+    RememberedEntry e;
+    e.user = parts[0];
+    if (!IsPrintableName(e.user)) return std::nullopt;
+    e.digestPart = parts.value(1);
+    if (!e.digestPart.isEmpty() && !RememberedSignIns::IsPlainDigest(e.digestPart) &&
+        !RememberedSignIns::IsSealedDigest(e.digestPart))
+        return std::nullopt;
+    if (parts.size() == 3) {
+        static const QRegularExpression whole("^[0-9]{1,4}$");
+        if (!whole.match(parts[2]).hasMatch()) return std::nullopt;
+        e.length = parts[2].toInt();
+    }
+    return e;
+}
+
 QString RememberedEntry::ToText() const { return user + ":" + digestPart + ":" + QString::number(length.value_or(0)); }
 
 RememberedSignIns::RememberedSignIns(QString filePath) : _path(std::move(filePath)) {}
@@ -30,10 +76,28 @@ QStringList RememberedSignIns::Load() const
 {
     QFile file(_path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(file.readAll());
+    if (file.size() > LargestFile) {
+        qWarning("LoginCredentials.txt is too large to hold remembered sign-ins (%lld bytes); nothing is read",
+                 static_cast<long long>(file.size()));
+        return {};
+    }
+    QByteArray bytes = file.readAll();
+    while (bytes.endsWith('\n') || bytes.endsWith('\r')) bytes.chop(1);  // an editor's last line break
     static const QRegularExpression onlySeparators("^[ ,\\r\\n]*$");
-    if (onlySeparators.match(text).hasMatch()) return {};
-    return text.split(',');
+    if (onlySeparators.match(QString::fromLatin1(bytes)).hasMatch()) return {};
+    // "," never occurs inside a UTF-8 sequence: the bytes split where the text would.
+    const QList<QByteArray> stored = bytes.split(',');
+    QStringList entries;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (std::optional<RememberedEntry> entry = RememberedEntry::Read(stored[i])) {
+            entries << QString::fromUtf8(stored[i]);
+            continue;
+        }
+        if (stored[i].trimmed().isEmpty() && stored.size() > 1) continue;  // a stray separator
+        qWarning("LoginCredentials.txt: entry %lld of %lld cannot be read and is skipped",
+                 static_cast<long long>(i + 1), static_cast<long long>(stored.size()));
+    }
+    return entries;
 }
 
 bool RememberedSignIns::Save(const QStringList& entries) const
@@ -82,6 +146,14 @@ bool RememberedSignIns::IsPlainDigest(const QString& text)
     return hex.match(text).hasMatch();
 }
 
+bool RememberedSignIns::IsSealedDigest(const QString& text)
+{
+    static const QRegularExpression base64("^[A-Za-z0-9+/]+={0,2}$");
+    if (!base64.match(text).hasMatch()) return false;
+    const auto decoded = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return decoded && decoded.decoded.size() == 40 + SecretBox::Overhead;
+}
+
 std::optional<QString> RememberedSignIns::DigestOf(const RememberedEntry& entry) const
 {
     if (entry.digestPart.isEmpty()) return std::nullopt;
@@ -89,7 +161,9 @@ std::optional<QString> RememberedSignIns::DigestOf(const RememberedEntry& entry)
     if (_key.isEmpty()) return std::nullopt;
     auto opened = SecretBox::Open(_key, entry.digestPart.toLatin1());
     if (!opened.Ok()) return std::nullopt;
-    return QString::fromLatin1(opened.Value());
+    const QString digest = QString::fromLatin1(opened.Value());
+    if (!IsPlainDigest(digest)) return std::nullopt;  // sealed by this key, but not a digest
+    return digest;
 }
 
 Result<QString> RememberedSignIns::Protect(const QString& digest) const

@@ -19,6 +19,9 @@ struct RememberedEntry {
     std::optional<int> length;
 
     static RememberedEntry Parse(const QString& text);
+    // Strict reading of one stored entry: a user name of printable text, a digest part that is
+    // empty, a plain digest or a sealed one, and a whole-number length. None for anything else.
+    static std::optional<RememberedEntry> Read(const QByteArray& stored);
     QString ToText() const;
 };
 
@@ -28,7 +31,8 @@ public:
 
     explicit RememberedSignIns(QString filePath);
 
-    // Reads the file: only commas, blanks and line breaks count as no entries.
+    // Reads the file: only commas, blanks and line breaks count as no entries. An entry that
+    // does not read strictly is skipped and logged by its place only (it may hold anything).
     QStringList Load() const;
     bool Save(const QStringList& entries) const;
 
@@ -48,6 +52,9 @@ public:
 
     const QString& FilePath() const { return _path; }
     static bool IsPlainDigest(const QString& text);
+    static bool IsSealedDigest(const QString& text);
+    static constexpr int LongestUserName = 256;
+    static constexpr qint64 LargestFile = 256 * 1024;
 
 private:
     QString _path;

@@ -8,6 +8,7 @@
 namespace {
 constexpr int NonceSize = 12;
 constexpr int TagSize = 16;
+static_assert(NonceSize + TagSize == SecretBox::Overhead);
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 const unsigned char* U(const QByteArray& b) { return reinterpret_cast<const unsigned char*>(b.constData()); }
 unsigned char* U(QByteArray& b) { return reinterpret_cast<unsigned char*>(b.data()); }

@@ -7,6 +7,8 @@
 
 namespace SecretBox {
 constexpr int KeySize = 32;
+// What sealing adds to the plain bytes: the nonce (12) and the tag (16).
+constexpr int Overhead = 12 + 16;
 QByteArray NewKey();  // secure random
 Result<QByteArray> Seal(const QByteArray& key, const QByteArray& plain);
 Result<QByteArray> Open(const QByteArray& key, const QByteArray& sealedBase64);

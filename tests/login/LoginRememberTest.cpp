@@ -185,13 +185,34 @@ TEST_F(LoginRememberTest, EntriesWithoutLengthOrDigestStillFillTheName)
     EXPECT_EQ(User(), "bob");
 }
 
-TEST_F(LoginRememberTest, ADamagedLengthFillsNoMoreThanTheFieldHolds)
+// A length no password has is damage: that entry is skipped, the next one fills the form.
+TEST_F(LoginRememberTest, ADamagedLengthSkipsItsEntry)
 {
-    WriteFile(("alex:" + kDigestXyz + ":2147483647").toUtf8());
+    WriteFile(("alex:" + kDigestXyz + ":2147483647,bob:" + kDigestAbc + ":3").toUtf8());
     OpenLoginScene();
-    EXPECT_EQ(User(), "alex");
-    EXPECT_EQ(Password(), QString(32767, QChar('0')));
-    EXPECT_EQ(login->currentSavedPassword.value_or(""), kDigestXyz);
+    EXPECT_EQ(User(), "bob");
+    EXPECT_EQ(Password(), "000");
+    EXPECT_EQ(login->currentSavedPassword.value_or(""), kDigestAbc);
+    EXPECT_EQ(login->savedCredentials.size(), 1);
+    EXPECT_TRUE(Logged("LoginCredentials.txt: entry 1 of 2 cannot be read and is skipped"));
+    EXPECT_FALSE(Logged("2147483647"));
+}
+
+// A sealed digest that this device's key does not open (another key, a changed byte) can
+// never be sent: the name is offered, the password field stays empty for typing.
+TEST_F(LoginRememberTest, ASealedDigestThatDoesNotOpenLeavesThePasswordEmpty)
+{
+    const QString otherKeys = QString::fromLatin1(QByteArray(40 + 28, 'q').toBase64());
+    for (const bool keyStoreAnswers : {true, false}) {
+        SCOPED_TRACE(keyStoreAnswers ? "the key store answers" : "no key store");
+        keys->available = keyStoreAnswers;
+        WriteFile(("alex:" + otherKeys + ":8").toUtf8());
+        OpenLoginScene();
+        StepFrames(2);
+        EXPECT_EQ(User(), "alex");
+        EXPECT_EQ(Password(), "");
+        EXPECT_FALSE(login->currentSavedPassword.has_value());
+    }
 }
 
 TEST_F(LoginRememberTest, WithoutAKeyStoreTheSignInIsNotRemembered)

@@ -33,8 +33,69 @@ TEST_F(RememberedSignInsTest, BlankFilesHoldNoEntries)
         Write(text);
         EXPECT_TRUE(store.Load().isEmpty()) << text;
     }
-    Write("a:x:3,b:y:4");
-    EXPECT_EQ(store.Load(), QStringList({"a:x:3", "b:y:4"}));
+    Write("a::3,b::4\n");
+    EXPECT_EQ(store.Load(), QStringList({"a::3", "b::4"}));
+}
+
+// The file may have been damaged by anything: an entry that does not read strictly is
+// skipped, and its place (never its content) is logged.
+TEST_F(RememberedSignInsTest, OnlyEntriesThatReadStrictlyAreKept)
+{
+    const QString sealedShape = QString::fromLatin1(QByteArray(40 + 28, 's').toBase64());
+    const struct {
+        QByteArray entry;
+        bool kept;
+    } rows[] = {
+        {"alex:" + digest.toLatin1() + ":8", true},
+        {"alex", true},
+        {"alex:", true},
+        {"Zo\xc3\xab" " M\xc3\xbc" "ller:" + sealedShape.toLatin1() + ":12", true},
+        {" spaced name ::0", true},
+        {"alex:" + digest.toLatin1() + ":8:extra", false},
+        {"alex:" + digest.toUpper().toLatin1() + ":8", false},
+        {"alex:" + digest.left(39).toLatin1() + ":8", false},
+        {"alex:c2VhbGVk:8", false},  // Base64, but not the size of a sealed digest
+        {"alex:" + sealedShape.toLatin1() + "!:8", false},
+        {"alex::-1", false},
+        {"alex::12345", false},
+        {"alex::8 ", false},
+        {"alex::x", false},
+        {"al\x01ex::8", false},
+        {"al\xff" "ex::8", false},        // not UTF-8
+        {"al\xc3" "ex::8", false},        // a cut sequence
+        {"\xef\xbf\xbd::8", false},  // the replacement character
+        {"al\xe2\x80\x8b" "ex::8", false},  // a zero-width (format) character
+        {"alex\nbob::8", false},
+        {"   ::8", false},
+        {QByteArray(257, 'a') + "::8", false},
+        {QByteArray("a\0b::8", 6), false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.entry.toStdString());
+        Write("first::1," + row.entry + ",last::2");
+        QStringList logged;
+        const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+        static QStringList* sink = nullptr;
+        sink = &logged;
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { *sink << m; });
+        const QStringList entries = RememberedSignIns(path).Load();
+        qInstallMessageHandler(previous);
+        if (row.kept) {
+            ASSERT_EQ(entries.size(), 3);
+            EXPECT_EQ(entries[1].toUtf8(), row.entry);
+            EXPECT_TRUE(logged.isEmpty()) << logged.join('\n').toStdString();
+        } else {
+            EXPECT_EQ(entries, QStringList({"first::1", "last::2"})) << "its neighbours stay";
+            ASSERT_EQ(logged.size(), 1);
+            EXPECT_EQ(logged[0], "LoginCredentials.txt: entry 2 of 3 cannot be read and is skipped");
+        }
+    }
+}
+
+TEST_F(RememberedSignInsTest, AnOversizedFileIsNotRead)
+{
+    Write("alex::8," + QByteArray(RememberedSignIns::LargestFile, 'a'));
+    EXPECT_TRUE(RememberedSignIns(path).Load().isEmpty());
 }
 
 TEST_F(RememberedSignInsTest, SealsDigestsWithTheKeyStoreKeyAndReadsThemBack)
@@ -91,7 +152,7 @@ TEST_F(RememberedSignInsTest, WithoutAKeyStoreNothingIsSealed)
 TEST_F(RememberedSignInsTest, WithoutAKeyAPlainDigestIsNotWrittenBackInTheClear)
 {
     RememberedSignIns store(path);  // no key: the key store did not answer
-    const QString sealedLooking = "c2VhbGVkIHZhbHVlIG9mIGFub3RoZXIgdXNlcg==";
+    const QString sealedLooking = QString::fromLatin1(QByteArray(40 + 28, 'x').toBase64());  // another key's
     ASSERT_TRUE(store.Save({"bob:" + digest + ":5", "ann:" + sealedLooking + ":7"}));
     const QString text = QString::fromUtf8(Read());
     EXPECT_FALSE(text.contains(digest)) << text.toStdString();
