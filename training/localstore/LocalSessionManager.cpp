@@ -1,13 +1,16 @@
 #include "training/localstore/LocalSessionManager.h"
 
 #include "core/edit/DataEditManager.h"
+#include "core/net/ApiHooks.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/EncryptionUtils.h"
 #include "engine/platform/SessionPassPhrase.h"
 #include "training/localstore/KeptSessionStore.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtDebug>
 
@@ -19,15 +22,29 @@ std::optional<QString> OwnerOf(const QString& fileText, const QString& passPhras
 {
     Result<QString> json = EncryptionUtils::TryDecrypt(fileText, passPhrase);
     if (!json) {
-        qWarning().noquote() << "The kept session cannot be deciphered (" + json.Error() + "); it stays on the device";
+        qWarning().noquote() << "The kept session cannot be deciphered (" + json.Error() + ")";
         return std::nullopt;
     }
     Result<LocalSessionData> record = FromJsonText<LocalSessionData>(json.Value().toUtf8());
     if (!record) {
-        qWarning().noquote() << "The kept session cannot be read (" + record.Error() + "); it stays on the device";
+        qWarning().noquote() << "The kept session cannot be read (" + record.Error() + ")";
         return std::nullopt;
     }
     return record->UserId;
+}
+
+// A kept session that cannot be read would be tried at every sign-in and never told: it goes
+// aside once, under a name of its own (nothing is deleted), and the user hears of it.
+void SetAside(const QString& path)
+{
+    const QString stem = path + ".unreadable-" + QDate::currentDate().toString(Qt::ISODate);
+    QString aside = stem;
+    for (int n = 2; QFile::exists(aside); ++n) aside = stem + "-" + QString::number(n);
+    if (QFile::rename(path, aside))
+        qWarning().noquote() << "The kept session was set aside as " + QFileInfo(aside).fileName();
+    else
+        qWarning().noquote() << "The kept session could not be set aside; it stays as it is";
+    ApiHooks::ShowToast(ToastLevel::WARNING, LocalSessionManager::UnreadableText, 8);
 }
 }
 
@@ -80,6 +97,7 @@ Task LocalSessionManager::UploadToServer(std::function<void()> callback, QString
     // The record names its user: the service files an upload under the signed-in one, so
     // another user's sign-in must not carry it.
     const std::optional<QString> owner = OwnerOf(text, _encryptionKey);
+    if (!owner || owner->isEmpty()) SetAside(LocalSaveFilePath());  // no one could ever send it
     if (!owner || owner->isEmpty() || *owner != signedInUserId) {
         if (owner) qInfo("The kept session belongs to another user; it stays for their next sign-in");
         if (callback) callback();

@@ -2,7 +2,8 @@
 // The one session kept enciphered on the device after a submission failed and the trainee
 // chose to keep it ("LocalSessionData.txt" in the per-user data folder). It is uploaded at
 // the next sign-in of the user it belongs to and deleted once the service holds it; any
-// other user's sign-in leaves it for its owner.
+// other user's sign-in leaves it for its owner. A file that cannot be read as a kept session
+// is renamed "LocalSessionData.txt.unreadable-<date>" at the next sign-in, with a toast.
 #include "engine/core/Task.h"
 #include "records/LocalSessionData.h"
 
@@ -13,6 +14,8 @@
 class LocalSessionManager {
 public:
     static inline const QString FileName = QStringLiteral("LocalSessionData.txt");
+    static inline const QString UnreadableText =
+        QStringLiteral("A session kept on this device could not be read. It was set aside and not sent.");
 
     // Replaces the file with the enciphered JSON of `data`. False (logged) when it cannot.
     static bool SaveLocally(const LocalSessionData& data);

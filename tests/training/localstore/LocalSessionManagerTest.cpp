@@ -4,7 +4,12 @@
 #include "engine/platform/SessionPassPhrase.h"
 #include "records/Json.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/DamagedBytes.h"
 #include "tests/training/localstore/KeptSessionFixture.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
 
 #include <QFileInfo>
 
@@ -66,18 +71,85 @@ TEST_F(LocalSessionManagerTest, NothingToSendGoesOnAtOnce)
     EXPECT_EQ(Uploads(), 0u);
 }
 
-TEST_F(LocalSessionManagerTest, AFileThatCannotBeReadStaysAndIsNotSent)
+// A file that cannot be read used to stay for ever, tried at every sign-in, and the user was
+// never told. It goes aside once, whole, under a dated name, with a toast; nothing is sent.
+TEST_F(LocalSessionManagerTest, AFileThatCannotBeReadIsSetAsideOnceWithAToast)
 {
-    for (const QByteArray& damaged :
-         {QByteArray("not a kept session"), EncryptionUtils::Encrypt("{\"UserId\":", SessionPassPhrase()).toUtf8(),
-          EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(Session("trainee-1", "x"))),
-                                   "Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz")
-              .toUtf8()}) {
-        WriteFile(damaged);
+    LocalSessionData ownerless = Session("", "x");
+    const QByteArray rows[] = {
+        QByteArray("not a kept session"),
+        EncryptionUtils::Encrypt("{\"UserId\":", SessionPassPhrase()).toUtf8(),
+        EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(Session("trainee-1", "x"))),
+                                 "Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz0Zz")
+            .toUtf8(),
+        EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(ownerless)), SessionPassPhrase()).toUtf8(),
+    };
+    const QString stem = LocalSessionManager::LocalSaveFilePath() + ".unreadable-" +
+                         QDate::currentDate().toString(Qt::ISODate);
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(i);
+        toasts.clear();
+        WriteFile(rows[i]);
         UploadAtSignIn();
-        EXPECT_EQ(FileText().toUtf8(), damaged);
+        EXPECT_FALSE(FileExists());
+        const QString aside = i == 0 ? stem : stem + "-" + QString::number(i + 1);  // never over an earlier one
+        QFile kept(aside);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << aside.toStdString();
+        EXPECT_EQ(kept.readAll(), rows[i]) << "set aside whole";
+        ASSERT_EQ(toasts.size(), 1u);
+        EXPECT_EQ(toasts[0].level, ToastLevel::WARNING);
+        EXPECT_EQ(toasts[0].text, "A session kept on this device could not be read. It was set aside and not sent.");
+
+        UploadAtSignIn();  // the next sign-in: nothing left to try or tell
+        EXPECT_EQ(toasts.size(), 1u);
     }
     EXPECT_EQ(Uploads(), 0u);
+}
+
+// Kept sessions damaged a thousand ways, each from its own seed: the sign-in goes on every
+// time, nothing unreadable is sent, and what could not be read is set aside, not lost.
+TEST_F(LocalSessionManagerTest, ADamagedKeptSessionNeverStopsTheSignIn)
+{
+    const QByteArray good =
+        EncryptionUtils::Encrypt(QString::fromStdString(ToJsonText(Session("trainee-1", "Sustain"))), SessionPassPhrase())
+            .toUtf8();
+    const QString folder = QFileInfo(LocalSessionManager::LocalSaveFilePath()).absolutePath();
+    size_t uploadsExpected = 0, setAside = 0;
+    for (unsigned seed = 1; seed <= 1000; ++seed) {
+        SCOPED_TRACE(seed);
+        const QByteArray damaged = DamagedBytes::Of(good, seed);
+        for (const QString& name : QDir(folder).entryList({"*.unreadable-*"}, QDir::Files)) QFile::remove(folder + "/" + name);
+        toasts.clear();
+        WriteFile(damaged);
+        const bool blank = damaged.trimmed().isEmpty();
+        const Result<QString> json = EncryptionUtils::TryDecrypt(QString::fromUtf8(damaged), SessionPassPhrase());
+        const Result<LocalSessionData> record =
+            json ? FromJsonText<LocalSessionData>(json.Value().toUtf8()) : Result<LocalSessionData>::Fail("");
+        const bool readable = record && !record->UserId.isEmpty();
+        UploadAtSignIn();  // returns only once the chain's callback ran
+        if (blank) {
+            EXPECT_TRUE(FileExists()) << "a blank file stays";
+            EXPECT_TRUE(toasts.empty());
+            continue;
+        }
+        if (readable) {
+            // Damage the cipher and the record survived: sent as it is when it is this user's.
+            if (record->UserId == "trainee-1") ++uploadsExpected;
+            else EXPECT_TRUE(FileExists());
+            EXPECT_TRUE(toasts.empty());
+            continue;
+        }
+        ++setAside;
+        EXPECT_FALSE(FileExists());
+        const QStringList aside = QDir(folder).entryList({"LocalSessionData.txt.unreadable-*"}, QDir::Files);
+        ASSERT_EQ(aside.size(), 1);
+        QFile kept(folder + "/" + aside[0]);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged);
+        EXPECT_EQ(toasts.size(), 1u);
+    }
+    EXPECT_EQ(Uploads(), uploadsExpected) << "only what deciphers is sent";
+    EXPECT_GT(setAside, 900u);
 }
 
 TEST_F(LocalSessionManagerTest, RepliesOfTheUploadDecideWhetherTheFileGoes)
