@@ -40,6 +40,10 @@ public:
     virtual std::vector<SessionData> Sessions() const { return {}; }
     virtual std::optional<UserStats> Stats() const { return std::nullopt; }
     virtual std::optional<CurrentSessionInfo> NextSession() const { return std::nullopt; }
+    // Whether the session list and the next-session reply have arrived: without them (a read
+    // that failed or did not parse) their figures are unknown, not "none".
+    virtual bool SessionsRead() const { return false; }
+    virtual bool NextSessionRead() const { return false; }
     virtual QString TermsAddress() const { return {}; }
 
     // How the training scene opens next; the trainee dashboard then reopens on its home.

@@ -80,6 +80,18 @@ std::optional<CurrentSessionInfo> DataManagerDashboardStore::NextSession() const
     return d && d->NextSessionInfo ? d->NextSessionInfo->Data : std::nullopt;
 }
 
+bool DataManagerDashboardStore::SessionsRead() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d && d->SessionsData;
+}
+
+bool DataManagerDashboardStore::NextSessionRead() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d && d->NextSessionInfo;
+}
+
 QString DataManagerDashboardStore::TermsAddress() const
 {
     const DataManager* d = DataManager::Instance();

@@ -17,6 +17,8 @@ public:
     std::vector<SessionData> Sessions() const override;
     std::optional<UserStats> Stats() const override;
     std::optional<CurrentSessionInfo> NextSession() const override;
+    bool SessionsRead() const override;
+    bool NextSessionRead() const override;
     QString TermsAddress() const override;
     void EnterTraining(::TrainingSceneType type) override;
     void SetReturnPage(DashboardPage page) override;

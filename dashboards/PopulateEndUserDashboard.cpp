@@ -22,7 +22,9 @@
 namespace {
 constexpr int kRecentSessions = 5;
 
-QString Score(float value) { return value > 0 ? QString::number(value, 'f', 2) : QStringLiteral("\u2014"); }
+const QString kUnknown = QStringLiteral("\u2014");  // a figure whose read failed or did not parse
+
+QString Score(float value) { return value > 0 ? QString::number(value, 'f', 2) : kUnknown; }
 
 QString ShownDate(const QString& serviceDate)
 {
@@ -124,13 +126,20 @@ void PopulateEndUserDashboard::Refresh()
     view.backToOrganisationButton->setVisible(administrator || store.HasAdministratorAside());
     if (!store.Api()) return;
 
+    // A cache that is still empty after the fetch is a read that failed or did not parse (its
+    // toast has shown): its figures stay unknown rather than read as "none".
+    const bool sessionsKnown = store.SessionsRead();
     std::vector<SessionData> sessions = store.Sessions();
     std::sort(sessions.begin(), sessions.end(),
               [](const SessionData& a, const SessionData& b) { return a.SessionNumber > b.SessionNumber; });
 
     const std::optional<UserStats> stats = store.Stats();
-    const int completed = stats ? stats->iSessionsCompleted : int(sessions.size());
-    view.sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
+    if (stats || sessionsKnown) {
+        const int completed = stats ? stats->iSessionsCompleted : int(sessions.size());
+        view.sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
+    } else {
+        view.sessionsTile->SetValue(kUnknown);
+    }
     view.bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
     const float latest =
         stats && stats->fLatestScore > 0 ? stats->fLatestScore : (sessions.empty() ? 0 : sessions.front().fScore);
@@ -139,8 +148,10 @@ void PopulateEndUserDashboard::Refresh()
                          improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
 
     const std::optional<CurrentSessionInfo> next = store.NextSession();
-    if (!next) {
-        view.nextTile->SetValue(QStringLiteral("\u2014"), QStringLiteral("No program assigned"));
+    if (!store.NextSessionRead()) {
+        view.nextTile->SetValue(kUnknown);
+    } else if (!next) {
+        view.nextTile->SetValue(kUnknown, QStringLiteral("No program assigned"));
     } else {
         QString title;
         if (!next->CurrentSessionGroup.empty() && next->CurrentSessionGroup.front().aVXe &&
@@ -157,5 +168,6 @@ void PopulateEndUserDashboard::Refresh()
                             .arg(s.sVXeTitle.isEmpty() ? s.VXeTemplate : s.sVXeTitle),
                         ShownDate(s.dDateRun) + QString(" \u00B7 %1 targets").arg(s.iTargets), Score(s.fScore)});
     }
-    view.recentSessions->SetRows(rows, QStringLiteral("No sessions yet. Your first session is waiting."));
+    view.recentSessions->SetRows(rows, sessionsKnown ? QStringLiteral("No sessions yet. Your first session is waiting.")
+                                                : QStringLiteral("Your sessions could not be loaded."));
 }

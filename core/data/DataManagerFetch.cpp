@@ -120,9 +120,8 @@ Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString e
         if (!impersonated) {
             impersonationFailed = true;
             qWarning().noquote() << "Impersonation of" << endUserLoad << "failed; back to the administrator";
-            // The runner has shown its error toast for an error reply, not for a useless one.
-            const bool errored = !reply && !reply.IsDropped() && !reply.Failure().unreadable;
-            if (!errored) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
+            // The runner has shown its toast for an error or unreadable reply, not for a useless one.
+            if (reply) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
             self->RestoreAdministrator(true);
             loadEndUserData = false;
         }

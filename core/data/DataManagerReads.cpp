@@ -89,8 +89,9 @@ Task DataManager::GetLoginEnduserInfo(Action callback, Action onFailed)
             co_await APIUtils::Get<::AllUserInfo>(QStringLiteral("Account/GetUserInfo"), CallOptions().Store(self.data()));
         if (!self) co_return;
         if (!reply) {
-            // An error reply fails the wait at once; an unreadable or dropped one lets it run out.
-            if (!reply.IsDropped() && !reply.Failure().unreadable) state->failed = true;
+            // An error or unreadable reply (toasted by the runner) fails the wait at once; a
+            // dropped one lets it run out.
+            if (!reply.IsDropped()) state->failed = true;
             co_return;
         }
         self->OnUserInfo(reply.Value());
@@ -120,9 +121,9 @@ void DataManager::LoadOrganizationInfo(Action callback, Action onFailed)
             co_return;
         }
         qWarning("The organisation record could not be read");
-        // The runner has already shown its toast for an error reply.
-        const bool errored = !reply && !reply.Failure().unreadable;
-        if (!errored) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
+        // The runner has already shown its toast for an error or unreadable reply, not for a
+        // useless one.
+        if (reply) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
         if (onFailed) onFailed();
     }(this, dashboard, found, std::move(callback), std::move(onFailed)));
 
@@ -186,10 +187,8 @@ void DataManager::PAPSignOn(Action callback)
             } else {
                 ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
             }
-        } else if (reply.Failure().unreadable) {
-            // The runner has shown its toast for an error reply, not for one it could not read.
-            ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
         }
+        // An unreadable reply had the runner's toast, like an error reply.
         if (!self) co_return;
         // The caller's busy state ends however the call ends.
         if (callback) callback();

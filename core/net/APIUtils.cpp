@@ -362,7 +362,11 @@ Task APIUtils::Run(ApiCall call)
     if (call.deliver) {
         Guarded(logPath, [&] {
             const QString problem = call.deliver(reply, requestURL, read);
-            if (!problem.isEmpty()) Error("[" + logPath + "]: " + problem);
+            if (problem.isEmpty()) return;
+            Error("[" + logPath + "]: " + problem);
+            // A reply that does not fit is a failure the user must see, not a silent empty screen.
+            if (!call.overrideErrorMsg)
+                ApiHooks::ShowToast(ToastLevel::ERROR, ApiFailureToasts::GenericText, ApiFailureToasts::Seconds);
         });
     }
     place.Leave();

@@ -53,6 +53,13 @@ class TryOut(unittest.TestCase):
         self.assertIn("Response Error [Account/GetUserInfo]: (500)", log)
         self.assertRegex(log, r"Request \[Account/GetUserPrograms\]: GET \(\d+ms\)")
 
+    def test_a_session_list_that_does_not_parse_is_reported_and_its_figures_stay_unknown(self):
+        # It used to show "No sessions yet. Your first session is waiting." beside "6 sessions".
+        url = self.start_fake("GET /api/EndUser/GetUserVXoResults=malformed")
+        log = self.sign_in(url, "tryout-unreadable-sessions.png")
+        self.assertIn("[EndUser/GetUserVXoResults]: Reply does not parse", log)
+        self.assertRegex(log, r"Request \[Account/GetAnalytics\]: GET \(\d+ms\)")
+
     def test_a_dropped_sign_in_is_sent_once_and_reported_as_no_connection(self):
         url = self.start_fake("POST /authenticate=drop")
         log = self.sign_in(url, "tryout-dropped-sign-in.png", frames=60)

@@ -5,6 +5,7 @@
 #include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
+#include "engine/widgets/Label.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -63,6 +64,62 @@ protected:
     }
     DataManager* data = nullptr;
 };
+
+// The texts a user can read inside a widget.
+QStringList ShownTexts(QWidget* widget)
+{
+    QStringList out;
+    for (Label* label : widget->findChildren<Label*>())
+        if (label->isVisibleTo(widget) && !label->Text().isEmpty()) out << label->Text();
+    return out;
+}
+
+// A read that failed or did not parse leaves its cache empty. The page used to read that as
+// "none": "No sessions yet. Your first session is waiting." beside "6 sessions".
+TEST_F(DashboardScenesTest, FiguresOfAReadThatFailedStayUnknown)
+{
+    const QString noSessions = "No sessions yet. Your first session is waiting.";
+    const QString notLoaded = "Your sessions could not be loaded.";
+    UserStats six;
+    six.iSessionsCompleted = 6;
+    six.fBestScore = 1.5f;
+    const struct {
+        const char* name;
+        bool sessionsRead, statsRead, nextRead, program;
+        QString sessionsTile, listText, bestTile, nextTile;
+        bool noProgramNote;
+    } rows[] = {
+        {"every read failed", false, false, false, false, "\u2014", notLoaded, "\u2014", "\u2014", false},
+        {"the session list did not parse", false, true, true, true, "6", notLoaded, "1.50", "Ready now", false},
+        {"the statistics failed", true, false, true, true, "0", noSessions, "\u2014", "Ready now", false},
+        {"all read, nothing yet", true, true, true, false, "6", noSessions, "1.50", "\u2014", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SignedInAs("END_USER");
+        data->SessionsData.reset();
+        data->AllUserStats.reset();
+        data->NextSessionInfo.reset();
+        if (row.sessionsRead) data->SessionsData = AllSessionsData{};
+        if (row.statsRead) {
+            data->AllUserStats = AllUserStats{};
+            data->AllUserStats->Data = six;
+        }
+        if (row.nextRead) {
+            data->NextSessionInfo = NextSessionInfo{};
+            if (row.program) data->NextSessionInfo->Data = CurrentSessionInfo{};
+        }
+        auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->view.sessionsTile->Value(), row.sessionsTile);
+        EXPECT_EQ(page->view.bestTile->Value(), row.bestTile);
+        EXPECT_EQ(page->view.nextTile->Value(), row.nextTile);
+        EXPECT_EQ(ShownTexts(page->view.nextTile).contains("No program assigned"), row.noProgramNote);
+        const QStringList list = ShownTexts(page->view.recentSessions);
+        EXPECT_TRUE(list.contains(row.listText)) << list.join(" | ").toStdString();
+        EXPECT_FALSE(list.contains(row.listText == notLoaded ? noSessions : notLoaded));
+    }
+}
 
 TEST_F(DashboardScenesTest, TheTraineePageShowsWhoIsSignedIn)
 {

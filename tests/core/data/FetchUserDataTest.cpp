@@ -245,7 +245,7 @@ TEST_P(FailedRead, LeavesItsCacheEmptyAndTheFetchStillCallsBack)
 
 INSTANTIATE_TEST_SUITE_P(FetchUserData, FailedRead,
                          ::testing::Values(FailedReadRow{"Status500", Fault::Status(500), true},
-                                           FailedReadRow{"MalformedJson", Fault::Malformed(), false},
+                                           FailedReadRow{"MalformedJson", Fault::Malformed(), true},
                                            FailedReadRow{"DroppedConnection", Fault::Drop(), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

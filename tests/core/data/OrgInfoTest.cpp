@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                     OrgDetails("New"));
                                      s.SetFault(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"), Fault::Malformed());
                                  },
-                                 false},
+                                 true},
                       FailureRow{"FailEnvelopeWithoutRecord",
                                  [](FakeService& s) {
                                      s.SetJsonReply(RouteKey::Exact("GET", "/api/admin/GetOrgDetails"),

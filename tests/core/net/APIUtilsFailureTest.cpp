@@ -203,7 +203,8 @@ TEST_F(APIUtilsFailureTest, UnreachableServiceAndDroppedConnectionAreFailures)
     EXPECT_EQ(APIUtils::RunningAPICalls(), 0);
 }
 
-TEST_F(APIUtilsFailureTest, MalformedOrMistypedReplyIsLoggedWithoutCallback)
+// It used to fail in silence: a screen then showed its "nothing yet" text for data it never got.
+TEST_F(APIUtilsFailureTest, MalformedOrMistypedReplyIsLoggedWithTheGenericToastAndNoCallback)
 {
     const struct {
         const char* name;
@@ -228,6 +229,14 @@ TEST_F(APIUtilsFailureTest, MalformedOrMistypedReplyIsLoggedWithoutCallback)
     }
     EXPECT_EQ(callbacks, 0);
     EXPECT_TRUE(errors.empty());
+    ASSERT_EQ(toasts.size(), std::size(rows));
+    for (const auto& toast : toasts) EXPECT_EQ(toast.text, kOops);
+
+    // A caller that shows its own message gets no generic one.
+    toasts.clear();
+    service.SetNextFault(RouteKey::Exact("GET", "/api/x/Call"), Fault::Malformed());
+    Start(APIUtils::GET_API_Call<Reply>(&store, "x/Call", [&](Reply) { ++callbacks; }, {}, true));
+    ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 0; }));
     EXPECT_TRUE(toasts.empty());
 }
 
