@@ -20,6 +20,10 @@
 
 #include <QDebug>
 
+namespace {
+const QString kUnknown = QStringLiteral("\u2014");  // a count whose read failed or did not parse
+}
+
 PopulateOrganizationDashboard::PopulateOrganizationDashboard(OrganizationDashboardView built,
                                                              std::unique_ptr<DashboardChrome> frame)
     : view(std::move(built)),
@@ -104,31 +108,41 @@ void PopulateOrganizationDashboard::ShowOrgStats()
 {
     const DashboardStore& store = DashboardStorePort::Get();
     const std::optional<OrgInfoData> record = store.OrganizationInfo();
+    // Trainer counts are for super administrators only.
+    view.trainersTile->setVisible(store.IsSuperAdmin());
     if (!record) {
+        // The read failed or did not parse (its toast has shown): no count is known.
+        for (StatTile* tile : {view.membersTile, view.groupsTile, view.trainersTile, view.programsTile})
+            tile->SetValue(kUnknown);
         view.groups->SetRows({}, QStringLiteral("The organisation record could not be loaded."));
         view.trainers->SetRows({}, QString());
         return;
     }
     const OrgInfoData& org = *record;
-    const OrgInfoDetails details = org.OrgDetails.value_or(OrgInfoDetails{});
-    view.membersTile->SetValue(QString::number(details.NumUsers),
-                          details.NumInvites == 1  ? QStringLiteral("1 invitation pending")
-                          : details.NumInvites > 1 ? QString("%1 invitations pending").arg(details.NumInvites)
-                                                   : QString());
+    // A record without its details has no counts: they stay unknown rather than read as 0
+    // beside the groups and trainers it does list.
+    const std::optional<OrgInfoDetails>& details = org.OrgDetails;
+    const auto count = [&details](int OrgInfoDetails::*field) {
+        return details ? QString::number((*details).*field) : kUnknown;
+    };
+    const int invites = details ? details->NumInvites : 0;
+    view.membersTile->SetValue(count(&OrgInfoDetails::NumUsers),
+                               invites == 1  ? QStringLiteral("1 invitation pending")
+                               : invites > 1 ? QString("%1 invitations pending").arg(invites)
+                                             : QString());
     QString groupsNote;
     if (org.OrgGroups.size() == 1) groupsNote = org.OrgGroups.front().GroupName;
     else if (org.OrgGroups.size() > 1) groupsNote = QStringLiteral("My Groups");
-    view.groupsTile->SetValue(QString::number(details.NumGroups), groupsNote);
-    // Trainer counts are for super administrators only.
-    view.trainersTile->setVisible(store.IsSuperAdmin());
-    view.trainersTile->SetValue(QString::number(details.NumAdmins));
-    const int programs = org.OrgPrograms ? int(org.OrgPrograms->size()) : details.NumPrograms;
-    view.programsTile->SetValue(QString::number(programs));
+    view.groupsTile->SetValue(count(&OrgInfoDetails::NumGroups), groupsNote);
+    view.trainersTile->SetValue(count(&OrgInfoDetails::NumAdmins));
+    view.programsTile->SetValue(org.OrgPrograms ? QString::number(org.OrgPrograms->size())
+                                                : count(&OrgInfoDetails::NumPrograms));
+    const QString defaultGroup = details ? details->DefaultGroupId : QString();
 
     std::vector<DashboardSection::Row> groupRows;
     for (const OrgInfoGroup& g : org.OrgGroups)
         groupRows.push_back({g.GroupName, g.Owner.isEmpty() ? QString() : "Owner: " + g.Owner,
-                             g.Instance == details.DefaultGroupId ? QStringLiteral("Default") : QString()});
+                             !defaultGroup.isEmpty() && g.Instance == defaultGroup ? QStringLiteral("Default") : QString()});
     view.groups->SetRows(groupRows, QStringLiteral("No groups yet."));
     std::vector<DashboardSection::Row> trainerRows;
     for (const OrgInfoAdmin& a : org.OrgAdmins)

@@ -121,6 +121,38 @@ TEST_F(DashboardScenesTest, FiguresOfAReadThatFailedStayUnknown)
     }
 }
 
+// The organisation's counts come from its record's details: without the record, or with a
+// record that lacks them, they stay unknown instead of "0" beside the groups it lists.
+TEST_F(DashboardScenesTest, CountsOfAnOrganisationRecordThatFailedStayUnknown)
+{
+    const struct {
+        const char* name;
+        bool record, details;
+        QString members, groups, programs, groupsList;
+    } rows[] = {
+        {"the record failed", false, false, "\u2014", "\u2014", "\u2014",
+         "The organisation record could not be loaded."},
+        {"the record lacks its details", true, false, "\u2014", "\u2014", "\u2014", "Morning Group"},
+        {"the whole record", true, true, "5", "1", "0", "Morning Group"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SignedInAs("ORG_SUADMIN");
+        if (!row.record) data->OrganizationInfo.reset();
+        else if (!row.details) data->OrganizationInfo->OrgDetails.reset();
+        else data->OrganizationInfo->OrgDetails->NumGroups = 1;
+        auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->view.membersTile->Value(), row.members);
+        EXPECT_EQ(page->view.groupsTile->Value(), row.groups);
+        EXPECT_EQ(page->view.trainersTile->Value(), row.details ? "2" : "\u2014");
+        EXPECT_EQ(page->view.programsTile->Value(), row.programs);
+        EXPECT_TRUE(ShownTexts(page->view.groups).contains(row.groupsList))
+            << ShownTexts(page->view.groups).join(" | ").toStdString();
+        EXPECT_FALSE(ShownTexts(page->view.groups).contains("No groups yet."));
+    }
+}
+
 TEST_F(DashboardScenesTest, TheTraineePageShowsWhoIsSignedIn)
 {
     SignedInAs("END_USER");
