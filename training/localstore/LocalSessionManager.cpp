@@ -40,11 +40,14 @@ void SetAside(const QString& path)
     const QString stem = path + ".unreadable-" + QDate::currentDate().toString(Qt::ISODate);
     QString aside = stem;
     for (int n = 2; QFile::exists(aside); ++n) aside = stem + "-" + QString::number(n);
-    if (QFile::rename(path, aside))
+    if (QFile::rename(path, aside)) {
         qWarning().noquote() << "The kept session was set aside as " + QFileInfo(aside).fileName();
-    else
-        qWarning().noquote() << "The kept session could not be set aside; it stays as it is";
-    ApiHooks::ShowToast(ToastLevel::WARNING, LocalSessionManager::UnreadableText, 8);
+        ApiHooks::ShowToast(ToastLevel::WARNING, LocalSessionManager::UnreadableText, 8);
+        return;
+    }
+    // Only what is true is said: it stays, and the next sign-in tries again.
+    qWarning().noquote() << "The kept session could not be set aside; it stays as it is";
+    ApiHooks::ShowToast(ToastLevel::WARNING, LocalSessionManager::UnreadableStaysText, 8);
 }
 }
 
@@ -99,7 +102,7 @@ Task LocalSessionManager::UploadToServer(std::function<void()> callback, QString
     const std::optional<QString> owner = OwnerOf(text, _encryptionKey);
     if (!owner || owner->isEmpty()) SetAside(LocalSaveFilePath());  // no one could ever send it
     if (!owner || owner->isEmpty() || *owner != signedInUserId) {
-        if (owner) qInfo("The kept session belongs to another user; it stays for their next sign-in");
+        if (owner && !owner->isEmpty()) qInfo("The kept session belongs to another user; it stays for their next sign-in");
         if (callback) callback();
         co_return;
     }

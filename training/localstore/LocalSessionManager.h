@@ -16,6 +16,8 @@ public:
     static inline const QString FileName = QStringLiteral("LocalSessionData.txt");
     static inline const QString UnreadableText =
         QStringLiteral("A session kept on this device could not be read. It was set aside and not sent.");
+    static inline const QString UnreadableStaysText =
+        QStringLiteral("A session kept on this device could not be read and was not sent.");
 
     // Replaces the file with the enciphered JSON of `data`. False (logged) when it cannot.
     static bool SaveLocally(const LocalSessionData& data);
