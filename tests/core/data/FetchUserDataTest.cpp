@@ -125,6 +125,31 @@ TEST_F(FetchUserDataTest, SecondFetchWithEverythingCachedStartsNoCall)
     EXPECT_EQ(service.Log().Count(), 0u);
 }
 
+TEST_F(FetchUserDataTest, TheFetchAwaitsItsOwnReadsAndTheirFollowUpsNotAnUnrelatedCall)
+{
+    ServeTrainee("u1");
+    eadGates[0].Open();
+    eadGates[1].Open();
+    SignIn("u1");
+    Reply("GET", "Account/Slow", kEmptySuccess);
+    service.SetFault(RouteKey::Exact("GET", ApiPath("Account/Slow")), Fault::Delay(1500));
+    data->RunGetTask<GenericResponse>("Account/Slow", {});
+    ASSERT_TRUE(Pump([&] { return CountOf("Account/Slow") == 1; }));
+
+    bool done = false;
+    size_t eadReadsAtCallback = 0;
+    data->RunTask(data->FetchUserData(true, [&] {
+        done = true;
+        eadReadsAtCallback = CountOf("account/GetEAD");
+    }));
+    ASSERT_TRUE(Pump([&] { return done; }, 1200));
+    EXPECT_EQ(eadReadsAtCallback, 5u);  // the questionnaire definitions the next session set off
+    ASSERT_TRUE(data->ExerciseEADs.has_value());
+    EXPECT_TRUE(data->OpenTrainingInfo.has_value());
+    EXPECT_EQ(APIUtils::RunningAPICalls(), 1);  // the unrelated read is still out
+    ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 0; }, 4000));
+}
+
 TEST_F(FetchUserDataTest, OwnDataOnlyFetchSkipsTheTraineeReads)
 {
     ServeTrainee("admin");
