@@ -14,5 +14,6 @@ void AnalyticsManager::Post(const QString& type, const QString& body)
         qWarning().noquote() << "Analytics event '" + type + "' dropped: no data store";
         return;
     }
-    ApiHooks::RunTask(APIUtils::POST_API_Call<QByteArray>(store, EventPath + type, body, {}, {}, {}, false, true));
+    ApiHooks::RunTask(APIUtils::RunRequest<QByteArray>(ApiCallType::POST, EventPath + type,
+                                                       CallOptions().Json(body).FireAndForget().Store(store), {}));
 }

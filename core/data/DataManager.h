@@ -251,12 +251,14 @@ Result<T> DataManager::LoadJSONData(const QString& fileName)
 template <class T>
 void DataManager::RunGetTask(const QString& request, std::function<void(T)> callback, ApiErrorCallback callbackError)
 {
-    RunTask(APIUtils::GET_API_Call<T>(this, request, std::move(callback), std::move(callbackError), false));
+    RunTask(APIUtils::RunRequest<T>(ApiCallType::GET, request, CallOptions().Store(this), std::move(callback),
+                                    std::move(callbackError)));
 }
 
 template <class T>
 void DataManager::RunGetTaskNonAPI(const QString& request, std::function<void(T)> callback,
                                    ApiErrorCallback callbackError)
 {
-    RunTask(APIUtils::GET_API_Call<T>(request, std::move(callback), std::move(callbackError), false, true));
+    RunTask(APIUtils::RunRequest<T>(ApiCallType::GET, request, CallOptions().Store(nullptr), std::move(callback),
+                                    std::move(callbackError)));
 }

@@ -82,22 +82,8 @@ TaskHandle WriteCall::Start(ApiCallType verb, const QString& path, const QString
         answer->given = true;
         if (answer->onFailure) answer->onFailure(failed);
     };
-    Task call;
-    switch (verb) {
-    case ApiCallType::GET:
-        call = APIUtils::GET_API_Call<R>(store, path, std::move(onReply), std::move(onError), options.overrideErrorMsg);
-        break;
-    case ApiCallType::POST:
-        call = APIUtils::POST_API_Call<R>(store, path, json, {}, std::move(onReply), std::move(onError),
-                                          options.overrideErrorMsg);
-        break;
-    case ApiCallType::PUT:
-        call = APIUtils::PUT_API_Call<R>(store, path, json, std::move(onReply), std::move(onError),
-                                         options.overrideErrorMsg);
-        break;
-    case ApiCallType::DELETE:
-        call = APIUtils::DELETE_API_Call<R>(store, path, std::move(onReply), std::move(onError));
-        break;
-    }
+    Task call = APIUtils::RunRequest<R>(verb, path,
+                                        CallOptions().Json(json).Toast(!options.overrideErrorMsg).Store(store),
+                                        std::move(onReply), std::move(onError));
     return StartOnHub(Guard(std::move(call), std::move(answer)));
 }
