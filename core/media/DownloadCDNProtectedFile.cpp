@@ -70,18 +70,17 @@ Task FetchProtectedFile(DataManager* store, QString fileName, QString path, Down
 
 QString DownloadCDNProtectedFile::MediaFolder() { return AppFolders::DataFolder() + "/Media"; }
 
-void DownloadCDNProtectedFile::GetObject(const QString& fileName, Callback callback)
+Task DownloadCDNProtectedFile::Lookup(const QString& fileName, Callback& callback)
 {
-    if (!callback) callback = [](bool, const QString&) {};
     if (fileName.trimmed().isEmpty()) {
         callback(false, {});
-        return;
+        return {};
     }
     const QString folder = MediaFolder();
     if (!AppFolders::IsSafeRelativeName(folder, fileName)) {
         qWarning().noquote() << "Refusing the content file name \"" + fileName + "\": it would leave the media cache";
         callback(false, {});
-        return;
+        return {};
     }
     const QString path = folder + "/" + fileName;
     AppFolders::MakePrivatePath(QFileInfo(path).absolutePath());
@@ -91,11 +90,11 @@ void DownloadCDNProtectedFile::GetObject(const QString& fileName, Callback callb
         if (!cached.isFile()) {
             qWarning().noquote() << "The media cache holds a folder named " + fileName + ", not a file";
             callback(false, {});
-            return;
+            return {};
         }
         if (cached.lastModified().addSecs(CacheSeconds) >= Now()) {
             callback(true, path);
-            return;
+            return {};
         }
         if (!QFile::remove(path)) qWarning().noquote() << "The stale cached file " + path + " could not be removed";
     }
@@ -103,7 +102,25 @@ void DownloadCDNProtectedFile::GetObject(const QString& fileName, Callback callb
     DataManager* store = DataManager::Instance();
     if (!store) {
         callback(false, {});
-        return;
+        return {};
     }
-    store->RunTask(FetchProtectedFile(store, fileName, path, std::move(callback)));
+    return FetchProtectedFile(store, fileName, path, std::move(callback));
+}
+
+void DownloadCDNProtectedFile::GetObject(const QString& fileName, Callback callback)
+{
+    if (!callback) callback = [](bool, const QString&) {};
+    Task download = Lookup(fileName, callback);
+    if (!download.Valid()) return;
+    if (DataManager* store = DataManager::Instance()) store->RunTask(std::move(download));
+}
+
+Awaitable<std::optional<QString>> DownloadCDNProtectedFile::Fetch(const QString& fileName)
+{
+    using Path = std::optional<QString>;
+    auto slot = std::make_shared<std::optional<Path>>();
+    Callback into = [slot](bool success, const QString& path) { *slot = success ? Path(path) : Path(); };
+    Task download = Lookup(fileName, into);
+    if (download.Valid()) download = APIUtils::RunOnStore(std::move(download));
+    return Awaitable<Path>(std::move(download), std::move(slot), [] { return Path(); });
 }

@@ -9,6 +9,15 @@
 #include <QUrl>
 
 namespace {
+template <class V>
+using Slot = std::shared_ptr<std::optional<std::optional<V>>>;
+
+template <class V>
+Awaitable<std::optional<V>> AwaitSlot(Task fill, Slot<V> slot)
+{
+    return Awaitable<std::optional<V>>(std::move(fill), std::move(slot), [] { return std::optional<V>(); });
+}
+
 DownloadCDNProtectedFile* Cache()
 {
     DataManager* store = DataManager::Instance();
@@ -17,72 +26,108 @@ DownloadCDNProtectedFile* Cache()
 
 void LogCdnFailure(const QString& address) { qWarning().noquote() << "Error downloading '" + address + "' from CDN"; }
 
-void RunOnStore(Task task)
+// A protected file through the cache: its local path, or nothing, with the address in the log.
+Task CachedInto(QString address, Slot<QString> out)
 {
-    if (DataManager* store = DataManager::Instance()) store->RunTask(std::move(task));
+    std::optional<QString> local;
+    if (DownloadCDNProtectedFile* cache = Cache()) local = co_await cache->Fetch(address);
+    if (!local) LogCdnFailure(address);
+    *out = std::move(local);
+}
+
+Awaitable<std::optional<QString>> Cached(const QString& address)
+{
+    auto slot = std::make_shared<std::optional<std::optional<QString>>>();
+    return AwaitSlot<QString>(CachedInto(address, slot), slot);
+}
+
+Task SpriteInto(MediaSource source, QString address, Slot<QImage> out)
+{
+    if (source == MediaSource::Local) {
+        *out = MediaHelper::LoadTexture(address);
+        co_return;
+    }
+    if (source == MediaSource::CDN) {
+        const std::optional<QString> local = co_await Cached(address);
+        if (local) *out = MediaHelper::LoadTexture(*local);
+        co_return;
+    }
+    const ApiResult<QImage> image = co_await APIUtils::Get<QImage>(address, CallOptions().Store(nullptr));
+    if (image && !image.Value().isNull()) *out = image.Value();
+}
+
+Task AudioInto(MediaSource source, QString address, Slot<AudioClipDownload> out)
+{
+    if (source == MediaSource::CDN) {
+        const std::optional<QString> local = co_await Cached(address);
+        if (!local) co_return;
+        source = MediaSource::Local;
+        address = *local;
+    }
+    // A local path becomes a file address the way the platform writes it ("file:///x" for
+    // "/x"; gluing "file:///" to an absolute path would give four slashes).
+    const QString url = source == MediaSource::Local ? QUrl::fromLocalFile(address).toString() : address;
+    const ApiResult<AudioClipDownload> clip = co_await APIUtils::Get<AudioClipDownload>(url, CallOptions().Store(nullptr));
+    if (clip) *out = clip.Value();
+}
+
+template <class V, class Callback>
+Task Then(Awaitable<std::optional<V>> fetch, Callback callback)
+{
+    std::optional<V> value = co_await std::move(fetch);
+    callback(std::move(value));
+}
+
+Task Prefetch(QString address)
+{
+    co_await Cached(address);
+}
+
+// The callback forms run on the data store, so the download outlives the screen that asked.
+bool RunOnStore(Task task)
+{
+    DataManager* store = DataManager::Instance();
+    if (store) store->RunTask(std::move(task));
+    return store;
 }
 }
 
-namespace {
-// A protected file goes through the cache, then is read as a local file; on a failure the
-// caller hears "nothing" and the log names the address.
-template <class Value, class Fetch>
-void FetchThroughCache(const QString& address, std::function<void(std::optional<Value>)> callback, Fetch localFetch)
+Awaitable<std::optional<QImage>> MediaHelper::Sprite(MediaSource source, const QString& address)
 {
-    DownloadCDNProtectedFile* cache = Cache();
-    if (!cache) {
-        LogCdnFailure(address);
-        if (callback) callback(std::nullopt);
-        return;
-    }
-    cache->GetObject(address, [address, callback, localFetch](bool success, const QString& localPath) {
-        if (success) {
-            if (callback) localFetch(localPath, callback);
-            return;
-        }
-        LogCdnFailure(address);
-        if (callback) callback(std::nullopt);
-    });
+    auto slot = std::make_shared<std::optional<std::optional<QImage>>>();
+    return AwaitSlot<QImage>(SpriteInto(source, address, slot), slot);
 }
+
+Awaitable<std::optional<AudioClipDownload>> MediaHelper::Audio(MediaSource source, const QString& address)
+{
+    auto slot = std::make_shared<std::optional<std::optional<AudioClipDownload>>>();
+    return AwaitSlot<AudioClipDownload>(AudioInto(source, address, slot), slot);
 }
 
 void MediaHelper::FetchSpriteFromSource(MediaSource source, const QString& address, SpriteCallback callback)
 {
-    if (source == MediaSource::CDN) {
-        FetchThroughCache<QImage>(address, callback, [](const QString& path, const SpriteCallback& cb) {
-            FetchSpriteFromSource(MediaSource::Local, path, cb);
-        });
+    if (!callback) {
+        if (source == MediaSource::CDN && !RunOnStore(Prefetch(address))) LogCdnFailure(address);
         return;
     }
-    if (!callback) return;
     if (source == MediaSource::Local) {
         callback(LoadTexture(address));
         return;
     }
-    RunOnStore(APIUtils::GET_API_Call<QImage>(
-        address,
-        [callback](QImage image) {
-            if (image.isNull()) callback(std::nullopt);
-            else callback(std::move(image));
-        },
-        [callback](const HttpReply&) { callback(std::nullopt); }, false, true));
+    if (RunOnStore(Then(Sprite(source, address), callback))) return;
+    if (source == MediaSource::CDN) LogCdnFailure(address);
+    callback(std::nullopt);
 }
 
 void MediaHelper::FetchAudioFromSource(MediaSource source, const QString& address, AudioCallback callback)
 {
-    if (source == MediaSource::CDN) {
-        FetchThroughCache<AudioClipDownload>(address, callback, [](const QString& path, const AudioCallback& cb) {
-            FetchAudioFromSource(MediaSource::Local, path, cb);
-        });
+    if (!callback) {
+        if (source == MediaSource::CDN && !RunOnStore(Prefetch(address))) LogCdnFailure(address);
         return;
     }
-    if (!callback) return;
-    // A local path becomes a file address the way the platform writes it ("file:///x" for
-    // "/x"; gluing "file:///" to an absolute path would give four slashes).
-    const QString url = source == MediaSource::Local ? QUrl::fromLocalFile(address).toString() : address;
-    RunOnStore(APIUtils::GET_API_Call<AudioClipDownload>(
-        url, [callback](AudioClipDownload clip) { callback(std::move(clip)); },
-        [callback](const HttpReply&) { callback(std::nullopt); }, false, true));
+    if (RunOnStore(Then(Audio(source, address), callback))) return;
+    if (source == MediaSource::CDN) LogCdnFailure(address);
+    callback(std::nullopt);
 }
 
 void MediaHelper::FetchAndCacheMedia(const QString& mediaType, const QString& mediaUrl, MediaSource currentSource)
@@ -90,7 +135,7 @@ void MediaHelper::FetchAndCacheMedia(const QString& mediaType, const QString& me
     if (mediaType == QLatin1String("image")) {
         FetchSpriteFromSource(currentSource, mediaUrl);
     } else if (mediaType == QLatin1String("video")) {
-        if (DownloadCDNProtectedFile* cache = Cache()) cache->GetObject(mediaUrl, [](bool, const QString&) {});
+        if (DownloadCDNProtectedFile* cache = Cache()) cache->GetObject(mediaUrl, {});
     } else if (mediaType == QLatin1String("audio")) {
         FetchAudioFromSource(currentSource, mediaUrl);
     }

@@ -2,6 +2,7 @@
 // Pictures and sounds from a file on the device, a protected content file (through the media
 // cache) or a public address, for questionnaires, the probe, tours and dashboards.
 #include "core/net/AudioClipDownload.h"
+#include "engine/core/Awaitable.h"
 
 #include <QImage>
 #include <QString>
@@ -22,7 +23,14 @@ public:
     static inline const QStringList videoTypes{".mp4"};
     static inline const QStringList audioTypes{".mp3", ".wav"};
 
-    // With no callback only a protected file is fetched (into the cache); the other sources
+    // The awaited forms, for tasks: the picture or sound, or nothing when it cannot be had
+    // (a protected file's failure is logged with its address). A protected file still lands
+    // in the cache when the awaiting task ends first.
+    static Awaitable<std::optional<QImage>> Sprite(MediaSource source, const QString& address);
+    static Awaitable<std::optional<AudioClipDownload>> Audio(MediaSource source, const QString& address);
+
+    // The callback forms call back exactly once (a local picture at once), from a task on the
+    // data store. With no callback only a protected file is fetched (into the cache); the other sources
     // then do nothing.
     static void FetchSpriteFromSource(MediaSource source, const QString& address, SpriteCallback callback = {});
     static void FetchAudioFromSource(MediaSource source, const QString& address, AudioCallback callback = {});

@@ -1,5 +1,7 @@
 #include "core/media/DownloadCDNProtectedFile.h"
 #include "core/media/MediaHelper.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineObject.h"
 #include "engine/platform/AppFolders.h"
 #include "tests/core/data/DataFixture.h"
 #include "tools/fakeservice/ContentStore.h"
@@ -223,4 +225,137 @@ TEST(MediaHelper, MediaTypes)
     EXPECT_EQ(MediaHelper::ParseMediaType("VIDEO"), MediaType::Video);
     EXPECT_EQ(MediaHelper::ParseMediaType("sound"), MediaType::Other);
     EXPECT_FALSE(MediaHelper::LoadTexture(kFixtures + "/beep.wav").has_value()) << "not a picture";
+}
+
+namespace {
+class Screen : public Behaviour {};
+
+template <class V>
+struct Heard {
+    bool done = false;
+    std::optional<V> value;
+};
+
+Task AwaitSprite(MediaSource source, QString address, Heard<QImage>* out)
+{
+    out->value = co_await MediaHelper::Sprite(source, address);
+    out->done = true;
+}
+
+Task AwaitAudio(MediaSource source, QString address, Heard<AudioClipDownload>* out)
+{
+    out->value = co_await MediaHelper::Audio(source, address);
+    out->done = true;
+}
+}
+
+// Each source, found and not: the awaited forms send what the callback forms send and give
+// what they hand over.
+TEST_F(MediaCacheTest, TheAwaitedFormsGiveWhatTheCallbackFormsGive)
+{
+    const std::string base = service.BaseUrl();
+    service.SetRoute(RouteKey::Exact("GET", "/public/logo.png"), [](const RecordedRequest&) {
+        FakeReply reply;
+        reply.contentType = "image/png";
+        reply.body = ReadAll(kFixtures + "/logo.png").toStdString();
+        return reply;
+    });
+    service.SetRoute(RouteKey::Exact("GET", "/public/gone.png"),
+                     [](const RecordedRequest&) { return FakeReply::Text("not here", 404); });
+    struct Row {
+        const char* name;
+        MediaSource source;
+        QString address;
+        bool sound;
+        std::optional<QByteArray> expected;  // a picture's size, a sound's bytes
+    };
+    const QByteArray beep = ReadAll(kFixtures + "/beep.wav");
+    const Row rows[] = {
+        {"protected picture", MediaSource::CDN, "portrait.png", false, QByteArray("300x600")},
+        {"protected picture missing", MediaSource::CDN, "none.png", false, std::nullopt},
+        {"unsafe protected name", MediaSource::CDN, "../x.png", false, std::nullopt},
+        {"local picture", MediaSource::Local, kFixtures + "/logo.png", false, QByteArray("64x32")},
+        {"local file not a picture", MediaSource::Local, kFixtures + "/beep.wav", false, std::nullopt},
+        {"public picture", MediaSource::URL, QString::fromStdString(base + "/public/logo.png"), false, QByteArray("64x32")},
+        {"public picture missing", MediaSource::URL, QString::fromStdString(base + "/public/gone.png"), false,
+         std::nullopt},
+        {"protected sound", MediaSource::CDN, "beep.wav", true, beep},
+        {"local sound", MediaSource::Local, kFixtures + "/beep.wav", true, beep},
+        {"local sound missing", MediaSource::Local, kFixtures + "/none.wav", true, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        struct Trace {
+            std::vector<std::string> paths;
+            std::vector<std::string> toasts;
+            std::optional<QByteArray> got;  // the sound's bytes, or the picture's size
+        };
+        const auto take = [&](std::optional<QByteArray> got) {
+            Trace t{Paths(), {}, std::move(got)};
+            for (const Toast& toast : toasts) t.toasts.push_back(toast.text.toStdString());
+            service.Log().Clear();
+            toasts.clear();
+            QDir(folder.path() + "/data/Media").removeRecursively();
+            return t;
+        };
+        const auto sizeOf = [](const std::optional<QImage>& image) {
+            return image ? std::optional<QByteArray>(QByteArray::number(image->width()) + "x" +
+                                                     QByteArray::number(image->height()))
+                         : std::nullopt;
+        };
+        const auto bytesOf = [](const std::optional<AudioClipDownload>& clip) {
+            return clip ? std::optional<QByteArray>(clip->data) : std::nullopt;
+        };
+
+        int calls = 0;
+        std::optional<QByteArray> byCallback;
+        if (row.sound) {
+            MediaHelper::FetchAudioFromSource(row.source, row.address, [&](std::optional<AudioClipDownload> clip) {
+                ++calls;
+                byCallback = bytesOf(clip);
+            });
+        } else {
+            MediaHelper::FetchSpriteFromSource(row.source, row.address, [&](std::optional<QImage> image) {
+                ++calls;
+                byCallback = sizeOf(image);
+            });
+        }
+        ASSERT_TRUE(Pump([&] { return calls > 0 && APIUtils::RunningAPICalls() == 0; }));
+        StepFrames(3);
+        EXPECT_EQ(calls, 1);
+        const Trace callback = take(byCallback);
+
+        std::optional<QByteArray> byAwait;
+        if (row.sound) {
+            Heard<AudioClipDownload> heard;
+            RunToEnd(AwaitAudio(row.source, row.address, &heard));
+            ASSERT_TRUE(heard.done);
+            byAwait = bytesOf(heard.value);
+        } else {
+            Heard<QImage> heard;
+            RunToEnd(AwaitSprite(row.source, row.address, &heard));
+            ASSERT_TRUE(heard.done);
+            byAwait = sizeOf(heard.value);
+        }
+        const Trace awaited = take(byAwait);
+
+        EXPECT_EQ(awaited.paths, callback.paths);
+        EXPECT_EQ(awaited.toasts, callback.toasts);
+        EXPECT_EQ(awaited.got, callback.got);
+        EXPECT_EQ(awaited.got, row.expected);
+    }
+}
+
+TEST_F(MediaCacheTest, AProtectedFileLandsInTheCacheWhenTheAwaitingScreenHasGone)
+{
+    service.SetFault(RouteKey::Prefix("GET", "/content-store/"), Fault::Delay(120));
+    auto* object = new EngineObject("Screen", CurrentScene().Root());
+    Screen* screen = Engine::AddComponent<Screen>(object);
+    Heard<QImage> heard;
+    screen->StartTask(AwaitSprite(MediaSource::CDN, "logo.png", &heard));
+    ASSERT_TRUE(Pump([&] { return service.Log().ForPath("/content-store/logo.png").size() == 1; }));
+    Engine::Destroy(object);
+    ASSERT_TRUE(Pump([&] { return QFile::exists(Cached("logo.png")) && APIUtils::RunningAPICalls() == 0; }));
+    EXPECT_EQ(ReadAll(Cached("logo.png")), ReadAll(kFixtures + "/logo.png"));
+    EXPECT_FALSE(heard.done);
 }
