@@ -7,8 +7,9 @@ void QuitApp::Quit() { QCoreApplication::quit(); }
 
 QWidget* MinimizeApp::MainWindow()
 {
+    // The client's own window: not a tool window, tooltip or popup that happens to be up too.
     for (QWidget* widget : QApplication::topLevelWidgets())
-        if (widget->isWindow() && widget->isVisible() && !widget->parentWidget()) return widget;
+        if (widget->windowType() == Qt::Window && widget->isVisible() && !widget->parentWidget()) return widget;
     return nullptr;
 }
 

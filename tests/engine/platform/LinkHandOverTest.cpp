@@ -1,4 +1,5 @@
 #include "engine/platform/LinkHandOver.h"
+#include "tests/support/RuntimeFolder.h"
 #include "tests/support/WaitFor.h"
 
 #include <QFile>
@@ -7,19 +8,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-namespace {
-struct RuntimeFolder {
-    QTemporaryDir dir;
-    QByteArray previous = qgetenv("XDG_RUNTIME_DIR");
-    RuntimeFolder()
-    {
-        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-    }
-    ~RuntimeFolder() { qputenv("XDG_RUNTIME_DIR", previous); }
-};
-}
 
 TEST(LinkHandOver, ASecondStartHandsItsLinkToTheFirst)
 {
