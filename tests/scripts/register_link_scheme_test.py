@@ -2,7 +2,7 @@
 """The link-scheme registration under a temporary HOME and XDG folders: the handler it sets is
 the one xdg-mime reports, the entry it writes validates, and nothing outside the temporary
 folders is touched; and the real client's hand-over between starts. Usage:
-register_link_scheme_test.py SOURCE_DIR [VXOCLIENT]."""
+register_link_scheme_test.py SOURCE_DIR [VXOCLIENT [FAKESERVICE]]."""
 import os
 import selectors
 import pathlib
@@ -16,6 +16,7 @@ import unittest
 
 SOURCE = pathlib.Path(sys.argv.pop(1) if len(sys.argv) > 1 else ".").resolve()
 CLIENT = pathlib.Path(sys.argv.pop(1)) if len(sys.argv) > 1 else None
+FAKE = pathlib.Path(sys.argv.pop(1)) if len(sys.argv) > 1 else None
 
 
 class RegisterLinkScheme(unittest.TestCase):
@@ -150,6 +151,43 @@ class TwoClients(unittest.TestCase):
         self.assertIsNone(first.process.poll())
         self.assertEqual(len(self.sockets()), 2, "one socket per data folder")
         self.assertEqual(stat.S_IMODE(other.stat().st_mode), 0o700)
+
+    def start_fake(self):
+        fake = subprocess.Popen([str(FAKE), "--port", "0", "--demo"], stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, text=True)
+        self.addCleanup(fake.stdout.close)
+        self.addCleanup(fake.wait, 10)
+        self.addCleanup(fake.terminate)
+        line = fake.stdout.readline()
+        self.assertIn("listening on http://127.0.0.1:", line)
+        return line.split("listening on ", 1)[1].split()[0]
+
+    def test_two_try_outs_with_their_own_data_folders_run_side_by_side(self):
+        if FAKE is None or not FAKE.exists():
+            self.skipTest("no fake service binary given")
+        env = dict(self.env, VXO_LOCAL_URL=self.start_fake())
+        first = self.start_first()  # the user's own client on the default folder
+        runs = []
+        # The first try-out lasts twice as long (600 frames, some ten seconds), so the second
+        # runs inside it.
+        for name, frames in (("a", 600), ("b", 300)):
+            shot = self.tmp / f"try-out-{name}.png"
+            run = Client(self, ["--environment", "Local", "--data-folder", str(self.tmp / f"try-out {name}"),
+                                "--login", "alex.trainee:trainee-demo", "--screenshot", str(shot),
+                                "--frames", str(frames)], env)
+            self.assertTrue(run.read_until(lambda line: True, 20), f"try-out {name} starts")
+            runs.append((run, shot))
+        self.assertEqual(len(self.sockets()), 3, "one client per data folder")
+        runs[1][0].read_until(lambda line: "Request [Account/GetUserInfo]" in line, 60)
+        self.assertIsNone(runs[0][0].process.poll(), "the first try-out still runs when the second has signed in")
+        for run, shot in reversed(runs):
+            run.read_until(lambda line: False, 120)  # to the end of its output
+            self.assertEqual(run.process.wait(timeout=30), 0, "\n".join(run.lines[-30:]))
+            log = "\n".join(run.lines)
+            self.assertNotIn("A client runs on this data folder already", log)
+            self.assertRegex(log, r"Request \[Account/GetUserInfo\]: GET \(\d+ms\)", "it signed in")
+            self.assertTrue(shot.exists(), shot)
+        self.assertIsNone(first.process.poll(), "the user's client keeps running")
 
     def test_a_start_makes_an_open_data_folder_owner_only_again(self):
         (self.data / "Media" / "clips").mkdir(parents=True)
