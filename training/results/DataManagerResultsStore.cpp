@@ -15,6 +15,12 @@ std::vector<SessionData> DataManagerResultsStore::PastSessions() const
     return d && d->SessionsData ? d->SessionsData->Sessions : std::vector<SessionData>{};
 }
 
+bool DataManagerResultsStore::PastSessionsKnown() const
+{
+    const DataManager* d = DataManager::Instance();
+    return !d || d->SessionsData.has_value();
+}
+
 CurrentExerciseData DataManagerResultsStore::CurrentSelectedData() const
 {
     const DataManager* d = DataManager::Instance();

@@ -9,6 +9,7 @@ public:
     IApiDataStore* Api() override;
     void RunTask(Task task) override;
     std::vector<SessionData> PastSessions() const override;
+    bool PastSessionsKnown() const override;
     CurrentExerciseData CurrentSelectedData() const override;
     float InitialBaseline() const override;
     std::optional<CapturedData> RecordedSession() const override;

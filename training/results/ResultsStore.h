@@ -22,6 +22,9 @@ public:
     virtual IApiDataStore* Api() { return nullptr; }
     virtual void RunTask(Task) {}
     virtual std::vector<SessionData> PastSessions() const { return {}; }
+    // False when the session list was not read (the read failed or did not parse): the
+    // average and the best are then unknown, not those of a first session.
+    virtual bool PastSessionsKnown() const { return true; }
     virtual CurrentExerciseData CurrentSelectedData() const { return {}; }
     // fInitialBaseline of the profile; 0 without one.
     virtual float InitialBaseline() const { return 0; }

@@ -40,6 +40,7 @@ void TrainingResults::Init(TrainingResultsData trainingData, std::optional<PostS
         ResultsFigures::Comparable(store.PastSessions(), exercise), trainingData.ScoreTotal, _averageSamplecount);
     _average = figures.average;
     _best = figures.best;
+    _pastKnown = store.PastSessionsKnown();
 
     if (cachedReply) {
         LoadPostSessionData(*cachedReply, trainingData, _average, _best, callback);
@@ -75,6 +76,8 @@ void TrainingResults::ShowScore(const TrainingResultsData& data)
         SetShown(view._scoreFractionSection, false);
         if (view._avgScoreValue) view._avgScoreValue->SetText(Extensions::ToDecimalFormat(_average, 2, 0, true));
     }
+    // Without the past sessions their average is unknown (the read's toast has shown), not 0.
+    if (!_pastKnown && view._avgScoreValue) view._avgScoreValue->SetText(QStringLiteral("\u2014"));
     if (!data.ScoreTitle.trimmed().isEmpty() && view._scoreTitleText) view._scoreTitleText->SetText(data.ScoreTitle);
     if (!data.ScoreDescription.trimmed().isEmpty()) {
         _infoTextScore = data.ScoreDescription;
@@ -157,7 +160,8 @@ void TrainingResults::AnimateScore(const TrainingResultsData& data, float averag
         };
     }
     QPointer<TrainingResults> self(this);
-    const bool newBest = data.Score > previousBest;
+    // A best over past sessions that were not read would be a guess.
+    const bool newBest = _pastKnown && data.Score > previousBest;
     view._scoreRadialChart->SetFill(fill, [self, label, newBest](float p, bool isLast) {
         label(p);
         if (!isLast || !self) return;

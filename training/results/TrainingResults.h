@@ -47,4 +47,5 @@ private:
     void AnimateScore(const TrainingResultsData& data, float average, float previousBest);
     void AnimateImprovement(float rate);
     float _average = 0, _best = 0;
+    bool _pastKnown = true;  // the past sessions were read: the average and the best are theirs
 };

@@ -75,6 +75,26 @@ TEST_F(TrainingResultsTest, BelowTheBestShowsTheAverageOfTheNewestFive)
     EXPECT_EQ(results->view._scoreRadialChart->ShownSteps(), 19);
 }
 
+// The session list did not arrive (its read failed or did not parse): the step used to show an
+// average of 0 and "New personal best!" as if this were the first session.
+TEST_F(TrainingResultsTest, PastSessionsThatWereNotReadLeaveTheAverageUnknownAndClaimNoBest)
+{
+    data->SessionsData.reset();
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
+    TrainingResultsData fraction;
+    fraction.Score = 12;
+    fraction.ScoreTotal = 12;
+    for (const TrainingResultsData& d : {Decimal(2.5f), fraction}) {
+        SCOPED_TRACE(d.ScoreTotal);
+        Show(d);
+        EXPECT_EQ(results->view._avgScoreValue->Text(), "\u2014");
+        EXPECT_FALSE(Shown(results->view._highScoreSection));
+        EXPECT_TRUE(Shown(results->view._avgScoreSection));
+        EXPECT_EQ(results->view._scoreRadialChart->ShownSteps(), results->view._scoreRadialChart->Steps())
+            << "the score itself is known";
+    }
+}
+
 TEST_F(TrainingResultsTest, FractionScoreShowsTheAverageRoundedDown)
 {
     for (int correct : {8, 8, 7, 7, 8}) data->SessionsData->Sessions.push_back(Past(correct * 10 + 1, 0, correct));
