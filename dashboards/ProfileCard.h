@@ -16,6 +16,7 @@ public:
     Label* EmailLabel() const { return _view.email; }
     Label* RoleLabel() const { return _view.role; }
     Label* OrganisationLabel() const { return _view.organisation; }
+    Label* InitialsLabel() const { return _view.initials; }
 
 private:
     struct View {

@@ -24,8 +24,14 @@ SignedInUser SignedInUser::From(const DashboardStore& store)
     }
     const std::optional<OrgInfoData> org = store.OrganizationInfo();
     if (org && org->OrgDetails && !org->OrgDetails->OrgName.isEmpty()) user.organisation = org->OrgDetails->OrgName;
-    if (user.name.isEmpty()) user.name = user.email.isEmpty() ? QStringLiteral("Signed-in user") : user.email;
+    if (user.name.isEmpty()) user.name = user.email;
     for (const QString& part : user.name.split(' ', Qt::SkipEmptyParts))
         if (user.initials.size() < 2) user.initials += part.front().toUpper();
+    // Without a profile (its read failed) no name is known: no initials are made up from the
+    // placeholder.
+    if (user.name.isEmpty()) {
+        user.name = QStringLiteral("Signed-in user");
+        user.initials = QStringLiteral("\u2014");
+    }
     return user;
 }

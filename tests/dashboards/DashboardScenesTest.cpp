@@ -164,6 +164,23 @@ TEST_F(DashboardScenesTest, TheTraineePageShowsWhoIsSignedIn)
     EXPECT_EQ(page->view.profile->OrganisationLabel()->Text(), "Northbridge");  // the organisation record wins
     EXPECT_TRUE(page->view.backToOrganisationButton->isHidden());
     EXPECT_EQ(page->view.recentSessions->ShownRows(), 0);  // empty caches are fine
+    EXPECT_EQ(page->view.profile->InitialsLabel()->Text(), "AM");
+}
+
+// The profile and the organisation record failed: what they would have said stays unknown,
+// with no initials made up from the placeholder name ("SU" of "Signed-in user").
+TEST_F(DashboardScenesTest, WithoutAProfileTheCardSaysNothingItDoesNotKnow)
+{
+    SignedInAs("END_USER");
+    data->AllUserInfo.reset();
+    data->OrganizationInfo.reset();
+    auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->view.profile->NameLabel()->Text(), "Signed-in user");
+    EXPECT_EQ(page->view.profile->InitialsLabel()->Text(), "\u2014");
+    EXPECT_EQ(page->view.profile->EmailLabel()->Text(), "\u2014");
+    EXPECT_EQ(page->view.profile->OrganisationLabel()->Text(), "\u2014");
+    EXPECT_EQ(page->view.profile->RoleLabel()->Text(), "Trainee") << "the sign-in's own record still says it";
 }
 
 TEST_F(DashboardScenesTest, SigningOutForgetsTheUserAndOpensTheLoginScene)
