@@ -36,38 +36,38 @@ void Show(const QPointer<T>& w, bool on)
 }
 }
 
+ExerciseManager::ExerciseManager(ExerciseHudView built, ExecuteProtocol* protocol)
+    : view(std::move(built)),
+      _protocol(protocol)
+{}
+
 ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, ExecuteProtocol* protocol)
 {
-    auto* hud = new ExerciseManager();
-    hud->_protocol = protocol;
+    ExerciseHudView v;
     using namespace Builder;
-    QPointer<Button> quit, resume, quitFromPause;
-    QPointer<Surface> separator, pauseMenu, topRight;
-    QPointer<QWidget> tracker, overloadGroup, pauseObject;
-    QPointer<Label> normalControls, sustainControls;
-    QPointer<Surface> controlsCard, trackerCard;
+    QPointer<Button> quit, resume, quitFromPause;  // wired below, not needed afterwards
     Stack{
         Column{
             Row{
-                Card(HudStyles::Panel(), {Row{}.Spacing(Space::XS_S).Bind(tracker)})
+                Card(HudStyles::Panel(), {Row{}.Spacing(Space::XS_S).Bind(v._trialResultContainer)})
                     .Across()
                     .Margins(Insets::HudPanel)
                     .Align(Qt::AlignLeft | Qt::AlignTop)
-                    .Bind(trackerCard),
+                    .Bind(v._trialTrackerPanel),
                 Spacer(),
                 Card(HudStyles::Panel(),
-                     {Text({}, HudStyles::Value()).Name("SpeedText").Bind(hud->_speedText),
-                      Text({}, HudStyles::Value()).Name("DurationText").Bind(hud->_durationText),
-                      Row{Text({}, HudStyles::Caption()).Name("OverloadTargetCount").Bind(hud->_overloadTargetCount),
-                          Divider(SurfaceStyles::Rule()).FixedWidth(Sizes::Rule).Bind(separator),
-                          Text({}, HudStyles::Value()).Name("OverloadCurrentScore").Bind(hud->_overloadCurrentScore)}
+                     {Text({}, HudStyles::Value()).Name("SpeedText").Bind(v._speedText),
+                      Text({}, HudStyles::Value()).Name("DurationText").Bind(v._durationText),
+                      Row{Text({}, HudStyles::Caption()).Name("OverloadTargetCount").Bind(v._overloadTargetCount),
+                          Divider(SurfaceStyles::Rule()).FixedWidth(Sizes::Rule).Bind(v._overloadSeparator),
+                          Text({}, HudStyles::Value()).Name("OverloadCurrentScore").Bind(v._overloadCurrentScore)}
                           .Spacing(Space::S)
-                          .Bind(overloadGroup),
+                          .Bind(v._overloadScoreGroup),
                       Row{Spacer(),
                           PushButton(QStringLiteral("Quit"), ButtonStyles::Ghost()).Name("QuitButton").Bind(quit)}})
                     .Margins(Insets::Band)
                     .Align(Qt::AlignRight | Qt::AlignTop)
-                    .Bind(topRight),
+                    .Bind(v._topRightButtons),
             },
             Spacer(),
             Row{Card(
@@ -77,43 +77,43 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
                              "Click the balls you tracked or press their numbers \u00B7 Enter: check \u00B7 Esc: pause"),
                          HudStyles::Caption())
                          .Name("NormalControls")
-                         .Bind(normalControls),
+                         .Bind(v._keyboaradControlsOverlay._normalControls),
                      Text(QStringLiteral("Up / Down: speed \u00B7 Space: hint \u00B7 Esc: pause"), HudStyles::Caption())
                          .Name("SustainControls")
-                         .Bind(sustainControls)})
+                         .Bind(v._keyboaradControlsOverlay._sustainControls)})
                     .Margins(Insets::Chip)
-                    .Bind(controlsCard),
+                    .Bind(v._keyboardControlsCard),
                 Spacer()},
             Space(Space::S),
             SliderBar(0, 1)
                 .Style(HudStyles::Progress())
                 .Name("ProgressBar")
                 .FixedHeight(Sizes::HudProgressBar)
-                .Bind(hud->_progressBar),
+                .Bind(v._progressBar),
         }
             .Margins(Insets::OverlayBand),
         Text({}, HudStyles::Countdown())
             .Name("CountdownText")
             .TextAlign(Qt::AlignCenter)
             .Align(Qt::AlignCenter)
-            .Bind(hud->_countdownText),
+            .Bind(v._countdownText),
         // The pause indicator: the tinted circle with two bars over it.
         Column{Stack{Picture()
                          .Color(HudStyles::MarkPending())
                          .Radius(MarkSize)
                          .FixedSize(2 * MarkSize, 2 * MarkSize)
-                         .Bind(hud->_pauseImage),
+                         .Bind(v._pauseImage),
                      Row{Picture().Color(HudStyles::PauseBars()).Radius(Radius::XS).FixedSize(Sizes::PauseBarWidth, Sizes::PauseBarHeight), Space(Sizes::PauseBarGap),
                          Picture().Color(HudStyles::PauseBars()).Radius(Radius::XS).FixedSize(Sizes::PauseBarWidth, Sizes::PauseBarHeight)}
                          .Align(Qt::AlignCenter)}
                    .FixedSize(2 * MarkSize, 2 * MarkSize)}
             .Align(Qt::AlignHCenter | Qt::AlignTop)
             .Margins(Insets::Above(Space::Section))
-            .Bind(pauseObject),
+            .Bind(v._pauseObject),
         Column{Text(QStringLiteral("Press any key to start"), HudStyles::PauseTitle())
                    .Name("SpinningCubeCaption")
                    .TextAlign(Qt::AlignCenter)
-                   .Bind(hud->_spinningCubeCaption)}
+                   .Bind(v._spinningCubeCaption)}
             .Align(Qt::AlignHCenter | Qt::AlignTop)
             .Margins(Insets::Above(Space::M_L)),
         Card(HudStyles::Panel(),
@@ -127,36 +127,27 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
             .Margins(Insets::Overlay)
             .Align(Qt::AlignCenter)
             .Name("PauseMenu")
-            .Bind(pauseMenu),
+            .Bind(v._pauseMenu),
     }
         .Fill(host);
-    hud->_trialResultContainer = tracker;
-    hud->_trialTrackerPanel = trackerCard.data();
-    hud->_overloadScoreGroup = overloadGroup;
-    hud->_overloadSeparator = separator.data();
-    hud->_topRightButtons = topRight.data();
-    hud->_pauseMenu = pauseMenu.data();
-    hud->_pauseObject = pauseObject;
-    hud->_keyboaradControlsOverlay._normalControls = normalControls.data();
-    hud->_keyboaradControlsOverlay._sustainControls = sustainControls.data();
-    hud->_keyboardControlsCard = controlsCard.data();
-    controlsCard->setVisible(false);
+    v._keyboardControlsCard->setVisible(false);
     // The HUD is a child of the arena view: a press on its empty parts goes on to the view.
-    hud->_pauseMenu->setVisible(false);
-    hud->_pauseObject->setVisible(false);
-    hud->_progressBar->setVisible(false);
-    hud->_spinningCubeCaption->setVisible(false);
+    v._pauseMenu->setVisible(false);
+    v._pauseObject->setVisible(false);
+    v._progressBar->setVisible(false);
+    v._spinningCubeCaption->setVisible(false);
     // The texts come with ShowSpeedAndButtons; empty, they would leave a gap in their panel.
-    hud->_speedText->setVisible(false);
-    hud->_durationText->setVisible(false);
-    hud->_overloadScoreGroup->setVisible(false);
+    v._speedText->setVisible(false);
+    v._durationText->setVisible(false);
+    v._overloadScoreGroup->setVisible(false);
 
     // In a layer of its own: the popup hides its parent after closing, which must never be
     // the arena's view (a CANCEL would leave the window blank).
-    hud->_popupConfirm = PopupConfirmView::Create(PopupFrame::Layer(overlay, QuitLayerOrder, QStringLiteral("QuitLayer")));
+    v._popupConfirm = PopupConfirmView::Create(PopupFrame::Layer(overlay, QuitLayerOrder, QStringLiteral("QuitLayer")));
     // The exercise owns the keys (Space starts, Return confirms the answer): a HUD button
     // holding the focus would take them too.
     for (Button* pointerOnly : {quit.data(), quitFromPause.data(), resume.data()}) pointerOnly->SetKeyboardFocusable(false);
+    auto* hud = new ExerciseManager(std::move(v), protocol);
     Engine::AttachComponent(host, hud);
     QPointer<ExerciseManager> self(hud);
     quit->onClick.AddListener([self] {
@@ -232,11 +223,11 @@ void ExerciseManager::CreateTrialTracker()
     const int count = _protocol->TrialTrackerCount();
     for (int i = 0; i < count; ++i) {
         Image* mark = nullptr;
-        if (_trialResultContainer) {
-            mark = new Image(_trialResultContainer);
+        if (view._trialResultContainer) {
+            mark = new Image(view._trialResultContainer);
             mark->setFixedSize(MarkSize, MarkSize);
             mark->SetCornerRadius(MarkSize / 2);
-            if (_trialResultContainer->layout()) _trialResultContainer->layout()->addWidget(mark);
+            if (view._trialResultContainer->layout()) view._trialResultContainer->layout()->addWidget(mark);
         }
         TrialTracker.emplace_back(mark);
         TrialTrackerSprites.push_back(Sprite::None);
@@ -295,8 +286,8 @@ ExerciseManager::Sprite ExerciseManager::LoadAssetForEvaluation(const QString& s
 
 void ExerciseManager::ChangePauseCircle(Sprite pauseSprite)
 {
-    Show(_pauseObject, IsPaused);
-    if (_pauseImage) _pauseImage->SetColor(SpriteColour(pauseSprite));
+    Show(view._pauseObject, IsPaused);
+    if (view._pauseImage) view._pauseImage->SetColor(SpriteColour(pauseSprite));
 }
 
 void ExerciseManager::TogglePauseMenu()
@@ -310,14 +301,14 @@ void ExerciseManager::TogglePauseMenu()
     if (!(LaunchModes::IsTraining(mode) || mode == TrainingSceneType::WarmUp)) return;
     IProtocolTrialStates* state = _protocol->CurrentState();
     IProtocolTrialStates* movement = &_protocol->MovementState();
-    const bool popupOpen = _popupConfirm && _popupConfirm->IsOpen();
+    const bool popupOpen = view._popupConfirm && view._popupConfirm->IsOpen();
     const bool allowed = (state == movement && _protocol->IsCorePlusTrialNow()) ||
                          (state && state != movement && !_isShowingQuitPopup && !popupOpen);
     if (!allowed) return;
 
     IsPaused = !IsPaused;
-    Show(_pauseMenu, IsPaused);
-    Show(_pauseObject, IsPaused);
+    Show(view._pauseMenu, IsPaused);
+    Show(view._pauseObject, IsPaused);
     const float since = float(Time::RealtimeSinceStartup() - _protocol->StartTime);
     PointerCursor* cursor = PointerCursor::Instance();
     if (IsPaused) {
@@ -347,7 +338,7 @@ void ExerciseManager::CheckAnswer()
 
 void ExerciseManager::ExitExerciseIncomplete()
 {
-    if (!_popupConfirm) return;
+    if (!view._popupConfirm) return;
     if (!_isShowingQuitPopup) {
         // What CANCEL brings back; the popup itself needs the pointer.
         PointerCursor* cursor = PointerCursor::Instance();
@@ -370,16 +361,16 @@ void ExerciseManager::ExitExerciseIncomplete()
         text = QStringLiteral("Are you sure you want to exit the demo?");
         hideParent = true;
     }
-    _popupConfirm->ShowPopup(text, WarningColor::Yellow, QStringLiteral("YES"), false, true, nullptr, hideParent);
+    view._popupConfirm->ShowPopup(text, WarningColor::Yellow, QStringLiteral("YES"), false, true, nullptr, hideParent);
     // Over the display set-up's settings screen, which raises itself when it opens.
-    if (QWidget* popup = _popupConfirm->PopupWidget(); popup && popup->parentWidget()) popup->parentWidget()->raise();
-    _popupConfirm->OnContinue.RemoveAllListeners();
-    _popupConfirm->OnCancel.RemoveAllListeners();
+    if (QWidget* popup = view._popupConfirm->PopupWidget(); popup && popup->parentWidget()) popup->parentWidget()->raise();
+    view._popupConfirm->OnContinue.RemoveAllListeners();
+    view._popupConfirm->OnCancel.RemoveAllListeners();
     QPointer<ExerciseManager> self(this);
-    _popupConfirm->OnContinue.AddListener([self] {
+    view._popupConfirm->OnContinue.AddListener([self] {
         if (self) self->ReturnToDashboard();
     });
-    _popupConfirm->OnCancel.AddListener([self] {
+    view._popupConfirm->OnCancel.AddListener([self] {
         if (self) self->RestoreBeforeQuit();
     });
 }
@@ -389,18 +380,18 @@ void ExerciseManager::ExitExerciseIncomplete()
 void ExerciseManager::RestoreBeforeQuit()
 {
     _isShowingQuitPopup = false;
-    if (_popupConfirm) {
-        QWidget* popup = _popupConfirm->PopupWidget();
+    if (view._popupConfirm) {
+        QWidget* popup = view._popupConfirm->PopupWidget();
         if (QWidget* parent = popup ? popup->parentWidget() : nullptr) parent->setVisible(true);
-        Show(_popupConfirm->BackgroundFade, false);
+        Show(view._popupConfirm->BackgroundFade, false);
     }
     const BeforeQuit before = _beforeQuit;
     Time::SetTimeScale(before.timeScale);
     if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursor(before.cursor);
     if (_protocol) _protocol->ShowCursor(before.cursorVisible);
     else SetCursorVisible(before.cursorVisible);
-    Show(_pauseMenu, IsPaused);
-    Show(_pauseObject, IsPaused);
+    Show(view._pauseMenu, IsPaused);
+    Show(view._pauseObject, IsPaused);
 }
 
 void ExerciseManager::ReturnToDashboard()
@@ -434,35 +425,35 @@ void ExerciseManager::ExitApp()
 // The panel goes with the marks: an empty panel would stay on screen otherwise.
 void ExerciseManager::HideTrialTrackerparent()
 {
-    Show(_trialResultContainer, false);
-    Show(_trialTrackerPanel, false);
+    Show(view._trialResultContainer, false);
+    Show(view._trialTrackerPanel, false);
 }
 
 void ExerciseManager::ShowTrialTrackerparent()
 {
-    Show(_trialResultContainer, true);
-    Show(_trialTrackerPanel, true);
+    Show(view._trialResultContainer, true);
+    Show(view._trialTrackerPanel, true);
 }
 
 void ExerciseManager::HideSpeedAndButtons()
 {
-    Show(_topRightButtons, false);
-    Show(_speedText, false);
-    Show(_overloadScoreGroup, false);
-    Show(_durationText, false);
+    Show(view._topRightButtons, false);
+    Show(view._speedText, false);
+    Show(view._overloadScoreGroup, false);
+    Show(view._durationText, false);
 }
 
 void ExerciseManager::ShowSpeedAndButtons(bool isShowScore, bool isShowDuration)
 {
-    Show(_topRightButtons, true);
-    Show(_speedText, true);
-    Show(_overloadScoreGroup, isShowScore);
-    Show(_durationText, isShowDuration);
+    Show(view._topRightButtons, true);
+    Show(view._speedText, true);
+    Show(view._overloadScoreGroup, isShowScore);
+    Show(view._durationText, isShowDuration);
 }
 
 void ExerciseManager::UpdateProgressBar(float currentProgress, float totalProgress)
 {
-    if (_progressBar && totalProgress != 0) _progressBar->SetValue(currentProgress / totalProgress);
+    if (view._progressBar && totalProgress != 0) view._progressBar->SetValue(currentProgress / totalProgress);
 }
 
 QVector3D ExerciseManager::FitUIToCamera(bool orthographic, float orthographicSize, float fieldOfView,
@@ -485,6 +476,6 @@ void ExerciseManager::SetCursorVisible(bool visible)
 
 void ExerciseManager::ShowKeyboardControls(bool corePlus)
 {
-    _keyboaradControlsOverlay.ToggleSustainControls(corePlus);
-    Show(_keyboardControlsCard, true);
+    view._keyboaradControlsOverlay.ToggleSustainControls(corePlus);
+    Show(view._keyboardControlsCard, true);
 }

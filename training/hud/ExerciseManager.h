@@ -5,10 +5,8 @@
 // the scene's display mode.
 #include "engine/core/Behaviour.h"
 #include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Slider.h"
 #include "records/TrainingSceneType.h"
-#include "training/hud/KeyboardControlsOverlay.h"
+#include "training/hud/ExerciseHudView.h"
 #include "ui/cursor/PointerCursor.h"
 
 #include <QPointer>
@@ -17,7 +15,6 @@
 #include <vector>
 
 class ExecuteProtocol;
-class PopupConfirm;
 class SwitchRenderCamera;
 
 class ExerciseManager : public Behaviour {
@@ -29,23 +26,15 @@ public:
     // Builds the HUD over host (the arena's cell) and the quit confirmation in overlay.
     static ExerciseManager* Build(QWidget* host, QWidget* overlay, ExecuteProtocol* protocol);
 
+    // The HUD's widgets come built (Build), so none is null while the HUD lives; a HUD made
+    // without them (tests of the ways out alone) has none.
+    explicit ExerciseManager(ExerciseHudView built = {}, ExecuteProtocol* protocol = nullptr);
+
+    // The HUD's widgets; the controller holds them for as long as it lives.
+    const ExerciseHudView view;
     // Scene references.
-    QPointer<PopupConfirm> _popupConfirm;
     QPointer<ExecuteProtocol> _protocol;
-    QPointer<QWidget> _trialResultContainer;
-    QPointer<QWidget> _trialTrackerPanel;  // the panel around the marks
-    QPointer<QWidget> _pauseObject;
-    QPointer<Image> _pauseImage;  // the pause object's first child
-    QPointer<QWidget> _pauseMenu;
-    QPointer<QWidget> _topRightButtons;
-    QPointer<Label> _speedText, _durationText, _countdownText;
-    QPointer<Label> _spinningCubeCaption;  // shown with the idle cube
-    QPointer<QWidget> _overloadScoreGroup, _overloadSeparator;
-    QPointer<Label> _overloadCurrentScore, _overloadTargetCount;
-    QPointer<Slider> _progressBar;
     QPointer<SwitchRenderCamera> _renderCamera;
-    KeyboardControlsOverlay _keyboaradControlsOverlay;
-    QPointer<QWidget> _keyboardControlsCard;
     // Shown at the idle cube of a full reset, with the set that fits the session.
     void ShowKeyboardControls(bool corePlus);
 

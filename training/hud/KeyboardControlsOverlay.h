@@ -8,7 +8,7 @@ class KeyboardControlsOverlay {
 public:
     QPointer<QWidget> _normalControls;
     QPointer<QWidget> _sustainControls;
-    void ToggleSustainControls(bool value)
+    void ToggleSustainControls(bool value) const
     {
         if (_normalControls) _normalControls->setVisible(!value);
         if (_sustainControls) _sustainControls->setVisible(value);

@@ -131,7 +131,7 @@ void SessionEndFlow::ShowInvalidRun(std::function<void()> onReturn, std::functio
 
 void SessionEndFlow::ShowConfirm(const ConfirmNotice& notice)
 {
-    PopupConfirm* popup = _hud ? _hud->_popupConfirm.data() : nullptr;
+    PopupConfirm* popup = _hud ? _hud->view._popupConfirm.data() : nullptr;
     if (!popup) {
         qWarning("The training scene has no confirmation popup for \"%s\"", qPrintable(notice.text));
         return;
@@ -144,7 +144,7 @@ void SessionEndFlow::ShowConfirm(const ConfirmNotice& notice)
     if (notice.onCancel) popup->OnCancel.AddListener(notice.onCancel);
 }
 
-bool SessionEndFlow::IsConfirmShowing() const { return _hud && _hud->_popupConfirm && _hud->_popupConfirm->IsOpen(); }
+bool SessionEndFlow::IsConfirmShowing() const { return _hud && _hud->view._popupConfirm && _hud->view._popupConfirm->IsOpen(); }
 
 void SessionEndFlow::ReturnToDashboard()
 {

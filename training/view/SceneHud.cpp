@@ -32,15 +32,15 @@ bool SceneHud::IsPaused() const { return _hud && _hud->IsPaused; }
 void SceneHud::ShowPauseIndicator(bool show)
 {
     if (!_hud) return;
-    Show(_hud->_pauseObject.data(), show);
-    if (!show) Show(_hud->_countdownText.data(), false);  // the countdown ends with the indicator
+    Show(_hud->view._pauseObject.data(), show);
+    if (!show) Show(_hud->view._countdownText.data(), false);  // the countdown ends with the indicator
 }
 
 void SceneHud::SetCountdownText(const QString& text)
 {
     if (!_hud) return;
-    SetText(_hud->_countdownText.data(), text);
-    Show(_hud->_countdownText.data(), !text.isEmpty());
+    SetText(_hud->view._countdownText.data(), text);
+    Show(_hud->view._countdownText.data(), !text.isEmpty());
 }
 
 void SceneHud::ShowTrialTracker(bool show)
@@ -59,39 +59,39 @@ void SceneHud::ShowSpeedTextAndButtons(bool show, bool score, bool duration)
 
 void SceneHud::SetSpeedText(const QString& text)
 {
-    if (_hud) SetText(_hud->_speedText.data(), text);
+    if (_hud) SetText(_hud->view._speedText.data(), text);
 }
 
 void SceneHud::SetDurationText(const QString& text)
 {
-    if (_hud) SetText(_hud->_durationText.data(), text);
+    if (_hud) SetText(_hud->view._durationText.data(), text);
 }
 
 void SceneHud::ShowDurationText(bool show)
 {
-    if (_hud) Show(_hud->_durationText.data(), show);
+    if (_hud) Show(_hud->view._durationText.data(), show);
 }
 
 void SceneHud::SetTargetCountText(const QString& text)
 {
-    if (_hud) SetText(_hud->_overloadTargetCount.data(), text);
+    if (_hud) SetText(_hud->view._overloadTargetCount.data(), text);
 }
 
 void SceneHud::SetCurrentScoreText(const QString& text)
 {
-    if (_hud) SetText(_hud->_overloadCurrentScore.data(), text);
+    if (_hud) SetText(_hud->view._overloadCurrentScore.data(), text);
 }
 
 void SceneHud::ShowCurrentScore(bool show)
 {
     if (!_hud) return;
-    Show(_hud->_overloadCurrentScore.data(), show);
-    Show(_hud->_overloadSeparator.data(), show);
+    Show(_hud->view._overloadCurrentScore.data(), show);
+    Show(_hud->view._overloadSeparator.data(), show);
 }
 
 void SceneHud::ShowOverloadScoreGroup(bool show)
 {
-    if (_hud) Show(_hud->_overloadScoreGroup.data(), show);
+    if (_hud) Show(_hud->view._overloadScoreGroup.data(), show);
 }
 
 void SceneHud::SetProgressBar(float current, float total)
@@ -101,7 +101,7 @@ void SceneHud::SetProgressBar(float current, float total)
 
 void SceneHud::ShowProgressBar(bool show)
 {
-    if (_hud) Show(_hud->_progressBar.data(), show);
+    if (_hud) Show(_hud->view._progressBar.data(), show);
 }
 
 void SceneHud::SetTrialMark(int index, const QString& status, const QString& vxtaStatus)
@@ -147,13 +147,13 @@ void SceneHud::SetCursorForScene(const QString& scene)
 void SceneHud::ShowArena(bool show)
 {
     if (_presenter) _presenter->ArenaShown = show;
-    if (show && _hud) Show(_hud->_keyboardControlsCard.data(), false);  // the key help belongs to the idle cube
+    if (show && _hud) Show(_hud->view._keyboardControlsCard.data(), false);  // the key help belongs to the idle cube
 }
 
 void SceneHud::ShowSpinningCube(bool show)
 {
     if (_presenter) _presenter->SpinningCubeShown = show;
-    if (_hud) Show(_hud->_spinningCubeCaption.data(), show);
+    if (_hud) Show(_hud->view._spinningCubeCaption.data(), show);
 }
 
 void SceneHud::StartOpticFlow(float)

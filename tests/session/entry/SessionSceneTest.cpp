@@ -185,8 +185,8 @@ TEST_F(SessionSceneTest, QuittingReachesTheDashboardTheSessionCameFromAtTimeScal
         ASSERT_TRUE(parts.training.hud);
         Time::SetTimeScale(0);  // quitting from the pause
         parts.training.hud->ExitExerciseIncomplete();
-        ASSERT_TRUE(parts.training.hud->_popupConfirm && parts.training.hud->_popupConfirm->IsOpen());
-        parts.training.hud->_popupConfirm->SubmitButton->Press();
+        ASSERT_TRUE(parts.training.hud->view._popupConfirm && parts.training.hud->view._popupConfirm->IsOpen());
+        parts.training.hud->view._popupConfirm->SubmitButton->Press();
         ASSERT_TRUE(Pump([&] { return loaded.size() > 1; }, 10000));
         EXPECT_EQ(loaded.back(), row.dashboard);
         EXPECT_EQ(timeScaleWhenLoaded, 1.0f);

@@ -50,7 +50,7 @@ TEST_F(SessionScreenshotTest, OpenTrainingStartsTheRunAtOnce)
     EXPECT_TRUE(parts.training.protocol->IsSpinningCubeActive()) << "the exercise runs";
     EXPECT_FALSE(Shown(parts.loader));
     const QImage idle = Shot("session-open-training-idle");
-    EXPECT_TRUE(Shown(parts.training.hud->_spinningCubeCaption));
+    EXPECT_TRUE(Shown(parts.training.hud->view._spinningCubeCaption));
 
     Input::InjectKeyDown(Qt::Key_Space);
     Frames(1);

@@ -124,7 +124,7 @@ TEST_F(DisplayScreenshotTest, ActiveThreeDShowsTheHudInBothHalves)
     ASSERT_FALSE(shot.isNull());
     // The pause menu (light texts on a dark panel) shows in each half, squeezed to half its
     // width at half its x.
-    QWidget* menu = parts.hud->_pauseMenu;
+    QWidget* menu = parts.hud->view._pauseMenu;
     ASSERT_TRUE(menu && !menu->isHidden());
     const QRect r(menu->mapTo(window, QPoint(0, 0)), menu->size());
     const int half = window->width() / 2;

@@ -62,7 +62,7 @@ TEST_F(ExerciseHudTest, EscapeByStateAndLaunchMode)
     Escape();
     EXPECT_TRUE(Hud().IsPaused) << "outside movement the pause toggles";
     EXPECT_EQ(Time::TimeScale(), 0.0f);
-    EXPECT_TRUE(Hud()._pauseMenu->isVisibleTo(Hud()._pauseMenu->parentWidget()));
+    EXPECT_TRUE(Hud().view._pauseMenu->isVisibleTo(Hud().view._pauseMenu->parentWidget()));
     Escape();
     EXPECT_FALSE(Hud().IsPaused);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
@@ -110,7 +110,7 @@ TEST_F(ExerciseHudTest, DemoIgnoresEscapeAndSetUpAsksToQuit)
     ASSERT_TRUE(StepUntil([&] { return protocol->CurrentState() != nullptr; }, 50, Frame));
     Escape();
     EXPECT_FALSE(Hud().IsPaused);
-    EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+    EXPECT_FALSE(Hud().view._popupConfirm->IsOpen());
 }
 
 TEST_F(ExerciseHudTest, QuitTextsByLaunchMode)
@@ -135,16 +135,16 @@ TEST_F(ExerciseHudTest, QuitTextsByLaunchMode)
         if (!parts.hud) Build(row.mode);
         Hud().ExitExerciseIncomplete();
         EXPECT_TRUE(Hud().IsShowingQuitPopup());
-        EXPECT_EQ(Hud()._popupConfirm->InfoText->Text(), row.text);
-        EXPECT_EQ(Hud()._popupConfirm->IsHideParentAfterClose(), row.hideParent);
-        EXPECT_EQ(Hud()._popupConfirm->ParentPopup(), nullptr);
-        EXPECT_EQ(Hud()._popupConfirm->SubmitButton->findChild<Label*>()
-                      ? Hud()._popupConfirm->SubmitButton->findChild<Label*>()->Text()
-                      : Hud()._popupConfirm->SubmitButton->Text(),
+        EXPECT_EQ(Hud().view._popupConfirm->InfoText->Text(), row.text);
+        EXPECT_EQ(Hud().view._popupConfirm->IsHideParentAfterClose(), row.hideParent);
+        EXPECT_EQ(Hud().view._popupConfirm->ParentPopup(), nullptr);
+        EXPECT_EQ(Hud().view._popupConfirm->SubmitButton->findChild<Label*>()
+                      ? Hud().view._popupConfirm->SubmitButton->findChild<Label*>()->Text()
+                      : Hud().view._popupConfirm->SubmitButton->Text(),
                   "YES");
-        EXPECT_TRUE(Engine::ActiveSelf(Hud()._popupConfirm->CancelBtn)) << "with a cancel button";
-        EXPECT_TRUE(Engine::ActiveSelf(Hud()._popupConfirm->BackgroundFade)) << "over the background fade";
-        Hud()._popupConfirm->OnCancel.Invoke();
+        EXPECT_TRUE(Engine::ActiveSelf(Hud().view._popupConfirm->CancelBtn)) << "with a cancel button";
+        EXPECT_TRUE(Engine::ActiveSelf(Hud().view._popupConfirm->BackgroundFade)) << "over the background fade";
+        Hud().view._popupConfirm->OnCancel.Invoke();
         EXPECT_FALSE(Hud().IsShowingQuitPopup());
     }
 }
@@ -153,8 +153,8 @@ TEST_F(ExerciseHudTest, EscapeInTheAnaglyphSettingsOpensTheQuitConfirmation)
 {
     Build(TrainingSceneType::AnaglyphSettings);
     Escape();
-    EXPECT_TRUE(Hud()._popupConfirm->IsOpen());
-    EXPECT_EQ(Hud()._popupConfirm->InfoText->Text(),
+    EXPECT_TRUE(Hud().view._popupConfirm->IsOpen());
+    EXPECT_EQ(Hud().view._popupConfirm->InfoText->Text(),
               "Are you sure you want to quit? Your anaglyph settings will not be saved.");
 }
 
@@ -166,7 +166,7 @@ TEST_F(ExerciseHudTest, QuitReturnsToTheTraineeDashboard)
     Build(TrainingSceneType::Training);
     Time::SetTimeScale(0);
     Hud().ExitExerciseIncomplete();
-    Hud()._popupConfirm->OnContinue.Invoke();
+    Hud().view._popupConfirm->OnContinue.Invoke();
     Step(Frame);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
@@ -209,8 +209,8 @@ TEST_F(ExerciseHudTest, TrackerHasOneMarkPerTrialAndHidesTheCorePlusOne)
 {
     Build(TrainingSceneType::Training, 2);
     ASSERT_EQ(int(Hud().TrialTracker.size()), protocol->TrialTrackerCount());
-    EXPECT_FALSE(Hud().TrialTracker[1]->isVisibleTo(Hud()._trialResultContainer));
-    EXPECT_TRUE(Hud().TrialTracker[0]->isVisibleTo(Hud()._trialResultContainer));
+    EXPECT_FALSE(Hud().TrialTracker[1]->isVisibleTo(Hud().view._trialResultContainer));
+    EXPECT_TRUE(Hud().TrialTracker[0]->isVisibleTo(Hud().view._trialResultContainer));
 }
 
 TEST_F(ExerciseHudTest, DisplayModeChosenAtEachReset)
@@ -264,7 +264,7 @@ TEST_F(ExerciseHudTest, PresenterHandsOneFramePerEngineFrame)
 TEST_F(ExerciseHudTest, KeyHelpFitsTheSession)
 {
     Build(TrainingSceneType::Training, 2);
-    KeyboardControlsOverlay& keys = Hud()._keyboaradControlsOverlay;
+    const KeyboardControlsOverlay& keys = Hud().view._keyboaradControlsOverlay;
     EXPECT_TRUE(keys._sustainControls->isVisibleTo(keys._sustainControls->parentWidget()));
     EXPECT_FALSE(keys._normalControls->isVisibleTo(keys._normalControls->parentWidget()));
     keys.ToggleSustainControls(false);
@@ -281,11 +281,11 @@ TEST_F(ExerciseHudTest, EscapeIsHonouredFromTheStartUntilTheSessionEndsAndAgainA
     Build(TrainingSceneType::AnaglyphSettings);
     protocol->Events().TriggerEvent("OnExerciseEnd");
     Escape();
-    EXPECT_FALSE(Hud()._popupConfirm->IsOpen()) << "after the session end Escape does nothing";
+    EXPECT_FALSE(Hud().view._popupConfirm->IsOpen()) << "after the session end Escape does nothing";
     Hud().Init();
     EXPECT_TRUE(Hud().CanUseKeyboardControls());
     Escape();
-    EXPECT_TRUE(Hud()._popupConfirm->IsOpen());
+    EXPECT_TRUE(Hud().view._popupConfirm->IsOpen());
 }
 
 // In every launch mode: a training screen left hidden after CANCEL was a blank window.
@@ -302,7 +302,7 @@ TEST_F(ExerciseHudTest, CancellingTheQuitShowsTheScreenAgain)
         SCOPED_TRACE(int(row.mode));
         store->mode = row.mode;
         if (!parts.hud) Build(row.mode);
-        PopupConfirm& popup = *Hud()._popupConfirm;
+        PopupConfirm& popup = *Hud().view._popupConfirm;
         Hud().ExitExerciseIncomplete();
         QWidget* parent = popup.PopupWidget()->parentWidget();
         ASSERT_NE(parent, nullptr);
@@ -383,7 +383,7 @@ TEST_F(ExerciseHudTest, TrackerCountsTrialsOrLives)
         ASSERT_EQ(int(Hud().TrialTracker.size()), row.marks);
         for (S sprite : Hud().TrialTrackerSprites) EXPECT_EQ(sprite, row.sprite);
         int shown = 0;
-        for (const QPointer<Image>& mark : Hud().TrialTracker) shown += mark->isVisibleTo(Hud()._trialResultContainer);
+        for (const QPointer<Image>& mark : Hud().TrialTracker) shown += mark->isVisibleTo(Hud().view._trialResultContainer);
         EXPECT_EQ(shown, row.marks - (row.corePlus > 0 ? 1 : 0));
     }
 }
@@ -397,17 +397,17 @@ TEST_F(ExerciseHudTest, SpeedPanelShowsScoreAndDurationOnlyWhenAsked)
     } rows[] = {{false, false}, {true, false}, {false, true}, {true, true}};
     for (const auto& row : rows) {
         Hud().ShowSpeedAndButtons(row.score, row.duration);
-        EXPECT_TRUE(shown(Hud()._topRightButtons));
-        EXPECT_TRUE(shown(Hud()._speedText));
-        EXPECT_EQ(shown(Hud()._overloadScoreGroup), row.score);
-        EXPECT_EQ(shown(Hud()._durationText), row.duration);
+        EXPECT_TRUE(shown(Hud().view._topRightButtons));
+        EXPECT_TRUE(shown(Hud().view._speedText));
+        EXPECT_EQ(shown(Hud().view._overloadScoreGroup), row.score);
+        EXPECT_EQ(shown(Hud().view._durationText), row.duration);
         Hud().HideSpeedAndButtons();
-        for (QWidget* w : {Hud()._topRightButtons.data(), static_cast<QWidget*>(Hud()._speedText.data()),
-                           Hud()._overloadScoreGroup.data(), static_cast<QWidget*>(Hud()._durationText.data())})
+        for (QWidget* w : {Hud().view._topRightButtons.data(), static_cast<QWidget*>(Hud().view._speedText.data()),
+                           Hud().view._overloadScoreGroup.data(), static_cast<QWidget*>(Hud().view._durationText.data())})
             EXPECT_FALSE(shown(w));
     }
     Hud().UpdateProgressBar(1.5f, 6);
-    EXPECT_FLOAT_EQ(Hud()._progressBar->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(Hud().view._progressBar->Value(), 0.25f);
 }
 
 namespace {
@@ -480,7 +480,7 @@ protected:
     {
         auto* focused = qobject_cast<Button*>(QApplication::focusWidget());
         return focused && focused->parentWidget() && ArenaView()->isAncestorOf(focused) &&
-               !Hud()._popupConfirm->PopupWidget()->isAncestorOf(focused);
+               !Hud().view._popupConfirm->PopupWidget()->isAncestorOf(focused);
     }
     ExerciseManager& Hud() const { return *parts.hud; }
     void KeysNeverQuitThroughATrial(TrainingSceneType mode);
@@ -504,7 +504,7 @@ void ExerciseKeysTest::KeysNeverQuitThroughATrial(TrainingSceneType mode)
             if (key == Qt::Key_Return && StateName() == "TrialAnswerState") continue;  // it confirms there
             WindowKey(key);
             EXPECT_FALSE(FocusOnAHudButton()) << "no HUD control holds the keys";
-            EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+            EXPECT_FALSE(Hud().view._popupConfirm->IsOpen());
             EXPECT_TRUE(loaded.isEmpty()) << "the session goes on";
         }
     };
@@ -513,7 +513,7 @@ void ExerciseKeysTest::KeysNeverQuitThroughATrial(TrainingSceneType mode)
     EXPECT_FALSE(FocusOnAHudButton());
     WindowKey(Qt::Key_Space);
     EXPECT_FALSE(protocol->IsSpinningCubeActive()) << "Space starts the exercise";
-    EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+    EXPECT_FALSE(Hud().view._popupConfirm->IsOpen());
     for (const char* state : {"TrialPresentationState", "TrialMovementState", "TrialAnswerState"}) {
         ASSERT_TRUE(StepUntilState(state));
         keysDoNoHarm(state);
@@ -540,11 +540,11 @@ TEST_F(ExerciseKeysTest, QuitAtTheIdleCubeOpensTheConfirmationWithoutStartingThe
     ASSERT_TRUE(protocol->IsSpinningCubeActive());
     Hud().ShowSpeedAndButtons(false, false);
     WindowClick(HudButton("QuitButton"));
-    EXPECT_TRUE(Hud()._popupConfirm->IsOpen());
+    EXPECT_TRUE(Hud().view._popupConfirm->IsOpen());
     EXPECT_TRUE(protocol->IsSpinningCubeActive()) << "the press was the Quit button's";
     EXPECT_FALSE(FocusOnAHudButton());
-    WindowClick(Hud()._popupConfirm->CancelBtn);
-    EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+    WindowClick(Hud().view._popupConfirm->CancelBtn);
+    EXPECT_FALSE(Hud().view._popupConfirm->IsOpen());
     EXPECT_TRUE(protocol->IsSpinningCubeActive());
     WindowClick(ArenaView());
     EXPECT_FALSE(protocol->IsSpinningCubeActive()) << "a press on the arena starts it";
@@ -603,15 +603,15 @@ TEST_F(ExerciseKeysTest, CancelRestoresTheStateBeforeQuit)
         case Way::PauseMenu: WindowClick(HudButton("PauseQuitButton")); break;
         case Way::Escape: WindowKey(Qt::Key_Escape); break;
         }
-        ASSERT_TRUE(Hud()._popupConfirm->IsOpen());
+        ASSERT_TRUE(Hud().view._popupConfirm->IsOpen());
         EXPECT_TRUE(Hud().CursorVisible) << "the confirmation is answered with the pointer";
-        WindowClick(Hud()._popupConfirm->CancelBtn);
+        WindowClick(Hud().view._popupConfirm->CancelBtn);
 
-        EXPECT_FALSE(Hud()._popupConfirm->IsOpen());
+        EXPECT_FALSE(Hud().view._popupConfirm->IsOpen());
         EXPECT_FALSE(Hud().IsShowingQuitPopup());
         EXPECT_TRUE(ArenaView()->isVisible()) << "the training screen is back";
         EXPECT_EQ(Hud().IsPaused, row.paused);
-        EXPECT_EQ(Hud()._pauseMenu->isVisible(), row.paused);
+        EXPECT_EQ(Hud().view._pauseMenu->isVisible(), row.paused);
         EXPECT_EQ(Time::TimeScale(), timeScale);
         EXPECT_EQ(Hud().CursorVisible, !row.cursorHidden);
         EXPECT_EQ(PointerCursor::Instance()->CurrentCursor(), cursor);

@@ -154,17 +154,17 @@ TEST_F(SceneScreenshotTest, SessionIn2D)
         }
     EXPECT_GT(walls, idle.width() * idle.height() / 4 / 5) << "the spinning cube is drawn";
     EXPECT_GT(edges, 400) << "with its edge lines";
-    EXPECT_TRUE(ShownOnScreen(parts.hud->_keyboardControlsCard)) << "the key help shows at the idle cube";
-    EXPECT_TRUE(ShownOnScreen(parts.hud->_spinningCubeCaption));
-    EXPECT_FALSE(ShownOnScreen(parts.hud->_speedText)) << "no empty speed line before the first trial";
+    EXPECT_TRUE(ShownOnScreen(parts.hud->view._keyboardControlsCard)) << "the key help shows at the idle cube";
+    EXPECT_TRUE(ShownOnScreen(parts.hud->view._spinningCubeCaption));
+    EXPECT_FALSE(ShownOnScreen(parts.hud->view._speedText)) << "no empty speed line before the first trial";
 
     PressKey(Qt::Key_Space);
     ASSERT_FALSE(Protocol().IsSpinningCubeActive());
-    EXPECT_FALSE(ShownOnScreen(parts.hud->_spinningCubeCaption));
+    EXPECT_FALSE(ShownOnScreen(parts.hud->view._spinningCubeCaption));
     Frames(8);
     const QImage countdown = Shot("countdown");
-    EXPECT_TRUE(ShownOnScreen(parts.hud->_countdownText));
-    EXPECT_EQ(parts.hud->_countdownText->Text(), "3");
+    EXPECT_TRUE(ShownOnScreen(parts.hud->view._countdownText));
+    EXPECT_EQ(parts.hud->view._countdownText->Text(), "3");
 
     ASSERT_TRUE(StepUntilState("TrialPresentationState"));
     Frames(10);
@@ -199,13 +199,13 @@ TEST_F(SceneScreenshotTest, SessionIn2D)
     Frames(3);
     const QImage answer = Shot("answer");
     // The HUD: the speed text and the trial tracker with a mark per trial.
-    EXPECT_TRUE(ShownOnScreen(parts.hud->_speedText));
-    EXPECT_TRUE(parts.hud->_speedText->Text().startsWith("CURRENT SPEED: ")) << parts.hud->_speedText->Text().toStdString();
-    EXPECT_GE(parts.hud->_speedText->width(), parts.hud->_speedText->sizeHint().width()) << "the text is not cut";
-    EXPECT_TRUE(ShownOnScreen(parts.hud->_trialResultContainer));
+    EXPECT_TRUE(ShownOnScreen(parts.hud->view._speedText));
+    EXPECT_TRUE(parts.hud->view._speedText->Text().startsWith("CURRENT SPEED: ")) << parts.hud->view._speedText->Text().toStdString();
+    EXPECT_GE(parts.hud->view._speedText->width(), parts.hud->view._speedText->sizeHint().width()) << "the text is not cut";
+    EXPECT_TRUE(ShownOnScreen(parts.hud->view._trialResultContainer));
     EXPECT_EQ(int(parts.hud->TrialTracker.size()), 20) << "the demo session has 20 trials";
-    const QRect tracker = parts.hud->_trialResultContainer->geometry().translated(
-        parts.hud->_trialResultContainer->parentWidget()->mapTo(window, QPoint(0, 0)));
+    const QRect tracker = parts.hud->view._trialResultContainer->geometry().translated(
+        parts.hud->view._trialResultContainer->parentWidget()->mapTo(window, QPoint(0, 0)));
     EXPECT_GT(tracker.width(), 20 * 12) << "every mark has its place";
     EXPECT_GT(Colours(answer, tracker), 3);
     const ArenaFrame answering = parts.presenter->BuildFrame();
@@ -229,9 +229,9 @@ TEST_F(SceneScreenshotTest, SessionIn2D)
     PressKey(Qt::Key_Escape);
     ASSERT_TRUE(parts.hud->IsPaused);
     const QImage paused = Shot("pause");
-    EXPECT_TRUE(ShownOnScreen(parts.hud->_pauseMenu));
-    const QRect menu = parts.hud->_pauseMenu->geometry().translated(
-        parts.hud->_pauseMenu->parentWidget()->mapTo(window, QPoint(0, 0)));
+    EXPECT_TRUE(ShownOnScreen(parts.hud->view._pauseMenu));
+    const QRect menu = parts.hud->view._pauseMenu->geometry().translated(
+        parts.hud->view._pauseMenu->parentWidget()->mapTo(window, QPoint(0, 0)));
     EXPECT_GT(Colours(paused, menu), 3) << "the pause menu is drawn";
 }
 
