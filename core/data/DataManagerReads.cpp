@@ -44,22 +44,29 @@ Task DataManager::GetEnduserDashboardData(Action callback)
     QPointer<DataManager> self(this);
     const double sessionLimitTimeOffset = Time::RealtimeSinceStartup();
     std::vector<Task> reads;
+    // Each reply replaces what the store holds; a read that fails forgets it (its figures then
+    // show unknown, not out of date beside the fresh ones).
     reads.push_back(ReadIntoStore<AllSessionsData>(
         this, QStringLiteral("enduser/GetUserVXoResults"),
-        [](DataManager& store, AllSessionsData reply) { store.SetSessionsData(std::move(reply)); }));
+        [](DataManager& store, AllSessionsData reply) { store.SetSessionsData(std::move(reply)); }, {},
+        [](DataManager& store) { store.SetSessionsData(std::nullopt); }));
     reads.push_back(ReadIntoStore<AllEadResultData>(
         this, QStringLiteral("enduser/GetAllEADResults"),
-        [](DataManager& store, AllEadResultData reply) { store.AllEadResults = std::move(reply); }));
+        [](DataManager& store, AllEadResultData reply) { store.AllEadResults = std::move(reply); }, {},
+        [](DataManager& store) { store.AllEadResults.reset(); }));
     reads.push_back(ReadIntoStore<::AllUserStats>(
         this, QStringLiteral("Account/getanalytics"),
-        [](DataManager& store, ::AllUserStats reply) { store.AllUserStats = std::move(reply); }));
+        [](DataManager& store, ::AllUserStats reply) { store.AllUserStats = std::move(reply); }, {},
+        [](DataManager& store) { store.AllUserStats.reset(); }));
     reads.push_back(ReadIntoStore<::UserProgramInfo>(
         this, QStringLiteral("Account/GetUserPrograms"),
-        [](DataManager& store, ::UserProgramInfo reply) { store.UserProgramInfo = std::move(reply); }));
+        [](DataManager& store, ::UserProgramInfo reply) { store.UserProgramInfo = std::move(reply); }, {},
+        [](DataManager& store) { store.UserProgramInfo.reset(); }));
     reads.push_back(ReadIntoStore<::NextSessionInfo>(
         this, QStringLiteral("Account/GetCurrentUserProgram"),
         [](DataManager& store, ::NextSessionInfo reply) { store.NextSessionInfo = std::move(reply); },
-        [](DataManager& store) { return store.EADReads(); }));
+        [](DataManager& store) { return store.EADReads(); },
+        [](DataManager& store) { store.NextSessionInfo.reset(); }));
 
     // The five replies, and the questionnaire definitions the next session sets off, are in.
     co_await WhenAll(std::move(reads));

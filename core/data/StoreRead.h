@@ -2,6 +2,9 @@
 // One read into the data store as a task: the reply goes into the store while the store
 // lives, then the reads that the reply sets off run to their end before the task ends.
 // Run it on the store (APIUtils::RunOnStore) when a scene change must not cut it off.
+// A read that asks again for what the store holds passes `forget`: when it fails (an error or
+// a reply that does not parse; not one a sign-out dropped) the old value goes, so a screen
+// shows it unknown rather than out of date beside the fresh ones.
 #include "core/data/DataManager.h"
 #include "core/net/APIUtils.h"
 #include "engine/core/WhenAll.h"
@@ -14,11 +17,16 @@
 
 template <class T>
 Task StoreRead(QPointer<DataManager> store, QString path, std::function<void(DataManager&, T)> keep,
-               std::function<std::vector<Task>(DataManager&)> followUps = {})
+               std::function<std::vector<Task>(DataManager&)> followUps = {},
+               std::function<void(DataManager&)> forget = {})
 {
     if (!store) co_return;
     ApiResult<T> reply = co_await APIUtils::Get<T>(path, CallOptions().Store(store.data()));
-    if (!reply || !store) co_return;
+    if (!store) co_return;
+    if (!reply) {
+        if (forget && !reply.IsDropped()) forget(*store);
+        co_return;
+    }
     keep(*store, std::move(reply).Value());
     if (!followUps) co_return;
     std::vector<Task> next = followUps(*store);
@@ -30,7 +38,8 @@ Task StoreRead(QPointer<DataManager> store, QString path, std::function<void(Dat
 // for its end.
 template <class T>
 Task ReadIntoStore(DataManager* store, const QString& path, std::function<void(DataManager&, T)> keep,
-                   std::function<std::vector<Task>(DataManager&)> followUps = {})
+                   std::function<std::vector<Task>(DataManager&)> followUps = {},
+                   std::function<void(DataManager&)> forget = {})
 {
-    return APIUtils::RunOnStore(StoreRead<T>(store, path, std::move(keep), std::move(followUps)));
+    return APIUtils::RunOnStore(StoreRead<T>(store, path, std::move(keep), std::move(followUps), std::move(forget)));
 }

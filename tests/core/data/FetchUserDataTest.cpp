@@ -346,4 +346,28 @@ TEST_F(FetchUserDataTest, DashboardRefreshAsksAgainForTheFiveTraineeReplies)
     EXPECT_EQ(CountOf("Account/GetUserInfo"), 0u);
     EXPECT_EQ(APIUtils::RunningAPICalls(), 0);
 }
+
+// A refresh whose read fails used to leave the old value: the session list from before the
+// run beside the statistics counting it. What failed is forgotten (shown unknown); what was
+// read is replaced.
+TEST_F(FetchUserDataTest, ARefreshReadThatFailsForgetsWhatItWouldHaveReplaced)
+{
+    ServeTrainee("u1");
+    eadGates[0].Open();
+    eadGates[1].Open();
+    SignIn("u1");
+    ASSERT_TRUE(Fetch());
+    ASSERT_TRUE(data->SessionsData && data->AllUserStats && data->NextSessionInfo && data->UserProgramInfo);
+    service.SetFault(RouteKey::Exact("GET", "/api/enduser/GetUserVXoResults"), Fault::Status(500));
+    service.SetFault(RouteKey::Exact("GET", "/api/Account/getanalytics"), Fault::Malformed());
+
+    bool done = false;
+    data->RunTask(data->GetEnduserDashboardData([&] { done = true; }));
+    ASSERT_TRUE(Pump([&] { return done; }));
+    EXPECT_FALSE(data->SessionsData) << "an error reply";
+    EXPECT_FALSE(data->AllUserStats) << "a reply that does not parse";
+    EXPECT_TRUE(data->NextSessionInfo);
+    EXPECT_TRUE(data->UserProgramInfo);
+    EXPECT_TRUE(data->AllEadResults);
+}
 }  // namespace
