@@ -1,8 +1,16 @@
 #include "engine/widgets/Event.h"
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/EngineObject.h"
+#include "tests/support/EngineFixture.h"
+
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 TEST(EventTest, PersistentListenersRunFirstThenCodeAddedInOrder)
 {
@@ -78,4 +86,108 @@ TEST(EventTest, EmptyListenerIsIgnored)
     EXPECT_EQ(e.AddListener({}), 0u);
     e.Invoke(1);
     EXPECT_EQ(e.ListenerCount(), 0);
+}
+
+// Listeners added with an owner go with it: a widget, a plain object, or a component the
+// engine destroys at the end of a frame.
+namespace {
+struct OwnerProbe : Behaviour {};
+
+class OwnedListenerTest : public EngineFixture {};
+}
+
+TEST_F(OwnedListenerTest, ListenerIsNotCalledAfterItsOwnerIsDestroyed)
+{
+    enum class Kind { Object, Widget, Component };
+    for (Kind kind : {Kind::Object, Kind::Widget, Kind::Component}) {
+        Event<int> e;
+        QStringList calls;
+        auto* host = new EngineObject(QStringLiteral("Host"));
+        QObject* owner = kind == Kind::Object   ? new QObject(host)
+                         : kind == Kind::Widget ? static_cast<QObject*>(new QWidget)
+                                                : Engine::AddComponent<OwnerProbe>(host);
+        QPointer<QObject> watch(owner);
+        e.AddListener(owner, [&](int v) { calls << QString("owned:%1").arg(v); });
+        e.AddListener([&](int v) { calls << QString("plain:%1").arg(v); });
+        e.Invoke(1);
+        if (kind == Kind::Component) {
+            Engine::Destroy(owner);  // at the end of the frame
+            Step();
+        } else {
+            delete owner;
+        }
+        ASSERT_TRUE(watch.isNull());
+        EXPECT_EQ(e.ListenerCount(), 1) << int(kind);
+        e.Invoke(2);
+        EXPECT_EQ(calls, QStringList({"owned:1", "plain:1", "plain:2"})) << int(kind);
+        delete host;
+    }
+}
+
+TEST_F(OwnedListenerTest, OwnerDestroyedByAnEarlierListenerOfTheSameRaise)
+{
+    Event<> e;
+    auto owner = std::make_unique<QObject>();
+    QStringList calls;
+    e.AddListener([&] {
+        calls << "first";
+        owner.reset();
+    });
+    e.AddListener(owner.get(), [&] { calls << "owned"; });
+    e.Invoke();
+    EXPECT_EQ(calls, QStringList({"first"}));
+    EXPECT_EQ(e.ListenerCount(), 1);
+}
+
+TEST_F(OwnedListenerTest, OwnedListenersAreCodeAddedOnes)
+{
+    Event<> e;
+    QObject owner;
+    QStringList calls;
+    e.AddListener(&owner, [&] { calls << "owned"; });
+    e.AddPersistentListener([&] { calls << "layout"; });
+    e.AddListener([&] { calls << "code"; });
+    e.Invoke();
+    EXPECT_EQ(calls, QStringList({"layout", "owned", "code"})) << "the layout's bindings still run first";
+    const auto id = e.AddListener(&owner, [&] { calls << "removed by id"; });
+    e.RemoveListener(id);
+    e.RemoveAllListeners();
+    calls.clear();
+    e.Invoke();
+    EXPECT_EQ(calls, QStringList({"layout"}));
+    EXPECT_EQ(e.ListenerCount(), 0);
+    EXPECT_EQ(e.PersistentListenerCount(), 1);
+}
+
+TEST_F(OwnedListenerTest, NullOwnerAddsNothing)
+{
+    Event<> e;
+    int calls = 0;
+    EXPECT_EQ(e.AddListener(static_cast<QObject*>(nullptr), [&] { ++calls; }), 0u);
+    e.Invoke();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(e.ListenerCount(), 0);
+}
+
+TEST_F(OwnedListenerTest, ScreensRebuiltOverALongLivedEventLeaveNoSlotsBehind)
+{
+    // A screen adds its listener to an event that outlives it, then is replaced: without a
+    // raise in between, the listeners of the gone screens (and what they hold) are freed.
+    Event<> e;
+    QObject keeper;
+    int kept = 0;
+    e.AddListener(&keeper, [&] { ++kept; });
+    std::vector<std::weak_ptr<int>> held;
+    for (int rebuild = 0; rebuild < 1000; ++rebuild) {
+        auto screen = std::make_unique<QObject>();
+        auto state = std::make_shared<int>(rebuild);
+        held.push_back(state);
+        e.AddListener(screen.get(), [state] { ++*state; });
+    }
+    const auto stillHeld = std::count_if(held.begin(), held.end(), [](const auto& w) { return !w.expired(); });
+    EXPECT_LE(stillHeld, 32) << "freed as the list grows, not kept until a raise";
+    e.Invoke();
+    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(std::all_of(held.begin(), held.end(), [](const auto& w) { return w.expired(); }));
+    EXPECT_EQ(e.ListenerCount(), 1);
 }
