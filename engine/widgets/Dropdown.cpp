@@ -1,5 +1,6 @@
 #include "engine/widgets/Dropdown.h"
 
+#include "engine/core/WhileAlive.h"
 #include "engine/widgets/Blocker.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/LayoutGroup.h"
@@ -186,13 +187,13 @@ void Dropdown::Step(int direction)
 void Dropdown::SetValue(int index) { Set(index, true); }
 void Dropdown::SetValueWithoutNotify(int index) { Set(index, false); }
 
-void Dropdown::Set(int index, bool notify)
+bool Dropdown::Set(int index, bool notify)
 {
     index = _options.empty() ? 0 : std::clamp(index, 0, int(_options.size()) - 1);
-    if (index == _value) return;
+    if (index == _value) return true;
     _value = index;
     RefreshShownValue();
-    if (notify) onValueChanged.Invoke(index);
+    return !notify || onValueChanged.Invoke(index);
 }
 
 void Dropdown::RefreshShownValue()
@@ -223,18 +224,13 @@ void Dropdown::Show()
     QWidget* host = window();
     if (!host || host == this) return;
     Hide();
-    QPointer<Dropdown> alive(this);
-    onBeforeShow.Invoke();
-    if (!alive || IsExpanded()) return;
+    if (!onBeforeShow.Invoke() || IsExpanded()) return;
 
     // The list floats on its own canvas over the whole window; the blocker sits just below.
     _listCanvas = new Canvas(host, _sortOrder);
     _listCanvas->setObjectName(QStringLiteral("DropdownListCanvas"));
     _blocker = Blocker::CreateBelow(_listCanvas);
-    QPointer<Dropdown> self(this);
-    _blocker->onClick.AddListener([self] {
-        if (self) self->Hide();
-    });
+    _blocker->onClick.AddListener(this, [this] { Hide(); });
 
     auto* panel = new ::ListPanel(_listCanvas);
     panel->setObjectName(QStringLiteral("DropdownList"));
@@ -251,11 +247,10 @@ void Dropdown::Show()
     for (int i = 0; i < int(_options.size()); ++i) {
         auto* item = new DropdownItem(
             _options[i], i == _value,
-            [self, i] {
-                if (!self) return;
-                self->Set(i, true);
-                if (self) self->Hide();
-            },
+            WhileAlive(this,
+                       [this, i] {
+                           if (Set(i, true)) Hide();
+                       }),
             content);
         item->setFont(font());
         rows->addWidget(item);

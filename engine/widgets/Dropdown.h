@@ -60,7 +60,7 @@ protected:
     void OnPointerClick() override;
 
 private:
-    void Set(int index, bool notify);
+    bool Set(int index, bool notify);  // false when a value listener destroyed the dropdown
     void Step(int direction);  // to the next option that is not greyed
     void Rebuild();            // an open list shows the options again
     std::vector<OptionData> _options;

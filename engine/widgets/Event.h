@@ -2,7 +2,8 @@
 // An event with two sets of listeners: the persistent ones a layout declares and the ones
 // code adds. RemoveAllListeners removes only code-added listeners. Listeners run in the
 // order added (persistent first, as a layout's bindings are made before code runs).
-// Invoke is safe when a listener adds or removes listeners or destroys the event's owner.
+// Invoke is safe when a listener adds or removes listeners or destroys the event's owner,
+// and says which: false when a listener destroyed the event (and so the object holding it).
 //
 // A listener added with an owner (any QObject: a widget, a component, a manager) goes with
 // it: once the owner is destroyed the listener is never called again and its slot is freed
@@ -47,7 +48,7 @@ public:
     int ListenerCount() const { return Count(false); }
     int PersistentListenerCount() const { return Count(true); }
 
-    void Invoke(Args... args)
+    bool Invoke(Args... args)
     {
         // Snapshot: listeners added during the call wait for the next one; removed ones and
         // those whose owner has gone (also during this raise) are skipped; a destroyed event
@@ -62,9 +63,10 @@ public:
                 continue;
             }
             e->fn(args...);
-            if (!*alive) return;
+            if (!*alive) return false;
         }
         if (ownerGone) Compact();
+        return true;
     }
 
 private:

@@ -127,18 +127,16 @@ void InputField::ActivateInputField()
 
 void InputField::DeactivateInputField()
 {
-    QPointer<InputField> self(this);  // an end-of-edit listener may destroy the field
-    EndEdit();
-    if (!self) return;
+    if (!EndEdit()) return;
     if (QWidget* editor = Editor(); editor && editor->hasFocus()) editor->clearFocus();
 }
 
-void InputField::EndEdit()
+bool InputField::EndEdit()
 {
-    if (!_editing) return;
+    if (!_editing) return true;
     _editing = false;
     update();
-    onEndEdit.Invoke(Text());
+    return onEndEdit.Invoke(Text());
 }
 
 void InputField::OnSelect()
@@ -151,9 +149,7 @@ void InputField::OnSelect()
 
 void InputField::OnDeselect()
 {
-    QPointer<InputField> self(this);
-    EndEdit();
-    if (!self) return;
+    if (!EndEdit()) return;
     if (QWidget* editor = Editor(); editor && editor->hasFocus()) editor->clearFocus();
     onDeselect.Invoke(Text());
 }
@@ -190,7 +186,8 @@ bool InputField::eventFilter(QObject* watched, QEvent* event)
             if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
             // The keyboard went to another widget: editing ends and the selection goes too.
             QWidget* now = QApplication::focusWidget();
-            QPointer<InputField> self(this);  // the notices' listeners may destroy the field
+            // Kept: the selection's listeners, reached through the focus system, may destroy the field.
+            QPointer<InputField> self(this);
             if (IsSelected() && now && !isAncestorOf(now)) FocusSystem::Get().ClearSelection();
             else EndEdit();
             if (!self) return false;

@@ -54,7 +54,7 @@ protected:
 
 private:
     void OnEditorTextChanged();
-    void EndEdit();
+    bool EndEdit();  // false when an end-of-edit listener destroyed the field
     void ApplyStyle();
     QString Clip(const QString& text) const;
     LineType _lineType;

@@ -60,7 +60,8 @@ bool Selectable::IsSelected() const { return FocusSystem::Get().CurrentSelected(
 void Selectable::Select()
 {
     if (!IsInteractable()) return;
-    QPointer<Selectable> self(this);  // a selection listener may destroy the control
+    // Kept: the focus system tells the old and the new selection, whose listeners may destroy this control.
+    QPointer<Selectable> self(this);
     FocusSystem::Get().SetSelected(this);
     if (!self || !IsSelected()) return;
     if (!_keyboardFocusable) return;
@@ -98,11 +99,9 @@ void Selectable::UpdateTransition(bool instant)
         _transition = target;
         return;
     }
-    QPointer<Selectable> self(this);
-    Tween::Color(this, "transition", _transition, target, duration, true, [self](QColor c) {
-        if (!self) return;
-        self->_transition = c;
-        self->update();
+    Tween::Color(this, "transition", _transition, target, duration, true, [this](QColor c) {
+        _transition = c;
+        update();
     });
 }
 
@@ -148,10 +147,9 @@ void Selectable::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     _pressed = false;
     const bool inside = rect().contains(event->position().toPoint());
-    QPointer<Selectable> self(this);
     UpdateTransition();
+    update();  // only queues a repaint: a click that destroys the control is after it
     if (inside && IsInteractable()) OnPointerClick();
-    if (self) update();
 }
 
 void Selectable::changeEvent(QEvent* event)

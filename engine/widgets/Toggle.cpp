@@ -62,6 +62,7 @@ void Toggle::Set(bool on, bool notify)
     // The member that is on stays on unless the group allows none.
     if (!on && _isOn && _group && !_group->AllowSwitchOff()) return;
     if (_isOn == on) return;
+    // Kept: the group turns the others off first, and their listeners may destroy this one.
     QPointer<Toggle> self(this);
     if (on && _group) _group->NotifyToggleOn(this, notify);
     if (self) SetRaw(on, notify);
@@ -71,12 +72,10 @@ void Toggle::SetRaw(bool on, bool notify)
 {
     if (_isOn == on) return;
     _isOn = on;
-    QPointer<Toggle> self(this);
     // The switch knob slides on game time, so it stands still while the game is paused.
-    Tween::Float(this, "knob", _knob, on ? 1.0f : 0.0f, 0.12, false, [self](float v) {
-        if (!self) return;
-        self->_knob = v;
-        self->update();
+    Tween::Float(this, "knob", _knob, on ? 1.0f : 0.0f, 0.12, false, [this](float v) {
+        _knob = v;
+        update();
     });
     update();
     if (notify) onValueChanged.Invoke(on);

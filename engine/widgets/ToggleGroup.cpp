@@ -30,7 +30,8 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback)
 {
     const bool allow = _allowSwitchOff;
     _allowSwitchOff = true;  // a forced clear, whatever the group's rule
-    // Guarded copies: a listener may destroy a member (or the group) while the others wait.
+    // Guarded copies: a listener may destroy a member while the others wait. Kept: it may
+    // destroy the group too, whose rule is put back after the loop.
     QPointer<ToggleGroup> self(this);
     const std::vector<QPointer<Toggle>> members = _toggles;
     for (const QPointer<Toggle>& t : members) {
@@ -54,12 +55,9 @@ void ToggleGroup::Unregister(Toggle* toggle)
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback)
 {
     // The others go off first, so listeners never see two on at once.
-    // Guarded copies: an off listener may destroy another member (or the group).
-    QPointer<ToggleGroup> self(this);
+    // Guarded copies: an off listener may destroy another member, or the group, which the
+    // loop no longer reads.
     const std::vector<QPointer<Toggle>> members = _toggles;
-    for (const QPointer<Toggle>& t : members) {
-        if (!t || t == toggle) continue;
-        t->SetRaw(false, sendCallback);
-        if (!self) return;
-    }
+    for (const QPointer<Toggle>& t : members)
+        if (t && t != toggle) t->SetRaw(false, sendCallback);
 }

@@ -12,10 +12,7 @@ void CalendarDateItem::Awake()
     if (!button && cell)
         button = qobject_cast<Button*>(cell) ? qobject_cast<Button*>(cell) : cell->findChild<Button*>();
     if (!button) return;
-    QPointer<CalendarDateItem> self(this);
-    button->onClick.AddListener([self] {
-        if (self) self->OnDateItemClick();
-    });
+    button->onClick.AddListener(this, [this] { OnDateItemClick(); });
 }
 
 void CalendarDateItem::OnDateItemClick()

@@ -104,7 +104,6 @@ void CalendarPopup::RefreshCalendar()
     }
     bool exhausted = false;
     _cellDates.assign(_dayButtons.size(), QDate());
-    QPointer<CalendarPopup> self(this);
     for (int i = 0; i < int(_dayButtons.size()); ++i) {
         Button* button = _dayButtons[i];
         if (!button) continue;
@@ -121,9 +120,7 @@ void CalendarPopup::RefreshCalendar()
                                ? _dayTextColor
                                : _otherMonthDayTextColor);
         }
-        button->onClick.AddListener([self, i] {
-            if (self) self->ClickDay(i);
-        });
+        button->onClick.AddListener(this, [this, i] { ClickDay(i); });
         if (_selectedDate.isValid() && d == _selectedDate) {
             _selectedDayButton = button;
             SetSelectedColors(button);

@@ -51,17 +51,14 @@ void CalendarRange::SetDates(QDate from, QDate to)
 
 void CalendarRange::UpdateDates()
 {
+    // Kept: the manager hears the dates first, and what it tells may close the calendar.
     QPointer<CalendarRange> self(this);
     const QDate from = selectedDayDates[0], to = selectedDayDates[1];
     if (CalendarManager) {
         CalendarManager->OnDateChanged(0, from);
         if (self && CalendarManager) CalendarManager->OnDateChanged(1, to);
     }
-    if (!self) return;
-    OnDateChanged.Invoke(0, from);
-    if (!self) return;
-    OnDateChanged.Invoke(1, to);
-    if (self) hasSelectedDates = true;
+    if (self && OnDateChanged.Invoke(0, from) && OnDateChanged.Invoke(1, to)) hasSelectedDates = true;
 }
 
 void CalendarRange::UpdateInputFields()
@@ -80,7 +77,5 @@ void CalendarRange::OnEnable()
 void CalendarRange::OnDisable()
 {
     if (hasSelectedDates) return;
-    QPointer<CalendarRange> self(this);
-    OnCancelSelectDate.Invoke();
-    if (self && CalendarManager) CalendarManager->RevertToLastPeriod();
+    if (OnCancelSelectDate.Invoke() && CalendarManager) CalendarManager->RevertToLastPeriod();
 }

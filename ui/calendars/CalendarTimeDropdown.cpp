@@ -11,21 +11,12 @@ void CalendarTimeDropdown::Start()
     const QDateTime now = CalendarSourcesPort::Get().Now();
     calendarFrom = now;
     calendarTo = now.addDays(1);
-    QPointer<CalendarTimeDropdown> self(this);
     if (TimeFilterDropdown)
-        TimeFilterDropdown->onValueChanged.AddListener([self](int option) {
-            if (self) self->OnDropdownChange(option);
-        });
+        TimeFilterDropdown->onValueChanged.AddListener(this, [this](int option) { OnDropdownChange(option); });
     if (Calendar) {
-        Calendar->OnDateChanged.AddListener([self](int id, QDate d) {
-            if (self) self->OnDateChanged(id, d);
-        });
-        Calendar->OnDateClicked.AddListener([self](int id, QDate d) {
-            if (self) self->OnDateClicked(id, d);
-        });
-        Calendar->OnCancelSelectDate.AddListener([self] {
-            if (self) self->OnCancelSelectDate();
-        });
+        Calendar->OnDateChanged.AddListener(this, [this](int id, QDate d) { OnDateChanged(id, d); });
+        Calendar->OnDateClicked.AddListener(this, [this](int id, QDate d) { OnDateClicked(id, d); });
+        Calendar->OnCancelSelectDate.AddListener(this, [this] { OnCancelSelectDate(); });
     }
     if (!TimeFilterDropdown) return;
     initialAmountOfDropdownOptions = int(TimeFilterDropdown->Options().size());

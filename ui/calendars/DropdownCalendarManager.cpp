@@ -17,13 +17,8 @@ void DropdownCalendarManager::Start()
     if (!Dropdown) Dropdown = qobject_cast<::Dropdown*>(Host());
     if (!Dropdown) return;
     initialAmountOfDropdownOptions = int(Dropdown->Options().size());
-    QPointer<DropdownCalendarManager> self(this);
-    Dropdown->onValueChanged.AddListener([self](int) {
-        if (self) self->OnDropdownValueChanged();
-    });
-    Dropdown->onBeforeShow.AddListener([self] {
-        if (self) self->OnPointerClick();
-    });
+    Dropdown->onValueChanged.AddListener(this, [this](int) { OnDropdownValueChanged(); });
+    Dropdown->onBeforeShow.AddListener(this, [this] { OnPointerClick(); });
 }
 
 bool DropdownCalendarManager::HasCustomEntry() const

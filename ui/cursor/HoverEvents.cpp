@@ -6,9 +6,7 @@
 
 void HoverEvents::OnPointerEnter(const PointerEventData&)
 {
-    QPointer<HoverEvents> self(this);
-    PointerEnter.Invoke();
-    if (!self || cursorType == PointerCursor::Type::Default) return;
+    if (!PointerEnter.Invoke() || cursorType == PointerCursor::Type::Default) return;
     auto* control = qobject_cast<Selectable*>(Widget());
     if (!control || !control->IsInteractable()) return;
     if (PointerCursor* cursors = PointerCursor::Instance()) cursors->SetCursor(cursorType);
@@ -17,9 +15,7 @@ void HoverEvents::OnPointerEnter(const PointerEventData&)
 
 void HoverEvents::OnPointerExit(const PointerEventData&)
 {
-    QPointer<HoverEvents> self(this);
-    PointerExit.Invoke();
-    if (!self || cursorType == PointerCursor::Type::Default) return;
+    if (!PointerExit.Invoke() || cursorType == PointerCursor::Type::Default) return;
     if (PointerCursor* cursors = PointerCursor::Instance()) cursors->SetCursor(PointerCursor::Type::Default);
     isCursorHovering = false;
 }

@@ -35,7 +35,6 @@ void AutocompleteDropdown::FillWithItem(const QStringList& items)
     QWidget* container = itemsContent;
     if (container && ItemTemplate) {
         const int count = std::min(int(items.size()), MaxEntries);
-        QPointer<AutocompleteDropdown> self(this);
         for (int i = 0; i < count; ++i) {
             QWidget* entry = ItemTemplate(container);
             if (!entry) break;
@@ -46,15 +45,11 @@ void AutocompleteDropdown::FillWithItem(const QStringList& items)
             const QList<Button*> buttons = entry->findChildren<Button*>();
             if (!buttons.isEmpty()) {
                 buttons[0]->onClick.RemoveAllListeners();
-                buttons[0]->onClick.AddListener([self, text, i] {
-                    if (self) self->OnAutocompleteItemClicked.Invoke(text, i);
-                });
+                buttons[0]->onClick.AddListener(this, [this, text, i] { OnAutocompleteItemClicked.Invoke(text, i); });
             }
             if (buttons.size() > 1) {
                 buttons[1]->onClick.RemoveAllListeners();
-                buttons[1]->onClick.AddListener([self, text] {
-                    if (self) self->OnCloseItemClicked.Invoke(text);
-                });
+                buttons[1]->onClick.AddListener(this, [this, text] { OnCloseItemClicked.Invoke(text); });
             }
             Engine::SetActive(entry, true);
             _entries.push_back(entry);
@@ -62,10 +57,7 @@ void AutocompleteDropdown::FillWithItem(const QStringList& items)
     }
     if (QWidget* panel = Panel()) LayoutUtility::ForceRebuildLayoutImmediate(panel);
     if (!blocker && Panel()) {
-        QPointer<AutocompleteDropdown> self(this);
-        blocker = PanelBlocker::Create(Panel(), [self] {
-            if (self) self->Hide();
-        });
+        blocker = PanelBlocker::Create(Panel(), this, [this] { Hide(); });
     }
     if (blocker) Engine::SetActive(blocker, !items.isEmpty());
 }

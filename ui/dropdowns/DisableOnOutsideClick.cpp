@@ -1,6 +1,7 @@
 #include "ui/dropdowns/DisableOnOutsideClick.h"
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/widgets/FocusSystem.h"
 #include "ui/dropdowns/PanelBlocker.h"
 
@@ -21,10 +22,9 @@ void DisableOnOutsideClick::Awake()
     _selfRaycaster = PanelBlocker::CanvasOf(panel);
     if (panel)
         for (ScrollView* view : panel->findChildren<ScrollView*>()) _selfScrollRects.emplace_back(view);
-    QPointer<DisableOnOutsideClick> self(this);
-    _focus = QObject::connect(&FocusSystem::Get(), &FocusSystem::PanelDeselected, this, [self](QWidget* p) {
-        if (self) self->OnFocusLost(p);
-    });
+    // Connected with this as context, so it goes with this component.
+    _focus = QObject::connect(&FocusSystem::Get(), &FocusSystem::PanelDeselected, this,
+                              [this](QWidget* p) { OnFocusLost(p); });
 }
 
 bool DisableOnOutsideClick::IsOwn(const QWidget* w) const
@@ -72,10 +72,7 @@ void DisableOnOutsideClick::OnFocusLost(QWidget* panel)
 {
     if (panel != Widget() || !IsActiveAndEnabled() || _mouseIsOver) return;
     if (OnDeselectEvent) {
-        QPointer<DisableOnOutsideClick> self(this);
-        OnDeselectEvent([self] {
-            if (self) self->Hide();
-        });
+        OnDeselectEvent(WhileAlive(this, [this] { Hide(); }));
     } else {
         Hide();
     }

@@ -1,6 +1,7 @@
 #include "ui/dropdowns/DropdownAction.h"
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "ui/dropdowns/PanelBlocker.h"
 
 #include <algorithm>
@@ -53,9 +54,9 @@ void DropdownAction::FillEntry(int index, const QString& label, std::function<vo
     if (!row) return;
     auto* item = Engine::GetComponent<DropdownActionItem>(row);
     if (!item) item = Engine::AddComponent<DropdownActionItem>(row);
-    QPointer<DropdownAction> self(this);
-    item->Init(label, [self, action] {
-        if (self) self->TogglePanel(false);
+    // The caller's action runs even when this dropdown has gone meanwhile; the closing does not.
+    item->Init(label, [close = WhileAlive(this, [this] { TogglePanel(false); }), action] {
+        close();
         action();
     });
     Engine::SetActive(row, true);
@@ -80,10 +81,7 @@ void DropdownAction::TogglePanel(bool toggle)
     // The arrow shows the open state instead of turning at every call.
     if (_arrow) _arrow->SetRotation(toggle ? 180 : 0);
     if (toggle && !_blocker) {
-        QPointer<DropdownAction> self(this);
-        _blocker = PanelBlocker::Create(panel, [self] {
-            if (self) self->TogglePanel(false);
-        });
+        _blocker = PanelBlocker::Create(panel, this, [this] { TogglePanel(false); });
     }
     if (_blocker) Engine::SetActive(_blocker, toggle);
     if (toggle && _button) PanelPlacement::PlaceBeside(panel, _button, PanelPlacement::OpensDownward(_button));

@@ -24,6 +24,7 @@ void DropdownApply::FillItems(const QStringList& items, const std::optional<QStr
     if (!_rows) _rows = std::make_unique<ListContainer>(Content, ItemTemplate);
     _rows->Trim(int(items.size()));
 
+    // Kept: setting a row raises the owner's callbacks below, which may destroy this dropdown.
     QPointer<DropdownApply> self(this);
     for (int i = 0; i < int(items.size()); ++i) {
         QWidget* row = _rows->Row(i);
@@ -35,11 +36,14 @@ void DropdownApply::FillItems(const QStringList& items, const std::optional<QStr
         toggle->SetIsOn(false);  // listeners of the last fill still hear this
         toggle->onValueChanged.RemoveAllListeners();
         QPointer<::Toggle> weak(toggle);
-        toggle->onValueChanged.AddListener([self, weak, i, text, selectionChangeCallback](bool isOn) {
-            if (!self || !weak) return;
-            self->SelectionChange(i, weak, isOn, text);
+        // Two listeners: the second is skipped when the first one's callback destroyed this.
+        toggle->onValueChanged.AddListener(this, [this, weak, i, text, selectionChangeCallback](bool isOn) {
+            if (!weak) return;
+            SelectionChange(i, weak, isOn, text);
             if (selectionChangeCallback) selectionChangeCallback();
-            if (self && weak && self->ToggleClicked) self->ToggleClicked(weak, weak->IsOn());
+        });
+        toggle->onValueChanged.AddListener(this, [this, weak](bool) {
+            if (weak && ToggleClicked) ToggleClicked(weak, weak->IsOn());
         });
         if (!self) return;
         if (selectedValue && *selectedValue == text) {
@@ -68,8 +72,9 @@ void DropdownApply::SelectionChange(int index, ::Toggle* toggle, bool isOn, cons
     }
     SelectedFilter = text;
     if (currentToggle) {
+        // Kept: its own listener reports the row going off first, and the callbacks may destroy this.
         QPointer<DropdownApply> self(this);
-        currentToggle->SetIsOn(false);  // its own listener reports the row going off first
+        currentToggle->SetIsOn(false);
         if (!self) return;
     }
     SelectedIndex = index;
@@ -84,10 +89,7 @@ void DropdownApply::Toggle(bool open)
     // The arrow shows the open state (turning at every call would drift on a repeated close).
     if (FilterArrow) FilterArrow->SetRotation(open ? 180 : 0);
     if (open && !blocker) {
-        QPointer<DropdownApply> self(this);
-        blocker = PanelBlocker::Create(panel, [self] {
-            if (self) self->Toggle(false);
-        });
+        blocker = PanelBlocker::Create(panel, this, [this] { Toggle(false); });
     }
     if (blocker) Engine::SetActive(blocker, open);
 }

@@ -1,6 +1,7 @@
 #include "ui/dropdowns/DropdownCategory.h"
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Tween.h"
 #include "ui/dropdowns/PanelBlocker.h"
@@ -17,15 +18,10 @@ void DropdownCategory::Init()
     if (_sectionContainer) _disableOnOutsideClick = Engine::GetComponent<DisableOnOutsideClick>(_sectionContainer);
     for (auto& section : _sections)
         if (section) section->Bind(this);
-    QPointer<DropdownCategory> self(this);
-    if (_toggleButton)
-        _toggleButton->onClick.AddListener([self] {
-            if (self) self->Open();
-        });
+    if (_toggleButton) _toggleButton->onClick.AddListener(this, [this] { Open(); });
     if (_disableOnOutsideClick)
-        _disableOnOutsideClick->OnDeselectEvent = [self](std::function<void()> hide) {
-            if (self) self->Close(std::move(hide));
-        };
+        _disableOnOutsideClick->OnDeselectEvent =
+            WhileAlive(this, [this](std::function<void()> hide) { Close(std::move(hide)); });
     if (_sectionContainer) CanvasGroup::On(_sectionContainer)->SetAlpha(0);
 }
 

@@ -18,12 +18,7 @@ void DropdownCategorySection::Bind(DropdownCategory* parent)
     if (_bound) return;
     _bound = true;
     // Bound by the dropdown, not at wake-up: the panel may stay hidden until it first opens.
-    if (_toggleButton) {
-        QPointer<DropdownCategorySection> self(this);
-        _toggleButton->onClick.AddListener([self] {
-            if (self) self->ToggleSection();
-        });
-    }
+    if (_toggleButton) _toggleButton->onClick.AddListener(this, [this] { ToggleSection(); });
     if (_contentLayoutElement && !IsExpanded) _contentLayoutElement->setFixedHeight(0);
 }
 
@@ -37,7 +32,6 @@ void DropdownCategorySection::Rebuild()
         Engine::Destroy(w);
     }
     _itemGOs.clear();
-    QPointer<DropdownCategorySection> self(this);
     for (int i = 0; _content && _rowTemplate && i < int(Items.size()); ++i) {
         QWidget* w = _rowTemplate(_content);
         if (!w) break;
@@ -54,8 +48,8 @@ void DropdownCategorySection::Rebuild()
         Engine::SetActive(w, true);
         if (row->SelectButton) {
             QPointer<DropdownCategorySectionItem> weak(row);
-            row->SelectButton->onClick.AddListener([self, weak] {
-                if (self && weak && self->Parent) self->Parent->Choose(weak);
+            row->SelectButton->onClick.AddListener(this, [this, weak] {
+                if (weak && Parent) Parent->Choose(weak);
             });
         }
         _itemGOs.emplace_back(row);

@@ -51,10 +51,8 @@ const char* kFade = "list-fade";
 DropdownPlaceholder::DropdownPlaceholder(QWidget* parent) : Selectable(parent)
 {
     setCursor(Qt::PointingHandCursor);
-    QPointer<DropdownPlaceholder> self(this);
-    _keys = Engine::AddComponent<FrameWatch>(this, [self] {
-        if (self) self->PollKeys();
-    });
+    // The watch is this control's own component and goes with it.
+    _keys = Engine::AddComponent<FrameWatch>(this, [this] { PollKeys(); });
 }
 
 DropdownPlaceholder::~DropdownPlaceholder()
@@ -70,12 +68,12 @@ void DropdownPlaceholder::setOptions(const OptionDataList& options)
     Refresh();
 }
 
-void DropdownPlaceholder::setValue(int value)
+bool DropdownPlaceholder::setValue(int value)
 {
     const int count = int(m_Options.m_Options.size());
     m_Value = count == 0 ? -1 : std::clamp(value, -1, count - 1);
     Refresh();
-    m_OnValueChanged.Invoke(m_Value);  // also when it did not change
+    return m_OnValueChanged.Invoke(m_Value);  // also when it did not change
 }
 
 void DropdownPlaceholder::setTemplate(Template t)
@@ -161,10 +159,7 @@ void DropdownPlaceholder::DestroyDropdownList(QWidget* list)
 Blocker* DropdownPlaceholder::CreateBlocker(Canvas* rootCanvas)
 {
     auto* blocker = new Blocker(rootCanvas, ListSortOrder - 1);
-    QPointer<DropdownPlaceholder> self(this);
-    blocker->onClick.AddListener([self] {
-        if (self) self->Hide();
-    });
+    blocker->onClick.AddListener(this, [this] { Hide(); });
     blocker->show();
     return blocker;
 }
@@ -199,7 +194,6 @@ void DropdownPlaceholder::Show()
     m_Items.clear();
     const auto& options = m_Options.m_Options;
     int h = 0;
-    QPointer<DropdownPlaceholder> self(this);
     for (int i = 0; i < int(options.size()); ++i) {
         const ItemParts item = CreateItem(parts.content);
         if (!item.toggle) continue;
@@ -219,8 +213,8 @@ void DropdownPlaceholder::Show()
         h = std::max(h, PanelPlacement::RowHeight(toggle));
         toggle->SetIsOnWithoutNotify(i == m_Value);
         QPointer<Toggle> weak(toggle);
-        toggle->onValueChanged.AddListener([self, weak](bool) {
-            if (self && weak) self->OnSelectItem(weak);
+        toggle->onValueChanged.AddListener(this, [this, weak](bool) {
+            if (weak) OnSelectItem(weak);
         });
         if (i == m_Value) toggle->Select();
     }
@@ -269,18 +263,16 @@ void DropdownPlaceholder::Hide()
         // The fade and the removal both run on unscaled time, so a list closed while game
         // time stands still is gone 0.15 s later and the control can open again.
         QPointer<QWidget> list = m_Dropdown;
-        QPointer<DropdownPlaceholder> self(this);
         Tween::Float(
             this, kFade, ListAlpha(), 0, FadeSeconds, true,
             [list](float a) {
                 if (list) CanvasGroup::On(list)->SetAlpha(a);
             },
-            [self, list] {
-                if (!self) return;
-                for (const auto& item : self->m_Items) self->DestroyItem(item);
-                self->m_Items.clear();
-                if (list) self->DestroyDropdownList(list);
-                if (self->m_Dropdown == list) self->m_Dropdown = nullptr;
+            [this, list] {  // a tween ends with its owner
+                for (const auto& item : m_Items) DestroyItem(item);
+                m_Items.clear();
+                if (list) DestroyDropdownList(list);
+                if (m_Dropdown == list) m_Dropdown = nullptr;
             });
     }
     if (m_Blocker) {
@@ -315,9 +307,7 @@ void DropdownPlaceholder::OnSelectItem(Toggle* toggle)
     for (int i = 0; i < int(m_Items.size()); ++i)
         if (m_Items[i].m_Toggle == toggle) index = i;
     if (index < 0) return;
-    QPointer<DropdownPlaceholder> self(this);
-    setValue(index);
-    if (!self) return;
+    if (!setValue(index)) return;
     if (keepListShownOnNextSelect) keepListShownOnNextSelect = false;
     else Hide();
 }
@@ -331,9 +321,9 @@ void DropdownPlaceholder::Move(int direction)
         m_Items[m_Value].m_Toggle->SetIsOn(false);
     }
     keepListShownOnNextSelect = true;
+    // Kept: the chosen item's toggle raises its listeners too, and any of them may destroy this.
     QPointer<DropdownPlaceholder> self(this);
-    setValue(next);
-    if (!self) return;
+    if (!setValue(next)) return;
     if (next < int(m_Items.size()) && m_Items[next].m_Toggle) {
         m_Items[next].m_Toggle->SetIsOn(true);  // its selection raises the event again, list kept open
         if (self && next < int(m_Items.size()) && m_Items[next].m_Toggle) m_Items[next].m_Toggle->Select();

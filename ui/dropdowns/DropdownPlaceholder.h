@@ -71,7 +71,7 @@ public:
     OptionDataList& options() { return m_Options; }
     void setOptions(const OptionDataList& options);
     int value() const { return m_Value; }
-    void setValue(int value);
+    bool setValue(int value);  // false when a value listener destroyed the control
     DropdownEvent& onValueChanged() { return m_OnValueChanged; }
 
     const Template& getTemplate() const { return m_Template; }

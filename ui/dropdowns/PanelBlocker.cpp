@@ -13,7 +13,7 @@ Canvas* PanelBlocker::CanvasOf(QWidget* panel)
     return nullptr;
 }
 
-Blocker* PanelBlocker::Create(QWidget* panel, std::function<void()> onClick)
+Blocker* PanelBlocker::Create(QWidget* panel, const QObject* owner, std::function<void()> onClick)
 {
     Canvas* own = CanvasOf(panel);
     Canvas* root = Canvas::RootCanvasOf(panel);
@@ -22,7 +22,7 @@ Blocker* PanelBlocker::Create(QWidget* panel, std::function<void()> onClick)
     Blocker* blocker =
         own == root ? Blocker::CreateBelow(own) : new Blocker(root, own->SortOrder() - 1, own->SortingLayer());
     if (!blocker) return nullptr;
-    blocker->onClick.AddListener(std::move(onClick));
+    blocker->onClick.AddListener(owner, std::move(onClick));
     blocker->show();
     return blocker;
 }

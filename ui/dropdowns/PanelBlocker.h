@@ -11,8 +11,8 @@ class Canvas;
 namespace PanelBlocker {
 // The canvas that draws the panel: the panel itself when it is one, else the nearest above.
 Canvas* CanvasOf(QWidget* panel);
-// nullptr when no canvas lies above the panel.
-Blocker* Create(QWidget* panel, std::function<void()> onClick);
+// nullptr when no canvas lies above the panel. The click goes to onClick while owner lives.
+Blocker* Create(QWidget* panel, const QObject* owner, std::function<void()> onClick);
 }
 
 namespace PanelPlacement {

@@ -42,9 +42,6 @@ bool FixInputCaret::eventFilter(QObject* watched, QEvent* event)
     _press = e->position().toPoint();
     PlaceCaret();
     // Again once the focus has settled: gaining the focus may move the caret.
-    QPointer<FixInputCaret> self(this);
-    StartTask(PlaceAgainNextFrame([self] {
-        if (self) self->PlaceCaret();
-    }));
+    StartTask(PlaceAgainNextFrame([this] { PlaceCaret(); }));  // a task on this ends with it
     return false;
 }

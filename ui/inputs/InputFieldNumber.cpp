@@ -25,30 +25,20 @@ void InputFieldNumber::Start()
 
 void InputFieldNumber::Bind()
 {
-    QPointer<InputFieldNumber> self(this);
-    if (Answer)
-        Answer->onEndEdit.AddListener([self](const QString&) {
-            if (self) self->UpdateValue();
-        });
-    auto hold = [self](Button* button, int direction) {
+    if (Answer) Answer->onEndEdit.AddListener(this, [this](const QString&) { UpdateValue(); });
+    auto hold = [this](Button* button, int direction) {
         if (!button) return;
         PointerEvents* events = PointerEvents::On(button);
         events->SetWantsPress(true);  // a control only lets it listen; the button still clicks
-        events->onDown.AddListener([self, direction](const PointerEventData&) {
-            if (self) self->PointerDown(direction);
-        });
-        events->onUp.AddListener([self](const PointerEventData&) {
-            if (self) self->PointerUp();
-        });
+        events->onDown.AddListener(this, [this, direction](const PointerEventData&) { PointerDown(direction); });
+        events->onUp.AddListener(this, [this](const PointerEventData&) { PointerUp(); });
     };
     hold(_decreaseBtn, -1);
     hold(_increaseBtn, +1);
     if (auto* host = qobject_cast<QWidget*>(Host())) {
         PointerEvents* wheel = PointerEvents::On(host);
         wheel->SetWantsScroll(true);
-        wheel->onScroll.AddListener([self](const PointerEventData& d) {
-            if (self) self->OnScroll(d);
-        });
+        wheel->onScroll.AddListener(this, [this](const PointerEventData& d) { OnScroll(d); });
     }
 }
 

@@ -10,15 +10,8 @@ void CustomScrollbar::Awake()
     auto* own = qobject_cast<QWidget*>(Host());
     if (own && !leftButton) leftButton = own->findChild<Button*>(QStringLiteral("Left"));
     if (own && !rightButton) rightButton = own->findChild<Button*>(QStringLiteral("Right"));
-    QPointer<CustomScrollbar> self(this);
-    if (leftButton)
-        leftButton->onClick.AddListener([self] {
-            if (self) self->ScrollTo(0);
-        });
-    if (rightButton)
-        rightButton->onClick.AddListener([self] {
-            if (self) self->ScrollTo(1);
-        });
+    if (leftButton) leftButton->onClick.AddListener(this, [this] { ScrollTo(0); });
+    if (rightButton) rightButton->onClick.AddListener(this, [this] { ScrollTo(1); });
     BindScrubber();
 }
 
@@ -27,18 +20,13 @@ void CustomScrollbar::BindScrubber()
     // Once, as soon as the scrubber is known (a screen may set it after adding the component).
     if (_scrubberBound || !scrollbar) return;
     _scrubberBound = true;
-    QPointer<CustomScrollbar> self(this);
-    {
-        background = scrollbar->parentWidget();
-        _scrubberWidth = float(scrollbar->width());
-        PointerEvents* events = PointerEvents::On(scrollbar);
-        events->SetWantsPress(true);
-        auto follow = [self](const PointerEventData& e) {
-            if (self) self->ScrollTo(self->ValueAt(e.position));
-        };
-        events->onDown.AddListener(follow);
-        events->onDrag.AddListener(follow);
-    }
+    background = scrollbar->parentWidget();
+    _scrubberWidth = float(scrollbar->width());
+    PointerEvents* events = PointerEvents::On(scrollbar);
+    events->SetWantsPress(true);
+    auto follow = [this](const PointerEventData& e) { ScrollTo(ValueAt(e.position)); };
+    events->onDown.AddListener(this, follow);
+    events->onDrag.AddListener(this, follow);
 }
 
 void CustomScrollbar::Start()

@@ -1,6 +1,7 @@
 #include "ui/paging/ListPageSelector.h"
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/widgets/LayoutUtility.h"
 #include "ui/layout/LayoutHelper.h"
 #include "ui/popups/PopupPageNavigation.h"
@@ -86,10 +87,7 @@ void ListPageSelector::BuildDefault(QWidget* overlay)
         blocker->setGeometry(overlay->rect());
         blocker->hide();
         EllipsisPanelBlocker = blocker;
-        QPointer<ListPageSelector> self(this);
-        blocker->onClick.AddListener([self] {
-            if (self) self->ToggleEllipsisChooserOff();
-        });
+        blocker->onClick.AddListener(this, [this] { ToggleEllipsisChooserOff(); });
         auto* panel = new Image(overlay);
         panel->SetColor(Palette::Surface());
         panel->SetCornerRadius(10);
@@ -115,15 +113,8 @@ void ListPageSelector::BuildDefault(QWidget* overlay)
 void ListPageSelector::Start()
 {
     if (PageTemplate) Engine::SetActive(PageTemplate, false);
-    QPointer<ListPageSelector> self(this);
-    if (PagePrevious)
-        PagePrevious->onClick.AddListener([self] {
-            if (self) self->PreviousPage();
-        });
-    if (PageNext)
-        PageNext->onClick.AddListener([self] {
-            if (self) self->NextPage();
-        });
+    if (PagePrevious) PagePrevious->onClick.AddListener(this, [this] { PreviousPage(); });
+    if (PageNext) PageNext->onClick.AddListener(this, [this] { NextPage(); });
 }
 
 std::vector<QWidget*> ListPageSelector::Children() const
@@ -224,31 +215,21 @@ void ListPageSelector::StylePage(QWidget* page, const QString& text, int positio
     auto* button = qobject_cast<Button*>(page);
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    QPointer<ListPageSelector> self(this);
     bool whole = false;
     const int n = text.toInt(&whole);
     if (whole) {
-        button->onClick.AddListener([self, n] {
-            if (self) self->SetPage(n);
-        });
+        button->onClick.AddListener(this, [this, n] { SetPage(n); });
     } else if (text == Ellipsis && PopupPageNavigationPopup) {
-        button->onClick.AddListener([self] {
-            if (self) self->OpenPopupPageNavigation();
-        });
+        button->onClick.AddListener(this, [this] { OpenPopupPageNavigation(); });
     } else {
-        button->onClick.AddListener([self, position] {
-            if (self) self->OpenEllipsisPage(position == 1, position + 2);
-        });
+        button->onClick.AddListener(this, [this, position] { OpenEllipsisPage(position == 1, position + 2); });
     }
 }
 
 void ListPageSelector::OpenPopupPageNavigation()
 {
     if (!PopupPageNavigationPopup) return;
-    QPointer<ListPageSelector> self(this);
-    PopupPageNavigationPopup->ShowPopup(1, TotalPages, CurrentPage, [self](int page) {
-        if (self) self->SetPage(page);
-    });
+    PopupPageNavigationPopup->ShowPopup(1, TotalPages, CurrentPage, WhileAlive(this, [this](int page) { SetPage(page); }));
 }
 
 void ListPageSelector::OpenEllipsisPage(bool isPreviousEllipsis, int pagePosition)
@@ -271,7 +252,6 @@ void ListPageSelector::CreateEllipsisPageChooser(const std::vector<int>& pages, 
     auto* contentColumn = qobject_cast<QBoxLayout*>(EllipsisPagesContent->layout());
     const int columns = std::max(1, EllipsisPagesMaxColumns);
     const int rowCount = (int(chosen.size()) + columns - 1) / columns;
-    QPointer<ListPageSelector> self(this);
     for (int r = 0; r < rowCount; ++r) {
         QWidget* rowWidget = EllipsisPagesRowTemplate ? EllipsisPagesRowTemplate(EllipsisPagesContent) : nullptr;
         if (!rowWidget) {
@@ -298,10 +278,9 @@ void ListPageSelector::CreateEllipsisPageChooser(const std::vector<int>& pages, 
             }
             if (auto* line = rowWidget->layout()) line->addWidget(made);
             if (auto* button = qobject_cast<Button*>(made))
-                button->onClick.AddListener([self, page] {
-                    if (!self) return;
-                    self->SetPage(page);
-                    self->ToggleEllipsisChooserOff();
+                button->onClick.AddListener(this, [this, page] {
+                    SetPage(page);
+                    ToggleEllipsisChooserOff();
                 });
         }
         Engine::SetActive(rowWidget, true);

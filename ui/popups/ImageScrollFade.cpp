@@ -19,10 +19,7 @@ void ImageScrollFade::Awake()
 
 void ImageScrollFade::Start()
 {
-    if (_scroll)
-        _scroll->onValueChanged.AddListener([self = QPointer<ImageScrollFade>(this)](QPointF) {
-            if (self) self->Fade();
-        });
+    if (_scroll) _scroll->onValueChanged.AddListener(this, [this](QPointF) { Fade(); });
     StartTask(UpdateFade());
 }
 

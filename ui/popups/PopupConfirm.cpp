@@ -44,10 +44,10 @@ void PopupConfirm::SetText(const QString& text)
 
 void PopupConfirm::Submit()
 {
+    // Kept: the asking popup and the closing below run callbacks that may destroy this one.
     QPointer<PopupConfirm> self(this);
     const quint64 opening = _openings;
-    OnContinue.Invoke();
-    if (!self) return;
+    if (!OnContinue.Invoke()) return;
     // A notice without a cancel choice hands the asking popup its buttons back. Both are read
     // after the listeners: a follow-up question opened by one of them brings its own.
     const bool cancelShown = CancelBtn && Engine::ActiveSelf(CancelBtn);
@@ -59,10 +59,8 @@ void PopupConfirm::Submit()
 
 void PopupConfirm::CancelFlow(bool isResetFields)
 {
-    QPointer<PopupConfirm> self(this);
     if (parentPopupManager) parentPopupManager->PostSubmit();
-    OnCancel.Invoke();
-    if (self) PopupManager::CancelFlow(isResetFields);
+    if (OnCancel.Invoke()) PopupManager::CancelFlow(isResetFields);
 }
 
 void PopupConfirm::ResetFields() { OnContinue.RemoveAllListeners(); }

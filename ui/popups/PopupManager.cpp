@@ -61,18 +61,13 @@ void PopupManager::OnDisable()
 
 void PopupManager::ShowPopup()
 {
-    QPointer<PopupManager> self(this);
     if (SubmitButton) {
         SubmitButton->onClick.RemoveAllListeners();
-        SubmitButton->onClick.AddListener([self] {
-            if (self) self->SubmitFlow();
-        });
+        SubmitButton->onClick.AddListener(this, [this] { SubmitFlow(); });
     }
     if (CancelButton) {
         CancelButton->onClick.RemoveAllListeners();
-        CancelButton->onClick.AddListener([self] {
-            if (self) self->CancelFlow(true);
-        });
+        CancelButton->onClick.AddListener(this, [this] { CancelFlow(true); });
     }
     if (!PopupParent && PopupWidget()) PopupParent = PopupWidget()->parentWidget();
     if (PopupParent) Engine::SetActive(PopupParent, true);
@@ -88,6 +83,7 @@ void PopupManager::SubmitFlow()
 
 void PopupManager::RunSubmit()
 {
+    // Kept: every popup's submit goes through here, and a submit may close the screen.
     QPointer<PopupManager> self(this);
     try {
         Submit();
@@ -106,6 +102,7 @@ void PopupManager::CancelFlow(bool isResetFields) { HidePopup(isResetFields); }
 
 void PopupManager::HidePopup(bool isResetFields)
 {
+    // Kept: every popup closes through here, and its opener's close callback may destroy it.
     QPointer<PopupManager> self(this);
     ToggleButtons(true);
     if (OnClose) {

@@ -22,6 +22,7 @@ void PopupPageNavigation::Submit()
         PostSubmit();
         return;
     }
+    // Kept: the page's opener may close the screen that holds this popup.
     QPointer<PopupPageNavigation> self(this);
     if (_onSubmit) {
         auto onSubmit = _onSubmit;

@@ -7,10 +7,7 @@
 void SliderValueUpdate::Awake()
 {
     if (!VX_slider) return;
-    QPointer<SliderValueUpdate> self(this);
-    _listener = VX_slider->onValueChanged.AddListener([self](float) {
-        if (self) self->SetSliderValue();
-    });
+    _listener = VX_slider->onValueChanged.AddListener(this, [this](float) { SetSliderValue(); });
     SetSliderValue();
 }
 

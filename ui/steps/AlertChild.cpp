@@ -6,15 +6,14 @@
 
 void AlertChild::Apply(bool showCount)
 {
-    QPointer<AlertChild> self(this);
     if (IsActive && Host()) Engine::SetActive(Host(), true);
     if (_icon) Engine::SetActive(_icon, IsActive);
     if (showCount && _count) Engine::SetActive(_count, IsActive);
     for (const auto& extra : _extraObjects)
         if (extra) Engine::SetActive(extra, IsActive);
-    if (_onStateChange) _onStateChange();
-    if (!self) return;
     if (!IsActive && Host()) Engine::SetActive(Host(), false);
+    // Last: the parent's callback may do anything, even destroy this.
+    if (_onStateChange) _onStateChange();
 }
 
 void AlertChild::SetState(bool isActive)

@@ -1,15 +1,12 @@
 #include "ui/steps/AlertParent.h"
 
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 
 void AlertParent::Start()
 {
-    QPointer<AlertParent> self(this);
     for (const auto& child : _alertChildren)
-        if (child)
-            child->_onStateChange = [self] {
-                if (self) self->Check();
-            };
+        if (child) child->_onStateChange = WhileAlive(this, [this] { Check(); });
 }
 
 void AlertParent::Check()

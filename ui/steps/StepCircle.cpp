@@ -5,9 +5,8 @@ void StepCircle::OnEnable()
     if (_button) {
         // Wired once however often the dot is enabled.
         if (_clickListener) _button->onClick.RemoveListener(_clickListener);
-        QPointer<StepCircle> self(this);
-        _clickListener = _button->onClick.AddListener([self] {
-            if (self && self->_onClick) self->_onClick(self->_index);
+        _clickListener = _button->onClick.AddListener(this, [this] {
+            if (_onClick) _onClick(_index);
         });
     }
     if (!_isActive) {

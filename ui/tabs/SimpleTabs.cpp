@@ -17,6 +17,7 @@ void SimpleTabs::SetTabs(const std::vector<Item>& items, std::function<void(cons
     onClickTab = std::move(callback);
     if (!_tabs) _tabs = std::make_unique<ListContainer>(strip, Template);
     _tabs->Trim(int(items.size()));
+    // Kept: choosing the first tab runs the caller's callback, which may destroy the strip.
     QPointer<SimpleTabs> self(this);
     for (int i = 0; i < int(items.size()); ++i) {
         QWidget* tab = _tabs->Row(i);
@@ -27,8 +28,8 @@ void SimpleTabs::SetTabs(const std::vector<Item>& items, std::function<void(cons
         if (button) {
             button->onClick.RemoveAllListeners();
             QPointer<QWidget> weak(tab);
-            button->onClick.AddListener([self, weak, item] {
-                if (self && weak) self->ClickTab(weak, item);
+            button->onClick.AddListener(this, [this, weak, item] {
+                if (weak) ClickTab(weak, item);
             });
         }
         if (i == 0 && !selectedTab) ClickTab(tab, item);

@@ -13,15 +13,13 @@ void Show(QWidget* w, bool on)
 void TabActionItem::Start()
 {
     if (!_button) return;
-    QPointer<TabActionItem> self(this);
-    _button->onClick.AddListener([self] {
-        if (self) self->OnSelect();
-    });
+    _button->onClick.AddListener(this, [this] { OnSelect(); });
 }
 
 void TabActionItem::OnSelect()
 {
     if (!TabActionManager || IsSelected) return;
+    // Kept: the tab that goes off tells its owner, who may destroy this one.
     QPointer<TabActionItem> self(this);
     QPointer<::TabActionManager> manager = TabActionManager;
     manager->DeselectActiveTab();

@@ -4,11 +4,10 @@
 
 void ToggleHeaderMenus::Start()
 {
-    QPointer<ToggleHeaderMenus> self(this);
     for (int i = 0; i < int(_toggles.size()); ++i) {
         if (!_toggles[i]) continue;
-        _toggles[i]->onValueChanged.AddListener([self, i](bool on) {
-            if (self && on) self->ToggleMenus(i);
+        _toggles[i]->onValueChanged.AddListener(this, [this, i](bool on) {
+            if (on) ToggleMenus(i);
         });
     }
 }

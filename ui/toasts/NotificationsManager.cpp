@@ -206,10 +206,7 @@ Task NotificationsManager::ToastTask(NotificationType type, QString message, flo
     toast->move(SlotZero(toast) + QPoint(0, SlotSpacing * slot));
 
     if (Button* close = toast->CloseButton()) {
-        QPointer<NotificationsManager> self(this);
-        close->onClick.AddListener([self, toast] {
-            if (self) self->CloseNotification(toast);
-        });
+        close->onClick.AddListener(this, [this, toast] { CloseNotification(toast); });
     }
     Engine::SetActive(toast, true);
     toast->raise();

@@ -13,9 +13,8 @@ void RadioGroupFadeItem::Init()
         QPointer<Label> label = toggle->findChild<Label*>(QStringLiteral("Label"));
         if (!label) continue;
         label->SetColor(toggle->IsOn() ? _selectedColor : _unselectedColor);
-        QPointer<RadioGroupFadeItem> self(this);
-        toggle->onValueChanged.AddListener([self, label](bool isOn) {
-            if (self && label) label->SetColor(isOn ? self->_selectedColor : self->_unselectedColor);
+        toggle->onValueChanged.AddListener(this, [this, label](bool isOn) {
+            if (label) label->SetColor(isOn ? _selectedColor : _unselectedColor);
         });
     }
 }

@@ -39,12 +39,7 @@ void RadioGroupShapeOption::Init(RadioOptionInfo& record)
     radioOptionInfo = record;
     if (Text) Text->SetText(record.Title);
     if (_tooltip) _tooltip->Text = record.Description;
-    if (Button) {
-        QPointer<RadioGroupShapeOption> self(this);
-        Button->onClick.AddListener([self] {
-            if (self) self->OnSelect(false);
-        });
-    }
+    if (Button) Button->onClick.AddListener(this, [this] { OnSelect(false); });
 }
 
 void RadioGroupShapeOption::UnselectPreviousOptionSiblings()

@@ -18,10 +18,7 @@ void RadioGroupTextOption::Init(ToggleGroup* group, const QString& text, int ind
     _toggle->SetGroup(group);
     if (_text) _text->SetText(text);
     else _toggle->SetText(text);
-    QPointer<RadioGroupTextOption> self(this);
-    _toggle->onValueChanged.AddListener([self, callback, index](bool isOn) {
-        if (self) self->OnSelect(isOn, callback, index);
-    });
+    _toggle->onValueChanged.AddListener(this, [this, callback, index](bool isOn) { OnSelect(isOn, callback, index); });
 }
 
 void RadioGroupTextOption::SetValue(bool isOn)

@@ -9,10 +9,7 @@ void ToggleSwapColor::Awake()
         qCritical().noquote() << "ToggleSwapColor couldn't find Toggle";
         return;
     }
-    QPointer<ToggleSwapColor> self(this);
-    _toggle->onValueChanged.AddListener([self](bool on) {
-        if (self) self->SwapColor(on);
-    });
+    _toggle->onValueChanged.AddListener(this, [this](bool on) { SwapColor(on); });
 }
 
 void ToggleSwapColor::SwapColor(bool toggle)

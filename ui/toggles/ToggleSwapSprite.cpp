@@ -9,10 +9,7 @@ void ToggleSwapSprite::Start()
         qCritical().noquote() << "ToggleSwapSprite couldn't find Toggle";
         return;
     }
-    QPointer<ToggleSwapSprite> self(this);
-    toggle->onValueChanged.AddListener([self](bool on) {
-        if (self) self->SwapSprite(on);
-    });
+    toggle->onValueChanged.AddListener(this, [this](bool on) { SwapSprite(on); });
 }
 
 void ToggleSwapSprite::SwapSprite(bool on)

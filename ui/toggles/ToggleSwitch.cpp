@@ -8,11 +8,7 @@
 
 void ToggleSwitch::Start()
 {
-    QPointer<ToggleSwitch> self(this);
-    if (_toggleButton)
-        _toggleButton->onClick.AddListener([self] {
-            if (self) self->ToggleValue();
-        });
+    if (_toggleButton) _toggleButton->onClick.AddListener(this, [this] { ToggleValue(); });
 }
 
 void ToggleSwitch::SetValue(bool isOn)
@@ -24,6 +20,7 @@ void ToggleSwitch::SetValue(bool isOn)
 void ToggleSwitch::ToggleValue(bool isButtonPress)
 {
     IsOn = !IsOn;
+    // Kept: the owner's callback may destroy the switch before the transition below.
     QPointer<ToggleSwitch> self(this);
     if (OnToggle) OnToggle(IsOn);
     if (!self) return;

@@ -80,6 +80,24 @@ TEST(EventTest, ListenerThatDestroysTheOwnerEndsTheRaise)
     EXPECT_EQ(after, 0);
 }
 
+TEST(EventTest, RaiseSaysWhetherTheEventOutlivedIt)
+{
+    // What a holder reads before it touches itself again after raising its own event.
+    struct Holder {
+        Event<int> onChange;
+    };
+    auto holder = std::make_unique<Holder>();
+    int seen = 0;
+    holder->onChange.AddListener([&](int v) { seen = v; });
+    EXPECT_TRUE(holder->onChange.Invoke(1));
+    Event<int> empty;
+    EXPECT_TRUE(empty.Invoke(1));
+    holder->onChange.AddListener([&](int) { holder.reset(); });
+    EXPECT_FALSE(holder->onChange.Invoke(2));
+    EXPECT_EQ(holder, nullptr);
+    EXPECT_EQ(seen, 2);
+}
+
 TEST(EventTest, EmptyListenerIsIgnored)
 {
     Event<int> e;
