@@ -4,6 +4,7 @@
 #include "core/session/LogoutHelper.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WhileAlive.h"
 #include "login/LoginManager.h"
 #include "login/LoginStore.h"
 #include "records/Json.h"
@@ -78,10 +79,8 @@ void DeepLink::Awake()
 
 void DeepLink::Start()
 {
-    QPointer<DeepLink> self(this);
-    _handler = DeepLinkReceiver::Get().AddHandler([self](const LinkActivation& link) {
-        if (self) self->Instance_LinkActivated(link);
-    });
+    _handler = DeepLinkReceiver::Get().AddHandler(
+        WhileAlive(this, [this](const LinkActivation& link) { Instance_LinkActivated(link); }));
 }
 
 void DeepLink::OnDestroy()

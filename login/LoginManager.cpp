@@ -9,6 +9,7 @@
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/KeyStore.h"
 #include "engine/widgets/Button.h"
@@ -68,22 +69,20 @@ void LoginManager::Start()
     LoginHooksPort::Get().ResetOnboardingCalls();
 
     _store = std::make_unique<RememberedSignIns>(rememberCredentialsPath);
-    QPointer<LoginManager> self(this);
-    RememberedSignIns::FetchKey(KeyStore::Default(), [self](Result<QByteArray> key) {
-        if (!self) return;
-        if (!key.Ok()) {
-            self->_keyFailed = true;
-            if (self->_digestAwaitingKey) self->ForgetUnopenedDigest();
-            self->_digestAwaitingKey.reset();
-            return;
-        }
-        self->Store().SetKey(key.Value());
-        if (self->_digestAwaitingKey) {
-            self->currentSavedPassword = self->Store().DigestOf(*self->_digestAwaitingKey);
-            self->_digestAwaitingKey.reset();
-            if (!self->currentSavedPassword) self->ForgetUnopenedDigest();
-        }
-    });
+    RememberedSignIns::FetchKey(KeyStore::Default(), WhileAlive(this, [this](Result<QByteArray> key) {
+                                    if (!key.Ok()) {
+                                        _keyFailed = true;
+                                        if (_digestAwaitingKey) ForgetUnopenedDigest();
+                                        _digestAwaitingKey.reset();
+                                        return;
+                                    }
+                                    Store().SetKey(key.Value());
+                                    if (_digestAwaitingKey) {
+                                        currentSavedPassword = Store().DigestOf(*_digestAwaitingKey);
+                                        _digestAwaitingKey.reset();
+                                        if (!currentSavedPassword) ForgetUnopenedDigest();
+                                    }
+                                }));
 
     savedCredentials = Store().Load();
     if (!savedCredentials.isEmpty()) FillCredentials(savedCredentials.first());
@@ -233,8 +232,12 @@ void LoginManager::RememberSignIn(const QString& username, const QString& digest
     }
     auto store = std::make_shared<RememberedSignIns>(rememberCredentialsPath);
     const QStringList entries = savedCredentials;
-    QPointer<LoginManager> self(this);
-    // The key store may answer after the dashboard has replaced this screen.
+    // The key store may answer after the dashboard has replaced this screen: the file is
+    // written anyway, this screen's copy only while it lives.
+    auto keep = WhileAlive(this, [this](const QStringList& updated, const QByteArray& key) {
+        savedCredentials = updated;
+        Store().SetKey(key);
+    });
     RememberedSignIns::FetchKey(KeyStore::Default(), [=](Result<QByteArray> key) {
         Result<QString> sealed = Result<QString>::Fail(key.Ok() ? QString() : key.Error());
         if (key.Ok()) {
@@ -255,10 +258,7 @@ void LoginManager::RememberSignIn(const QString& username, const QString& digest
         }
         updated.prepend(username + ":" + sealed.Value() + ":" + QString::number(passwordLength));
         store->Save(updated);
-        if (self) {
-            self->savedCredentials = updated;
-            self->Store().SetKey(key.Value());
-        }
+        keep(updated, key.Value());
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/net/APIUtils.h"
 #include "core/net/ApiFailureToasts.h"
 #include "core/net/ApiHooks.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/widgets/InputField.h"
 #include "login/LoginStore.h"
 #include "ui/ValidationUtils.h"
@@ -25,17 +26,11 @@ void LoginManager::ResetPassword()
     IApiDataStore* data = store.Api();
     if (!data) return;
     ShowLoadingIcon(true);
-    QPointer<LoginManager> self(this);
     const QString path = "Register/ResetPassword&email=" + QString::fromLatin1(QUrl::toPercentEncoding(email));
     // Read as bytes: a reply that does not parse must still give the form back.
     store.RunTask(APIUtils::GET_API_Call<QByteArray>(
-        data, path,
-        [self](QByteArray body) {
-            if (self) self->OnResetReply(body);
-        },
-        [self](const HttpReply& reply) {
-            if (self) self->OnResetFailed(reply);
-        }));
+        data, path, WhileAlive(this, [this](QByteArray body) { OnResetReply(body); }),
+        WhileAlive(this, [this](const HttpReply& reply) { OnResetFailed(reply); })));
 }
 
 void LoginManager::ResetPasswordWith(const QString& email)

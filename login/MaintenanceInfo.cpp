@@ -3,6 +3,7 @@
 #include "core/data/RemoteConfig.h"
 #include "core/net/APIUtils.h"
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "login/LoginStore.h"
 
 void MaintenanceInfo::Start()
@@ -20,14 +21,12 @@ Task MaintenanceInfo::Fetch()
     RemoteConfig* config = RemoteConfig::Instance();
     LoginStore& store = LoginStorePort::Get();
     if (!config || !store.Api()) co_return;
-    QPointer<MaintenanceInfo> self(this);
     // Started on the data store, so the reply is taken even if the scene changes meanwhile.
-    store.RunTask(APIUtils::GET_API_Call<QString>(
-        config->AppConfig.BasePatchURL + "maintenance.txt",
-        [self](QString text) {
-            if (!self || text.isEmpty()) return;
-            if (self->Text) self->Text->SetText(text);
-            if (self->Wrapper) Engine::SetActive(self->Wrapper, true);
-        },
-        {}, false, true));
+    auto shown = WhileAlive(this, [this](QString text) {
+        if (text.isEmpty()) return;
+        if (Text) Text->SetText(text);
+        if (Wrapper) Engine::SetActive(Wrapper, true);
+    });
+    store.RunTask(
+        APIUtils::GET_API_Call<QString>(config->AppConfig.BasePatchURL + "maintenance.txt", shown, {}, false, true));
 }

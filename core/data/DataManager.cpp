@@ -12,6 +12,7 @@
 #include "core/net/ApiHooks.h"
 #include "core/session/LogoutHelper.h"
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TaskScheduler.h"
 #include "engine/platform/AssetPaths.h"
@@ -130,10 +131,7 @@ void DataManager::Awake()
     if (UseConfigType == ConfigType::Offline) return;
     if (!_subscribedToRemoteConfig) {
         _subscribedToRemoteConfig = true;
-        QPointer<DataManager> self(this);
-        RemoteConfig::OnFetched.AddListener([self] {
-            if (self) self->OnEnvironmentFetched();
-        });
+        RemoteConfig::OnFetched.AddListener(this, [this] { OnEnvironmentFetched(); });
     }
     if (RemoteConfig* remote = RemoteConfig::Instance()) remote->Init();
 }

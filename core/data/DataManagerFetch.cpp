@@ -83,6 +83,8 @@ std::vector<Task> DataManager::UserReads(bool loadEndUserData, bool* isGetNextSe
 Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString endUserLoad,
                                 Action onImpersonationFailed)
 {
+    // Kept: screens run this task on themselves (a dashboard switch), so it may outlive the
+    // store across the awaited calls below.
     QPointer<DataManager> self(this);
     bool impersonationFailed = false;
 

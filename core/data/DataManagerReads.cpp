@@ -41,7 +41,7 @@ Task WaitForRead(std::shared_ptr<ReadState> state, double bound, QString what, s
 
 Task DataManager::GetEnduserDashboardData(Action callback)
 {
-    QPointer<DataManager> self(this);
+    // Run on the store (RunTask), so the task ends with it.
     const double sessionLimitTimeOffset = Time::RealtimeSinceStartup();
     std::vector<Task> reads;
     // Each reply replaces what the store holds; a read that fails forgets it (its figures then
@@ -70,8 +70,7 @@ Task DataManager::GetEnduserDashboardData(Action callback)
 
     // The five replies, and the questionnaire definitions the next session sets off, are in.
     co_await WhenAll(std::move(reads));
-    if (!self) co_return;
-    self->CorrectTimeUntilNextSession(sessionLimitTimeOffset);
+    CorrectTimeUntilNextSession(sessionLimitTimeOffset);
     if (callback) callback();
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/DataManager.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/core/WhileAlive.h"
 
 #include <QDebug>
 
@@ -60,16 +61,13 @@ void DataManager::LoadOtherUserEnduserDashboard(const QString& userInstance, Org
                                                 OrgDashboardOrgSectionPage currentOrgSectionPage)
 {
     if (IsSceneLoading()) return;
-    QPointer<DataManager> self(this);
-    LoadSceneAsync(SceneNames::EndUserDashboard, [=](Action allowActivation) {
-        if (!self) return;
-        if (!self->AdminUserAuthData) {
-            self->PreviousOrgDashPage = currentOrgPage;
-            self->PreviousOrgDashOrgSectionPage = currentOrgSectionPage;
-        }
-        // A failed impersonation stays on the organisation dashboard.
-        self->RunTask(self->FetchUserData(true, allowActivation, userInstance, [self] {
-            if (self) self->CancelSceneLoad();
-        }));
-    });
+    LoadSceneAsync(SceneNames::EndUserDashboard, WhileAlive(this, [=, this](Action allowActivation) {
+                       if (!AdminUserAuthData) {
+                           PreviousOrgDashPage = currentOrgPage;
+                           PreviousOrgDashOrgSectionPage = currentOrgSectionPage;
+                       }
+                       // A failed impersonation stays on the organisation dashboard.
+                       RunTask(FetchUserData(true, allowActivation, userInstance,
+                                             WhileAlive(this, [this] { CancelSceneLoad(); })));
+                   }));
 }

@@ -4,6 +4,7 @@
 #include "core/data/DataManager.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
+#include "engine/core/WhileAlive.h"
 
 #include <QDebug>
 
@@ -18,14 +19,11 @@ void RemoteConfig::Init()
         return;
     }
 
-    QPointer<RemoteConfig> self(this);
     Task call = APIUtils::POST_API_Call<Configs>(
         nullptr, url, QString::fromStdString(ToJsonText(AppAttributes)), {},
-        [self](Configs reply) {
-            if (self) self->OnReply(reply);
-        },
-        [self](const HttpReply& request) {
-            if (self) self->ConfigFetched = false;
+        WhileAlive(this, [this](Configs reply) { OnReply(reply); }),
+        [notFetched = WhileAlive(this, [this] { ConfigFetched = false; })](const HttpReply& request) {
+            notFetched();
             qCritical().noquote() << "Remote config couldn't be fetched: " + request.errorText;
         });
     // On the data store (installed as the runner's task owner), which outlives every scene.

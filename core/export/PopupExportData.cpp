@@ -6,6 +6,7 @@
 #include "core/net/ApiHooks.h"
 #include "core/shims/OpenURL.h"
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/platform/SavedDocuments.h"
 #include "ui/theme/TextStyles.h"
 
@@ -73,19 +74,14 @@ void PopupExportData::Start()
 
     DataManager* store = DataManager::Instance();
     if (!store) return;
-    QPointer<PopupExportData> self(this);
-    store->RunTask(APIUtils::GET_API_Call<EADListResponse>(
-        store, QStringLiteral("Admin/GetOrgEADs"),
-        [self](EADListResponse reply) {
-            if (!self) return;
-            self->EADs = reply.Data;
-            self->areEADsFetched = true;
-            self->FillQuestionnaireList();
-            Show(self->LoaderQuestionnaire, false);
-        },
-        [self](const HttpReply&) {
-            if (self) Show(self->LoaderQuestionnaire, false);
-        }));
+    auto listed = WhileAlive(this, [this](EADListResponse reply) {
+        EADs = reply.Data;
+        areEADsFetched = true;
+        FillQuestionnaireList();
+        Show(LoaderQuestionnaire, false);
+    });
+    auto failed = WhileAlive(this, [this](const HttpReply&) { Show(LoaderQuestionnaire, false); });
+    store->RunTask(APIUtils::GET_API_Call<EADListResponse>(store, QStringLiteral("Admin/GetOrgEADs"), listed, failed));
 }
 
 void PopupExportData::FillQuestionnaireList()
@@ -160,12 +156,9 @@ void PopupExportData::Submit()
         PostSubmit();
         return;
     }
-    QPointer<PopupExportData> self(this);
     StartTask(hub->ExportData(tableType, {itemsInstances, areAllSelected, allSelectedFilter}, TimeDropdown.calendarFrom,
                               TimeDropdown.calendarTo, exportQuestionnaires, exportSessions, chosen, sortBy,
-                              [self](GenericResponse reply) {
-                                  if (self) self->OnExportReply(reply);
-                              }));
+                              WhileAlive(this, [this](GenericResponse reply) { OnExportReply(reply); })));
 }
 
 void PopupExportData::OnExportReply(const GenericResponse& reply)

@@ -42,15 +42,14 @@ void ProfilePicture::SetImage(const QString& path)
     HttpRequest request;
     request.url = address;
     request.download = HttpDownload::Image;
-    QPointer<ProfilePicture> self(this);
-    _http->Send(request, this, [self](const HttpReply& reply) {
-        if (!self) return;
+    // With this as its context: the request ends with this component, unanswered.
+    _http->Send(request, this, [this](const HttpReply& reply) {
         if (!reply.Ok() || reply.image.isNull()) {
             qCritical().noquote() << (reply.errorText.isEmpty() ? QStringLiteral("The picture could not be read")
                                                                 : reply.errorText);
             return;
         }
-        self->Show(reply.image);
+        Show(reply.image);
     });
 }
 

@@ -68,8 +68,8 @@ Task InactivityCheck::Logout()
 
 Task InactivityCheck::RefreshToken()
 {
+    // Started on this component, so the task ends with it across the waits below.
     co_await APIUtils::Quiet();
-    QPointer<InactivityCheck> self(this);
     DataManager* store = dataManager;
     if (!store || !store->UserAuthData) {
         hasTokenRefreshed = false;
@@ -84,13 +84,12 @@ Task InactivityCheck::RefreshToken()
     const ApiResult<AuthData> reply =
         co_await APIUtils::Post<AuthData>(endPoint, CallOptions().Form(form).Store(store));
     // However the call ended (a reply, an error, an unreadable body), the next period may try again.
-    if (!self) co_return;
-    self->hasTokenRefreshed = false;
-    if (!reply || !self->dataManager) co_return;
+    hasTokenRefreshed = false;
+    if (!reply || !dataManager) co_return;
     // Only a token for the same user replaces the one in use.
     if (reply.Value().access_token.isEmpty() || reply.Value().user_id != userId) {
         qWarning("The token refresh gave no usable token; the current one stays in use");
         co_return;
     }
-    self->dataManager->SetAuthUserData(reply.Value());
+    dataManager->SetAuthUserData(reply.Value());
 }

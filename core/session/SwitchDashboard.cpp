@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 
 void SwitchDashboard::Show(const QPointer<QWidget>& widget, bool show)
 {
@@ -16,16 +17,17 @@ void SwitchDashboard::SwitchToEndUserDashboard()
     Show(SwitchLoadingIcon, true);
     if (!data->AdminUserAuthData) data->PreviousOrgDashPage = OrgDashboardPage::Home;
 
-    QPointer<SwitchDashboard> self(this);
     QPointer<DataManager> store(data);
-    data->LoadSceneAsync(SceneNames::EndUserDashboard, [self, store](DataManager::Action allowActivation) {
-        if (!self || !store) return;
-        self->StartTask(store->FetchUserData(true, allowActivation, store->ImpersonatingUser, [self, store] {
+    data->LoadSceneAsync(
+        SceneNames::EndUserDashboard, WhileAlive(this, [this, store](DataManager::Action allowActivation) {
+            if (!store) return;
             // The trainee could not be opened: stay here, with the administrator back.
-            if (store) store->CancelSceneLoad();
-            if (self) Show(self->SwitchLoadingIcon, false);
+            auto hideLoader = WhileAlive(this, [this] { Show(SwitchLoadingIcon, false); });
+            StartTask(store->FetchUserData(true, allowActivation, store->ImpersonatingUser, [store, hideLoader] {
+                if (store) store->CancelSceneLoad();
+                hideLoader();
+            }));
         }));
-    });
 }
 
 void SwitchDashboard::SwitchToOrgDashboard(bool stopImpersonating)
@@ -36,15 +38,15 @@ void SwitchDashboard::SwitchToOrgDashboard(bool stopImpersonating)
 
     const QString role = data->UserAuthData ? data->UserAuthData->role : QString();
     const bool plainAdministrator = role == QLatin1String("ORG_ADMIN") || role == QLatin1String("ORG_SUADMIN");
-    QPointer<SwitchDashboard> self(this);
     QPointer<DataManager> store(data);
     if (!data->ImpersonatingUser.isEmpty() || !plainAdministrator) {
         if (stopImpersonating) data->ImpersonatingUser = QString();
-        data->LoadSceneAsync(SceneNames::OrganizationDashboard, [self, store](DataManager::Action allowActivation) {
-            if (!self || !store) return;
-            // A failed re-impersonation restores the administrator, whose dashboard this is.
-            self->StartTask(store->FetchUserData(false, allowActivation, store->ImpersonatingUser, allowActivation));
-        });
+        data->LoadSceneAsync(
+            SceneNames::OrganizationDashboard, WhileAlive(this, [this, store](DataManager::Action allowActivation) {
+                if (!store) return;
+                // A failed re-impersonation restores the administrator, whose dashboard this is.
+                StartTask(store->FetchUserData(false, allowActivation, store->ImpersonatingUser, allowActivation));
+            }));
     } else {
         data->LoadSceneAsync(SceneNames::OrganizationDashboard,
                              [](DataManager::Action allowActivation) { allowActivation(); });

@@ -1,6 +1,7 @@
 #include "dashboards/notices/CheckStartupPopups.h"
 
 #include "dashboards/DashboardStore.h"
+#include "engine/core/WhileAlive.h"
 #include "ui/popups/PopupManager.h"
 
 namespace {
@@ -36,10 +37,7 @@ void CheckStartupPopups::CheckTermsAndConditions()
         CheckForceResetPassword();
         return;
     }
-    QPointer<CheckStartupPopups> self(this);
-    popup->OnClose = [self] {
-        if (self) self->CheckForceResetPassword();
-    };
+    popup->OnClose = WhileAlive(this, [this] { CheckForceResetPassword(); });
     popup->ShowPopup();
 }
 
@@ -53,10 +51,7 @@ void CheckStartupPopups::CheckForceResetPassword()
         ResetCanvasOrder();
         return;
     }
-    QPointer<CheckStartupPopups> self(this);
-    popup->OnClose = [self] {
-        if (self) self->ResetCanvasOrder();
-    };
+    popup->OnClose = WhileAlive(this, [this] { ResetCanvasOrder(); });
     popup->ShowPopup();
 }
 

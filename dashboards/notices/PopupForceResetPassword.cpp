@@ -4,6 +4,7 @@
 #include "core/edit/DataEditManager.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "ui/ValidationUtils.h"
 #include "ui/hover/CustomOutline.h"
 
@@ -43,15 +44,17 @@ void PopupForceResetPassword::Submit()
     if (_loadingIcon) Engine::SetActive(_loadingIcon, true);
     DataEditManager* hub = DataEditManager::Instance();
     if (!hub) return;
-    QPointer<PopupForceResetPassword> self(this);
-    StartTask(hub->EditPassword({}, password, false, [self](bool success, const QString& message) {
-        DashboardStorePort::Get().MarkPasswordChanged();
-        if (!self) return;
-        if (self->_loadingIcon) Engine::SetActive(self->_loadingIcon, false);
-        self->ResetFields();
+    // The change is recorded even when the popup has gone meanwhile.
+    auto close = WhileAlive(this, [this](bool success, const QString& message) {
+        if (_loadingIcon) Engine::SetActive(_loadingIcon, false);
+        ResetFields();
         ApiHooks::ShowToast(success ? ToastLevel::SUCCESS : ToastLevel::ERROR, success ? ChangedText : message, 8);
-        self->HidePopup(true);
-        self->ToggleButtons(true);
-        if (self->SubmitButton) self->SubmitButton->SetInteractable(true);
+        HidePopup(true);
+        ToggleButtons(true);
+        if (SubmitButton) SubmitButton->SetInteractable(true);
+    });
+    StartTask(hub->EditPassword({}, password, false, [close](bool success, const QString& message) {
+        DashboardStorePort::Get().MarkPasswordChanged();
+        close(success, message);
     }));
 }

@@ -5,6 +5,7 @@
 #include "core/session/LogoutHelper.h"
 #include "dashboards/DashboardStore.h"
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "ui/popups/PopupScrollScaler.h"
 
 #include <QDebug>
@@ -35,13 +36,14 @@ Task PopupTermsAndConditions::LoadTerms()
 void PopupTermsAndConditions::Submit()
 {
     DataEditManager* hub = DataEditManager::Instance();
-    QPointer<PopupTermsAndConditions> self(this);
-    const auto done = [self](bool success) {
+    // The acceptance is recorded even when the popup has gone meanwhile.
+    const auto done = [close = WhileAlive(this, [this] {
+                           HidePopup(true);
+                           ToggleButtons(true);
+                       })](bool success) {
         if (!success) qCritical("Error accept terms and conditions on server");
         DashboardStorePort::Get().MarkTermsAccepted();
-        if (!self) return;
-        self->HidePopup(true);
-        self->ToggleButtons(true);
+        close();
     };
     if (!hub) {
         done(false);

@@ -69,10 +69,8 @@ bool Blocker::OnWindowPress(QWindow* window, const QPoint& position)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     Selectable* control = FocusSystem::SelectableAt(below);
     const bool onControl = control && control->IsInteractable();
-    QPointer<Blocker> self(this);
-    onClick.Invoke();
     // Handed on only when the listener closed the panel: the press must find the blocker
-    // out of the way, and the control still there.
-    const bool gone = !self || !isVisible();
+    // out of the way (destroyed or hidden), and the control still there.
+    const bool gone = !onClick.Invoke() || !isVisible();
     return !(onControl && gone && below);
 }

@@ -245,13 +245,10 @@ void Dropdown::Show()
     rows->SetChildForceExpand(true, false);
     rows->SetSpacing(1);
     for (int i = 0; i < int(_options.size()); ++i) {
-        auto* item = new DropdownItem(
-            _options[i], i == _value,
-            WhileAlive(this,
-                       [this, i] {
-                           if (Set(i, true)) Hide();
-                       }),
-            content);
+        auto pick = WhileAlive(this, [this, i] {
+            if (Set(i, true)) Hide();
+        });
+        auto* item = new DropdownItem(_options[i], i == _value, pick, content);
         item->setFont(font());
         rows->addWidget(item);
     }

@@ -7,6 +7,7 @@
 #include "core/tours/TourTriggers.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/WhileAlive.h"
 #include "session/entry/DemoPopups.h"
 #include "training/controller/SessionPopups.h"
 #include "training/display/SwitchRenderCamera.h"
@@ -60,15 +61,10 @@ void TrainingSceneMode::Enter(TrainingSceneType mode)
 void TrainingSceneMode::StartInitialSetup()
 {
     ActivateExercise();
-    QPointer<TrainingSceneMode> self(this);
     EventSequence tour(SequenceTrigger::RenderSettings);
     tour.IsBypassCount = true;
-    tour.OnOptionSelect = [self](int index) {
-        if (self) self->OnRenderOptionSelected(index);
-    };
-    tour.OnClose = [self](bool closed) {
-        if (self) self->OnSetUpClosed(closed);
-    };
+    tour.OnOptionSelect = WhileAlive(this, [this](int index) { OnRenderOptionSelected(index); });
+    tour.OnClose = WhileAlive(this, [this](bool closed) { OnSetUpClosed(closed); });
     TourTriggersPort::Get().TriggerEvent(std::move(tour));
 }
 
@@ -96,19 +92,14 @@ void TrainingSceneMode::StartDemo()
 {
     Activate(_loader);
     if (_postDemo) _postDemo->OnSubmit = [] { TourTriggersPort::Get().NextStep(); };
-    QPointer<TrainingSceneMode> self(this);
     EventSequence tour(SequenceTrigger::HowTo);
     tour.Parameters = Json{{"name", data && IsAssessment(*data) ? "assessment" : "train"}};
     tour.IsBypassCount = true;
-    tour.OnStart = [self] {
-        if (self) self->OnDemoStarted();
-    };
-    tour.OnClose = [self](bool closed) {
-        if (self) self->OnDemoClosed(closed);
-    };
-    tour.OnActionList = {[self] {
-        if (self && self->_preDemo) {
-            self->_preDemo->ShowPopup();
+    tour.OnStart = WhileAlive(this, [this] { OnDemoStarted(); });
+    tour.OnClose = WhileAlive(this, [this](bool closed) { OnDemoClosed(closed); });
+    tour.OnActionList = {[preDemo = std::weak_ptr<PreDemoPopup>(_preDemo)] {
+        if (const std::shared_ptr<PreDemoPopup> popup = preDemo.lock()) {
+            popup->ShowPopup();
             return;
         }
         // Without the popup there is nothing to wait for at this step.
@@ -155,10 +146,8 @@ void TrainingSceneMode::StartWarmUp()
         ActivateExercise();
         return;
     }
-    QPointer<TrainingSceneMode> self(this);
-    _warmpUp->OnSubmit = [self](int targets, float duration, float speed) {
-        if (self) self->OnWarmUpSubmitted(targets, duration, speed);
-    };
+    _warmpUp->OnSubmit = WhileAlive(
+        this, [this](int targets, float duration, float speed) { OnWarmUpSubmitted(targets, duration, speed); });
     _warmpUp->ShowPopup();
 }
 

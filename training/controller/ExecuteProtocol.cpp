@@ -3,6 +3,7 @@
 #include "core/Extensions.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/input/Input.h"
 #include "training/VXOEventManager.h"
 #include "training/algorithms/ExerciseAlgorithmSetup.h"
@@ -279,14 +280,13 @@ void ExecuteProtocol::OpenWarmUpSettings()
 {
     const float remembered = Time::TimeScale();
     Time::SetTimeScale(0);
-    QPointer<ExecuteProtocol> self(this);
-    _ports.warmUp->OnClose = [self, remembered] {
+    // The time scale comes back even when the session has gone meanwhile.
+    _ports.warmUp->OnClose = [remembered, hideCursor = WhileAlive(this, [this] { ShowCursor(false); })] {
         Time::SetTimeScale(remembered);
-        if (self) self->ShowCursor(false);
+        hideCursor();
     };
-    _ports.warmUp->OnSubmit = [self](int targets, float duration, float speed) {
-        if (self) self->ChangeWarmUpSettings(targets, duration, speed);
-    };
+    _ports.warmUp->OnSubmit = WhileAlive(
+        this, [this](int targets, float duration, float speed) { ChangeWarmUpSettings(targets, duration, speed); });
     _ports.warmUp->ShowPopup();
     ShowCursor(true);
 }

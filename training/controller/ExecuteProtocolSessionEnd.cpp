@@ -4,6 +4,7 @@
 
 #include "core/Extensions.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
 #include "records/ItemsList.h"
 #include "training/VXOEventManager.h"
 #include "training/algorithms/NormalizedScores.h"
@@ -59,7 +60,6 @@ void ExecuteProtocol::EndSession()
     _ports.events->TriggerEvent(TrialEventNames::OnExerciseEnd);
     PersistentAudioHelper::OnExerciseStop();
     Time::SetTimeScale(0);
-    QPointer<ExecuteProtocol> self(this);
     if (LaunchMode() == TrainingSceneType::WarmUp) {
         ShowCursor(true);
         std::shared_ptr<SessionFlow> flow = _ports.flow;
@@ -131,12 +131,9 @@ void ExecuteProtocol::EndSession()
 
 void ExecuteProtocol::ShowInvalidRunPopup()
 {
-    QPointer<ExecuteProtocol> self(this);
     std::shared_ptr<SessionFlow> flow = _ports.flow;
     _ports.flow->ShowInvalidRun([flow] { flow->ExitExerciseIncomplete(); },
-                                [self] {
-                                    if (self) self->ResetSession(true);
-                                });
+                                WhileAlive(this, [this] { ResetSession(true); }));
 }
 
 void ExecuteProtocol::ShowPostTrainingPopup(float scoreBase, int scoreFractionTotal)
@@ -165,10 +162,7 @@ void ExecuteProtocol::ShowPostTrainingPopup(float scoreBase, int scoreFractionTo
 void ExecuteProtocol::HandleAssessment(float runningSpeed)
 {
     const float r = runningSpeed;
-    QPointer<ExecuteProtocol> self(this);
-    auto nextPhase = [self] {
-        if (self) self->ResetSession(false);
-    };
+    auto nextPhase = WhileAlive(this, [this] { ResetSession(false); });
     if (_assessmentIndex == 1) {
         const int missed = _numberOfTargets - _targetsCorrectlySelected;
         _duration += missed == 0 ? 1.0f : missed == 1 ? -0.5f : -1.0f;

@@ -4,6 +4,7 @@
 
 #include "core/Extensions.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
 #include "records/ItemsList.h"
 #include "records/UserInputData.h"
 #include "training/VXOEventManager.h"
@@ -37,10 +38,7 @@ void ExecuteProtocol::OnPresentationEnterListner()
         _currentState = _presentation.get();
         return;
     }
-    QPointer<ExecuteProtocol> self(this);
-    _ports.probe->ShowNextUpPopup([self] {
-        if (self) self->ShowAnswers();
-    });
+    _ports.probe->ShowNextUpPopup(WhileAlive(this, [this] { ShowAnswers(); }));
 }
 
 void ExecuteProtocol::ShowAnswers()
@@ -99,10 +97,7 @@ void ExecuteProtocol::OnMovementStateExitListner()
         ShowCursor(true);
     }
     _currentState = nullptr;
-    QPointer<ExecuteProtocol> self(this);
-    _ports.probe->EndTrialBeforeIdentification([self] {
-        if (self) self->_currentState = self->_answer.get();
-    });
+    _ports.probe->EndTrialBeforeIdentification(WhileAlive(this, [this] { _currentState = _answer.get(); }));
 }
 
 void ExecuteProtocol::OnAnswerStateEnterListner()
@@ -156,16 +151,10 @@ Task ExecuteProtocol::DelayShowVXTAQuestion()
     _currentState = nullptr;
     if (LaunchMode() == TrainingSceneType::Demo) {
         co_await WaitSeconds(3);
-        QPointer<ExecuteProtocol> self(this);
-        _ports.flow->ShowPostDemo([self] {
-            if (self) self->ResetSession(true);
-        });
+        _ports.flow->ShowPostDemo(WhileAlive(this, [this] { ResetSession(true); }));
         co_return;
     }
-    QPointer<ExecuteProtocol> self(this);
-    _ports.probe->EndTrialAfterIdentification([self] {
-        if (self) self->_currentState = self->_correction.get();
-    });
+    _ports.probe->EndTrialAfterIdentification(WhileAlive(this, [this] { _currentState = _correction.get(); }));
 }
 
 bool ExecuteProtocol::Evaluate()

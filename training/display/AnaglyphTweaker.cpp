@@ -7,6 +7,7 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Slider.h"
@@ -112,11 +113,9 @@ void AnaglyphTweaker::CancelSetting()
     const QString text = SceneType == TrainingSceneType::InitialSetup ? ReturnText : CancelText;
     _popupConfirm->ShowPopup(text, WarningColor::Yellow, QStringLiteral("YES"), false, true, nullptr, false);
     _popupConfirm->OnContinue.RemoveAllListeners();
-    QPointer<AnaglyphTweaker> self(this);
-    _popupConfirm->OnContinue.AddListener([self] {
-        if (!self) return;
-        self->RevertToBefore();
-        self->ReturnToDashboard();
+    _popupConfirm->OnContinue.AddListener(this, [this] {
+        RevertToBefore();
+        ReturnToDashboard();
     });
 }
 
@@ -141,21 +140,23 @@ void AnaglyphTweaker::ApplySettings()
     const QString preset = _presetDropdown->Options()[std::size_t(index)].text;
     DataEditManager* hub = DataEditManager::Instance();
     if (!hub) return;
-    QPointer<AnaglyphTweaker> self(this);
-    StartTask(hub->EditUserAnaglyphPreset(preset, [self, preset](GenericResponse reply) {
+    // The preset is kept even when this screen has gone meanwhile; going on only while it lives.
+    auto goOn = WhileAlive(this, [this] {
+        TourTriggers& tours = TourTriggersPort::Get();
+        if (SceneType != TrainingSceneType::InitialSetup || !tours.IsSequenceActive()) {
+            ReturnToDashboard();
+            return;
+        }
+        tours.NextStep();
+        if (QWidget* host = qobject_cast<QWidget*>(Host())) Engine::SetActive(host, false);
+    });
+    StartTask(hub->EditUserAnaglyphPreset(preset, [goOn, preset](GenericResponse reply) {
         if (!reply.IsSuccess()) {
             ApiHooks::ShowToast(ToastLevel::ERROR, reply.Message, 8);
             return;
         }
         DisplaySettingsPort::Get().SetUserAnaglyphPreset(preset);
-        if (!self) return;
-        TourTriggers& tours = TourTriggersPort::Get();
-        if (self->SceneType != TrainingSceneType::InitialSetup || !tours.IsSequenceActive()) {
-            self->ReturnToDashboard();
-            return;
-        }
-        tours.NextStep();
-        if (QWidget* host = qobject_cast<QWidget*>(self->Host())) Engine::SetActive(host, false);
+        goOn();
     }));
 }
 

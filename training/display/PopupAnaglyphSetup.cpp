@@ -1,6 +1,7 @@
 #include "training/display/PopupAnaglyphSetup.h"
 
 #include "core/edit/DataEditManager.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/render/AnaglyphPresets.h"
 #include "training/display/DisplaySettingsStore.h"
 
@@ -8,10 +9,7 @@ void PopupAnaglyphSetup::ShowPopup()
 {
     if (_notRightNowButton) {
         _notRightNowButton->onClick.RemoveAllListeners();
-        QPointer<PopupAnaglyphSetup> self(this);
-        _notRightNowButton->onClick.AddListener([self] {
-            if (self) self->SetDefaultAnaglyphSettings();
-        });
+        _notRightNowButton->onClick.AddListener(this, [this] { SetDefaultAnaglyphSettings(); });
     }
     PopupManager::ShowPopup();
 }
@@ -27,14 +25,15 @@ void PopupAnaglyphSetup::SetDefaultAnaglyphSettings()
 {
     DataEditManager* hub = DataEditManager::Instance();
     if (!hub) return;
-    QPointer<PopupAnaglyphSetup> self(this);
-    StartTask(hub->EditUserAnaglyphPreset(AnaglyphPresets::DefaultName, [self](GenericResponse) {
-        DisplaySettingsPort::Get().SetUserAnaglyphPreset(AnaglyphPresets::DefaultName);
-        if (!self) return;
-        // The choice is made either way: the popup closes (and gives its buttons back)
-        // before the opener goes on.
-        const std::function<void()> next = self->NotRightNowCallback;
-        self->HidePopup(true);
+    // The choice is made either way: the popup closes (and gives its buttons back) before
+    // the opener goes on, while it lives.
+    auto close = WhileAlive(this, [this] {
+        const std::function<void()> next = NotRightNowCallback;
+        HidePopup(true);
         if (next) next();
+    });
+    StartTask(hub->EditUserAnaglyphPreset(AnaglyphPresets::DefaultName, [close](GenericResponse) {
+        DisplaySettingsPort::Get().SetUserAnaglyphPreset(AnaglyphPresets::DefaultName);
+        close();
     }));
 }

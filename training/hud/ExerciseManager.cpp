@@ -149,15 +149,10 @@ ExerciseManager* ExerciseManager::Build(QWidget* host, QWidget* overlay, Execute
     for (Button* pointerOnly : {quit.data(), quitFromPause.data(), resume.data()}) pointerOnly->SetKeyboardFocusable(false);
     auto* hud = new ExerciseManager(std::move(v), protocol);
     Engine::AttachComponent(host, hud);
-    QPointer<ExerciseManager> self(hud);
-    quit->onClick.AddListener([self] {
-        if (self) self->ExitExerciseIncomplete();
-    });
-    quitFromPause->onClick.AddListener([self] {
-        if (self) self->ExitExerciseIncomplete();
-    });
-    resume->onClick.AddListener([self] {
-        if (self && self->IsPaused) self->TogglePauseMenu();
+    quit->onClick.AddListener(hud, [hud] { hud->ExitExerciseIncomplete(); });
+    quitFromPause->onClick.AddListener(hud, [hud] { hud->ExitExerciseIncomplete(); });
+    resume->onClick.AddListener(hud, [hud] {
+        if (hud->IsPaused) hud->TogglePauseMenu();
     });
     return hud;
 }
@@ -366,13 +361,8 @@ void ExerciseManager::ExitExerciseIncomplete()
     if (QWidget* popup = view._popupConfirm->PopupWidget(); popup && popup->parentWidget()) popup->parentWidget()->raise();
     view._popupConfirm->OnContinue.RemoveAllListeners();
     view._popupConfirm->OnCancel.RemoveAllListeners();
-    QPointer<ExerciseManager> self(this);
-    view._popupConfirm->OnContinue.AddListener([self] {
-        if (self) self->ReturnToDashboard();
-    });
-    view._popupConfirm->OnCancel.AddListener([self] {
-        if (self) self->RestoreBeforeQuit();
-    });
+    view._popupConfirm->OnContinue.AddListener(this, [this] { ReturnToDashboard(); });
+    view._popupConfirm->OnCancel.AddListener(this, [this] { RestoreBeforeQuit(); });
 }
 
 // In every launch mode and state, CANCEL leaves the exercise as it was before Quit: its

@@ -3,6 +3,7 @@
 #include "core/Extensions.h"
 #include "core/net/APIUtils.h"
 #include "engine/core/EngineObject.h"
+#include "engine/core/WhileAlive.h"
 #include "training/results/ResultsFigures.h"
 #include "training/results/ResultsStore.h"
 
@@ -45,6 +46,7 @@ void TrainingResults::Init(TrainingResultsData trainingData, std::optional<PostS
     if (cachedReply) {
         LoadPostSessionData(*cachedReply, trainingData, _average, _best, callback);
     } else if (IApiDataStore* api = store.Api()) {
+        // Kept: the reply goes to this step or, when it has gone, straight to the wizard.
         QPointer<TrainingResults> self(this);
         const float average = _average, best = _best;
         auto onReply = [self, trainingData, average, best, callback](PostSessionData reply) {
@@ -159,14 +161,16 @@ void TrainingResults::AnimateScore(const TrainingResultsData& data, float averag
             if (value) value->SetText(Zeros(max * p, 2, digits));
         };
     }
-    QPointer<TrainingResults> self(this);
     // A best over past sessions that were not read would be a guess.
     const bool newBest = _pastKnown && data.Score > previousBest;
-    view._scoreRadialChart->SetFill(fill, [self, label, newBest](float p, bool isLast) {
+    // The figure counts up even when this step has gone; the sections only while it lives.
+    auto showSections = WhileAlive(this, [this, newBest] {
+        SetShown(view._highScoreSection, newBest);
+        SetShown(view._avgScoreSection, !newBest);
+    });
+    view._scoreRadialChart->SetFill(fill, [label, showSections](float p, bool isLast) {
         label(p);
-        if (!isLast || !self) return;
-        SetShown(self->view._highScoreSection, newBest);
-        SetShown(self->view._avgScoreSection, !newBest);
+        if (isLast) showSections();
     });
 }
 

@@ -4,9 +4,8 @@ void PopupHandleFailedSessionSubmit::ShowPopup()
 {
     if (_cacheSessionBtn) {
         _cacheSessionBtn->onClick.RemoveAllListeners();
-        QPointer<PopupHandleFailedSessionSubmit> self(this);
-        _cacheSessionBtn->onClick.AddListener([self] {
-            if (self && self->CacheSession) self->CacheSession();
+        _cacheSessionBtn->onClick.AddListener(this, [this] {
+            if (CacheSession) CacheSession();
         });
     }
     PopupManager::ShowPopup();

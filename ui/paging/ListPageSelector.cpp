@@ -229,7 +229,8 @@ void ListPageSelector::StylePage(QWidget* page, const QString& text, int positio
 void ListPageSelector::OpenPopupPageNavigation()
 {
     if (!PopupPageNavigationPopup) return;
-    PopupPageNavigationPopup->ShowPopup(1, TotalPages, CurrentPage, WhileAlive(this, [this](int page) { SetPage(page); }));
+    PopupPageNavigationPopup->ShowPopup(1, TotalPages, CurrentPage,
+                                        WhileAlive(this, [this](int page) { SetPage(page); }));
 }
 
 void ListPageSelector::OpenEllipsisPage(bool isPreviousEllipsis, int pagePosition)
