@@ -40,7 +40,7 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     QObject* exercise = training.protocol ? training.protocol->Host() : nullptr;
     if (exercise) Engine::SetActive(exercise, false);
     if (training.tweaker && data && data->TrainingSceneType == TrainingSceneType::AnaglyphSettings)
-        Engine::SetActive(training.tweaker->_overlay, false);
+        Engine::SetActive(training.tweaker->view._overlay, false);
     parts.loader = BuildLoader(scene.View());
 
     auto* host = new EngineObject(QStringLiteral("TrainingSceneMode"), scene.Root());
@@ -48,7 +48,7 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     entry->data = data;
     entry->_exercise = exercise;
     entry->renderCamera = training.display;
-    if (training.tweaker) entry->_anaglyphTweaker = training.tweaker->_overlay.data();
+    if (training.tweaker) entry->_anaglyphTweaker = training.tweaker->view._overlay.data();
     entry->_preDemo = std::move(screens.preDemo);
     entry->_postDemo = std::move(screens.postDemo);
     entry->_warmpUp = std::move(screens.warmUp);

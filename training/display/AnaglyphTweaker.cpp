@@ -15,35 +15,37 @@
 #include "training/display/SwitchRenderCamera.h"
 #include "ui/popups/PopupConfirm.h"
 
+AnaglyphTweaker::AnaglyphTweaker(AnaglyphTweakerView built) : view(std::move(built)) {}
+
 void AnaglyphTweaker::Start()
 {
-    if (_overlay) Engine::SetActive(_overlay, true);
-    if (_presetDropdown) {
-        _presetDropdown->ClearOptions();
+    if (view._overlay) Engine::SetActive(view._overlay, true);
+    if (view._presetDropdown) {
+        view._presetDropdown->ClearOptions();
         QStringList options;
         if (_addNoneOption) options << NoneOption;
         if (switchRenderCamera)
             for (const QString& shader : switchRenderCamera->AnaglyphShaders) options << shader.split('/').last();
-        _presetDropdown->AddOptions(options);
-        _presetDropdown->onValueChanged.AddListener([this](int index) { OnAnaglyphTypeChanged(index); });
+        view._presetDropdown->AddOptions(options);
+        view._presetDropdown->onValueChanged.AddListener([this](int index) { OnAnaglyphTypeChanged(index); });
     }
     const SceneMaterial* target = switchRenderCamera ? switchRenderCamera->TargetMaterial : nullptr;
     const SceneMaterial* wall = switchRenderCamera ? switchRenderCamera->WallMaterial : nullptr;
     if (target) {
         _targetBefore = target->color;
-        if (_redSlider) _redSlider->SetValue(float(target->color.redF() * 255));
-        if (_greenSlider) _greenSlider->SetValue(float(target->color.greenF() * 255));
-        if (_blueSlider) _blueSlider->SetValue(float(target->color.blueF() * 255));
+        if (view._redSlider) view._redSlider->SetValue(float(target->color.redF() * 255));
+        if (view._greenSlider) view._greenSlider->SetValue(float(target->color.greenF() * 255));
+        if (view._blueSlider) view._blueSlider->SetValue(float(target->color.blueF() * 255));
     }
     if (wall) {
         _rimBefore = wall->GetColor(SceneMaterials::RimColour);
-        if (_wallsSlider) _wallsSlider->SetValue(float(_rimBefore.valueF() * 100));
+        if (view._wallsSlider) view._wallsSlider->SetValue(float(_rimBefore.valueF() * 100));
     }
-    if (_cancelBtn) _cancelBtn->onClick.AddListener([this] { CancelSetting(); });
-    if (_applyBtn) _applyBtn->onClick.AddListener([this] { ApplySettings(); });
-    if (_restoreDefault) _restoreDefault->onClick.AddListener([this] { RestoreDefaultSettings(); });
+    if (view._cancelBtn) view._cancelBtn->onClick.AddListener([this] { CancelSetting(); });
+    if (view._applyBtn) view._applyBtn->onClick.AddListener([this] { ApplySettings(); });
+    if (view._restoreDefault) view._restoreDefault->onClick.AddListener([this] { RestoreDefaultSettings(); });
     if (_exercise) Engine::SetActive(_exercise, true);
-    if (_blackFade) Engine::SetActive(_blackFade, false);
+    if (view._blackFade) Engine::SetActive(view._blackFade, false);
     const QString preset = switchRenderCamera && switchRenderCamera->UserAnaglyphPreset
                                ? switchRenderCamera->UserAnaglyphPreset()
                                : QString();
@@ -52,8 +54,8 @@ void AnaglyphTweaker::Start()
 
 int AnaglyphTweaker::OptionOf(const QString& preset) const
 {
-    if (!_presetDropdown) return -1;
-    const auto& options = _presetDropdown->Options();
+    if (!view._presetDropdown) return -1;
+    const auto& options = view._presetDropdown->Options();
     for (int i = 0; i < int(options.size()); ++i)
         if (options[i].text == preset) return i;
     return -1;
@@ -62,12 +64,12 @@ int AnaglyphTweaker::OptionOf(const QString& preset) const
 Task AnaglyphTweaker::SelectUserSettings(int index)
 {
     co_await NextFrame();
-    if (!_presetDropdown) co_return;
-    if (index < 0 || index >= int(_presetDropdown->Options().size())) index = 0;
+    if (!view._presetDropdown) co_return;
+    if (index < 0 || index >= int(view._presetDropdown->Options().size())) index = 0;
     // The picture must show the entry the list shows, also when that entry is already the
     // list's value (setting it again notifies nobody).
-    if (_presetDropdown->Value() == index) OnAnaglyphTypeChanged(index);
-    else _presetDropdown->SetValue(index);
+    if (view._presetDropdown->Value() == index) OnAnaglyphTypeChanged(index);
+    else view._presetDropdown->SetValue(index);
 }
 
 void AnaglyphTweaker::OnAnaglyphTypeChanged(int index)
@@ -109,11 +111,11 @@ void AnaglyphTweaker::OnWallChanged(float value)
 
 void AnaglyphTweaker::CancelSetting()
 {
-    if (!_popupConfirm) return;
+    if (!view._popupConfirm) return;
     const QString text = SceneType == TrainingSceneType::InitialSetup ? ReturnText : CancelText;
-    _popupConfirm->ShowPopup(text, WarningColor::Yellow, QStringLiteral("YES"), false, true, nullptr, false);
-    _popupConfirm->OnContinue.RemoveAllListeners();
-    _popupConfirm->OnContinue.AddListener(this, [this] {
+    view._popupConfirm->ShowPopup(text, WarningColor::Yellow, QStringLiteral("YES"), false, true, nullptr, false);
+    view._popupConfirm->OnContinue.RemoveAllListeners();
+    view._popupConfirm->OnContinue.AddListener(this, [this] {
         RevertToBefore();
         ReturnToDashboard();
     });
@@ -135,9 +137,9 @@ void AnaglyphTweaker::RevertToBefore()
 
 void AnaglyphTweaker::ApplySettings()
 {
-    if (!_presetDropdown || _presetDropdown->Options().empty()) return;
-    const int index = std::clamp(_presetDropdown->Value(), 0, int(_presetDropdown->Options().size()) - 1);
-    const QString preset = _presetDropdown->Options()[std::size_t(index)].text;
+    if (!view._presetDropdown || view._presetDropdown->Options().empty()) return;
+    const int index = std::clamp(view._presetDropdown->Value(), 0, int(view._presetDropdown->Options().size()) - 1);
+    const QString preset = view._presetDropdown->Options()[std::size_t(index)].text;
     DataEditManager* hub = DataEditManager::Instance();
     if (!hub) return;
     // The preset is kept even when this screen has gone meanwhile; going on only while it lives.
@@ -162,7 +164,7 @@ void AnaglyphTweaker::ApplySettings()
 
 void AnaglyphTweaker::RestoreDefaultSettings()
 {
-    if (_presetDropdown) _presetDropdown->SetValue(0);
+    if (view._presetDropdown) view._presetDropdown->SetValue(0);
 }
 
 void AnaglyphTweaker::ReturnToDashboard()

@@ -6,15 +6,13 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
 #include "records/TrainingSceneType.h"
+#include "training/display/AnaglyphTweakerView.h"
 
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
 
-class Button;
-class Dropdown;
 class PopupConfirm;
-class Slider;
 class SwitchRenderCamera;
 
 class AnaglyphTweaker : public Behaviour {
@@ -31,13 +29,13 @@ public:
         QStringLiteral("Are you sure you want to cancel? Your settings revert back to how they were before.");
     inline static const QString ReturnText = QStringLiteral("Are you sure you want to return?");
 
+    // The screen's widgets come built (Build), so none is null while the screen lives.
+    explicit AnaglyphTweaker(AnaglyphTweakerView built = {});
+
+    // The screen's widgets; the controller holds them for as long as it lives.
+    const AnaglyphTweakerView view;
     QPointer<SwitchRenderCamera> switchRenderCamera;
     bool _addNoneOption = false;
-    QPointer<Dropdown> _presetDropdown;
-    QPointer<Button> _cancelBtn, _applyBtn, _restoreDefault;
-    QPointer<Slider> _redSlider, _greenSlider, _blueSlider, _wallsSlider;
-    QPointer<PopupConfirm> _popupConfirm;
-    QPointer<QWidget> _blackFade, _overlay;
     QPointer<QObject> _exercise;
     TrainingSceneType SceneType = TrainingSceneType::AnaglyphSettings;
 

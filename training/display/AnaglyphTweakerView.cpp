@@ -73,12 +73,9 @@ AnaglyphTweaker* AnaglyphTweaker::Build(QWidget* host, QWidget* overlay, SwitchR
     black->SetColor(HudStyles::BlackFade());
     ParentFill::Apply(black);
 
-    auto* t = new AnaglyphTweaker();
-    t->switchRenderCamera = camera;
-    t->SceneType = sceneType;
-    t->_addNoneOption = addNoneOption;
-    t->_blackFade = black;
-    t->_overlay = root;
+    AnaglyphTweakerView v;
+    v._blackFade = black;
+    v._overlay = root;
     QPointer<Label> red, green, blue, walls;
     QPointer<Surface> panel;
     Column{
@@ -92,21 +89,21 @@ AnaglyphTweaker* AnaglyphTweaker::Build(QWidget* host, QWidget* overlay, SwitchR
               DropdownList()
                   .Name("PresetDropdown")
                   .FixedHeight(Sizes::DropdownHeight)
-                  .Bind(t->_presetDropdown),
+                  .Bind(v._presetDropdown),
               Space(Space::XS_S),
               Text(QStringLiteral("Ball colour"), HudStyles::Value()),
-              SliderRow(QStringLiteral("Red"), 255, HudStyles::ChannelSlider(0), t->_redSlider, red),
-              SliderRow(QStringLiteral("Green"), 255, HudStyles::ChannelSlider(1), t->_greenSlider, green),
-              SliderRow(QStringLiteral("Blue"), 255, HudStyles::ChannelSlider(2), t->_blueSlider, blue),
+              SliderRow(QStringLiteral("Red"), 255, HudStyles::ChannelSlider(0), v._redSlider, red),
+              SliderRow(QStringLiteral("Green"), 255, HudStyles::ChannelSlider(1), v._greenSlider, green),
+              SliderRow(QStringLiteral("Blue"), 255, HudStyles::ChannelSlider(2), v._blueSlider, blue),
               Space(Space::XS_S),
-              SliderRow(QStringLiteral("Wall brightness"), 100, HudStyles::ChannelSlider(3), t->_wallsSlider, walls),
+              SliderRow(QStringLiteral("Wall brightness"), 100, HudStyles::ChannelSlider(3), v._wallsSlider, walls),
               Space(Space::S_M),
               Row{PushButton(QStringLiteral("Restore default"), ButtonStyles::Ghost())
                       .Name("RestoreDefaultButton")
-                      .Bind(t->_restoreDefault),
+                      .Bind(v._restoreDefault),
                   Spacer(),
-                  PushButton(QStringLiteral("Cancel"), ButtonStyles::Secondary()).Name("CancelButton").Bind(t->_cancelBtn),
-                  PushButton(QStringLiteral("Apply"), ButtonStyles::Primary()).Name("ApplyButton").Bind(t->_applyBtn)}
+                  PushButton(QStringLiteral("Cancel"), ButtonStyles::Secondary()).Name("CancelButton").Bind(v._cancelBtn),
+                  PushButton(QStringLiteral("Apply"), ButtonStyles::Primary()).Name("ApplyButton").Bind(v._applyBtn)}
                   .Spacing(Space::S)})
             .Margins(Insets::Panel)
             .Name("AnaglyphPanel")
@@ -117,9 +114,14 @@ AnaglyphTweaker* AnaglyphTweaker::Build(QWidget* host, QWidget* overlay, SwitchR
         .Margins(Insets::PopupTool)
         .Fill(root);
     new MaskToPanel(root, panel);
-    for (auto [slider, label] : {std::pair{t->_redSlider, red}, std::pair{t->_greenSlider, green},
-                                 std::pair{t->_blueSlider, blue}, std::pair{t->_wallsSlider, walls}})
+    for (auto [slider, label] : {std::pair{v._redSlider, red}, std::pair{v._greenSlider, green},
+                                 std::pair{v._blueSlider, blue}, std::pair{v._wallsSlider, walls}})
         ShowValue(slider, label);
+    v._popupConfirm = confirm ? confirm : PopupConfirmView::Create(overlay, QStringLiteral("AnaglyphPopupConfirm"));
+    auto* t = new AnaglyphTweaker(std::move(v));
+    t->switchRenderCamera = camera;
+    t->SceneType = sceneType;
+    t->_addNoneOption = addNoneOption;
     // The sliders act on the materials as the trainee moves them.
     QPointer<AnaglyphTweaker> self(t);
     const auto bind = [self](Slider* slider, void (AnaglyphTweaker::*handler)(float)) {
@@ -127,11 +129,10 @@ AnaglyphTweaker* AnaglyphTweaker::Build(QWidget* host, QWidget* overlay, SwitchR
             if (self) (self.data()->*handler)(v);
         });
     };
-    bind(t->_redSlider, &AnaglyphTweaker::OnRedChanged);
-    bind(t->_greenSlider, &AnaglyphTweaker::OnGreenChanged);
-    bind(t->_blueSlider, &AnaglyphTweaker::OnBlueChanged);
-    bind(t->_wallsSlider, &AnaglyphTweaker::OnWallChanged);
-    t->_popupConfirm = confirm ? confirm : PopupConfirmView::Create(overlay, QStringLiteral("AnaglyphPopupConfirm"));
+    bind(t->view._redSlider, &AnaglyphTweaker::OnRedChanged);
+    bind(t->view._greenSlider, &AnaglyphTweaker::OnGreenChanged);
+    bind(t->view._blueSlider, &AnaglyphTweaker::OnBlueChanged);
+    bind(t->view._wallsSlider, &AnaglyphTweaker::OnWallChanged);
     root->raise();
     black->raise();
     Engine::AttachComponent(root, t);

@@ -103,8 +103,8 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store, SessionParts
         parts.tweaker = AnaglyphTweaker::Build(hudHost, hudHost, parts.display, mode);
         parts.tweaker->_exercise = host;
         if (mode == TrainingSceneType::InitialSetup) {
-            parts.tweaker->_overlay->setVisible(false);
-            parts.tweaker->_blackFade->setVisible(false);
+            parts.tweaker->view._overlay->setVisible(false);
+            parts.tweaker->view._blackFade->setVisible(false);
         }
     }
 

@@ -92,7 +92,7 @@ protected:
         parts = TrainingScene::Build(CurrentScene(), store);
         ASSERT_TRUE(parts.tweaker);
         parts.tweaker->_addNoneOption = noneFirst;
-        if (mode == TrainingSceneType::InitialSetup) Engine::SetActive(parts.tweaker->_overlay, true);
+        if (mode == TrainingSceneType::InitialSetup) Engine::SetActive(parts.tweaker->view._overlay, true);
         StepFrames(3);
     }
     AnaglyphTweaker& Tweaker() { return *parts.tweaker; }
@@ -100,12 +100,12 @@ protected:
     QStringList Options()
     {
         QStringList texts;
-        for (const auto& o : Tweaker()._presetDropdown->Options()) texts << o.text;
+        for (const auto& o : Tweaker().view._presetDropdown->Options()) texts << o.text;
         return texts;
     }
     void Choose(int option)
     {
-        Tweaker()._presetDropdown->SetValue(option);
+        Tweaker().view._presetDropdown->SetValue(option);
         StepFrames(2);
     }
     bool SaveEnded() { return Pump([] { return APIUtils::RunningAPICalls() == 0; }); }
@@ -127,16 +127,16 @@ TEST_F(AnaglyphSettingsTest, StartsFromTheMaterialsAndSelectsTheUsersPreset)
     for (const AnaglyphPreset& p : AnaglyphPresets::All()) presets << p.name;
     EXPECT_EQ(Options(), presets);
     EXPECT_EQ(Options().front(), "VXO Anaglyph");
-    EXPECT_EQ(Tweaker()._presetDropdown->Value(), presets.indexOf("Red Cyan Gray"));
+    EXPECT_EQ(Tweaker().view._presetDropdown->Value(), presets.indexOf("Red Cyan Gray"));
     EXPECT_TRUE(Display().anaglyphEffect.Enabled());
     EXPECT_EQ(Display().anaglyphEffect.fxShader, presets.indexOf("Red Cyan Gray"));
     // The balls' yellow and the walls' full rim brightness.
-    EXPECT_EQ(Tweaker()._redSlider->Value(), 255);
-    EXPECT_EQ(Tweaker()._greenSlider->Value(), 255);
-    EXPECT_EQ(Tweaker()._blueSlider->Value(), 0);
-    EXPECT_EQ(Tweaker()._wallsSlider->Value(), 100);
-    EXPECT_FALSE(Tweaker()._overlay->isHidden());
-    EXPECT_TRUE(Tweaker()._blackFade->isHidden());
+    EXPECT_EQ(Tweaker().view._redSlider->Value(), 255);
+    EXPECT_EQ(Tweaker().view._greenSlider->Value(), 255);
+    EXPECT_EQ(Tweaker().view._blueSlider->Value(), 0);
+    EXPECT_EQ(Tweaker().view._wallsSlider->Value(), 100);
+    EXPECT_FALSE(Tweaker().view._overlay->isHidden());
+    EXPECT_TRUE(Tweaker().view._blackFade->isHidden());
 }
 
 TEST_F(AnaglyphSettingsTest, ASavedPresetOfNoShaderSelectsTheFirstEntry)
@@ -146,7 +146,7 @@ TEST_F(AnaglyphSettingsTest, ASavedPresetOfNoShaderSelectsTheFirstEntry)
         data->AllUserInfo->Data->AnaglyphPreset = "Polarised";
         SceneManager::Get().LoadScene(SceneNames::Login);
         Build(TrainingSceneType::AnaglyphSettings, noneFirst);
-        EXPECT_EQ(Tweaker()._presetDropdown->Value(), 0);
+        EXPECT_EQ(Tweaker().view._presetDropdown->Value(), 0);
         EXPECT_EQ(Options().front(), noneFirst ? "None" : "VXO Anaglyph");
         EXPECT_EQ(Display().anaglyphEffect.Enabled(), !noneFirst) << "\"None\" shows the plain picture";
     }
@@ -157,7 +157,7 @@ TEST_F(AnaglyphSettingsTest, NoneFirstShiftsTheShadersByOne)
     Build(TrainingSceneType::AnaglyphSettings, true);
     ASSERT_EQ(Options().size(), AnaglyphPresets::All().size() + 1);
     EXPECT_EQ(Options().front(), "None");
-    EXPECT_EQ(Tweaker()._presetDropdown->Value(), Options().indexOf("Red Cyan Gray"));
+    EXPECT_EQ(Tweaker().view._presetDropdown->Value(), Options().indexOf("Red Cyan Gray"));
     Choose(1);
     EXPECT_TRUE(Display().anaglyphEffect.Enabled());
     EXPECT_EQ(Display().anaglyphEffect.fxShader, 0) << "the second entry is the first shader";
@@ -174,9 +174,9 @@ TEST_F(AnaglyphSettingsTest, NoneFirstShiftsTheShadersByOne)
 TEST_F(AnaglyphSettingsTest, SlidersTuneTheMaterialsAndTheDrawnFrame)
 {
     Build(TrainingSceneType::AnaglyphSettings);
-    Tweaker()._redSlider->SetValue(128);
-    Tweaker()._blueSlider->SetValue(51);
-    Tweaker()._wallsSlider->SetValue(50);
+    Tweaker().view._redSlider->SetValue(128);
+    Tweaker().view._blueSlider->SetValue(51);
+    Tweaker().view._wallsSlider->SetValue(50);
     const QColor ball = SceneMaterials::Target().color;
     EXPECT_NEAR(ball.redF(), 128 / 255.0, 1e-3);
     EXPECT_NEAR(ball.greenF(), 1, 1e-3) << "the other components stay";
@@ -201,7 +201,7 @@ TEST_F(AnaglyphSettingsTest, ApplySavesThePresetAndReturnsToTheDashboard)
     service.SetJsonReply(RouteKey::Exact("PUT", kPut), kSuccess);
     Build(TrainingSceneType::AnaglyphSettings);
     Choose(Options().indexOf("Red Blue"));
-    Tweaker()._applyBtn->onClick.Invoke();
+    Tweaker().view._applyBtn->onClick.Invoke();
     ASSERT_TRUE(SaveEnded());
     const auto puts = service.Log().ForPath(kPut);
     ASSERT_EQ(puts.size(), 1u);
@@ -217,16 +217,16 @@ TEST_F(AnaglyphSettingsTest, ApplyInTheInitialSetUpAdvancesARunningTourAndHides)
     service.SetJsonReply(RouteKey::Exact("PUT", kPut), kSuccess);
     tour->active = true;
     Build(TrainingSceneType::InitialSetup);
-    Tweaker()._applyBtn->onClick.Invoke();
+    Tweaker().view._applyBtn->onClick.Invoke();
     ASSERT_TRUE(SaveEnded());
     EXPECT_EQ(data->AllUserInfo->Data->AnaglyphPreset, "Red Cyan Gray");
     EXPECT_EQ(tour->nextSteps, 1);
     EXPECT_TRUE(loaded.isEmpty());
-    EXPECT_TRUE(Tweaker()._overlay->isHidden());
+    EXPECT_TRUE(Tweaker().view._overlay->isHidden());
 
     // Without a running tour the initial set-up returns to the dashboard too.
     tour->active = false;
-    Engine::SetActive(Tweaker()._overlay, true);
+    Engine::SetActive(Tweaker().view._overlay, true);
     Tweaker().ApplySettings();
     ASSERT_TRUE(SaveEnded());
     EXPECT_EQ(tour->nextSteps, 1);
@@ -258,7 +258,7 @@ TEST_F(AnaglyphSettingsTest, AFailedSaveShowsTheMessageForEightSecondsAndStaysOp
         EXPECT_EQ(shown[0].seconds, 8);
         EXPECT_EQ(data->AllUserInfo->Data->AnaglyphPreset, "Red Cyan Gray");
         EXPECT_TRUE(loaded.isEmpty());
-        EXPECT_FALSE(Tweaker()._overlay->isHidden());
+        EXPECT_FALSE(Tweaker().view._overlay->isHidden());
     }
 }
 
@@ -279,11 +279,11 @@ TEST_F(AnaglyphSettingsTest, CancelAsksAndRevertsTheColoursAndThePreset)
         SceneManager::Get().LoadScene(SceneNames::Login);
         loaded.clear();
         Build(row.mode);
-        Tweaker()._redSlider->SetValue(10);
-        Tweaker()._wallsSlider->SetValue(20);
+        Tweaker().view._redSlider->SetValue(10);
+        Tweaker().view._wallsSlider->SetValue(20);
         Choose(Options().indexOf("Green Magenta"));
-        Tweaker()._cancelBtn->onClick.Invoke();
-        PopupConfirm& confirm = *Tweaker()._popupConfirm;
+        Tweaker().view._cancelBtn->onClick.Invoke();
+        PopupConfirm& confirm = *Tweaker().view._popupConfirm;
         ASSERT_TRUE(confirm.IsOpen());
         EXPECT_EQ(confirm.InfoText->Text(), row.text);
         EXPECT_FALSE(confirm.IsHideParentAfterClose());
@@ -306,9 +306,9 @@ TEST_F(AnaglyphSettingsTest, RestorePicksTheFirstEntry)
         SCOPED_TRACE(noneFirst);
         SceneManager::Get().LoadScene(SceneNames::Login);
         Build(TrainingSceneType::AnaglyphSettings, noneFirst);
-        Tweaker()._restoreDefault->onClick.Invoke();
+        Tweaker().view._restoreDefault->onClick.Invoke();
         StepFrames(2);
-        EXPECT_EQ(Tweaker()._presetDropdown->Value(), 0);
+        EXPECT_EQ(Tweaker().view._presetDropdown->Value(), 0);
         EXPECT_EQ(Display().anaglyphEffect.Enabled(), !noneFirst);
         if (!noneFirst) {
             EXPECT_EQ(Display().anaglyphEffect.fxShader, 0);

@@ -99,8 +99,8 @@ TEST_F(DisplayScreenshotTest, AnaglyphSettingsOverTheMovingBalls)
     ASSERT_TRUE(parts.tweaker);
     ASSERT_TRUE(parts.display->anaglyphEffect.Enabled());
     // A tuned ball colour and dimmer walls reach the picture.
-    parts.tweaker->_blueSlider->SetValue(120);
-    parts.tweaker->_wallsSlider->SetValue(70);
+    parts.tweaker->view._blueSlider->SetValue(120);
+    parts.tweaker->view._wallsSlider->SetValue(70);
     Run(20);
     const QImage shot = Shot("anaglyph-settings");
     ASSERT_FALSE(shot.isNull());

@@ -596,7 +596,7 @@ TEST_F(ExerciseKeysTest, CancelRestoresTheStateBeforeQuit)
         const float timeScale = Time::TimeScale();
         const PointerCursor::Type cursor = PointerCursor::Instance()->CurrentCursor();
         const QString state = StateName();
-        const bool tweakerShown = parts.tweaker && parts.tweaker->_overlay->isVisible();
+        const bool tweakerShown = parts.tweaker && parts.tweaker->view._overlay->isVisible();
 
         switch (row.way) {
         case Way::QuitButton: WindowClick(HudButton("QuitButton")); break;
@@ -617,7 +617,7 @@ TEST_F(ExerciseKeysTest, CancelRestoresTheStateBeforeQuit)
         EXPECT_EQ(PointerCursor::Instance()->CurrentCursor(), cursor);
         EXPECT_EQ(StateName(), state);
         if (parts.tweaker) {
-            EXPECT_EQ(parts.tweaker->_overlay->isVisible(), tweakerShown);
+            EXPECT_EQ(parts.tweaker->view._overlay->isVisible(), tweakerShown);
         }
         EXPECT_TRUE(loaded.isEmpty());
         if (row.paused) {
