@@ -33,6 +33,8 @@ QUrl StreamVideo::AddressOf(VideoSourceKind source, const QString& path)
     return QUrl::fromLocalFile(path);
 }
 
+StreamVideo::StreamVideo(StreamVideoView built) : view(std::move(built)) {}
+
 void StreamVideo::Awake()
 {
     _player = PlayerFactory ? PlayerFactory() : std::make_unique<QtVideoPlayer>();
@@ -41,9 +43,9 @@ void StreamVideo::Awake()
         if (_showing) ShowPicture();
     });
     ToggleVideoPause(true);
-    if (VideoSliderControls) {
-        VideoSliderControls->VideoPlayer = _player.get();
-        VideoSliderControls->ProgressBar = ProgressBar;
+    if (view.VideoSliderControls) {
+        view.VideoSliderControls->VideoPlayer = _player.get();
+        view.VideoSliderControls->ProgressBar = view.ProgressBar;
     }
 }
 
@@ -64,16 +66,16 @@ Task StreamVideo::PlayVideo(VideoSourceKind source, QString path, bool enableCon
                             bool showBGImage, bool showBGFadeImage, float fadeInDuration, float fadeOut,
                             Callback callback)
 {
-    Show(BGImage, showBGImage);
-    Show(BGFadeImage, showBGFadeImage);
-    Show(Controls, enableControls);
+    Show(view.BGImage, showBGImage);
+    Show(view.BGFadeImage, showBGFadeImage);
+    Show(view.Controls, enableControls);
 
     ToggleVideoPause(true);
-    if (RawImage) {
-        RawImage->ClearTexture();
-        RawImage->SetColor(Palette::Transparent());
+    if (view.RawImage) {
+        view.RawImage->ClearTexture();
+        view.RawImage->SetColor(Palette::Transparent());
     }
-    Show(LoadingIcon, showLoadingIcon);
+    Show(view.LoadingIcon, showLoadingIcon);
 
     fadeOutDuration = fadeOut;
     LoadSource(source, path, loop);
@@ -83,28 +85,28 @@ Task StreamVideo::PlayVideo(VideoSourceKind source, QString path, bool enableCon
     if (!_player->IsPrepared()) co_await WaitSeconds(1.0);
 
     if (fadeInDuration > 0) {
-        if (RawImage) RawImage->SetColor(WhiteWithAlpha(0));
+        if (view.RawImage) view.RawImage->SetColor(WhiteWithAlpha(0));
         StartFade(FadeIn(fadeInDuration));
-    } else if (RawImage) {
-        RawImage->SetColor(Palette::NoTint());
+    } else if (view.RawImage) {
+        view.RawImage->SetColor(Palette::NoTint());
     }
     ShowPicture();
-    if (showLoadingIcon) Show(LoadingIcon, false);
+    if (showLoadingIcon) Show(view.LoadingIcon, false);
     ToggleVideoPause(false);
     if (callback) callback();
 }
 
 Task StreamVideo::PlayVideo(VideoSourceKind source, QString path, bool loop, bool isEnableAudio, Callback callback)
 {
-    Show(BGImage, false);
-    Show(BGFadeImage, false);
-    Show(Controls, false);
+    Show(view.BGImage, false);
+    Show(view.BGFadeImage, false);
+    Show(view.Controls, false);
     ToggleVideoPause(true);
-    if (RawImage) {
-        RawImage->ClearTexture();
-        RawImage->SetColor(Palette::Transparent());
+    if (view.RawImage) {
+        view.RawImage->ClearTexture();
+        view.RawImage->SetColor(Palette::Transparent());
     }
-    Show(LoadingIcon, false);
+    Show(view.LoadingIcon, false);
 
     fadeOutDuration = 0;
     LoadSource(source, path, loop);
@@ -118,7 +120,7 @@ Task StreamVideo::PlayVideo(VideoSourceKind source, QString path, bool loop, boo
     if (_player->HasError())
         qWarning().noquote() << "The video " + path + " could not be prepared; playing without a picture";
 
-    if (RawImage) RawImage->SetColor(Palette::NoTint());
+    if (view.RawImage) view.RawImage->SetColor(Palette::NoTint());
     ShowPicture();
     ToggleVideoPause(false);
     if (callback) callback();
@@ -127,11 +129,11 @@ Task StreamVideo::PlayVideo(VideoSourceKind source, QString path, bool loop, boo
 void StreamVideo::ShowPicture()
 {
     _showing = true;
-    if (!RawImage) return;
+    if (!view.RawImage) return;
     const QImage picture = _player->CurrentImage();
-    RawImage->SetTexture(picture);
+    view.RawImage->SetTexture(picture);
     if (!picture.isNull() && picture.height() > 0)
-        RawImage->SetAspectRatio(static_cast<float>(picture.width()) / static_cast<float>(picture.height()));
+        view.RawImage->SetAspectRatio(static_cast<float>(picture.width()) / static_cast<float>(picture.height()));
 }
 
 void StreamVideo::EndReached()
@@ -144,8 +146,8 @@ void StreamVideo::EndReached()
 void StreamVideo::ToggleVideoPause(bool paused)
 {
     isPaused = paused;
-    Show(PlayBtnImage, paused);
-    Show(PauseBtnImage, !paused);
+    Show(view.PlayBtnImage, paused);
+    Show(view.PauseBtnImage, !paused);
     if (!_player) return;
     if (paused) _player->Pause();
     else _player->Play();
@@ -159,10 +161,10 @@ void StreamVideo::StartFade(Task fade)
 
 void StreamVideo::SetSurfaceAlpha(float alpha)
 {
-    if (!RawImage) return;
-    QColor color = RawImage->Color();
+    if (!view.RawImage) return;
+    QColor color = view.RawImage->Color();
     color.setAlphaF(std::clamp(alpha, 0.0f, 1.0f));
-    RawImage->SetColor(color);
+    view.RawImage->SetColor(color);
 }
 
 Task StreamVideo::FadeIn(float fadeTime)

@@ -2,19 +2,16 @@
 // The one video player of the screens (probe, questionnaires, assessment, tours): plays a
 // local file or an address on a surface that keeps the video's aspect ratio, with optional
 // backgrounds, a loading icon, fades and a control bar.
+#include "core/media/StreamVideoView.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
 #include "engine/media/IVideoPlayer.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/RawImage.h"
 
 #include <QPointer>
 #include <QUrl>
 
 #include <functional>
 #include <memory>
-
-class VideoSliderControls;
 
 // Where the player takes its source from: an address (a web address or a local path) or a
 // clip packaged with the client.
@@ -25,15 +22,9 @@ class StreamVideo : public Behaviour {
 public:
     using Callback = std::function<void()>;
 
-    QPointer<Image> BGImage;
-    QPointer<Image> BGFadeImage;
-    QPointer<::RawImage> RawImage;
-    QPointer<QWidget> LoadingIcon;
-    QPointer<QWidget> Controls;
-    QPointer<QWidget> PauseBtnImage;
-    QPointer<QWidget> PlayBtnImage;
-    QPointer<Image> ProgressBar;
-    QPointer<::VideoSliderControls> VideoSliderControls;
+    // Made from the widgets the screen built for it, which it holds for as long as it lives.
+    explicit StreamVideo(StreamVideoView built = {});
+    const StreamVideoView view;
     bool isPaused = true;
     bool isLooping = false;
     float fadeOutDuration = 0;

@@ -27,7 +27,7 @@ TEST_F(VideoScreenshotTest, ABlockWithAFrameAndItsControls)
     ASSERT_TRUE(WaitFor([&] { return view.video->GetTimestamp() > 0.5; }, 10000));
     view.video->ToggleVideoPause(true);
     StepFrames(2);
-    EXPECT_FALSE(view.video->RawImage->Texture().isNull());
+    EXPECT_FALSE(view.video->view.RawImage->Texture().isNull());
 
     QDir().mkpath("screenshots");
     const QImage shot = host->grab().toImage();
