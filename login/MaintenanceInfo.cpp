@@ -3,7 +3,6 @@
 #include "core/data/RemoteConfig.h"
 #include "core/net/APIUtils.h"
 #include "engine/core/EngineObject.h"
-#include "engine/core/WhileAlive.h"
 #include "login/LoginStore.h"
 
 void MaintenanceInfo::Start()
@@ -21,12 +20,11 @@ Task MaintenanceInfo::Fetch()
     RemoteConfig* config = RemoteConfig::Instance();
     LoginStore& store = LoginStorePort::Get();
     if (!config || !store.Api()) co_return;
-    // Started on the data store, so the reply is taken even if the scene changes meanwhile.
-    auto shown = WhileAlive(this, [this](QString text) {
-        if (text.isEmpty()) return;
-        if (Text) Text->SetText(text);
-        if (Wrapper) Engine::SetActive(Wrapper, true);
-    });
-    store.RunTask(
-        APIUtils::GET_API_Call<QString>(config->AppConfig.BasePatchURL + "maintenance.txt", shown, {}, false, true));
+    // On the store: the reply is taken even if the scene changes meanwhile; this task ends
+    // with the banner, so a late reply touches nothing of it.
+    const ApiResult<QString> text = co_await APIUtils::Get<QString>(config->AppConfig.BasePatchURL + "maintenance.txt",
+                                                                    CallOptions().Store(nullptr).OnStore());
+    if (!text || text.Value().isEmpty()) co_return;
+    if (Text) Text->SetText(text.Value());
+    if (Wrapper) Engine::SetActive(Wrapper, true);
 }

@@ -1,6 +1,7 @@
 #include "training/localstore/LocalSessionManager.h"
 
 #include "core/edit/DataEditManager.h"
+#include "core/edit/WriteAwait.h"
 #include "core/net/ApiHooks.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/EncryptionUtils.h"
@@ -111,11 +112,10 @@ Task LocalSessionManager::UploadToServer(std::function<void()> callback, QString
         if (callback) callback();
         co_return;
     }
+    const std::optional<bool> uploaded =
+        co_await AwaitWrite<bool>([&](auto done) { return hub->SetUserVXoSessionEncrypted(text, done); });
     const QString path = LocalSaveFilePath();
-    auto handler = [path, callback](bool uploaded) {
-        if (uploaded && !QFile::remove(path)) qWarning().noquote() << "The uploaded session file stays: " + path;
-        if (callback) callback();
-    };
-    Task upload = hub->SetUserVXoSessionEncrypted(text, std::move(handler));
-    co_await upload;
+    if (uploaded.value_or(false) && !QFile::remove(path))
+        qWarning().noquote() << "The uploaded session file stays: " + path;
+    if (callback) callback();
 }

@@ -46,22 +46,22 @@ void TrainingResults::Init(TrainingResultsData trainingData, std::optional<PostS
     if (cachedReply) {
         LoadPostSessionData(*cachedReply, trainingData, _average, _best, callback);
     } else if (IApiDataStore* api = store.Api()) {
-        // Kept: the reply goes to this step or, when it has gone, straight to the wizard.
-        QPointer<TrainingResults> self(this);
-        const float average = _average, best = _best;
-        auto onReply = [self, trainingData, average, best, callback](PostSessionData reply) {
-            // The wizard keeps the reply even when this step has gone meanwhile.
-            if (!self) {
-                if (callback) callback(reply);
-                return;
-            }
-            self->LoadPostSessionData(reply, trainingData, average, best, callback);
-        };
         const std::optional<CapturedData> recorded = store.RecordedSession();
         const QString json = recorded ? QString::fromStdString(ToJsonText(*recorded)) : QStringLiteral("{}");
-        store.RunTask(APIUtils::POST_API_Call<PostSessionData>(api, PostSessionEndPoint, json, {}, std::move(onReply)));
+        // On the store: the wizard keeps the reply even when this step has gone meanwhile.
+        store.RunTask(AskResults(this, api, json, trainingData, _average, _best, callback));
     }
     ShowScore(trainingData);
+}
+
+Task TrainingResults::AskResults(QPointer<TrainingResults> step, IApiDataStore* api, QString json,
+                                 TrainingResultsData trainingData, float average, float best, ReplyCallback callback)
+{
+    const ApiResult<PostSessionData> reply =
+        co_await APIUtils::Post<PostSessionData>(PostSessionEndPoint, CallOptions().Json(json).Store(api));
+    if (!reply) co_return;
+    if (step) step->LoadPostSessionData(reply.Value(), trainingData, average, best, callback);
+    else if (callback) callback(reply.Value());
 }
 
 void TrainingResults::ShowScore(const TrainingResultsData& data)

@@ -17,6 +17,8 @@
 #include <optional>
 #include <vector>
 
+class IApiDataStore;
+
 class TrainingResults : public Behaviour {
 public:
     static inline const QString PostSessionEndPoint = QStringLiteral("Account/GetPostSessionResults");
@@ -43,6 +45,9 @@ public:
     float Best() const { return _best; }
 
 private:
+    // The post-session results, handed to this step while it lives, else to the wizard.
+    static Task AskResults(QPointer<TrainingResults> step, IApiDataStore* api, QString json,
+                           TrainingResultsData trainingData, float average, float best, ReplyCallback callback);
     void ShowScore(const TrainingResultsData& data);
     void AnimateScore(const TrainingResultsData& data, float average, float previousBest);
     void AnimateImprovement(float rate);

@@ -159,6 +159,21 @@ TEST_F(TrainingResultsTest, AFailedReplyAnimatesNothingButReachesTheWizard)
     EXPECT_FALSE(Show(Decimal(2.0f))) << "a failed call gives the wizard nothing";
 }
 
+TEST_F(TrainingResultsTest, AReplyAfterTheStepHasGoneStillReachesTheWizard)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
+    service.SetFault(RouteKey::Exact("POST", kPostSession), Fault::Delay(150));
+    std::optional<PostSessionData> kept;
+    results->Init(Decimal(2.5f), std::nullopt, [&](PostSessionData r) { kept = r; });
+    ASSERT_TRUE(Pump([&] { return service.Log().ForPath(kPostSession).size() == 1; }));
+    const QPointer<TrainingResults> step(results);
+    delete host;  // the step goes with its screen
+    host = nullptr;
+    ASSERT_FALSE(step);
+    ASSERT_TRUE(Pump([&] { return kept.has_value(); }));
+    EXPECT_EQ(kept->Result, "Success");
+}
+
 TEST_F(TrainingResultsTest, TitleAndDescriptionReplaceTheScreensOwnWhenGiven)
 {
     service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(1.0f));
