@@ -105,8 +105,8 @@ void ShortcutSwitchBeta::StartWarmUp()
     if (!store) return;
     store->TrainingSceneType = TrainingSceneType::WarmUp;
     QPointer<DataManager> guard(store);
-    store->RunTask(APIUtils::GET_API_Call<ExerciseTipInfo>(
-        store, QStringLiteral("Account/GetTip"), [guard](ExerciseTipInfo reply) {
+    store->RunTask(APIUtils::RunRequest<ExerciseTipInfo>(
+        ApiCallType::GET, QStringLiteral("Account/GetTip"), CallOptions().Store(store), [guard](ExerciseTipInfo reply) {
             if (!guard) return;
             guard->ExerciseTip = reply.Data;
             SceneManager::Get().LoadScene(SceneNames::Training);

@@ -6,8 +6,8 @@
 // "Response Error [" lines, signs out on a refused token or a "429" message, shows the
 // standard toasts and hands the typed reply to `callback`. Nothing is thrown to callers.
 //
-//   dataManager->RunTask(APIUtils::GET_API_Call<AllUserInfo>(dataManager, "Account/GetUserInfo",
-//       [](AllUserInfo info) { ... }));
+//   dataManager->RunTask(APIUtils::RunRequest<AllUserInfo>(ApiCallType::GET, "Account/GetUserInfo",
+//       CallOptions().Store(dataManager), [](AllUserInfo info) { ... }));
 //
 // A task awaits the same call and reads the reply or the failure where it asked:
 //
@@ -70,6 +70,9 @@ public:
     static inline qsizetype WorkerReadMinBytes = kWorkerReadMinBytes;
     // The worker threads that read large bodies; made on first use, gone with the application.
     static QThreadPool& ReadPool();
+
+    // The positional wrappers, under the names and flags other code knows them by; the
+    // program's own code names its options (RunRequest, or the awaited forms below).
 
     // GET of a service path, with the store's token when a store is given.
     template <class T>
@@ -209,8 +212,8 @@ public:
 
     // Resumes once no service call of any part of the program is running: for the operations
     // that must see every reply of the moment, also of calls they did not make themselves
-    // (the own-training write, the session submission, the token refresh). An operation that
-    // waits for its own calls awaits them instead.
+    // (the own-training write, the session submission, the token refresh, the start of an
+    // impersonation). An operation that waits for its own calls awaits them (WhenAll) instead.
     static WaitAwaiter Quiet()
     {
         return WaitUntil([] { return RunningAPICallsDict.isEmpty(); });

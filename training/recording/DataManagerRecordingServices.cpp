@@ -77,8 +77,9 @@ void DataManagerRecordingServices::PostSessionInProgress(const TrialData& notice
 {
     // Without the scene or the store there is nobody to tell; the reply is ignored anyway.
     if (!_store || !_owner) return;
-    _owner->StartTask(APIUtils::POST_API_Call<QByteArray>(_store.data(), SessionInProgressEndPoint,
-                                                          QString::fromStdString(ToJsonText(notice))));
+    _owner->StartTask(APIUtils::RunRequest<QByteArray>(
+        ApiCallType::POST, SessionInProgressEndPoint,
+        CallOptions().Json(QString::fromStdString(ToJsonText(notice))).Store(_store.data()), {}));
 }
 
 void DataManagerRecordingServices::SaveCapturedData(const CapturedData& data,
