@@ -28,8 +28,8 @@ void LoginManager::ResetPassword()
     ShowLoadingIcon(true);
     const QString path = "Register/ResetPassword&email=" + QString::fromLatin1(QUrl::toPercentEncoding(email));
     // Read as bytes: a reply that does not parse must still give the form back.
-    store.RunTask(APIUtils::GET_API_Call<QByteArray>(
-        data, path, WhileAlive(this, [this](QByteArray body) { OnResetReply(body); }),
+    store.RunTask(APIUtils::RunRequest<QByteArray>(
+        ApiCallType::GET, path, CallOptions().Store(data), WhileAlive(this, [this](QByteArray body) { OnResetReply(body); }),
         WhileAlive(this, [this](const HttpReply& reply) { OnResetFailed(reply); })));
 }
 

@@ -19,8 +19,8 @@ void RemoteConfig::Init()
         return;
     }
 
-    Task call = APIUtils::POST_API_Call<Configs>(
-        nullptr, url, QString::fromStdString(ToJsonText(AppAttributes)), {},
+    Task call = APIUtils::RunRequest<Configs>(
+        ApiCallType::POST, url, CallOptions().Json(QString::fromStdString(ToJsonText(AppAttributes))).Store(nullptr),
         WhileAlive(this, [this](Configs reply) { OnReply(reply); }),
         [notFetched = WhileAlive(this, [this] { ConfigFetched = false; })](const HttpReply& request) {
             notFetched();

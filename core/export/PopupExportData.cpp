@@ -81,7 +81,8 @@ void PopupExportData::Start()
         Show(LoaderQuestionnaire, false);
     });
     auto failed = WhileAlive(this, [this](const HttpReply&) { Show(LoaderQuestionnaire, false); });
-    store->RunTask(APIUtils::GET_API_Call<EADListResponse>(store, QStringLiteral("Admin/GetOrgEADs"), listed, failed));
+    store->RunTask(APIUtils::RunRequest<EADListResponse>(ApiCallType::GET, QStringLiteral("Admin/GetOrgEADs"),
+                                                         CallOptions().Store(store), listed, failed));
 }
 
 void PopupExportData::FillQuestionnaireList()
