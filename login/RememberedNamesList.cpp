@@ -4,15 +4,12 @@
 #include "engine/widgets/Blocker.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/ListContainer.h"
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/ScrollView.h"
-#include "ui/builder/Surface.h"
+#include "ui/builder/Builder.h"
 #include "ui/theme/ThemePalette.h"
 
 #include <algorithm>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace {
 constexpr int kLayerOrder = 25000;
@@ -59,27 +56,29 @@ RememberedNamesList::~RememberedNamesList()
 
 bool RememberedNamesList::IsOpen() const { return _open && _layer; }
 
-QWidget* RememberedNamesList::MakeRow(QWidget* parent)
+Builder::Item RememberedNamesList::RowItem(NameRow& row)
 {
-    auto* row = new QWidget(parent);
-    row->setFixedHeight(kRowHeight);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    auto* name = new Button({}, row);
-    name->setObjectName("RememberedName");
-    name->SetStyle(NameStyle());
-    name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* remove = new Button(QStringLiteral("\u00D7"), row);
-    remove->setObjectName("RemoveRememberedName");
-    remove->setToolTip(QStringLiteral("Forget this sign-in"));
-    remove->SetStyle(RemoveStyle());
-    layout->addWidget(name, 1);
-    layout->addWidget(remove, 0);
+    using namespace Builder;
     // The row reads its name from the button at click time, so pooled rows stay right.
-    name->onClick.AddListener([this, name] { onChoose.Invoke(name->Text()); });
-    remove->onClick.AddListener([this, name] { onRemove.Invoke(name->Text()); });
-    return row;
+    return Row{PushButton({}, NameStyle())
+                   .Name(QStringLiteral("RememberedName"))
+                   .Policy(QSizePolicy::Expanding, QSizePolicy::Fixed)
+                   .Stretch(1)
+                   .With([this](::Button* name) {
+                       name->onClick.AddListener([this, name] { onChoose.Invoke(name->Text()); });
+                   })
+                   .Bind(row.name),
+               PushButton(QStringLiteral("\u00D7"), RemoveStyle())
+                   .Name(QStringLiteral("RemoveRememberedName"))
+                   .With([this, name = row.name](::Button* remove) {
+                       remove->setToolTip(QStringLiteral("Forget this sign-in"));
+                       remove->onClick.AddListener([this, name] {
+                           if (name) onRemove.Invoke(name->Text());
+                       });
+                   })}
+        .Margins(Space::XXS)
+        .Spacing(Space::XXS)
+        .FixedHeight(kRowHeight);
 }
 
 void RememberedNamesList::Show(const QStringList& names)
@@ -88,22 +87,17 @@ void RememberedNamesList::Show(const QStringList& names)
     if (!_layer) {
         _layer = new Canvas(_layerParent, kLayerOrder);
         _layer->setObjectName("RememberedNamesLayer");
-        _panel = new Surface(SurfaceStyles::Menu(), _layer);
-        _panel->setObjectName("RememberedNamesPanel");
-        auto* layout = new QVBoxLayout(_panel);
-        layout->setContentsMargins(kPanelPadding, kPanelPadding, kPanelPadding, kPanelPadding);
-        layout->setSpacing(0);
-        _scroll = new ScrollView(_panel);
-        _scroll->setObjectName("RememberedNamesScroll");
-        _scroll->setFrameShape(QFrame::NoFrame);
-        layout->addWidget(_scroll);
-        auto* content = new QWidget;
-        auto* rows = new QVBoxLayout(content);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(0);
-        rows->addStretch(1);
-        _scroll->SetContent(content);
-        _rows = std::make_unique<ListContainer>(content, [this](QWidget* parent) { return MakeRow(parent); });
+        using namespace Builder;
+        _panel = Card(SurfaceStyles::Menu(),
+                      {Builder::Scroll{List<NameRow>(_rows, [this](NameRow& row) { return RowItem(row); }), Spacer()}
+                           .Margins(Insets::None)
+                           .Spacing(Space::None)
+                           .Name(QStringLiteral("RememberedNamesScroll"))
+                           .Bind(_scroll)})
+                     .Margins(kPanelPadding)
+                     .Spacing(Space::None)
+                     .Name(QStringLiteral("RememberedNamesPanel"))
+                     .Make(_layer);
         _blocker = Blocker::CreateBelow(_layer);
         if (_blocker) {
             // One click outside closes the list and still presses the field or button it hit.
@@ -125,12 +119,9 @@ void RememberedNamesList::Show(const QStringList& names)
 
 void RememberedNamesList::Refill(const QStringList& names)
 {
-    if (!_rows) return;
+    if (!_layer) return;
     _names = names;
-    for (int i = 0; i < names.size(); ++i)
-        if (QWidget* row = _rows->Row(i))
-            if (auto* name = row->findChild<Button*>("RememberedName")) name->SetText(names[i]);
-    _rows->Trim(int(names.size()));
+    _rows.Fill(names, [](NameRow& row, const QString& name) { row.name->SetText(name); });
     Place();
 }
 

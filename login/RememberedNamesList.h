@@ -4,16 +4,16 @@
 // outside closes it and still reaches the control it landed on.
 #include "engine/widgets/Event.h"
 #include "engine/widgets/ScrollView.h"
+#include "ui/builder/List.h"
 
 #include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
-#include <memory>
 
 class Blocker;
+class Button;
 class Canvas;
-class ListContainer;
 
 class RememberedNamesList {
 public:
@@ -33,7 +33,10 @@ public:
     Event<QString> onRemove;
 
 private:
-    QWidget* MakeRow(QWidget* parent);
+    struct NameRow {
+        QPointer<Button> name;
+    };
+    Builder::Item RowItem(NameRow& row);
     void Place();
 
     QPointer<QWidget> _layerParent;
@@ -42,7 +45,7 @@ private:
     QPointer<Blocker> _blocker;
     QPointer<QWidget> _panel;
     QPointer<ScrollView> _scroll;
-    std::unique_ptr<ListContainer> _rows;
+    ListRows<NameRow> _rows;
     QStringList _names;
     bool _open = false;
 };
