@@ -179,8 +179,8 @@ bool Label::IsPlainLine() const
     // What the rich-text pass would leave as it is: no tags, entities or line breaks.
     if (_lineHeight > 0) return false;
     for (const QChar c : _text)
-        if (c == u'<' || c == u'>' || c == u'&' || c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
+        if (c == u'<' || c == u'>' || c == u'&' || c == u'\n' || c == u'\r' || c == u'\t' ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
             return false;
     return _html == _text;
 }
@@ -278,9 +278,11 @@ void Label::resizeEvent(QResizeEvent* event)
 Label* Label::Create(const QString& text, QWidget* parent, int pixelSize, QColor color, bool bold)
 {
     auto* label = new Label(text, parent);
-    label->SetFontPixelSize(pixelSize);
+    QFont f = label->font();  // size and weight in one change: each change lays the text out again
+    f.setPixelSize(std::max(1, pixelSize));
+    f.setBold(bold);
+    label->setFont(f);
     label->SetColor(color);
-    label->SetBold(bold);
     label->SetRaycastTarget(false);
     return label;
 }

@@ -43,6 +43,13 @@ ListContainer::ListContainer(QWidget* container, RowFactory factory)
 
 QWidget* ListContainer::Row(int index)
 {
+    QWidget* row = Prepare(index);
+    if (row) Show(index);
+    return row;
+}
+
+QWidget* ListContainer::Prepare(int index)
+{
     if (index < 0 || !_container || !_factory) return nullptr;
     if (int(_rows.size()) <= index) _rows.resize(index + 1);
     const RowChanges changes(_container);
@@ -60,12 +67,18 @@ QWidget* ListContainer::Row(int index)
         QObject::connect(row, &QObject::destroyed, [first = std::weak_ptr<int>(_firstMissing), i] {
             if (auto f = first.lock()) *f = std::min(*f, i);
         });
-        if (i < index) Engine::SetActive(row, false);
+        Engine::SetActive(row, false);
     }
     *_firstMissing = std::max(*_firstMissing, index + 1);
-    QWidget* row = _rows[index];
+    return _rows[index];
+}
+
+void ListContainer::Show(int index)
+{
+    QWidget* row = At(index);
+    if (!row || Engine::ActiveSelf(row)) return;
+    const RowChanges changes(_container);
     Engine::SetActive(row, true);
-    return row;
 }
 
 QWidget* ListContainer::At(int index) const

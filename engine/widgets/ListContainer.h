@@ -17,6 +17,11 @@ public:
     ListContainer(QWidget* container, RowFactory factory);
 
     QWidget* Row(int index);
+    // Row(index) in two steps: the row made or found as Row does, but left as it is (a new row
+    // hidden), then shown. A caller that fills a row between the two saves Qt a layout request
+    // per row while every new row still has its first events queued.
+    QWidget* Prepare(int index);
+    void Show(int index);
     QWidget* At(int index) const;  // row index as it is (shown or not), or nullptr
     void Trim(int count);
     void Clear();

@@ -17,9 +17,7 @@
 
 #include "engine/widgets/ListContainer.h"
 
-#include <QLayout>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -43,13 +41,13 @@ public:
         State& s = *_state;
         s.shown.clear();
         if (!s.pool) return 0;
-        const Repaint once(s.pool->Container());
         int i = 0;
         for (const auto& item : items) {
             RowView* row = Make(i);
             if (!row) break;
             if constexpr (std::is_invocable_v<Show&, RowView&, decltype(item), int>) show(*row, item, i);
             else show(*row, item);
+            s.pool->Show(i);
             ++i;
         }
         s.pool->Trim(i);
@@ -62,12 +60,12 @@ public:
         State& s = *_state;
         s.shown.clear();
         if (!s.pool) return 0;
-        const Repaint once(s.pool->Container());
         int i = 0;
         for (; i < count; ++i) {
             RowView* row = Make(i);
             if (!row) break;
             show(*row, i);
+            s.pool->Show(i);
         }
         s.pool->Trim(i);
         return i;
@@ -80,44 +78,24 @@ public:
 
     int Count() const { return int(_state->shown.size()); }  // rows shown by the last fill
     // Row `index` of the last fill, or nullptr.
-    RowView* At(int index) const
-    {
-        return index >= 0 && index < Count() ? _state->shown[std::size_t(index)] : nullptr;
-    }
+    RowView* At(int index) const { return index >= 0 && index < Count() ? _state->shown[std::size_t(index)] : nullptr; }
     QWidget* RowWidget(int index) const { return _state->pool ? _state->pool->At(index) : nullptr; }
     int Made() const { return _state->pool ? _state->pool->RowCount() : 0; }  // rows alive, shown or not
     QWidget* Container() const { return _state->pool ? _state->pool->Container() : nullptr; }
 
 private:
     friend class Builder::List<RowView>;
-    // After a fill the rows take their new sizes at once, row by row, instead of one pass
-    // of the whole list per row later.
-    class Repaint {
-    public:
-        explicit Repaint(QWidget* container) : _container(container) {}
-        ~Repaint()
-        {
-            if (!_container || !_container->isVisible()) return;
-            for (QObject* child : _container->children())
-                if (auto* row = qobject_cast<QWidget*>(child); row && !row->isHidden() && row->layout())
-                    row->layout()->activate();
-        }
-        Repaint(const Repaint&) = delete;
-        Repaint& operator=(const Repaint&) = delete;
-
-    private:
-        QPointer<QWidget> _container;
-    };
     struct State {
         std::unique_ptr<ListContainer> pool;
         std::unordered_map<const QWidget*, std::unique_ptr<RowView>> views;
         std::vector<RowView*> shown;
     };
 
+    // The row's view, filled before the row is shown (ListContainer::Prepare).
     RowView* Make(int index)
     {
         State& s = *_state;
-        QWidget* widget = s.pool->Row(index);
+        QWidget* widget = s.pool->Prepare(index);
         if (!widget) return nullptr;
         const auto found = s.views.find(widget);
         if (found == s.views.end()) return nullptr;

@@ -28,6 +28,29 @@ protected:
 };
 }
 
+// A list fills a row between Prepare and Show: a new or trimmed row waits hidden in its place,
+// a row already shown stays shown.
+TEST_F(ListContainerTest, APreparedRowWaitsHiddenInItsPlaceUntilShown)
+{
+    container->setLayout(new QVBoxLayout);
+    ListContainer list(container, Factory());
+    QWidget* r1 = list.Prepare(1);
+    ASSERT_TRUE(r1);
+    EXPECT_TRUE(r1->isHidden());
+    EXPECT_EQ(container->layout()->indexOf(r1), 1);
+    EXPECT_EQ(list.VisibleCount(), 0);
+    list.Show(1);
+    EXPECT_FALSE(r1->isHidden());
+    EXPECT_EQ(list.Prepare(1), r1);
+    EXPECT_FALSE(r1->isHidden()) << "filled again while shown";
+    list.Trim(0);
+    EXPECT_EQ(list.Prepare(1), r1);
+    EXPECT_TRUE(r1->isHidden());
+    list.Show(1);
+    EXPECT_EQ(list.VisibleCount(), 1);
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(ListContainerTest, RowsArePooledAndReusedInOrder)
 {
     for (QLayout* layout : {static_cast<QLayout*>(new QVBoxLayout),
