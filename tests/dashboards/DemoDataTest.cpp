@@ -48,6 +48,7 @@ TEST(DemoDataTest, EveryReplyReadsAsItsRecord)
     EXPECT_TRUE(Parses<DynamicSequenceInfo>("dynamic-sequences.json"));
     EXPECT_TRUE(Parses<NextSessionInfo>("next-session-newcomer.json"));
     EXPECT_TRUE(Parses<AllSessionsData>("sessions-none.json"));
+    EXPECT_TRUE(Parses<AllUserStats>("analytics-none.json"));
     for (const char* ead : {"ead-program", "ead-group", "ead-core", "ead-sustain"})
         EXPECT_TRUE(Parses<NextEADInfo>(std::string("eads/") + ead + ".json")) << ead;
     EXPECT_TRUE(Parses<OrgInfoDataResult>("org-details.json"));

@@ -118,11 +118,13 @@ Result<std::vector<DemoAccount>> DemoService::LoadAccounts(const std::string& de
         const auto profile = ReadFile(folder / item.value("profile", ""));
         const auto next = ReadFile(folder / item.value("nextSession", "next-session.json"));
         const auto sessions = ReadFile(folder / item.value("sessions", "sessions.json"));
-        if (a.userName.empty() || a.userId.empty() || !profile || !next || !sessions)
+        const auto analytics = ReadFile(folder / item.value("analytics", "analytics.json"));
+        if (a.userName.empty() || a.userId.empty() || !profile || !next || !sessions || !analytics)
             return R::Fail(QString::fromStdString("incomplete demo account \"" + a.userName + "\""));
         a.profileJson = *profile;
         a.nextSessionJson = *next;
         a.sessionsJson = *sessions;
+        a.analyticsJson = *analytics;
         accounts.push_back(std::move(a));
     }
     return accounts;

@@ -21,6 +21,7 @@ struct DemoAccount {
     std::string profileJson;      // the "Account/GetUserInfo" reply
     std::string nextSessionJson;  // "Account/GetCurrentUserProgram" (default: next-session.json)
     std::string sessionsJson;     // "EndUser/GetUserVXoResults" (default: sessions.json)
+    std::string analyticsJson;    // "Account/GetAnalytics" (default: analytics.json)
 
     std::string AccessToken() const { return "demo-access-" + userId; }
     std::string RefreshToken() const { return "demo-refresh-" + userId; }

@@ -83,6 +83,7 @@ Status DemoTraineeRoutes::Install(FakeService& service, const std::string& demoF
 
     SetAccountRoute(service, "/api/Account/GetCurrentUserProgram", accounts, &DemoAccount::nextSessionJson);
     SetAccountRoute(service, "/api/EndUser/GetUserVXoResults", accounts, &DemoAccount::sessionsJson);
+    SetAccountRoute(service, "/api/Account/GetAnalytics", accounts, &DemoAccount::analyticsJson);
     service.SetRoute(RouteKey::Exact("GET", "/api/account/GetEAD"), [questionnaires](const RecordedRequest& request) {
         const std::string id = request.QueryValue("Instance");
         const auto found = IsPlainId(id) ? questionnaires->find(id) : questionnaires->end();

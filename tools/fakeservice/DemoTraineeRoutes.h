@@ -1,5 +1,5 @@
 #pragma once
-// The demo's per-trainee replies: each account's next session and past sessions, the
+// The demo's per-trainee replies: each account's next session, past sessions and figures, the
 // questionnaires by id from demo/eads/, and the display preset, which a PUT changes for
 // the rest of the service's run (so a trainee who finished the set-up is not asked again).
 #include "engine/core/Result.h"

@@ -69,10 +69,12 @@ TEST_F(DemoTraineeRoutesTest, EachTraineeGetsItsOwnNextSessionAndPastSessions)
     const Json riley = Get("/api/Account/GetCurrentUserProgram", "riley.newcomer");
     EXPECT_EQ(riley["Data"]["CurrentProgramInfo"]["iCurrentVXP"], 1);
     EXPECT_TRUE(Get("/api/EndUser/GetUserVXoResults", "riley.newcomer")["Sessions"].empty());
+    EXPECT_EQ(Get("/api/Account/GetAnalytics", "riley.newcomer")["Data"]["iSessionsCompleted"], 0);
 
     const Json alex = Get("/api/Account/GetCurrentUserProgram", "alex.trainee");
     EXPECT_FALSE(alex["Data"]["CurrentSessionGroup"].empty());
     EXPECT_EQ(Get("/api/enduser/GetUserVXoResults", "alex.trainee")["Sessions"].size(), 6u) << "paths ignore case";
+    EXPECT_EQ(Get("/api/Account/getanalytics", "alex.trainee")["Data"]["iSessionsCompleted"], 6);
 
     auto client = ClientFor(service);
     EXPECT_EQ(client.Get("/api/Account/GetCurrentUserProgram")->status, 401) << "no token";
