@@ -7,6 +7,7 @@
 #include "core/tours/TourTriggers.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/WhileAlive.h"
 #include "session/entry/DemoPopups.h"
 #include "training/controller/SessionPopups.h"
@@ -168,6 +169,8 @@ void TrainingSceneMode::ActivateExercise()
 
 void TrainingSceneMode::ReloadScene(TrainingSceneType mode)
 {
+    // Like every way out of the scene: a tour may have closed while the game time stood.
+    Time::SetTimeScale(1);
     if (data) data->TrainingSceneType = mode;
     SceneManager& scenes = SceneManager::Get();
     scenes.LoadScene(scenes.ActiveSceneName());

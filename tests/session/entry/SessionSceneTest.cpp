@@ -100,9 +100,11 @@ TEST_F(SessionSceneTest, TheSetUpCloseSavesThePresetAndOpensTheDemoOrTheSession)
         data->NextSessionInfo->Data->CurrentProgramInfo->iCurrentVXP = row.position;
         data->ConfigData.RenderingMode = "Active 3D";
         data->TrainingSceneType = TrainingSceneType::InitialSetup;
+        Time::SetTimeScale(0);  // a tour may close while the game time stands
         SceneManager::Get().LoadScene(SceneNames::Training);
         StepFrames(4);
         EXPECT_EQ(entered, row.entered);
+        EXPECT_EQ(timeScaleWhenLoaded, 1.0f) << "each reload runs at time scale 1";
         EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::Training);
         EXPECT_TRUE(Started()) << "the session runs";
         EXPECT_EQ(data->AllUserInfo->Data->AnaglyphPreset, "VXO Anaglyph");
