@@ -68,6 +68,7 @@ bool Input::GetMouseButtonDown(Qt::MouseButton button) { return S().frame.button
 bool Input::GetMouseButtonUp(Qt::MouseButton button) { return S().frame.buttonsUp.testFlag(button); }
 bool Input::AnyKey() { return !S().keysHeld.isEmpty() || S().buttonsHeld; }
 bool Input::AnyKeyboardKey() { return !S().keysHeld.isEmpty(); }
+bool Input::AnyKeyboardKeyDown() { return !S().frame.keysDown.isEmpty(); }
 bool Input::AnyKeyDown() { return !S().frame.keysDown.isEmpty() || S().frame.buttonsDown; }
 bool Input::AnyInputThisFrame() { return S().frame.Any() || AnyKey(); }
 QPoint Input::MousePosition() { return S().mouse; }

@@ -23,6 +23,9 @@ public:
     static bool AnyKey();      // any key or mouse button held
     static bool AnyKeyDown();  // any key or mouse button went down this frame
     static bool AnyKeyboardKey();  // any key held (no mouse button)
+    // Any key went down this frame (no mouse button), also one already released again: a tap
+    // that begins and ends between two frames.
+    static bool AnyKeyboardKeyDown();
     // Any key, button, pointer move or scroll this frame (the idle timer's "still here").
     static bool AnyInputThisFrame();
 

@@ -320,11 +320,12 @@ void ExecuteProtocol::Update()
 {
     // A press on a HUD control (Quit) belongs to that control: only presses that reach the
     // arena open the warm-up settings or start the exercise, and nothing starts behind an
-    // open confirmation.
+    // open confirmation. A key tapped between two frames is no longer held: its press counts.
     const bool arenaPress = Pointer().Pressed();
+    const bool keyPress = Input::AnyKeyboardKey() || Input::AnyKeyboardKeyDown();
     if (LaunchMode() == TrainingSceneType::WarmUp && !_ports.warmUp->IsShowing() && arenaPress && _currentState)
         OpenWarmUpSettings();
-    if (isSpinningCubeActive && !Flow().IsConfirmShowing() && (Input::AnyKeyboardKey() || arenaPress)) StartExercise();
+    if (isSpinningCubeActive && !Flow().IsConfirmShowing() && (keyPress || arenaPress)) StartExercise();
     _ports.balls->StepFrame();
     if (_currentState) _currentState->UpdateState();
 }

@@ -73,6 +73,7 @@ TEST_F(InputTest, EdgesBetweenFrames)
         EXPECT_EQ(Input::GetKeyUp(Qt::Key_B), row.up) << row.name;
         EXPECT_EQ(Input::GetKey(Qt::Key_B), row.held) << row.name;
         EXPECT_EQ(Input::AnyInputThisFrame(), row.anyInput) << row.name;
+        EXPECT_EQ(Input::AnyKeyboardKeyDown(), row.down) << row.name;
     }
 }
 
@@ -86,6 +87,7 @@ TEST_F(InputTest, MouseButtonsPositionAndScroll)
     EXPECT_TRUE(Input::GetMouseButtonDown(Qt::LeftButton));
     EXPECT_FALSE(Input::GetMouseButtonDown(Qt::RightButton));
     EXPECT_TRUE(Input::AnyKey());
+    EXPECT_FALSE(Input::AnyKeyboardKeyDown()) << "a button is no key";
     EXPECT_EQ(Input::MousePosition(), QPoint(40, 50));
     EXPECT_EQ(Input::MouseScrollDelta(), QPointF(0, 3));
     Input::InjectMouseUp(Qt::LeftButton);

@@ -41,3 +41,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, CountdownTest,
                                            // Frames that end on whole seconds still sound each change of the number.
                                            CountdownRow{"one_second_frames", 1.0, 4, {"0", "3", "2", "1"}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class KeyTapTest : public TrainingFixture {};
+
+// A quick tap, pressed and released again before the next frame, is no longer held when the
+// frame looks: its press still starts the exercise.
+TEST_F(KeyTapTest, AKeyTappedBetweenTwoFramesStartsTheExercise)
+{
+    ExecuteProtocol& p = MakeProtocol();
+    Step(Frame);
+    ASSERT_TRUE(p.IsSpinningCubeActive());
+    Input::InjectKeyDown(Qt::Key_Space);
+    Input::InjectKeyUp(Qt::Key_Space);
+    Step(Frame);
+    EXPECT_FALSE(p.IsSpinningCubeActive());
+}
