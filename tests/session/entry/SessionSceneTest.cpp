@@ -16,6 +16,7 @@
 #include "training/controller/ExecuteProtocol.h"
 #include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/hud/ExerciseManager.h"
+#include "training/scene/SessionEndFlow.h"
 #include "ui/popups/PopupConfirm.h"
 
 #include <QFile>
@@ -194,4 +195,53 @@ TEST_F(SessionSceneTest, QuittingReachesTheDashboardTheSessionCameFromAtTimeScal
         EXPECT_EQ(timeScaleWhenLoaded, 1.0f);
         EXPECT_EQ(Time::TimeScale(), 1.0f);
     }
+}
+
+// The run's notices (an assessment's phase notice, the end of a warm-up) open the HUD's
+// confirmation through the scene's flow, and a notice's way out reaches the dashboard with
+// game time running again.
+TEST_F(SessionSceneTest, TheRunsNoticesOpenTheHudsConfirmationAndTheirWayOutReachesTheDashboard)
+{
+    SignIn("usr-1001", "END_USER");
+    loaded.clear();
+    data->PreviousDashPage = DashboardPage::Enduser;
+    data->TrainingSceneType = TrainingSceneType::Training;
+    SceneManager::Get().LoadScene(SceneNames::Training);
+    StepFrames(2);
+    ASSERT_TRUE(Started());
+    ASSERT_TRUE(parts.training.flow && parts.training.hud);
+    SessionFlow& flow = *parts.training.flow;
+    PopupConfirm* popup = parts.training.hud->view._popupConfirm;
+    ASSERT_TRUE(popup);
+
+    Time::SetTimeScale(0);  // the run stands while a notice shows
+    int continued = 0;
+    ConfirmNotice phase;
+    phase.text = QStringLiteral("Overload Phase");
+    phase.icon = WarningColor::Hidden;
+    phase.button = QStringLiteral("Continue");
+    phase.hideCancel = true;
+    phase.onContinue = [&] { ++continued; };
+    flow.ShowConfirm(phase);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(flow.IsConfirmShowing());
+    EXPECT_EQ(popup->InfoText->Text(), "Overload Phase");
+    EXPECT_TRUE(popup->CancelBtn->isHidden());
+    popup->SubmitButton->Press();
+    StepFrames(1);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(flow.IsConfirmShowing());
+    EXPECT_EQ(loaded.size(), 1) << "the session goes on";
+
+    ConfirmNotice end;
+    end.text = QStringLiteral("You've reached the end of the demo. You will now return to the dashboard.");
+    end.button = QStringLiteral("Return");
+    end.hideCancel = true;
+    end.onContinue = [&flow] { flow.ReturnToDashboard(); };
+    flow.ShowConfirm(end);
+    ASSERT_TRUE(popup->IsOpen());
+    popup->SubmitButton->Press();
+    ASSERT_TRUE(Pump([&] { return loaded.size() > 1; }, 10000));
+    EXPECT_EQ(loaded.back(), SceneNames::EndUserDashboard);
+    EXPECT_EQ(timeScaleWhenLoaded, 1.0f);
 }
