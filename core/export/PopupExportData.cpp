@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/edit/DataEditManager.h"
+#include "core/edit/WriteAwait.h"
 #include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 #include "core/shims/OpenURL.h"
@@ -157,9 +158,19 @@ void PopupExportData::Submit()
         PostSubmit();
         return;
     }
-    StartTask(hub->ExportData(tableType, {itemsInstances, areAllSelected, allSelectedFilter}, TimeDropdown.calendarFrom,
-                              TimeDropdown.calendarTo, exportQuestionnaires, exportSessions, chosen, sortBy,
-                              WhileAlive(this, [this](GenericResponse reply) { OnExportReply(reply); })));
+    StartTask(Export(hub, std::move(chosen), exportQuestionnaires, exportSessions));
+}
+
+Task PopupExportData::Export(DataEditManager* hub, QStringList questionnaires, bool withQuestionnaires,
+                             bool withSessions)
+{
+    const Selection selection{itemsInstances, areAllSelected, allSelectedFilter};
+    // The popup's own task: closed meanwhile, it hears nothing more.
+    const std::optional<GenericResponse> reply = co_await AwaitWrite<GenericResponse>([&](auto done) {
+        return hub->ExportData(tableType, selection, TimeDropdown.calendarFrom, TimeDropdown.calendarTo,
+                               withQuestionnaires, withSessions, questionnaires, sortBy, done);
+    });
+    if (reply) OnExportReply(*reply);
 }
 
 void PopupExportData::OnExportReply(const GenericResponse& reply)

@@ -69,6 +69,7 @@ protected:
 
 private:
     void FillQuestionnaireList();
+    Task Export(class DataEditManager* hub, QStringList questionnaires, bool withQuestionnaires, bool withSessions);
     void OnExportReply(const struct GenericResponse& reply);
     std::unique_ptr<ListContainer> _names;
     std::unique_ptr<ListContainer> _questionnaires;

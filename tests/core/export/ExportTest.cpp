@@ -241,6 +241,26 @@ TEST_F(ExportTest, ARefusalOrABrokenSpreadsheetWritesNothing)
     EXPECT_TRUE(popup->SubmitButton->IsInteractable());
 }
 
+TEST_F(ExportTest, AReplyAfterThePopupHasGoneSavesNothingAndSaysNothing)
+{
+    MakeTable<TableUsers>()->selectedItems = {Member<TableItemUser>("u1", "Ada", "King")};
+    service.SetFault(RouteKey::Prefix("POST", "/api/admin/Export"), Fault::Delay(150));
+    exporter->Submit();
+    ASSERT_TRUE(Pump([&] { return popup->areEADsFetched; }));
+    popup->SubmitButton->Press();
+    ASSERT_TRUE(Pump([&] { return !LastExportBody().is_null(); }));
+    toasts.clear();
+    delete host;  // the popup goes with its screen while the export is out
+    host = nullptr;
+    popup = nullptr;
+    exporter = nullptr;
+    ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 0; }));
+    StepFrames(3);
+    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(QDir(folder.path() + "/Downloads").entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(ExportTest, FileNameOfTheLocalDateAndTime)
 {
     EXPECT_EQ(PopupExportData::FileNameFor(QDateTime(QDate(2024, 7, 3), QTime(9, 5, 7))),
