@@ -4,22 +4,15 @@
 // - a scroll step of a chart of 2,000 points (the axis moves, the chart is drawn);
 //   goal: under a quarter of a 60 Hz frame (4.2 ms).
 // - the same step from 500 to 5,000 points; goal: linear in the points.
+#include "bench/LoadAverage.h"
 #include "ui/charts/LineChart.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-double LoadAverage()
-{
-    QFile f("/proc/loadavg");
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    return f.readAll().split(' ').value(0).toDouble();
-}
-
 void Fill(LineChart& chart, int categories, int points, bool batched)
 {
     if (batched) chart.StartBatch();

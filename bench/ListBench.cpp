@@ -2,7 +2,9 @@
 // column with a trailing stretch, first fill (rows made) and refill (rows pooled). Goal: cost
 // linear in the rows, and 1,000 rows made and placed in under three 60 Hz frames (50 ms).
 // The same through the screen builder's List, each row a view struct of two texts: 1,000
-// rows filled in under 50 ms, refilled (rows reused, texts set) in under 10 ms.
+// rows filled in under 50 ms, refilled (rows reused, texts set) in under 10 ms; each figure with
+// the machine's load average beside it.
+#include "bench/LoadAverage.h"
 #include "engine/core/Engine.h"
 #include "engine/widgets/ListContainer.h"
 #include "ui/builder/Builder.h"
@@ -111,6 +113,7 @@ void BM_BuilderListFirstFill(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetComplexityN(rows);
+    state.counters["load1"] = LoadAverage();
 }
 BENCHMARK(BM_BuilderListFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
@@ -122,6 +125,7 @@ void BM_BuilderListRefill(benchmark::State& state)
     int shift = 0;
     for (auto _ : state) board.Fill(shift ^= 1);  // new texts in every row each time
     state.SetComplexityN(rows);
+    state.counters["load1"] = LoadAverage();
 }
 BENCHMARK(BM_BuilderListRefill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 }
