@@ -3,6 +3,7 @@
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/insider/DebugTrigger.h"
+#include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
@@ -104,11 +105,15 @@ void ShortcutSwitchBeta::StartWarmUp()
     DataManager* store = DataManager::Instance();
     if (!store) return;
     store->TrainingSceneType = TrainingSceneType::WarmUp;
-    QPointer<DataManager> guard(store);
-    store->RunTask(APIUtils::RunRequest<ExerciseTipInfo>(
-        ApiCallType::GET, QStringLiteral("Account/GetTip"), CallOptions().Store(store), [guard](ExerciseTipInfo reply) {
-            if (!guard) return;
-            guard->ExerciseTip = reply.Data;
-            SceneManager::Get().LoadScene(SceneNames::Training);
-        }));
+    store->RunTask(WarmUpWithTip(store));
+}
+
+Task ShortcutSwitchBeta::WarmUpWithTip(DataManager* store)
+{
+    // A task of the store: it ends with the store, so the store is there after the wait.
+    const ApiResult<ExerciseTipInfo> tip =
+        co_await APIUtils::Get<ExerciseTipInfo>(QStringLiteral("Account/GetTip"), CallOptions().Store(store));
+    if (!tip) co_return;
+    store->ExerciseTip = tip.Value().Data;
+    SceneManager::Get().LoadScene(SceneNames::Training);
 }

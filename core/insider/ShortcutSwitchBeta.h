@@ -40,5 +40,6 @@ protected:
 
 private:
     void StartWarmUp();
+    static Task WarmUpWithTip(class DataManager* store);
     static inline std::optional<bool> _isBetatester;
 };
