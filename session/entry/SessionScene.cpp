@@ -1,8 +1,8 @@
 #include "session/entry/SessionScene.h"
 
-#include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
+#include "session/entry/DataManagerSessionEntryStore.h"
 #include "session/entry/TrainingSceneMode.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExecuteProtocol.h"
@@ -39,13 +39,13 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     // Inactive until the entry picks: built here, before the scene's first frame starts them.
     QObject* exercise = training.protocol ? training.protocol->Host() : nullptr;
     if (exercise) Engine::SetActive(exercise, false);
-    if (training.tweaker && data && data->TrainingSceneType == TrainingSceneType::AnaglyphSettings)
+    if (training.tweaker && store->TrainingSceneType() == TrainingSceneType::AnaglyphSettings)
         Engine::SetActive(training.tweaker->view._overlay, false);
     parts.loader = BuildLoader(scene.View());
 
     auto* host = new EngineObject(QStringLiteral("TrainingSceneMode"), scene.Root());
     auto* entry = Engine::AddComponent<TrainingSceneMode>(host);
-    entry->data = data;
+    if (data) entry->store = std::make_shared<DataManagerSessionEntryStore>(data);
     entry->_exercise = exercise;
     entry->renderCamera = training.display;
     if (training.tweaker) entry->_anaglyphTweaker = training.tweaker->view._overlay.data();

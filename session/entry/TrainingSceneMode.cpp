@@ -1,15 +1,12 @@
 #include "session/entry/TrainingSceneMode.h"
 
-#include "core/data/DataManager.h"
-#include "core/edit/DataEditManager.h"
-#include "core/edit/WriteCall.h"
-#include "core/session/TrainingLaunch.h"
 #include "core/tours/TourTriggers.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/WhileAlive.h"
 #include "session/entry/DemoPopups.h"
+#include "session/entry/SessionEntryStore.h"
 #include "training/controller/SessionPopups.h"
 #include "training/display/SwitchRenderCamera.h"
 
@@ -22,21 +19,15 @@ void Activate(QObject* object, bool active = true)
 {
     if (object) Engine::SetActive(object, active);
 }
-
-bool IsAssessment(const DataManager& data)
-{
-    const auto& next = data.NextSessionInfo;
-    return next && next->Data && next->Data->CurrentProgramInfo && next->Data->CurrentProgramInfo->IsAssessment;
-}
 }
 
 void TrainingSceneMode::Start()
 {
-    if (!data) {
+    if (!store) {
         qWarning("The training scene has no data store: nothing is started");
         return;
     }
-    Enter(data->TrainingSceneType);
+    Enter(store->LaunchMode());
 }
 
 void TrainingSceneMode::Enter(TrainingSceneType mode)
@@ -74,19 +65,16 @@ void TrainingSceneMode::OnRenderOptionSelected(int index)
     selectedRenderIndex = index;
     const RenderingMode mode = RenderingModes::FromSetupIndex(index);
     // Written here as well: the switch writes nothing when the mode is already current.
-    if (data) data->ConfigData.RenderingMode = RenderingModes::ConfigText(mode);
+    if (store) store->SetRenderingMode(RenderingModes::ConfigText(mode));
     if (renderCamera) renderCamera->SwitchCameraMode(mode);
 }
 
 void TrainingSceneMode::OnSetUpClosed(bool)
 {
-    if (!data) return;
-    if (data->AllUserInfo && data->AllUserInfo->Data) data->AllUserInfo->Data->AnaglyphPreset = DefaultAnaglyphPreset;
-    // On the write hub: the reload below ends this scene's tasks, not the hub's.
-    if (DataEditManager* hub = DataEditManager::Instance())
-        WriteCall::StartOnHub(hub->EditUserAnaglyphPreset(DefaultAnaglyphPreset));
-    else qWarning("No write hub: the display preset is not saved");
-    ReloadScene(TrainingLaunch::ModeAfterSetUp(*data));
+    if (!store) return;
+    // Whatever was chosen: the choice itself went into the configuration only.
+    store->SaveAnaglyphPreset(DefaultAnaglyphPreset);
+    ReloadScene(store->ModeAfterSetUp());
 }
 
 void TrainingSceneMode::StartDemo()
@@ -94,7 +82,7 @@ void TrainingSceneMode::StartDemo()
     Activate(_loader);
     if (_postDemo) _postDemo->OnSubmit = [] { TourTriggersPort::Get().NextStep(); };
     EventSequence tour(SequenceTrigger::HowTo);
-    tour.Parameters = Json{{"name", data && IsAssessment(*data) ? "assessment" : "train"}};
+    tour.Parameters = Json{{"name", store && store->IsAssessment() ? "assessment" : "train"}};
     tour.IsBypassCount = true;
     tour.OnStart = WhileAlive(this, [this] { OnDemoStarted(); });
     tour.OnClose = WhileAlive(this, [this](bool closed) { OnDemoClosed(closed); });
@@ -124,17 +112,13 @@ void TrainingSceneMode::StartTraining()
     // Until the pre-session wizard is part of the scene, the session runs its first group's
     // first session mode.
     qWarning("The pre-session wizard is not part of the training scene yet: the first session mode starts");
-    const auto& next = data->NextSessionInfo;
-    if (next && next->Data && !next->Data->CurrentSessionGroup.empty()) {
-        const CurrentSessionGroup& group = next->Data->CurrentSessionGroup.front();
-        if (group.aVXe && !group.aVXe->empty()) data->SetUpcomingExercise(group.aVXe->front());
-    }
+    if (!store->SetUpFirstSessionMode()) qWarning("The next session has no session mode: the exercise runs as it is");
     ActivateExercise();
 }
 
 void TrainingSceneMode::StartOpenTraining()
 {
-    data->CurrentSessionID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    store->SetCurrentSessionId(QUuid::createUuid().toString(QUuid::WithoutBraces));
     Activate(_wizardsPanel, false);
     ActivateExercise();
 }
@@ -154,10 +138,8 @@ void TrainingSceneMode::StartWarmUp()
 
 void TrainingSceneMode::OnWarmUpSubmitted(int targets, float duration, float speed)
 {
-    if (!data) return;
-    data->CurrentSelectedData.iTargets = targets;
-    data->CurrentSelectedData.fTrialDuration = duration;
-    data->CurrentSelectedData.fInitial_Speed = speed;
+    if (!store) return;
+    store->SetWarmUpValues(targets, duration, speed);
     ActivateExercise();
 }
 
@@ -171,7 +153,7 @@ void TrainingSceneMode::ReloadScene(TrainingSceneType mode)
 {
     // Like every way out of the scene: a tour may have closed while the game time stood.
     Time::SetTimeScale(1);
-    if (data) data->TrainingSceneType = mode;
+    if (store) store->SetLaunchMode(mode);
     SceneManager& scenes = SceneManager::Get();
     scenes.LoadScene(scenes.ActiveSceneName());
 }

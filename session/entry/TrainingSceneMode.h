@@ -10,10 +10,10 @@
 #include <QString>
 #include <memory>
 
-class DataManager;
 class PostDemoPopup;
 class PreDemoPopup;
 class QWidget;
+class SessionEntryStore;
 class SwitchRenderCamera;
 class WarmUpPopup;
 
@@ -23,7 +23,7 @@ public:
     inline static const QString DefaultAnaglyphPreset = QStringLiteral("VXO Anaglyph");
 
     // Set by the scene; a part that is missing is logged and skipped when its mode comes.
-    QPointer<DataManager> data;
+    std::shared_ptr<SessionEntryStore> store;  // the launch mode and the hand-over fields
     QPointer<QObject> _exercise;              // the exercise object; shown, it starts its run
     QPointer<SwitchRenderCamera> renderCamera;
     QPointer<QObject> _anaglyphTweaker;       // the anaglyph settings screen

@@ -2,6 +2,7 @@
 // and what the tours' callbacks change.
 #include "core/tours/TourTriggers.h"
 #include "engine/core/EngineObject.h"
+#include "session/entry/DataManagerSessionEntryStore.h"
 #include "session/entry/DemoPopups.h"
 #include "session/entry/TrainingSceneMode.h"
 #include "tests/support/EngineFixture.h"
@@ -76,7 +77,7 @@ protected:
         data.TrainingSceneType = mode;
         auto* host = new EngineObject("Entry", root);
         auto* entry = Engine::AddComponent<TrainingSceneMode>(host);
-        entry->data = &data;
+        entry->store = std::make_shared<DataManagerSessionEntryStore>(&data);
         entry->_exercise = exercise;
         entry->renderCamera = camera;
         entry->_anaglyphTweaker = tweaker;
@@ -266,4 +267,12 @@ TEST_F(TrainingSceneModeTest, WithoutTheirScreensTheModesKeepTodaysPath)
     tours->fired.back().OnActionList.at(0)();
     EXPECT_EQ(tours->nextSteps, 1) << "the demo's action step goes on";
     EXPECT_GE(log.Lines().size(), 3);
+
+    data.NextSessionInfo.reset();
+    data.SelectedVXeInstance.clear();
+    Engine::SetActive(exercise, false);
+    Enter(TrainingSceneType::Training);
+    EXPECT_TRUE(Engine::ActiveSelf(exercise)) << "without a next session the exercise runs as it is";
+    EXPECT_TRUE(data.SelectedVXeInstance.isEmpty());
+    EXPECT_FALSE(log.Lines().filter("no session mode").isEmpty());
 }
