@@ -47,7 +47,11 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
         "folder, so this one runs beside a client on another folder (tests, screenshots).",
         "dir");
     QCommandLineOption reset("reset-password", "Ask for a password reset for EMAIL at start-up (try-out).", "email");
-    parser.addOptions({environment, remote, screenshot, frames, login, signOut, dataFolder, reset});
+    QCommandLineOption play("play-session",
+                            "Start the session from the trainee dashboard, answer every trial with the pointer and "
+                            "save --screenshot at the results, or at the failed-submission popup, then keep the "
+                            "session and sign out (try-out).");
+    parser.addOptions({environment, remote, screenshot, frames, login, signOut, dataFolder, reset, play});
     parser.addPositionalArgument("link", "A sign-in link (vxo:...) to open; a running client takes it over.", "[link]");
 
     CommandLineParse result;
@@ -88,6 +92,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
         return fail(QString("--frames takes a whole number of at least 1, not \"%1\"").arg(parser.value(frames)));
     cl.screenshotFrames = *frameCount;
     cl.autoLogin = parser.value(login);
+    cl.playSession = parser.isSet(play);
     if (parser.isSet(login) && !cl.autoLogin.contains(':')) return fail("--login takes USER:PASSWORD");
     if (parser.isSet(signOut)) {
         const auto after = WholeNumber(parser.value(signOut), 0);

@@ -14,6 +14,7 @@ struct CommandLine {
     int signOutAfterFrames = 0;  // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
     QString resetPasswordEmail;  // --reset-password EMAIL: ask for a password reset at start (try-out)
     QString link;                // a sign-in link (vxo:...) the desktop opened the client with
+    bool playSession = false;    // --play-session: play the trainee's session, save --screenshot at its end (try-out)
     QString dataFolder;          // --data-folder DIR: a data folder of its own, so a client of its own
 };
 

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/Screenshot.h"
 #include "app/TryOut.h"
+#include "app/TryOutSession.h"
 #include "core/data/DataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FrameDriver.h"
@@ -85,7 +86,9 @@ int main(int argc, char** argv)
     InstallTryOut(commandLine->autoLogin, commandLine->signOutAfterFrames, commandLine->resetPasswordEmail);
     SetupDataStore(*commandLine);
     FrameDriver::Get().Start();  // at the screen's refresh rate
-    if (!commandLine->screenshotPath.isEmpty())
+    if (commandLine->playSession)
+        InstallSessionTryOut(window.get(), commandLine->screenshotPath, commandLine->screenshotFrames);
+    else if (!commandLine->screenshotPath.isEmpty())
         ScheduleScreenshot(window.get(), commandLine->screenshotPath, commandLine->screenshotFrames);
 
     const int result = app.exec();

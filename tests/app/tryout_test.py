@@ -4,6 +4,7 @@ command line, the real client signing in on it and taking a screenshot, the clie
 
 Usage: tryout_test.py FAKESERVICE VXOCLIENT SCREENSHOT_DIR [unittest args].
 """
+import json
 import os
 import pathlib
 import re
@@ -17,7 +18,9 @@ FAKE, CLIENT, SHOTS = (pathlib.Path(a) for a in sys.argv[1:4])
 del sys.argv[1:4]
 
 
-class TryOut(unittest.TestCase):
+class ClientRun(unittest.TestCase):
+    """The fake service and the client run as processes, on a home folder of the test's own."""
+
     def setUp(self):
         self.home = pathlib.Path(tempfile.mkdtemp(prefix="vxo-tryout-"))
         self.addCleanup(shutil.rmtree, self.home, True)
@@ -28,17 +31,29 @@ class TryOut(unittest.TestCase):
         for fault in faults:
             args += ["--fault", fault]
         fake = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        self.addCleanup(fake.wait, 10)
-        self.addCleanup(fake.terminate)
+        self.addCleanup(self.stop_fake, fake)
         line = fake.stdout.readline()
         match = re.search(r"listening on (http://127\.0\.0\.1:\d+)", line)
         self.assertIsNotNone(match, line)
+        self.fake = fake
         return match.group(1)
 
-    def sign_in(self, url, shot, user="alex.trainee:trainee-demo", frames=300, extra=()):
+    # Stops the fake service; returns the requests it received ("VERB PATH"), in arrival order.
+    def stop_fake(self, fake=None):
+        fake = fake or self.fake
+        if fake.stdout.closed:
+            return []
+        if fake.poll() is None:
+            fake.terminate()
+        rest, _ = fake.communicate(timeout=10)
+        return [line[len("received "):] for line in rest.splitlines() if line.startswith("received ")]
+
+    def sign_in(self, url, shot, user="alex.trainee:trainee-demo", frames=300, extra=(), platform=None):
         env = dict(os.environ, HOME=str(self.home), XDG_DATA_HOME=str(self.home / "data"),
                    XDG_CONFIG_HOME=str(self.home / "config"), VXO_LOCAL_URL=url)
         env.setdefault("QT_QPA_PLATFORM", "offscreen")
+        if platform:
+            env["QT_QPA_PLATFORM"] = platform
         env.pop("QT_LOGGING_RULES", None)
         result = subprocess.run([str(CLIENT), "--environment", "Local", "--login", user,
                                  "--screenshot", str(SHOTS / shot), "--frames", str(frames), *extra],
@@ -47,6 +62,8 @@ class TryOut(unittest.TestCase):
         self.assertTrue((SHOTS / shot).exists())
         return result.stderr
 
+
+class TryOut(ClientRun):
     def test_a_failed_read_during_the_sign_in_is_logged_and_the_dashboard_still_shows(self):
         url = self.start_fake("GET /api/Account/GetUserInfo=status:500")
         log = self.sign_in(url, "tryout-failed-read.png")
@@ -84,6 +101,62 @@ class TryOut(unittest.TestCase):
         self.assertRegex(log, r"Request \[Account/GetUserInfo\]: GET \(\d+ms\)")
         for line in log.splitlines():
             self.assertNotIn("@", line)
+
+
+class SessionTryOut(ClientRun):
+    """A session played through by the client's --play-session, in a real X window: the training
+    scene draws with OpenGL (xvfb-run with Mesa)."""
+
+    # The demo trainee's program session, cut to two trials of two seconds so that the try-out
+    # plays it through in seconds.
+    def short_session(self):
+        mode = {"Instance": "vxe-core-2", "VXeTemplate": "Core", "sTitle": "Core tracking", "iObjects": 6,
+                "iTargets": 2, "iTrials": 2, "fTrialDuration": 2, "fIndexDuration": 1, "fAnswerDuration": 20,
+                "iCorePlusTrial": 0, "fCorePlusDuration": 0, "fSpeedOverride": 0, "fInitial_Speed": 1.0,
+                "sTrialMode": "Adaptive", "sPlayMode": "Full", "BlueTargets": "", "sEADId": "",
+                "bDynamic": False, "bOpticFlow": False, "fOpticFlowSpeed": 0, "bHighlight": True}
+        reply = {"Result": "Success", "Message": "", "Data": {
+            "CurrentProgramInfo": {"sCurrentVXP": "vxp-foundations", "sCurrentVXPPh": "ph-1",
+                                   "sCurrentVXSG": "sg-2", "iNTarg": 2, "fNThreshold": 1.0, "iNsecs": 2,
+                                   "fCurrentBaseline": 1.0, "sEADId": "", "IsAssessment": False},
+            "CurrentSessionGroup": [{"sVXPPh": "ph-1", "sEADId": "", "aVXe": [mode]}],
+            "TimeUntilNextSession": 0}}
+        path = self.home / "short-session.json"
+        path.write_text(json.dumps(reply))
+        return f"GET /api/Account/GetCurrentUserProgram=body:{path}"
+
+    def play_session(self, url, shot):
+        if not os.environ.get("DISPLAY"):
+            self.skipTest("no X display for the training scene (run under xvfb-run)")
+        return self.sign_in(url, shot, frames=30, extra=("--play-session",), platform="xcb")
+
+    def kept_session_files(self):
+        return list(self.home.rglob("LocalSessionData.txt"))
+
+    def test_a_trainee_plays_a_session_by_pointer_and_it_is_sent_once(self):
+        url = self.start_fake(self.short_session())
+        log = self.play_session(url, "tryout-session-results.png")
+        self.assertIn("--play-session: the session is sent", log)
+        self.assertRegex(log, r"Reply \[enduser/SetUserVXoResults\]: 200")
+        received = self.stop_fake()
+        self.assertEqual(received.count("POST /api/enduser/SetUserVXoResults"), 1, received)
+        self.assertLess(received.index("POST /api/enduser/SetUserVXoInProgress"),
+                        received.index("POST /api/enduser/SetUserVXoResults"))
+        self.assertEqual(self.kept_session_files(), [])
+
+    def test_a_session_the_service_refuses_is_kept_and_goes_up_at_the_next_sign_in(self):
+        url = self.start_fake(self.short_session(), "POST /api/enduser/SetUserVXoResults=status:500")
+        log = self.play_session(url, "tryout-session-not-sent.png")
+        self.assertIn("Response Error [enduser/SetUserVXoResults]: (500)", log)
+        self.assertIn("--play-session: signed out with the session kept on this device", log)
+        self.assertEqual(len(self.kept_session_files()), 1, log[-3000:])
+        self.assertEqual(self.stop_fake().count("POST /api/enduser/SetUserVXoResults"), 1)
+
+        url = self.start_fake()
+        log = self.sign_in(url, "tryout-kept-session-sent.png")
+        self.assertRegex(log, r"Reply \[EndUser/SetUserVXoSessionEncrypted\]: 200")
+        self.assertEqual(self.stop_fake().count("POST /api/EndUser/SetUserVXoSessionEncrypted"), 1)
+        self.assertEqual(self.kept_session_files(), [])
 
 
 if __name__ == "__main__":

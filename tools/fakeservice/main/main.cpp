@@ -134,5 +134,10 @@ int main(int argc, char** argv)
     sigwait(&stopSignals, &received);
     std::printf("fakeservice stopping (%s)\n", strsignal(received));
     service.Stop();
+    // What it was asked, in arrival order (paths only: queries and bodies may hold personal data),
+    // so that a try-out can tell what reached the service.
+    for (const RecordedRequest& request : service.Log().All())
+        std::printf("received %s %s\n", request.verb.c_str(), request.path.c_str());
+    std::fflush(stdout);
     return 0;
 }

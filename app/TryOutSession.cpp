@@ -1,0 +1,156 @@
+#include "app/TryOutSession.h"
+
+#include "core/SceneNames.h"
+#include "engine/core/FrameDriver.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/ArenaRenderer.h"
+#include "engine/widgets/Button.h"
+#include "training/controller/ExecuteProtocol.h"
+#include "training/states/IProtocolTrialStates.h"
+#include "training/submission/PopupHandleFailedSessionSubmit.h"
+#include "training/view/ArenaPresenter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWindow>
+#include <algorithm>
+#include <memory>
+
+namespace {
+constexpr int FramesBetweenActions = 6;  // the program sees each press in a frame of its own
+constexpr int SettleActions = 20;        // steps of waiting before the end is saved
+
+void SendKeyEvent(QWidget* window, QEvent::Type type, Qt::Key key)
+{
+    const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(window->windowHandle(), &event);
+}
+
+// A press where the pointer is: the move, then the button down and up at once (a click).
+void SendClick(QWidget* window, QPointF at)
+{
+    const QPointF global = window->mapToGlobal(at);
+    QMouseEvent move(QEvent::MouseMove, at, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &move);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &release);
+}
+
+bool ClickButton(QWidget* window, const QString& name)
+{
+    auto* button = window->findChild<Button*>(name);
+    if (!button || !button->isVisible() || !button->IsInteractable()) return false;
+    SendClick(window, button->mapTo(window, QPointF(button->rect().center())));
+    return true;
+}
+
+class SessionPlayer {
+public:
+    SessionPlayer(QWidget* window, QString shot, int frames) : _window(window), _shot(std::move(shot)), _frames(frames)
+    {}
+
+    void OnFrame()
+    {
+        if (!_window) return;
+        if (_quitIn > 0) {
+            if (--_quitIn == 0) QApplication::quit();
+            return;
+        }
+        if (_heldKey != Qt::Key_unknown && _sinceAction >= 2) {  // a key is held for a few frames, as by a person
+            SendKeyEvent(_window, QEvent::KeyRelease, _heldKey);
+            _heldKey = Qt::Key_unknown;
+        }
+        if (++_sinceAction < FramesBetweenActions) return;
+        const QString scene = SceneManager::Get().ActiveSceneName();
+        if (scene == SceneNames::EndUserDashboard && !_started) {
+            if (ClickButton(_window, QStringLiteral("StartSessionButton"))) Acted(), _started = true;
+        } else if (scene == SceneNames::Training) {
+            PlayTraining();
+        } else if (scene == SceneNames::Login && _kept) {
+            qInfo("--play-session: signed out with the session kept on this device");
+            _quitIn = _frames;
+        }
+    }
+
+private:
+    void Acted() { _sinceAction = 0; }
+    void PressKey(Qt::Key key)
+    {
+        if (_heldKey != Qt::Key_unknown) return;
+        SendKeyEvent(_window, QEvent::KeyPress, key);
+        _heldKey = key;
+        Acted();
+    }
+    void PlayTraining()
+    {
+        auto* popup = SceneManager::Get().FindFirst<PopupHandleFailedSessionSubmit>();
+        if (popup && popup->IsOpen()) {
+            if (_kept) return;
+            if (++_settled < SettleActions) return Acted();  // the popup has faded in
+            if (!_saved) qInfo("--play-session: the session could not be sent; keeping it and signing out");
+            Save();
+            _kept = ClickButton(_window, QStringLiteral("CacheSessionButton"));
+            return Acted();
+        }
+        auto* results = _window->findChild<QWidget*>(QStringLiteral("ResultsStep"));
+        if (results && results->isVisible()) {
+            auto* carryOn = results->findChild<Button*>(QStringLiteral("ContinueButton"));
+            if (carryOn && carryOn->IsInteractable() && !_kept) {
+                if (++_settled < SettleActions) return Acted();  // the gauges have filled
+                Save();
+                qInfo("--play-session: the session is sent");
+                _quitIn = _frames;
+            }
+            return;
+        }
+        auto* protocol = SceneManager::Get().FindFirst<ExecuteProtocol>();
+        auto* presenter = SceneManager::Get().FindFirst<ArenaPresenter>();
+        if (!protocol || !presenter) return;
+        if (protocol->IsSpinningCubeActive()) {
+            return PressKey(Qt::Key_Space);
+        }
+        IProtocolTrialStates* state = protocol->CurrentState();
+        if (!state || state->Name() != QLatin1String("TrialAnswerState")) return;
+        const std::vector<int>& chosen = protocol->UserTargetChoicesList;
+        for (int target : protocol->SelectedTargetsList()) {
+            if (std::find(chosen.begin(), chosen.end(), target) != chosen.end()) continue;
+            QWidget* view = presenter->View() ? presenter->View()->Widget() : nullptr;
+            const ArenaFrame frame = presenter->BuildFrame();
+            if (!view || target < 0 || std::size_t(target) >= frame.spheres.size()) return;
+            const QPointF at =
+                ArenaRenderer::Project(frame, frame.camera, frame.spheres[std::size_t(target)].centre, view->size());
+            SendClick(_window, view->mapTo(_window, at));
+            return Acted();
+        }
+        PressKey(Qt::Key_Return);
+    }
+    void Save()
+    {
+        if (_shot.isEmpty() || _saved) return;
+        _saved = true;
+        const bool saved = _window->grab().save(_shot);
+        qInfo("Screenshot %s: %s", saved ? "saved" : "NOT saved", qPrintable(_shot));
+    }
+
+    QPointer<QWidget> _window;
+    QString _shot;
+    int _frames = 1;
+    int _sinceAction = 0;
+    int _quitIn = 0;
+    int _settled = 0;
+    Qt::Key _heldKey = Qt::Key_unknown;
+    bool _started = false, _kept = false, _saved = false;
+};
+}
+
+void InstallSessionTryOut(QWidget* window, const QString& screenshotPath, int frames)
+{
+    auto player = std::make_shared<SessionPlayer>(window, screenshotPath, frames);
+    FrameDriver::Get().AddBusyCheck([] { return true; });  // frames keep coming while it plays
+    QObject::connect(&FrameDriver::Get(), &FrameDriver::FrameEnded, qApp, [player] { player->OnFrame(); });
+}
