@@ -12,7 +12,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/Task.h"
 #include "records/AuthData.h"
-#include "records/CapturedData.h"
+#include "records/CapturedDataHandle.h"
 #include "records/ConfigData.h"
 #include "records/DashboardRecords.h"
 #include "records/EAD.h"
@@ -111,7 +111,7 @@ public:
 
     // Hand-over to the training scene.
     ::TrainingSceneType TrainingSceneType = ::TrainingSceneType::InitialSetup;
-    std::optional<CapturedData> Captured_Data;
+    CapturedDataHandle Captured_Data;  // a handle on the running session's record (its recorder owns it)
     QString SelectedVXeInstance;
     std::optional<EAD> ChosenExerciseEAD;
     std::optional<GetOrgProgramsResponseEAD> EADPreview;

@@ -108,6 +108,13 @@ std::vector<std::vector<float>> DataManagerTrainingStore::DynamicSequences() con
     return sequences;
 }
 
+void DataManagerTrainingStore::HoldSessionRecord(std::shared_ptr<CapturedData> record)
+{
+    DataManager* d = Store();
+    if (!d) return TrainingDataStore::HoldSessionRecord(std::move(record));
+    if (record) d->Captured_Data.Hold(std::move(record));
+}
+
 CapturedData& DataManagerTrainingStore::Captured_Data()
 {
     DataManager* d = Store();

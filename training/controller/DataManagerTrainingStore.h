@@ -26,6 +26,7 @@ public:
     QString SelectedVXeInstance() const override;
     QString RenderingMode() const override;
     std::vector<std::vector<float>> DynamicSequences() const override;
+    void HoldSessionRecord(std::shared_ptr<CapturedData> record) override;
     // The store has none until the login scene first loads; one is made on first use.
     CapturedData& Captured_Data() override;
 

@@ -174,10 +174,17 @@ void ExecuteProtocol::CreateAlgorithms(const QString& trialMode)
     _algorithm = ExerciseAlgorithmSetup::CreateAlgorithms(trialMode, _speed);
 }
 
+void ExecuteProtocol::StartRecord()
+{
+    _dataToRecord = std::make_unique<RecordedData>();
+    if (_ports.recorder) _dataToRecord->UseSession(_ports.recorder->NewSessionRecord());
+    _ports.dataStore->HoldSessionRecord(_dataToRecord->Session);
+}
+
 void ExecuteProtocol::ResetSession(bool isFullReset)
 {
     const TrainingSceneType mode = LaunchMode();
-    if (isFullReset) _dataToRecord = std::make_unique<RecordedData>();
+    if (isFullReset) StartRecord();
     else _dataToRecord->CorrectSelectionList = std::make_shared<std::vector<int>>();
     SetData();
     if (IsTraining(mode)) RecordInitialData();

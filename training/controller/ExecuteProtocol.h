@@ -66,6 +66,9 @@ public:
 
     void ResetSession(bool isFullReset);
     void SetData();
+    // A new session record: the recorder's when the scene has one, else this controller's; the
+    // data store holds a handle on it. Each trial is written into it once.
+    void StartRecord();
     void RecordInitialData();
     void StartExercise();
     void CheckAnswer();

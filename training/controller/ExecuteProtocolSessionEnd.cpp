@@ -81,7 +81,7 @@ void ExecuteProtocol::EndSession()
     } else if (_algorithm) {
         score = _algorithm->CalculateScore();
     }
-    const auto& sessions = _ports.dataStore->Captured_Data().Sessions;
+    const auto& sessions = *r.recordedTrialsList;
     const auto norm = CalculateNormalizedScores(score, sessions.empty() ? _numberOfTargets : sessions.front().iTargets);
     if (_playMode == QLatin1String("Full")) {
         const CurrentExerciseData e = _ports.dataStore->CurrentSelectedData();
@@ -113,7 +113,6 @@ void ExecuteProtocol::EndSession()
             r.sVXe = JoinWithoutTrailingCommas(modes);
         }
         r.SubmitTrial();
-        _ports.dataStore->Captured_Data().Sessions = *r.recordedTrialsList;
         if (_ports.recorder) _ports.recorder->SaveTrialData(r);
     }
     float base = norm[3];
@@ -206,12 +205,8 @@ void ExecuteProtocol::HandleAssessment(float runningSpeed)
     Time::SetTimeScale(0);
     if (hasOption) _ports.dataStore->SetUpcomingExercise(group.aVXe->front());
     const float phaseScore = _algorithm ? _algorithm->CalculateScore() : _speed;
-    // Written into the shared trial list too: the captured data is copied from it again at
-    // the next recorded trial.
     auto& trials = *_dataToRecord->recordedTrialsList;
     if (!trials.empty()) trials.back().fScore = phaseScore;
-    auto& sessions = _ports.dataStore->Captured_Data().Sessions;
-    if (!sessions.empty()) sessions.back().fScore = phaseScore;
     CurrentExerciseData e = _ports.dataStore->CurrentSelectedData();
     e.iTargets = _numberOfTargets;
     e.fInitial_Speed = _numberOfTargets == 1 ? phaseScore : (phaseScore + r) * 0.5f;

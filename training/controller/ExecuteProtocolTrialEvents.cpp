@@ -254,10 +254,7 @@ void ExecuteProtocol::OnCorrectionStateExitListner()
         return;
     }
     const bool record = IsStaminaMode ? StaminaCurrentLives >= 0 : _currentTrialNum <= _numberOfTrials;
-    if (record) {
-        _dataToRecord->SubmitTrial();
-        _ports.dataStore->Captured_Data().Sessions = *_dataToRecord->recordedTrialsList;
-    }
+    if (record) _dataToRecord->SubmitTrial();
     _totalTargetsToSelect += _numberOfTargets;
     _totalTargetsCorrectlySelected += _targetsCorrectlySelected;
     if (IsAssessment || IsOverload) {
@@ -271,18 +268,12 @@ void ExecuteProtocol::OnCorrectionStateExitListner()
         }
         _ports.hud->SetTargetCountText(
             QStringLiteral("%1/%2   Targets").arg(_totalTargetsCorrectlySelected).arg(_totalTargetsToSelect));
-        // The record just made lives in the shared trial list, from which the final
-        // captured data, the submission and the CSV are copied: write it there, then
-        // into the captured data's copy.
+        // Into the trial just recorded, in the one session record the store and the
+        // submission read.
         auto& trials = *_dataToRecord->recordedTrialsList;
         if (record && !trials.empty()) {
             trials.back().fOverloadScore = score;
             trials.back().fRunningSpeedThreshold = running;
-        }
-        auto& sessions = _ports.dataStore->Captured_Data().Sessions;
-        if (record && !sessions.empty()) {
-            sessions.back().fOverloadScore = score;
-            sessions.back().fRunningSpeedThreshold = running;
         }
         if (IsAssessment) {
             HandleAssessment(running);

@@ -1,5 +1,5 @@
 #pragma once
-// What the session controller reads from (and the one thing it writes to) the data store.
+// What the session controller reads from the data store, and the session record it hands it.
 // DataManagerTrainingStore connects it to DataManager; the defaults describe a store with
 // nothing in it.
 #include "records/CapturedData.h"
@@ -7,6 +7,7 @@
 #include "records/TrainingSceneType.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,15 @@ public:
     virtual QString SelectedVXeInstance() const { return {}; }
     virtual QString RenderingMode() const { return QStringLiteral("2D"); }
     virtual std::vector<std::vector<float>> DynamicSequences() const { return {}; }
-    virtual CapturedData& Captured_Data() { return _captured; }
+    // The store holds a handle on the session record the controller writes its trials into
+    // (none: the store keeps the one it has).
+    virtual void HoldSessionRecord(std::shared_ptr<CapturedData> record)
+    {
+        if (record) _captured = std::move(record);
+    }
+    // The record the store holds.
+    virtual CapturedData& Captured_Data() { return *_captured; }
 
 private:
-    CapturedData _captured;
+    std::shared_ptr<CapturedData> _captured = std::make_shared<CapturedData>();
 };

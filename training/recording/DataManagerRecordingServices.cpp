@@ -56,11 +56,9 @@ float DataManagerRecordingServices::ExerciseStartSpeed() const
     return _store ? ::ExerciseStartSpeed(_store->CurrentSelectedData) : 0.0f;
 }
 
-CapturedData& DataManagerRecordingServices::Captured_Data()
+void DataManagerRecordingServices::HoldSessionRecord(std::shared_ptr<CapturedData> record)
 {
-    if (!_store) return _orphanCaptured;
-    if (!_store->Captured_Data) _store->Captured_Data.emplace();
-    return *_store->Captured_Data;
+    if (_store && record) _store->Captured_Data.Hold(std::move(record));
 }
 
 QString DataManagerRecordingServices::UserId() const

@@ -32,8 +32,7 @@ public:
     QString CurrentVXPPh() const override;
     QString CurrentVXSG() const override;
     float ExerciseStartSpeed() const override;
-    // The store has none until the login scene first loads; one is made on first use.
-    CapturedData& Captured_Data() override;
+    void HoldSessionRecord(std::shared_ptr<CapturedData> record) override;
     QString UserId() const override;
     QString OrgId() const override;
 
@@ -48,5 +47,4 @@ public:
 private:
     QPointer<DataManager> _store;
     QPointer<Behaviour> _owner;
-    CapturedData _orphanCaptured;  // answers once the store is gone, so no caller holds a dangling record
 };

@@ -14,6 +14,13 @@ void RecordedData::SubmitTrial()
     ResetTrialData();
 }
 
+void RecordedData::UseSession(std::shared_ptr<CapturedData> session)
+{
+    if (!session) return;
+    Session = std::move(session);
+    recordedTrialsList = std::shared_ptr<std::vector<TrialData>>(Session, &Session->Sessions);
+}
+
 void RecordedData::SetTrialData(TrialData& d) const
 {
     d.SessionID = Text(SessionID);

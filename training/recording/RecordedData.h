@@ -1,7 +1,9 @@
 #pragma once
 // The in-memory record of a running session: header and current-trial values, the trials
-// recorded so far, and the wizards' answers. Plain values; the trial list and the correct
-// choices are shared with the recording component and the overload score.
+// recorded so far, and the wizards' answers. Plain values; the session record (the trial
+// list) and the correct choices are shared with the recording component, the data store and
+// the overload score.
+#include "records/CapturedData.h"
 #include "records/EADAnswer.h"
 #include "records/EADResults.h"
 #include "records/TrialData.h"
@@ -61,7 +63,12 @@ public:
     float fFeedbackTime = 0;
     QString Pauses = QStringLiteral("");
 
-    std::shared_ptr<std::vector<TrialData>> recordedTrialsList = std::make_shared<std::vector<TrialData>>();
+    // The session record: the trials recorded so far and the session values, as the submission
+    // sends them. One per run: the recording component owns it from the first trial to the
+    // submission, the controller writes each trial into it once, the data store holds a handle.
+    std::shared_ptr<CapturedData> Session = std::make_shared<CapturedData>();
+    // The record's trial list; it keeps the record alive.
+    std::shared_ptr<std::vector<TrialData>> recordedTrialsList{Session, &Session->Sessions};
     std::shared_ptr<std::vector<int>> CorrectSelectionList = std::make_shared<std::vector<int>>();
 
     std::optional<EADResults> ProgramEADResults;
@@ -76,6 +83,8 @@ public:
     // Records the current trial: its correct choices, a TrialData appended to the list,
     // then the per-trial values cleared.
     void SubmitTrial();
+    // Records into `session` from now on (none: keeps the record it has).
+    void UseSession(std::shared_ptr<CapturedData> session);
     // Copies the shared values; fInitialSpeed, sComment, sDualTask, fIndexTime and
     // fFeedbackTime of the record are left alone.
     void SetTrialData(TrialData& data) const;

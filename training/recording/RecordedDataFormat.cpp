@@ -85,17 +85,29 @@ void RecordedDataFormat::FormatAnswerTexts(RecordedData& d)
     }
 }
 
-CapturedData RecordedDataFormat::FormatCapturedData(const RecordedData& d)
+namespace {
+void WriteSessionValues(const RecordedData& d, CapturedData& c)
 {
-    CapturedData c;
     // Texts the store never had still go out as "" (a null would be written as null).
     c.VXeTemplate = d.VXeTemplate.isNull() ? QStringLiteral("") : d.VXeTemplate;
-    if (d.recordedTrialsList) c.Sessions = *d.recordedTrialsList;
     c.fInitialSpeed = d.fInitialSpeed;
     c.fTotalTime = d.fTotalTime;
     c.fIndexTime = d.fIndexTime;
     c.fFeedbackTime = d.fFeedbackTime;
     c.Pauses = d.Pauses.isNull() ? QStringLiteral("") : d.Pauses;
+}
+}
+
+void RecordedDataFormat::CompleteSessionRecord(RecordedData& d)
+{
+    if (d.Session) WriteSessionValues(d, *d.Session);
+}
+
+CapturedData RecordedDataFormat::FormatCapturedData(const RecordedData& d)
+{
+    CapturedData c;
+    if (d.recordedTrialsList) c.Sessions = *d.recordedTrialsList;
+    WriteSessionValues(d, c);
     return c;
 }
 

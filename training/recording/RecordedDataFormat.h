@@ -19,6 +19,9 @@ public:
     static QString FormatVXTAAnswers(const std::vector<VXTAAnswer>& answers);
     // Fills Answers (and VXTA at the exercise level) of each questionnaire level present.
     static void FormatAnswerTexts(RecordedData& data);
+    // Writes the session values into the session record itself; its trials stay as written.
+    static void CompleteSessionRecord(RecordedData& data);
+    // A copy of the session record with the session values written in.
     static CapturedData FormatCapturedData(const RecordedData& data);
     // Header, one line per trial, and the "Results" line last without a line end.
     static QString GetSessionDataCSV(const std::vector<TrialData>& sessions);

@@ -40,11 +40,18 @@ void RecordedDataManager::SubmitVXoSessionInProgress(const RecordedData& data)
     services->PostSessionInProgress(notice);
 }
 
+std::shared_ptr<CapturedData> RecordedDataManager::NewSessionRecord()
+{
+    auto record = std::make_shared<CapturedData>();
+    _recordedData->UseSession(record);
+    return record;
+}
+
 void RecordedDataManager::SaveTrialData(const RecordedData& data)
 {
     RecordedData& r = *_recordedData;
     r.VXeTemplate = data.VXeTemplate;
-    r.recordedTrialsList = data.recordedTrialsList;  // the same list, not a copy
+    r.UseSession(data.Session);  // the same record, not a copy
     r.fInitialSpeed = data.fInitialSpeed;
     r.fTotalTime = data.fTotalTime;
     r.fFeedbackTime = data.fFeedbackTime;
@@ -156,8 +163,8 @@ void RecordedDataManager::FormatResults()
 
 void RecordedDataManager::FormatCapturedData()
 {
-    if (RecordingServices* services = Services())
-        services->Captured_Data() = RecordedDataFormat::FormatCapturedData(*_recordedData);
+    RecordedDataFormat::CompleteSessionRecord(*_recordedData);
+    if (RecordingServices* services = Services()) services->HoldSessionRecord(_recordedData->Session);
 }
 
 void RecordedDataManager::SubmitRecordedData(std::function<void(bool)> done)
@@ -169,7 +176,7 @@ void RecordedDataManager::SubmitRecordedData(std::function<void(bool)> done)
         return;
     }
     const RecordedData& r = *_recordedData;
-    services->SaveCapturedData(services->Captured_Data(), r.ProgramEADResults, r.PhaseEADResults, r.ExerciseEADResults,
+    services->SaveCapturedData(*r.Session, r.ProgramEADResults, r.PhaseEADResults, r.ExerciseEADResults,
                                std::move(done));
 }
 
@@ -182,7 +189,7 @@ void RecordedDataManager::CacheSession(std::function<void()> done, std::function
         LocalSessionData session;
         session.UserId = services->UserId();
         session.OrgId = services->OrgId();
-        session.CapturedData = services->Captured_Data();
+        session.CapturedData = *r.Session;
         session.ProgramEAD = r.ProgramEADResults;
         session.PhaseEAD = r.PhaseEADResults;
         session.ExerciseEAD = r.ExerciseEADResults;
@@ -195,7 +202,5 @@ void RecordedDataManager::CacheSession(std::function<void()> done, std::function
 QString RecordedDataManager::GetSessionDataCSV()
 {
     FormatResults();
-    RecordingServices* services = Services();
-    return RecordedDataFormat::GetSessionDataCSV(services ? services->Captured_Data().Sessions
-                                                          : std::vector<TrialData>{});
+    return RecordedDataFormat::GetSessionDataCSV(_recordedData->Session->Sessions);
 }

@@ -19,8 +19,13 @@ public:
     // Tests and special scenes pass their own; otherwise the data store is taken at start.
     void SetServices(std::shared_ptr<RecordingServices> services) { _dataManager = std::move(services); }
     RecordedData& Recorded() { return *_recordedData; }
+    // Starts the record of a new run, owned here up to its submission: the controller writes
+    // its trials into it, the data store holds a handle on it. The wizards' answers stay.
+    std::shared_ptr<CapturedData> NewSessionRecord();
 
     void SubmitVXoSessionInProgress(const RecordedData& data);
+    // The session values of the controller's record; its session record becomes this one's
+    // (already so when the controller records into NewSessionRecord's).
     void SaveTrialData(const RecordedData& data);
     void SaveEADInfo(EADType level, const QString& instance, const QString& title, const QDateTime& date,
                      const QString& trialId, int dataType, const QString& chosenVXe);

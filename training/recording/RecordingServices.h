@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class RecordingServices {
@@ -21,7 +22,9 @@ public:
     virtual QString CurrentVXSG() const = 0;
     // The exercise's speed override when above 0, else its initial speed.
     virtual float ExerciseStartSpeed() const = 0;
-    virtual CapturedData& Captured_Data() = 0;
+    // The data store holds a handle on the session record the recorder owns (the results step
+    // reads it there).
+    virtual void HoldSessionRecord(std::shared_ptr<CapturedData> record) = 0;
     virtual QString UserId() const = 0;
     virtual QString OrgId() const = 0;
 

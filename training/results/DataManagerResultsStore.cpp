@@ -36,5 +36,5 @@ float DataManagerResultsStore::InitialBaseline() const
 std::optional<CapturedData> DataManagerResultsStore::RecordedSession() const
 {
     const DataManager* d = DataManager::Instance();
-    return d ? d->Captured_Data : std::nullopt;
+    return d && d->Captured_Data ? std::optional<CapturedData>(*d->Captured_Data) : std::nullopt;
 }

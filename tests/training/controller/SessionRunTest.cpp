@@ -305,3 +305,47 @@ INSTANTIATE_TEST_SUITE_P(Rows, PhaseTimes,
                                            PhaseTimesRow{"four_second_presentation_first_included", 4, 1.5f, 16, 6},
                                            PhaseTimesRow{"negative_means_2_5_s", -1, -3, 10, 10}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One session record from the first trial to the submission, the recorder's: the controller
+// writes each trial into it once, the data store holds a handle on it (the results step reads
+// it there) and the submission sends it; nothing copies the trials back and forth.
+TEST_F(SessionRunTest, EachTrialIsWrittenOnceIntoTheRecordersRecordWhichIsSubmitted)
+{
+    DataManager store;
+    store.TrainingSceneType = TrainingSceneType::Training;
+    store.CurrentSelectedData = AdaptiveExercise();
+    store.CurrentSessionID = "session-1";
+    store.Captured_Data = CapturedData{};  // the login scene's empty record
+    auto services = std::make_shared<FakeRecordingServices>();
+    auto* recorder = Engine::AddComponent<RecordedDataManager>(new EngineObject("Recorder", CurrentScene().Root()));
+    recorder->SetServices(services);
+    ExecuteProtocol& p = MakeProtocol(std::make_shared<DataManagerTrainingStore>(&store), recorder);
+    Step(Frame);
+    PressKey(Qt::Key_A);
+
+    const std::shared_ptr<CapturedData> record = recorder->Recorded().Session;
+    ASSERT_TRUE(record);
+    EXPECT_EQ(p.DataToRecord().Session, record) << "the controller records into the recorder's record";
+    EXPECT_EQ(store.Captured_Data.Shared(), record) << "the store holds a handle, not a copy";
+    for (std::size_t trial = 1; trial <= 3; ++trial) {
+        ASSERT_TRUE(StepUntilState("TrialAnswerState"));
+        Choose({0, 1});
+        PressKey(Qt::Key_Return);
+        ASSERT_TRUE(StepUntilState("TrialPresentationState"));
+        EXPECT_EQ(record->Sessions.size(), trial == 3 ? 4u : trial) << "written once, into the record";
+        EXPECT_EQ(&store.Captured_Data->Sessions, &record->Sessions);
+    }
+    ASSERT_EQ(Time::TimeScale(), 0.0f) << "the session has ended";
+    EXPECT_EQ(record->Sessions.back().iLastRun, 1);
+
+    const TrialData* trials = record->Sessions.data();
+    bool sent = false;
+    recorder->SubmitRecordedData([&](bool ok) { sent = ok; });
+    EXPECT_TRUE(sent);
+    ASSERT_EQ(services->submittedRecords.size(), 1u);
+    EXPECT_EQ(services->submittedRecords[0], record.get()) << "the submission sends the recorder's record";
+    EXPECT_EQ(record->Sessions.data(), trials) << "the trials are not written again on the way out";
+    EXPECT_EQ(record->Sessions.size(), 4u);
+    EXPECT_EQ(record->VXeTemplate, "Core") << "the session values are written into the record";
+    EXPECT_EQ(store.Captured_Data.Shared(), record);
+}

@@ -107,7 +107,8 @@ TEST_F(RecordedDataManagerTest, AnswersAreStoredAndFormattedIntoTheCapturedData)
     recorder.SaveTrialData(controller);
     recorder.FormatResults();
 
-    const CapturedData& c = services->captured;
+    ASSERT_TRUE(services->held);
+    const CapturedData& c = *services->held;
     EXPECT_EQ(c.Sessions.size(), 2u);
     EXPECT_EQ(c.VXeTemplate, "Core");
     EXPECT_FLOAT_EQ(c.fInitialSpeed, 1.25f);
@@ -158,7 +159,8 @@ TEST_F(RecordedDataManagerTest, SessionWithoutQuestionnairesOnlyFillsTheCaptured
     recorder.FormatResults();
     EXPECT_FALSE(recorder.Recorded().ProgramEADResults || recorder.Recorded().PhaseEADResults ||
                  recorder.Recorded().ExerciseEADResults);
-    EXPECT_EQ(services->captured.Sessions.size(), 1u);
+    ASSERT_TRUE(services->held);
+    EXPECT_EQ(services->held->Sessions.size(), 1u);
     EXPECT_EQ(recorder.GetTotalVXTAAnswers(), 0);
     EXPECT_EQ(recorder.GetCorrectVXTAAnswers(), 0);
 }
