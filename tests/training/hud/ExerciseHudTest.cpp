@@ -534,6 +534,38 @@ TEST_F(ExerciseKeysTest, SpaceAndReturnNeverQuitAnOpenTraining)
     KeysNeverQuitThroughATrial(TrainingSceneType::OpenTraining);
 }
 
+// The launch modes without an answer to give here: a warm-up (from its idle cube), the demo and
+// the set-up modes. In every phase they pass through, the keys a person presses to start or to
+// confirm (and Tab) neither open the confirmation nor leave the scene.
+TEST_F(ExerciseKeysTest, KeysOtherThanEscapeNeverQuitAWarmUpADemoOrASetUp)
+{
+    for (TrainingSceneType mode : {TrainingSceneType::WarmUp, TrainingSceneType::Demo,
+                                   TrainingSceneType::InitialSetup, TrainingSceneType::AnaglyphSettings}) {
+        SCOPED_TRACE(int(mode));
+        TearDown();
+        SetUp();
+        store->mode = mode;
+        Open(mode);
+        loaded.clear();
+        QStringList seen;
+        for (int frame = 0; frame < 400 && seen.size() < 3; ++frame) {
+            const QString phase = protocol->IsSpinningCubeActive() ? QStringLiteral("idle") : StateName();
+            if (phase != "none" && !seen.contains(phase)) {
+                seen << phase;
+                SCOPED_TRACE(phase.toStdString());
+                for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_Space}) {
+                    WindowKey(key);
+                    EXPECT_FALSE(FocusOnAHudButton()) << "no HUD control holds the keys";
+                    EXPECT_FALSE(Hud().view._popupConfirm->IsOpen());
+                    EXPECT_TRUE(loaded.isEmpty()) << "the run goes on";
+                }
+            }
+            Step(Frame);
+        }
+        EXPECT_GE(seen.size(), 2) << "the run went through its phases: " << seen.join(", ").toStdString();
+    }
+}
+
 TEST_F(ExerciseKeysTest, QuitAtTheIdleCubeOpensTheConfirmationWithoutStartingTheTrial)
 {
     Open(TrainingSceneType::Training);
@@ -568,7 +600,12 @@ TEST_F(ExerciseKeysTest, CancelRestoresTheStateBeforeQuit)
         {TrainingSceneType::Training, "TrialMovementState", false, true, Way::QuitButton},
         {TrainingSceneType::Training, "TrialAnswerState", false, false, Way::QuitButton},
         {TrainingSceneType::Training, "TrialAnswerState", true, false, Way::PauseMenu},
+        {TrainingSceneType::OpenTraining, "idle", false, false, Way::QuitButton},
         {TrainingSceneType::OpenTraining, "TrialMovementState", false, true, Way::QuitButton},
+        {TrainingSceneType::OpenTraining, "TrialAnswerState", true, false, Way::PauseMenu},
+        {TrainingSceneType::WarmUp, "idle", false, false, Way::QuitButton},
+        {TrainingSceneType::WarmUp, "TrialMovementState", false, true, Way::QuitButton},
+        {TrainingSceneType::Demo, "TrialMovementState", false, true, Way::QuitButton},
         {TrainingSceneType::WarmUp, "TrialPresentationState", true, false, Way::PauseMenu},
         {TrainingSceneType::AnaglyphSettings, "TrialMovementState", false, false, Way::Escape},
         {TrainingSceneType::InitialSetup, "TrialMovementState", false, false, Way::Escape},
