@@ -169,6 +169,8 @@ TEST(SetUpcomingExercise, CopiesTheTwentyFieldsAndResolvesTheProgramsValues)
     e.sIcon = "icon";
     e.sEADId = "ead";
     e.vurl = "video";
+    e.bDynamic = true;  // the mode's false must arrive as well
+    e.bCanAdjustSpeed = true;
 
     VXe m;
     m.Instance = "vxe-1";
@@ -182,7 +184,7 @@ TEST(SetUpcomingExercise, CopiesTheTwentyFieldsAndResolvesTheProgramsValues)
     m.sObjectColor = "blue";
     m.sTargetIdColor = "white";
     m.bHighlight = true;
-    m.bDynamic = true;
+    m.bDynamic = false;
     m.bOpticFlow = true;
     m.fOpticFlowSpeed = 0.25f;
     m.iCorePlusTrial = 5;
@@ -196,7 +198,7 @@ TEST(SetUpcomingExercise, CopiesTheTwentyFieldsAndResolvesTheProgramsValues)
     m.sIcon = "mode icon";
     m.fInitial_Speed = 1.2f;
     m.sEADId = "mode ead";
-    m.bCanAdjustSpeed = true;
+    m.bCanAdjustSpeed = false;
     m.sTrialMode = "Stamina";
     m.sPlayMode = "Full";
     m.BlueTargets = "distribute";
@@ -209,13 +211,13 @@ TEST(SetUpcomingExercise, CopiesTheTwentyFieldsAndResolvesTheProgramsValues)
     EXPECT_EQ(e.sTrialMode, "Stamina");
     EXPECT_EQ(e.iTrials, 13);
     EXPECT_TRUE(e.bHighlight);
-    EXPECT_TRUE(e.bCanAdjustSpeed);
+    EXPECT_FALSE(e.bCanAdjustSpeed);
     EXPECT_EQ(e.sDisplayScore, "Speed");
     EXPECT_EQ(e.iCorePlusTrial, 5);
     EXPECT_FLOAT_EQ(e.fCorePlusDuration, 6.5f);
     EXPECT_EQ(e.iObjects, 9);
     EXPECT_EQ(e.BlueTargets, "distribute");
-    EXPECT_TRUE(e.bDynamic);
+    EXPECT_FALSE(e.bDynamic);
     EXPECT_TRUE(e.bOpticFlow);
     EXPECT_FLOAT_EQ(e.fOpticFlowSpeed, 0.25f);
     EXPECT_FLOAT_EQ(e.fIndexDuration, 2.5f);
