@@ -1,0 +1,7 @@
+#pragma once
+// The widget template of every keyword of the section's table.
+#include "session/questions/EADSection.h"
+
+namespace EADQuestionTemplates {
+QHash<QString, EADSection::WidgetTemplate> Defaults();
+}
