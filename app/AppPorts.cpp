@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "dashboards/DataManagerDashboardStore.h"
 #include "login/DataManagerLoginStore.h"
+#include "session/questions/DataManagerQuestionMediaStore.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
 #include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/localstore/DataManagerKeptSessionStore.h"
@@ -46,6 +47,7 @@ void SetupPorts()
     DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
     KeptSessionStorePort::Install(std::make_shared<DataManagerKeptSessionStore>());
     TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());
+    QuestionMediaPort::Install(std::make_shared<DataManagerQuestionMediaStore>());
     // The remote configuration asks the insider switch, which caches the marker file's answer.
     BetaTesterPort::Install(std::make_shared<InsiderFlag>());
     SetupToolkitPorts();

@@ -34,6 +34,7 @@ void EADQuestionOption::ApplyLook()
     style.bgPressed = Palette::AccentSoftPressed();
     style.fg = _isOn ? selectedTextColor : unselectedTextColor;
     SetStyle(style);
+    setMinimumHeight(style.height);  // a crowded page scrolls; it never squeezes an option
 }
 
 void EADQuestionOption::SetKeyboardCurrent(bool on)

@@ -12,7 +12,7 @@ EADQuestionRangeDate::EADQuestionRangeDate(QWidget* parent) : EADQuestionWidget(
                    PushButton(QStringLiteral("Calendar"), ButtonStyles::Secondary()).Bind(button)}
             .Spacing(Space::S);
     };
-    BuildFrame(Row{dateField(_answer, _calendarBtn, QStringLiteral("Answer")),
+    BuildFrame(Row{dateField(_answer, _calendarBtn, QStringLiteral("Answer")).Align(Qt::AlignTop),
                    Text(QStringLiteral("\u2013"), TextStyles::Body()),
                    Column{dateField(_answer2, _calendarBtn2, QStringLiteral("Answer2")),
                           Text({}, TextStyles::Error()).Name(QStringLiteral("Error2")).Visible(false).Bind(_errorText2)}
