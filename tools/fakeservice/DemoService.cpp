@@ -1,6 +1,7 @@
 #include "tools/fakeservice/DemoService.h"
 
 #include "tools/fakeservice/ContentStore.h"
+#include "tools/fakeservice/DemoPrograms.h"
 #include "tools/fakeservice/DemoTraineeRoutes.h"
 #include "tools/fakeservice/ExportService.h"
 #include "tools/fakeservice/FakeService.h"
@@ -182,6 +183,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
                      FakeReply::Text("Terms of use of the demo service\n\n1. The demo keeps no data beyond this run.\n"
                                      "2. Sessions you train here are sample data.\n"));
     if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
+    if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json"); !programs) return programs;
     ExportService::Install(service);
     ContentStore::Install(service, (std::filesystem::path(demoFolder).parent_path() / "media").string());
     return Success();

@@ -1,0 +1,14 @@
+#pragma once
+// The organisation's program catalogue of the demo (fixtures/demo/org-programs.json), kept
+// for the service's run: GET "Programs/GetOrgPrograms" answers the current catalogue; an
+// archive (refused while a member's queue holds the program), a restore and a rename change
+// it until the service stops.
+#include "engine/core/Result.h"
+
+#include <string>
+
+class FakeService;
+
+namespace DemoPrograms {
+Status Install(FakeService& service, const std::string& catalogueFile);
+}
