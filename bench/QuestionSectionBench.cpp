@@ -4,7 +4,9 @@
 #include "session/questions/EADSection.h"
 
 #include "engine/core/Engine.h"
+#include "engine/widgets/Tween.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -67,8 +69,14 @@ double BuildAndRestoreMs(const Page& page, QWidget* host)
     int length = 0;
     for (EADQuestionWidget* w : section->QuestionWidgets) length += int(w->GetAnswer().size());
     benchmark::DoNotOptimize(length);
+    // What the event loop would do next: lay the page out.
+    QCoreApplication::sendPostedEvents();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     delete section;
+    // What the frames between two pages do: drain the event queue and let the ended colour
+    // transitions go; without them every later widget scans what piled up.
+    QCoreApplication::sendPostedEvents();
+    Tween::AdvanceAll();
     return ms;
 }
 

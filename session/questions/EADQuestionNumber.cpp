@@ -49,6 +49,9 @@ void EADQuestionNumber::SetValue(double v)
     if (_numberType == NumberType::Integer) value = std::trunc(value);
     _value = value;
     _answer->SetTextWithoutNotify(QuestionNumbers::Show(value, Pattern()));
+    // A button at its end shows the plain pointer.
+    for (Button* b : {_decreaseBtn.data(), _increaseBtn.data()})
+        b->setCursor(b->Interactable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 void EADQuestionNumber::UpdateValue() { SetValue(QuestionNumbers::ReadTyped(_answer->Text()).value_or(0)); }

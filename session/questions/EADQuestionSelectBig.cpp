@@ -147,8 +147,10 @@ void EADQuestionSelectBig::ClickCard(int position)
     EADQuestionSelectBigOption* card = _options[std::size_t(position)];
     _description->SetText(card->Description);
     card->SetOn(true);
-    _strip->Select();
-    _strip->SetCurrent(position);
+    if (!_restoring) {
+        _strip->Select();
+        _strip->SetCurrent(position);
+    }
     if (_callback) _callback(position);
 }
 
@@ -172,9 +174,11 @@ QString EADQuestionSelectBig::GetAnswer()
 
 void EADQuestionSelectBig::AutocompleteAnswer(const QuestionAnswers& answers)
 {
+    // A restored page keeps the keyboard where it was.
+    _restoring = true;
     const auto stored = GetValueFromDictionary(answers);
-    if (!stored) return ClickCard(0);
-    ClickCard(StoredInt(stored).value_or(0) + (HasNoneOption ? 1 : 0));
+    ClickCard(stored ? StoredInt(stored).value_or(0) + (HasNoneOption ? 1 : 0) : 0);
+    _restoring = false;
 }
 
 void EADQuestionSelectBig::PlayMedia(int position)

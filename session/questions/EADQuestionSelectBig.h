@@ -70,4 +70,5 @@ private:
     ListRows<CardRow> _rows;
     Callback _callback;
     QPointer<Behaviour> _tasks;
+    bool _restoring = false;
 };

@@ -43,8 +43,10 @@ TEST_F(AnswerStabilityTest, CardsRestoreWhatTheyAnswered)
         const QString answer = first->GetAnswer();
         auto* again = new EADQuestionSelectBig(screen);
         again->Init(q, {}, true, false, true);
+        first->_strip->Select();
         again->AutocompleteAnswer({{"dt", answer}});
         EXPECT_EQ(again->GetAnswer(), answer) << card;
+        EXPECT_TRUE(first->_strip->IsSelected()) << "restoring leaves the keyboard where it was";
     }
 }
 

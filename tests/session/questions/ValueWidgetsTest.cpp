@@ -86,6 +86,8 @@ TEST_F(ValueWidgetsTest, WholeNumbersClampAndTurnTheButtonsOffAtTheirEnds)
     auto* number = One<EADQuestionNumber>(Question("q", "Number", 1, 5));
     EXPECT_EQ(number->_answer->Text(), "1");  // the larger of 0 and Min
     EXPECT_FALSE(number->_decreaseBtn->Interactable());
+    EXPECT_EQ(number->_decreaseBtn->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(number->_increaseBtn->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(number->_increaseBtn->Interactable());
     Type("7")(number);
     EXPECT_EQ(number->_answer->Text(), "5");
