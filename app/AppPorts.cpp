@@ -10,6 +10,7 @@
 #include "dashboards/DataManagerDashboardStore.h"
 #include "login/DataManagerLoginStore.h"
 #include "session/questions/DataManagerQuestionMediaStore.h"
+#include "stats/DataManagerStatsStore.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
 #include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/localstore/DataManagerKeptSessionStore.h"
@@ -44,6 +45,7 @@ void SetupPorts()
     LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());
     ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
     DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
+    StatsDataStorePort::Install(std::make_shared<DataManagerStatsStore>());
     DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
     KeptSessionStorePort::Install(std::make_shared<DataManagerKeptSessionStore>());
     TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());
