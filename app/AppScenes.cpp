@@ -3,13 +3,28 @@
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "login/LoginScreen.h"
+#include "dashboards/EndUserPages.h"
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "dashboards/notices/StartupPopupViews.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/GlArenaView.h"
 #include "session/entry/SessionScene.h"
+#include "session/open/OpenTraining.h"
 #include "training/scene/TrainingScene.h"
+
+namespace {
+// The trainee dashboard's pages that the session folder builds.
+class SessionEndUserPages : public EndUserPages {
+public:
+    bool BuildPage(EndUserPage page, QWidget* host, QWidget* popupLayer) override
+    {
+        if (page != EndUserPage::OpenTraining) return false;
+        OpenTrainingView::Create(host, popupLayer, DataManager::Instance());
+        return true;
+    }
+};
+}
 
 // The organisation dashboard hosts the pages of programs/, stats/ and admin/; their builders
 // are installed here (OrganizationPagesPort) as those folders arrive, so no feature folder
@@ -17,6 +32,7 @@
 void RegisterScenes()
 {
     SceneManager& scenes = SceneManager::Get();
+    EndUserPagesPort::Install(std::make_shared<SessionEndUserPages>());
     scenes.Register(SceneNames::Login, [](Scene& scene) { LoginScreen::Build(scene); });
     // Both dashboards open with the sign-in's obligations (terms, a new password) when due.
     // The scene button names the trainee dashboard by another name; it is the same screen.

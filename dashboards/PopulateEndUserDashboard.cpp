@@ -51,11 +51,18 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     EndUserDashboardView view;
     auto chrome = std::make_unique<DashboardChrome>(
         scene, QStringLiteral("My training"),
-        std::vector<Item>{PushButton(QStringLiteral("Back to organisation"), ButtonStyles::Ghost())
+        std::vector<Item>{PushButton(QStringLiteral("Home"), ButtonStyles::Ghost())
+                              .Name("DashboardHomeButton")
+                              .Visible(false)
+                              .Bind(view.homeButton),
+                          PushButton(QStringLiteral("Open training"), ButtonStyles::Ghost())
+                              .Name("OpenTrainingButton")
+                              .Bind(view.openTrainingButton),
+                          PushButton(QStringLiteral("Back to organisation"), ButtonStyles::Ghost())
                               .Name("BackToOrganisationButton")
                               .Visible(false)
                               .Bind(view.backToOrganisationButton)},
-        std::vector<Item>{
+        std::vector<Item>{Column{
             DashboardChrome::ProfileCardItem(view.profile),
             DashboardChrome::TileRow({QStringLiteral("Sessions completed"), QStringLiteral("Best score"),
                                       QStringLiteral("Latest score"), QStringLiteral("Next session")},
@@ -64,7 +71,8 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
                 return new DashboardSection(QStringLiteral("Recent sessions"), parent);
             }).Bind(view.recentSessions),
             Spacer(1),
-        });
+        }.Spacing(Space::L_XL).Margins(0).Stretch(1).Bind(view.homePage),
+        Column{}.Spacing(0).Margins(0).Stretch(1).Visible(false).Name("DashboardPageHost").Bind(view.pageHost)});
     // Until the session screens exist, the next-session tile starts the exercise directly.
     view.nextTile->layout()->addWidget(PushButton(QStringLiteral("Start session"), ButtonStyles::Primary())
                                            .Name("StartSessionButton")
@@ -75,11 +83,14 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
                                            .Bind(view.anaglyphSettingsButton)
                                            .Make(view.nextTile));
     view.signOutButton = chrome->SignOutButton();
+    view.popupLayer = scene.View();
     QWidget* content = chrome->Content();
     auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
     page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
     page->view.startSessionButton->onClick.AddListener([] { StartSession(); });
     page->view.anaglyphSettingsButton->onClick.AddListener([] { LoadAnaglyphSettingsScene(); });
+    page->view.openTrainingButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::OpenTraining); });
+    page->view.homeButton->onClick.AddListener(page, [page] { page->ShowHome(); });
 
     Engine::AttachComponent(content, page);
     page->switcher = Engine::AddComponent<SwitchDashboard>(content);
@@ -113,6 +124,36 @@ void PopulateEndUserDashboard::LoadAnaglyphSettingsScene()
 {
     DashboardStorePort::Get().EnterTraining(TrainingSceneType::AnaglyphSettings);
     SceneManager::Get().LoadScene(SceneNames::Training);
+}
+
+void PopulateEndUserDashboard::OpenPage(EndUserPage page)
+{
+    ShowHome();
+    auto* host = new QWidget(view.pageHost);
+    host->setObjectName(QStringLiteral("DashboardPage"));
+    view.pageHost->layout()->addWidget(host);
+    if (!EndUserPagesPort::Get().BuildPage(page, host, view.popupLayer)) {
+        qWarning("No feature builds this trainee dashboard page yet");
+        Engine::Destroy(host);
+        return;
+    }
+    openPage = host;
+    view.homePage->setVisible(false);
+    view.pageHost->setVisible(true);
+    view.homeButton->setVisible(true);
+    view.openTrainingButton->setVisible(false);
+}
+
+void PopulateEndUserDashboard::ShowHome()
+{
+    if (openPage) {
+        Engine::SetActive(openPage, false);
+        Engine::Destroy(openPage);
+    }
+    view.pageHost->setVisible(false);
+    view.homePage->setVisible(true);
+    view.homeButton->setVisible(false);
+    view.openTrainingButton->setVisible(true);
 }
 
 void PopulateEndUserDashboard::Refresh()

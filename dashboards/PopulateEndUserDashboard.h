@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 
 #include "dashboards/DashboardChrome.h"
+#include "dashboards/EndUserPages.h"
 
 #include <QPointer>
 #include <memory>
@@ -26,6 +27,9 @@ struct EndUserDashboardView {
     QPointer<Button> backToOrganisationButton;
     QPointer<Button> startSessionButton;
     QPointer<Button> anaglyphSettingsButton;
+    // The home's own content, and the column that a page opened from the bar replaces it with.
+    QPointer<QWidget> homePage, pageHost, popupLayer;
+    QPointer<Button> openTrainingButton, homeButton;
 };
 
 class PopulateEndUserDashboard : public Behaviour {
@@ -44,6 +48,11 @@ public:
     std::unique_ptr<DashboardChrome> chrome;
 
     void Refresh();
+    // Opens a page of another feature in place of the home (through EndUserPagesPort); the
+    // home button brings the home back.
+    void OpenPage(EndUserPage page);
+    void ShowHome();
+    QPointer<QWidget> openPage;  // the page shown in place of the home; none on the home
 
 protected:
     void Start() override;

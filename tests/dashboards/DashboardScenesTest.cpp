@@ -286,3 +286,44 @@ TEST_F(DashboardScenesTest, EachDashboardSetsThePageTheTrainingSceneReturnsTo)
     ASSERT_TRUE(Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard));
     EXPECT_EQ(data->PreviousDashPage, DashboardPage::Enduser);
 }
+
+// Open training comes from another feature through the page port: the trainee page shows it
+// in place of the home, and the home button brings the home back.
+TEST_F(DashboardScenesTest, TheTraineePageOpensOpenTrainingThroughItsPagePort)
+{
+    struct Pages : EndUserPages {
+        std::vector<EndUserPage> built;
+        QPointer<QWidget> lastHost, lastLayer;
+        bool BuildPage(EndUserPage page, QWidget* host, QWidget* popupLayer) override
+        {
+            built.push_back(page);
+            lastHost = host;
+            lastLayer = popupLayer;
+            return true;
+        }
+    };
+    SignedInAs("END_USER");
+    auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
+    ASSERT_TRUE(page);
+    page->view.openTrainingButton->onClick.Invoke();
+    EXPECT_FALSE(page->view.homePage->isHidden()) << "no feature builds it: the home stays";
+    EXPECT_FALSE(page->openPage);
+
+    auto pages = std::make_shared<Pages>();
+    EndUserPagesPort::Install(pages);
+    page->view.openTrainingButton->onClick.Invoke();
+    ASSERT_EQ(pages->built, std::vector<EndUserPage>{EndUserPage::OpenTraining});
+    EXPECT_EQ(pages->lastHost, page->openPage);
+    EXPECT_EQ(pages->lastLayer, CurrentScene().View());
+    EXPECT_TRUE(page->view.homePage->isHidden());
+    EXPECT_FALSE(page->view.pageHost->isHidden());
+    EXPECT_FALSE(page->view.homeButton->isHidden());
+    EXPECT_TRUE(page->view.openTrainingButton->isHidden());
+
+    page->view.homeButton->onClick.Invoke();
+    StepFrames(2);
+    EXPECT_FALSE(pages->lastHost) << "the page is gone";
+    EXPECT_FALSE(page->view.homePage->isHidden());
+    EXPECT_FALSE(page->view.openTrainingButton->isHidden());
+    EndUserPagesPort::Reset();
+}

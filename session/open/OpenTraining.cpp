@@ -1,0 +1,208 @@
+#include "session/open/OpenTraining.h"
+
+#include "core/SceneNames.h"
+#include "core/data/DataManager.h"
+#include "engine/core/EngineObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "session/open/OpenTrainingRules.h"
+#include "session/open/PopupOpenTrainingAdvancedParams.h"
+#include "ui/builder/Builder.h"
+#include "ui/builder/Controls.h"
+#include "ui/popups/PopupConfirmView.h"
+#include "ui/toasts/NotificationsManager.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float kToastSeconds = 8;
+
+RadioGroupShape* GroupOn(QWidget* container)
+{
+    auto* group = Engine::AddComponent<RadioGroupShape>(container);
+    group->_optionContainer = container;
+    return group;
+}
+}
+
+OpenTraining* OpenTrainingView::Create(QWidget* host, QWidget* popupLayer, DataManager* data)
+{
+    using namespace Builder;
+    OpenTrainingView v;
+    QPointer<QWidget> exercises, targets, durations;
+    Column{
+        Text(QStringLiteral("Open training"), TextStyles::Heading()),
+        Text(QStringLiteral("Train outside your program: choose the exercise, the targets and the trial length."),
+             TextStyles::BodyMuted().WithWrap()),
+        Card(SurfaceStyles::Panel(),
+             {Text(QStringLiteral("Exercise"), TextStyles::SectionTitle()),
+              Column{}.Spacing(Space::XS).Name("ExerciseOptions").Bind(exercises)})
+            .Margins(Insets::Section)
+            .Spacing(Space::S),
+        Row{Card(SurfaceStyles::Panel(),
+                 {Text(QStringLiteral("Targets"), TextStyles::SectionTitle()),
+                  Row{}.Spacing(Space::S).Name("TargetOptions").Bind(targets)})
+                .Margins(Insets::Section)
+                .Spacing(Space::S)
+                .Stretch(1),
+            Card(SurfaceStyles::Panel(),
+                 {Text(QStringLiteral("Trial duration (seconds)"), TextStyles::SectionTitle()),
+                  Row{}.Spacing(Space::S).Name("DurationOptions").Bind(durations)})
+                .Margins(Insets::Section)
+                .Spacing(Space::S)
+                .Stretch(1)}
+            .Spacing(Space::M),
+        Card(SurfaceStyles::Panel(),
+             {Switch(QStringLiteral("Dual task")).Name("DualTaskToggle").Bind(v._toggleDualTask),
+              Column{Field(Styles::Field(), QStringLiteral("Describe the task done alongside the exercise"))
+                         .Name("DualTaskDescription")
+                         .Bind(v._descDualTask)}
+                  .Visible(false)
+                  .Bind(v._descDualTaskFadeGroup),
+              Column{Switch(QStringLiteral("Moving background (optic flow)")).Name("OpticFlowToggle").Bind(v._toggleOpticFlow)}
+                  .Visible(false)
+                  .Bind(v._opticFlowDualTaskFadeGroup)})
+            .Margins(Insets::Section)
+            .Spacing(Space::S),
+        Row{PushButton(QStringLiteral("Advanced parameters"), ButtonStyles::Ghost())
+                .Name("AdvancedParamsButton")
+                .Visible(false)
+                .Bind(v._buttonAdvancedParams),
+            Spacer(),
+            PushButton(QStringLiteral("START"), ButtonStyles::Primary()).Name("OpenTrainingStartButton").Bind(v._buttonStart)},
+        Spacer(1),
+    }
+        .Spacing(Space::M_L)
+        .Fill(host);
+    v._radioExercise = GroupOn(exercises);
+    v._radioTargets = GroupOn(targets);
+    v._radioDuration = GroupOn(durations);
+    for (QWidget* group : {v._descDualTaskFadeGroup.data(), v._opticFlowDualTaskFadeGroup.data()})
+        CanvasGroup::On(group)->SetAlpha(0);
+    v._popupConfirm = PopupConfirmView::Create(popupLayer, QStringLiteral("OpenTrainingPopupConfirm"));
+    v._popupAdvancedTrainers = PopupOpenTrainingAdvancedParams::Create(popupLayer);
+    auto* page = new OpenTraining(std::move(v), data);
+    page->view._popupAdvancedTrainers->_openTraining = page;
+    Engine::AttachComponent(host, page);
+    return page;
+}
+
+OpenTraining::OpenTraining(OpenTrainingView built, DataManager* store) : view(std::move(built)), data(store) {}
+
+void OpenTraining::Start()
+{
+    std::vector<RadioOptionInfo> options;
+    const std::vector<VXe> none;
+    const std::vector<VXe>& modes =
+        data && data->OpenTrainingInfo && data->OpenTrainingInfo->Data ? data->OpenTrainingInfo->Data->Programs : none;
+    for (const OpenTrainingRules::ExerciseType& type : OpenTrainingRules::Types()) {
+        const VXe* mode = OpenTrainingRules::FindMode(modes, type.name);
+        if (!mode) continue;
+        options.push_back({mode->Instance, mode->sTitle, mode->sSDesc, WhileAlive(this, [this, type] {
+                               _selectedTemplate = type.name.toUpper();
+                               FillNumbers(view._radioTargets, type.targets, type.defaultTargets);
+                               FillNumbers(view._radioDuration, type.durations, type.defaultDuration);
+                           })});
+    }
+    view._radioExercise->Init(options, QString());
+    view._toggleDualTask->onValueChanged.AddListener(this, [this](bool on) { OnDualTaskChanged(on); });
+    view._buttonStart->onClick.AddListener(this, [this] { StartExercise(); });
+    view._buttonAdvancedParams->onClick.AddListener(this, [this] { view._popupAdvancedTrainers->ShowPopup(); });
+
+    const std::optional<UserInfo> profile =
+        data && data->AllUserInfo ? data->AllUserInfo->Data : std::optional<UserInfo>();
+    const std::optional<UserInfo> administrator =
+        data && data->AdminUserInfo ? data->AdminUserInfo->Data : std::optional<UserInfo>();
+    const QString role = data && data->UserAuthData ? data->UserAuthData->role : QString();
+    view._buttonAdvancedParams->setVisible(OpenTrainingRules::ShowsAdvancedParams(role, profile, administrator));
+}
+
+void OpenTraining::FillNumbers(RadioGroupShape* group, const std::vector<int>& numbers, int chosen)
+{
+    if (!group) return;
+    std::vector<RadioOptionInfo> options;
+    for (int number : numbers) options.push_back({QString::number(number), QString::number(number), QString(), {}});
+    group->Init(options, QString::number(chosen));
+}
+
+void OpenTraining::OnDualTaskChanged(bool on)
+{
+    _fade.Stop();
+    if (on)
+        for (QWidget* group : {view._descDualTaskFadeGroup.data(), view._opticFlowDualTaskFadeGroup.data()})
+            Engine::SetActive(group, true);
+    _fade = StartTask(FadeDualTask(on));
+}
+
+Task OpenTraining::FadeDualTask(bool on)
+{
+    QWidget* groups[] = {view._descDualTaskFadeGroup, view._opticFlowDualTaskFadeGroup};
+    const float from = CanvasGroup::On(view._descDualTaskFadeGroup)->Alpha();
+    const float to = on ? 1 : 0;
+    double elapsed = 0;
+    while (elapsed < _fadeDuration) {
+        const float t = std::clamp(float(elapsed / _fadeDuration), 0.0f, 1.0f);
+        for (QWidget* group : groups) CanvasGroup::On(group)->SetAlpha(from + (to - from) * t);
+        co_await NextFrame();
+        elapsed += Time::DeltaTime();  // game time
+    }
+    for (QWidget* group : groups) {
+        CanvasGroup::On(group)->SetAlpha(to);
+        if (!on) Engine::SetActive(group, false);
+    }
+}
+
+void OpenTraining::StartExercise()
+{
+    if (!data) return;
+    if (view._popupAdvancedTrainers->IsOpen()) view._popupAdvancedTrainers->HidePopup(false);
+    const bool dualTask = view._toggleDualTask->IsOn();
+    if (dualTask) {
+        const QString description = view._descDualTask->Text();
+        if (description.trimmed().isEmpty() && !view._toggleOpticFlow->IsOn()) {
+            NotificationsManager::ShowNotification(NotificationType::ERROR, EmptyDescriptionText, kToastSeconds);
+            return;
+        }
+        data->DualTaskDescription = description;
+    } else {
+        data->DualTaskDescription.clear();
+    }
+    const float baseline = data->AllUserStats && data->AllUserStats->Data ? data->AllUserStats->Data->fInitialBaseline : 0;
+    const std::vector<SessionData> none;
+    const std::vector<SessionData>& sessions = data->SessionsData ? data->SessionsData->Sessions : none;
+    const QString advice = OpenTrainingRules::Advice(view._radioExercise->GetValue(), baseline, dualTask, sessions);
+    if (advice.isEmpty()) {
+        GoToTrainingScene();
+        return;
+    }
+    view._popupConfirm->ShowPopup(advice, WarningColor::Yellow, QStringLiteral("YES"), false, false);
+    view._popupConfirm->OnContinue.AddListener(this, [this] { GoToTrainingScene(); });
+}
+
+void OpenTraining::GoToTrainingScene()
+{
+    if (!data) return;
+    const std::vector<VXe> none;
+    const std::vector<VXe>& modes =
+        data->OpenTrainingInfo && data->OpenTrainingInfo->Data ? data->OpenTrainingInfo->Data->Programs : none;
+    const VXe* found = OpenTrainingRules::FindMode(modes, view._radioExercise->GetValue());
+    if (!found) {
+        NotificationsManager::ShowNotification(NotificationType::ERROR, NoModeText, kToastSeconds);
+        return;
+    }
+    const VXe mode = *found;  // the store's list may be replaced while it resolves
+    data->TrainingSceneType = TrainingSceneType::OpenTraining;
+    data->SetUpcomingExercise(mode);
+    OpenTrainingRules::Choice choice;
+    choice.templateName = _selectedTemplate;
+    choice.targets = view._radioTargets->GetValue().toInt();
+    choice.duration = view._radioDuration->GetValue().toInt();
+    choice.dualTask = view._toggleDualTask->IsOn();
+    choice.opticFlow = view._toggleOpticFlow->IsOn();
+    choice.advanced = view._popupAdvancedTrainers->Values();
+    OpenTrainingRules::ApplyChoice(data->CurrentSelectedData, choice);
+    data->PreviousEnduserDashPage = EnduserDashboardPage::Home;
+    SceneManager::Get().LoadScene(SceneNames::Training);
+}
