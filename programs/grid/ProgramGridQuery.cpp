@@ -1,10 +1,12 @@
 #include "programs/grid/ProgramGridQuery.h"
 
 #include "core/Extensions.h"
+#include "engine/platform/DateTextParser.h"
 
 #include <QCollator>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -27,6 +29,20 @@ bool KeepArchive(const GetOrgProgramsResponseVXP& program, int archive)
     case 2: return program.bDeleted;
     default: return true;
     }
+}
+
+// The creation instant of a service date text, as its local time would give it; an unreadable
+// date, and the minimum date of default programs, sort as the earliest. Only the instant
+// matters for ordering, so the costly conversion to local time is left to the tile's text.
+qint64 CreationKey(const QString& text)
+{
+    constexpr qint64 earliest = std::numeric_limits<qint64>::min();
+    const auto parsed = DateTextParser::Parse(text);
+    if (!parsed || !parsed->date.isValid() || parsed->date.year() <= 1) return earliest;
+    const QDateTime at = parsed->offsetSeconds
+                             ? QDateTime(parsed->date, parsed->time, Qt::OffsetFromUTC, *parsed->offsetSeconds)
+                             : QDateTime(parsed->date, parsed->time, Qt::UTC);  // no offset: written in UTC
+    return at.isValid() ? at.toMSecsSinceEpoch() : earliest;
 }
 
 // Sorts `shown` by one key per program, computed once.
@@ -59,9 +75,7 @@ std::vector<ProgramPtr> SelectPrograms(const std::vector<ProgramPtr>& catalogue,
         shown.push_back(program);
     }
     if (shown.size() < 2) return shown;
-    const auto date = [](const GetOrgProgramsResponseVXP& p) {
-        return Extensions::ToDateTimeAPI(p.CreatedOn, true).toMSecsSinceEpoch();
-    };
+    const auto date = [](const GetOrgProgramsResponseVXP& p) { return CreationKey(p.CreatedOn); };
     QCollator collator(culture);
     const auto title = [&](const GetOrgProgramsResponseVXP& p) { return collator.sortKey(p.sTitle); };
     switch (choices.sort) {
