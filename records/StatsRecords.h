@@ -84,5 +84,19 @@ struct GetOrgEADsResponseData {
 
 struct GetOrgEADsResponse : ServiceReply<std::optional<GetOrgEADsResponseData>> {};
 
+// One row of "stats/GetUsersInGroup". The pseudo-entry "ALL" of a group's list has the id
+// "all" and no last name.
+struct GetUsersInGroupUser {
+    QString sVXoUserId;
+    QString FirstName;
+    QString LastName;
+    QString fFinalBaseline;  // the current baseline, as text
+    APP_FIELDS(sVXoUserId, FirstName, LastName, fFinalBaseline)
+};
+
+// Reply of "stats/GetUsersInGroup" (every user of the organisation, or one group's with "&Group=").
+struct GetUsersInGroup : ServiceReply<std::vector<GetUsersInGroupUser>> {};
+
 APP_JSON_DECLARE(UserStats, AllUserStats, EADResultQuestion, EADResultQuestionItem, EADResultSession, AllEadResult,
-                 AllEadResultData, EADListResponseData, EADListResponse, GetOrgEADsResponseData, GetOrgEADsResponse)
+                 AllEadResultData, EADListResponseData, EADListResponse, GetOrgEADsResponseData, GetOrgEADsResponse,
+                 GetUsersInGroupUser, GetUsersInGroup)

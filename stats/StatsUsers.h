@@ -1,0 +1,54 @@
+#pragma once
+// The users-and-groups panel of the statistics page: lists the organisation's groups and an
+// open group's users, picks by row or by name search, shows the picks as chips with the
+// counter, and on Apply keeps the choice and raises OnApplyFilters for the graphs.
+//
+// A group's list arrives by its own request; a reply for a group no longer open is dropped,
+// so a slow reply cannot fill the list of another group.
+#include "engine/core/Behaviour.h"
+#include "engine/widgets/Event.h"
+#include "stats/StatsUserSelection.h"
+#include "stats/StatsUsersView.h"
+
+class Task;
+
+class StatsUsers : public Behaviour {
+    Q_OBJECT
+public:
+    explicit StatsUsers(StatsUsersView built);
+
+    StatsUsersView view;  // held; its lists are refilled
+    StatsUserSelection selection;
+    Event<> OnApplyFilters;
+
+    void Apply();
+    void TogglePane(bool show);
+    QString GetAppliedUsersForAPI() const { return selection.GetAppliedUsersForAPI(); }
+    void RenderUsers(std::vector<GetUsersInGroupUser> users) { selection.RenderUsers(std::move(users)); }
+
+    void Clear();
+    void FillGroupList();
+    void FillUserList(const QString& group, const QString& groupName, const QString& sortBy = {});
+    void OnSearchUser(const QString& text);
+    void ClickUserRow(int index);
+    void ClickSuggestion(int index);
+    void RemoveChip(int index);
+    void RedrawSelectedUsersList();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    Task LoadAllUsers();
+    Task LoadGroup(QString group, quint64 request);
+    void ShowUserList(std::vector<GetUsersInGroupUser> users, const QString& sortBy);
+    void RedrawUserRows();
+    void ShowSuggestions(const std::vector<GetUsersInGroupUser>& found);
+
+    std::vector<StatsPickedGroup> _groups;  // "All Users" first
+    std::vector<GetUsersInGroupUser> _suggested;
+    int _highlightedGroup = -1;
+    quint64 _groupRequest = 0;
+    bool _loadingAll = false;
+};
