@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/WhileAlive.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Palette.h"
 #include "session/open/OpenTrainingRules.h"
 #include "session/open/PopupOpenTrainingAdvancedParams.h"
 #include "ui/builder/Builder.h"
@@ -19,10 +20,23 @@
 namespace {
 constexpr float kToastSeconds = 8;
 
+// The toolkit's default option is drawn for a dark surface; the page's cards are light.
+RadioGroupShapeOption* LightOption(QWidget* container)
+{
+    RadioGroupShapeOption* option = RadioGroupShapeOption::CreateDefault(container);
+    option->_colorTextSelected = Palette::Text();
+    option->_colorShapeSelected = Palette::Accent();
+    option->_colorTextUnselected = Palette::TextMuted();
+    option->_colorShapeUnselected = Palette::Border();
+    option->Unselect(false);
+    return option;
+}
+
 RadioGroupShape* GroupOn(QWidget* container)
 {
     auto* group = Engine::AddComponent<RadioGroupShape>(container);
     group->_optionContainer = container;
+    group->OptionTemplate = LightOption;
     return group;
 }
 }
@@ -32,7 +46,8 @@ OpenTraining* OpenTrainingView::Create(QWidget* host, QWidget* popupLayer, DataM
     using namespace Builder;
     OpenTrainingView v;
     QPointer<QWidget> exercises, targets, durations;
-    Column{
+    // Scrolled: seven exercises and the dual task outgrow a short window.
+    Scroll{Column{
         Text(QStringLiteral("Open training"), TextStyles::Heading()),
         Text(QStringLiteral("Train outside your program: choose the exercise, the targets and the trial length."),
              TextStyles::BodyMuted().WithWrap()),
@@ -74,7 +89,7 @@ OpenTraining* OpenTrainingView::Create(QWidget* host, QWidget* popupLayer, DataM
             PushButton(QStringLiteral("START"), ButtonStyles::Primary()).Name("OpenTrainingStartButton").Bind(v._buttonStart)},
         Spacer(1),
     }
-        .Spacing(Space::M_L)
+        .Spacing(Space::M_L)}
         .Fill(host);
     v._radioExercise = GroupOn(exercises);
     v._radioTargets = GroupOn(targets);

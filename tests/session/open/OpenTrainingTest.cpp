@@ -10,8 +10,12 @@
 #include "records/JsonMapping.h"
 #include "tests/core/data/DataFixture.h"
 #include "tests/support/QStringPrinter.h"
+#include "ui/theme/Theme.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace {
 const QString kDemo = QStringLiteral(APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo/");
@@ -246,4 +250,31 @@ TEST_F(OpenTrainingTest, WithoutTheChosenModeStartEndsWithTheGenericToast)
     StepFrames(2);
     EXPECT_EQ(toasts.size(), 2u);
     EXPECT_TRUE(loads.empty());
+}
+
+// For a person to look at: build/screenshots/OpenTraining.png and OpenTrainingAdvanced.png.
+TEST_F(OpenTrainingTest, Screenshot)
+{
+    const QFont font = QApplication::font();
+    const QPalette palette = QApplication::palette();
+    Theme::Apply(*qApp);
+    data->AllUserInfo = AllUserInfo{};
+    data->AllUserInfo->Data = UserInfo{};
+    data->AllUserInfo->Data->AdvancedAdmin = true;
+    Open();
+    QWidget* view = CurrentScene().View();
+    Choose(page->view._radioExercise, "Selective");
+    page->view._toggleDualTask->SetIsOn(true);
+    page->view._descDualTask->SetText("Name animals aloud");
+    StepFrames(30, 0.02);
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
+    QDir().mkpath(dir);
+    const QImage shot = view->grab().toImage();
+    EXPECT_TRUE(shot.save(dir + "/OpenTraining.png"));
+    page->view._buttonAdvancedParams->Press();
+    StepFrames(30, 0.02);
+    EXPECT_TRUE(view->grab().toImage().save(dir + "/OpenTrainingAdvanced.png"));
+    EXPECT_FALSE(shot.isNull());
+    QApplication::setFont(font);
+    QApplication::setPalette(palette);
 }
