@@ -9,6 +9,7 @@
 
 #include <QtDebug>
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -176,7 +177,12 @@ void TrainingResults::AnimateScore(const TrainingResultsData& data, float averag
 
 void TrainingResults::AnimateImprovement(float rate)
 {
-    if (view._landmarkGroup) view._landmarkGroup->SetAlpha(0);
+    const std::array<QPointer<Label>, 3> landmarks{view._landmarkLeft, view._landmarkMiddle, view._landmarkRight};
+    const auto fadeLandmarks = [landmarks](float alpha) {
+        for (const QPointer<Label>& l : landmarks)
+            if (l) l->CrossFadeAlpha(alpha, 0, true);
+    };
+    fadeLandmarks(0);
     // Every label is set: the milestones a rate does not reach come back empty.
     const ResultsFigures::Milestones marks = ResultsFigures::MilestoneLabels(rate);
     if (view._landmarkLeft) view._landmarkLeft->SetText(marks.left);
@@ -188,12 +194,11 @@ void TrainingResults::AnimateImprovement(float rate)
     if (view._improvementValueText) view._improvementValueText->SetText("+" + Zeros(0, 0, digits) + "%");
     if (rate > 0 && view._improvementRadialChart) {
         QPointer<Label> value = view._improvementValueText;
-        QPointer<CanvasGroup> group = view._landmarkGroup;
         auto done = std::make_shared<bool>(false);
-        view._improvementRadialChart->SetFill1(target, [value, group, target, rate, digits, done](float v) {
+        view._improvementRadialChart->SetFill1(target, [value, fadeLandmarks, target, rate, digits, done](float v) {
             const float f = target > 0 ? v / target : 1.0f;
             if (value) value->SetText("+" + Zeros(f * rate, 0, digits) + "%");
-            if (group) group->SetAlpha(f);
+            fadeLandmarks(f);
             if (f >= 1 && !*done) {
                 *done = true;
                 qDebug("IMPROV DONE");

@@ -105,12 +105,12 @@ TrainingResults* TrainingResultsView::Create(QWidget* host)
         .Margins(Insets::Hero)
         .Fill(host);
 
-    // The milestone labels sit in the fading group under the ring.
+    // The milestone labels under the ring; they fade in by their own alpha, as the card above
+    // carries the shadow effect and Qt cannot draw one graphics effect inside another.
     Row{Text({}, TextStyles::CaptionStrong()).Bind(v._landmarkLeft), Spacer(),
         Text({}, TextStyles::CaptionStrong()).Bind(v._landmarkMiddle), Spacer(),
         Text({}, TextStyles::CaptionStrong()).Bind(v._landmarkRight)}
         .Fill(landmarks);
-    v._landmarkGroup = CanvasGroup::On(landmarks);
     v._infoMark->SetSvg(UiIcons::Path(QStringLiteral("alert")));
     v._achievementBoxes.assign(std::begin(badges), std::end(badges));
     // Shown when the figures arrive.

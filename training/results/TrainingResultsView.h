@@ -4,7 +4,6 @@
 // with its milestones or the tip note, and a row of achievement badges. Sections start hidden
 // where the data decides. The TrainingResults controller is made from a built view and holds
 // it, so none of them is null while the step lives.
-#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "training/results/AchievementBoxSmall.h"
@@ -35,7 +34,6 @@ struct TrainingResultsView {
     QPointer<QWidget> _improvementSection;
     QPointer<RadialChart> _improvementRadialChart;
     QPointer<Label> _improvementValueText;
-    QPointer<CanvasGroup> _landmarkGroup;
     QPointer<Label> _landmarkLeft, _landmarkMiddle, _landmarkRight;
     QPointer<QWidget> _noteSection;
     QPointer<Label> _noteLabel;

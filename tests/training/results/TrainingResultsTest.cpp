@@ -125,7 +125,7 @@ TEST_F(TrainingResultsTest, ImprovementRingMilestonesAndProbe)
     EXPECT_EQ(results->view._improvementValueText->Text(), "+150%");
     EXPECT_EQ(results->view._landmarkRight->Text(), "+100%");
     EXPECT_EQ(results->view._landmarkLeft->Text() + results->view._landmarkMiddle->Text(), "");
-    EXPECT_FLOAT_EQ(results->view._landmarkGroup->Alpha(), 1.0f);
+    EXPECT_FLOAT_EQ(results->view._landmarkRight->DrawnColor().alphaF(), 1.0f) << "the milestones have faded in";
     EXPECT_TRUE(Shown(results->view._vxtaSection));
     EXPECT_EQ(results->view._vxtaValue->Text(), "4/4");
     EXPECT_TRUE(Shown(results->view._achievementSection));
@@ -190,4 +190,41 @@ TEST_F(TrainingResultsTest, TitleAndDescriptionReplaceTheScreensOwnWhenGiven)
     EXPECT_EQ(results->view._scoreTitleText->Text(), "Stamina Rating");
     EXPECT_EQ(results->_infoTextScore, "How long you keep your speed.");
     EXPECT_EQ(results->view._infoMark->toolTip(), "How long you keep your speed.");
+}
+
+namespace {
+// Qt's painter warnings while installed (a graphics effect inside another one logs them);
+// every message still reaches the handler before.
+QStringList* painterWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+void RecordPainterWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (painterWarnings && message.contains(QLatin1String("QPainter"))) painterWarnings->append(message);
+    if (previousHandler) previousHandler(type, context, message);
+}
+}
+
+TEST_F(TrainingResultsTest, TheMilestonesFadeInWithoutPainterWarnings)
+{
+    service.SetJsonReply(RouteKey::Exact("POST", kPostSession), PostSessionReply(2.5f));
+    QStringList warnings;
+    painterWarnings = &warnings;
+    previousHandler = qInstallMessageHandler(RecordPainterWarnings);
+    std::optional<PostSessionData> kept;
+    results->Init(Decimal(2.0f), {}, [&](PostSessionData r) { kept = r; });
+    Pump([&] { return kept.has_value(); });
+    QWidget* window = host->window();
+    window->show();
+    float midway = -1;
+    for (int i = 0; i < 100; ++i) {
+        Step(0.02);
+        const float alpha = results->view._landmarkRight->DrawnColor().alphaF();
+        if (alpha > 0 && alpha < 1) midway = alpha;
+        (void)window->grab();  // renders the subtree through the card's shadow effect
+    }
+    qInstallMessageHandler(previousHandler);
+    painterWarnings = nullptr;
+    EXPECT_GT(midway, 0.0f) << "the milestones were drawn part way faded in";
+    EXPECT_FLOAT_EQ(results->view._landmarkRight->DrawnColor().alphaF(), 1.0f);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join('\n').toStdString();
 }
