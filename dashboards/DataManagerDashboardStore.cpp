@@ -2,6 +2,7 @@
 
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
+#include "engine/core/WhileAlive.h"
 
 #include <QPointer>
 
@@ -125,9 +126,7 @@ void DataManagerDashboardStore::ReturnAdministrator()
 {
     DataManager* d = DataManager::Instance();
     if (!d) return;
-    QPointer<DataManager> guard(d);
-    d->LoadSceneAsync(SceneNames::OrganizationDashboard, [guard](DataManager::Action allowActivation) {
-        if (!guard) return;
-        guard->RunTask(guard->FetchUserData(false, allowActivation));
-    });
+    d->LoadSceneAsync(SceneNames::OrganizationDashboard, WhileAlive(d, [d](DataManager::Action allowActivation) {
+                          d->RunTask(d->FetchUserData(false, allowActivation));
+                      }));
 }

@@ -95,9 +95,8 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     Engine::AttachComponent(content, page);
     page->switcher = Engine::AddComponent<SwitchDashboard>(content);
     page->switcher->BackButton = page->view.backToOrganisationButton;
-    QPointer<PopulateEndUserDashboard> self(page);
-    page->view.backToOrganisationButton->onClick.AddListener([self] {
-        if (self && self->switcher) self->switcher->SwitchToOrgDashboard(true);
+    page->view.backToOrganisationButton->onClick.AddListener(page, [page] {
+        if (page->switcher) page->switcher->SwitchToOrgDashboard(true);
     });
     return page;
 }

@@ -64,11 +64,10 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
 
     Engine::AttachComponent(content, page);
     page->switcher = Engine::AddComponent<SwitchDashboard>(content);
-    QPointer<PopulateOrganizationDashboard> self(page);
-    page->view.traineeViewButton->onClick.AddListener([self] {
-        if (!self || !self->switcher) return;
-        self->view.traineeViewButton->SetInteractable(false);
-        self->switcher->SwitchToEndUserDashboard();
+    page->view.traineeViewButton->onClick.AddListener(page, [page] {
+        if (!page->switcher) return;
+        page->view.traineeViewButton->SetInteractable(false);
+        page->switcher->SwitchToEndUserDashboard();
     });
     // Until the member tables come, the export covers every member of the organisation.
     auto* members = Engine::AddComponent<TableUsers>(content);
@@ -78,10 +77,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     exporter->Table = members;
     exporter->PopupExportData =
         PopupExportDataView::Create(PopupFrame::Layer(scene.View(), 90, QStringLiteral("DashboardPopups")));
-    QPointer<ExportData> exportAction(exporter);
-    page->view.exportButton->onClick.AddListener([exportAction] {
-        if (exportAction) exportAction->Submit();
-    });
+    page->view.exportButton->onClick.AddListener(exporter, [exporter] { exporter->Submit(); });
     return page;
 }
 

@@ -136,8 +136,8 @@ Task DeepLink::LoadDashboardDelay()
     co_await WaitUntil([] { return SceneManager::Get().ActiveSceneName() == SceneNames::Login; });
     LoginManager* login = SceneManager::Get().FindFirst<LoginManager>();
     if (!login) co_return;
-    QPointer<LoginManager> guard(login);
+    co_await EndWith(login);
     login->ShowLoadingIcon(true);
     co_await WaitSeconds(0.7);
-    if (guard) guard->LoadDashboard();
+    login->LoadDashboard();
 }

@@ -108,11 +108,9 @@ DataManager::DataManager()
 
 std::function<void()> DataManager::ResetWeeklyGoalByWriteHub(DataManager* store)
 {
-    QPointer<DataManager> self(store);
-    return [self] {
-        DataEditManager* edit = DataEditManager::Instance();
-        if (self && edit) self->RunTask(edit->ResetWeeklyGoal());
-    };
+    return WhileAlive(store, [store] {
+        if (DataEditManager* edit = DataEditManager::Instance()) store->RunTask(edit->ResetWeeklyGoal());
+    });
 }
 
 DataManager::~DataManager()

@@ -83,9 +83,8 @@ std::vector<Task> DataManager::UserReads(bool loadEndUserData, bool* isGetNextSe
 Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString endUserLoad,
                                 Action onImpersonationFailed)
 {
-    // Kept: screens run this task on themselves (a dashboard switch), so it may outlive the
-    // store across the awaited calls below.
-    QPointer<DataManager> self(this);
+    // Screens run this task on themselves (a dashboard switch): it ends with the store too.
+    co_await EndWith(this);
     bool impersonationFailed = false;
 
     if (!endUserLoad.trimmed().isEmpty()) {
@@ -101,19 +100,17 @@ Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString e
         const QString path = "Admin/AuthenticateAsEndUser&endUserID=" + endUserLoad;
         const ApiResult<AuthDataResponse> reply =
             co_await APIUtils::Get<AuthDataResponse>(path, CallOptions().Store(this).OnStore());
-        if (!self) co_return;
         // A reply without a token must not leave the administrator's token in use.
         const bool impersonated = reply && reply.Value().Data && !reply.Value().Data->access_token.isEmpty();
         if (impersonated) {
-            self->ImpersonatingUser = endUserLoad;
-            self->SetAuthUserData(*reply.Value().Data);
+            ImpersonatingUser = endUserLoad;
+            SetAuthUserData(*reply.Value().Data);
             ApiHooks::AddBreadcrumb("Impersonating: " + endUserLoad, QStringLiteral("auth"), BreadcrumbLevel::Info);
         }
         // What the administrator's token still had on its way lands before the trainee's reads.
         co_await APIUtils::Quiet();
-        if (!self) co_return;
 
-        const bool signedOut = self->LoginCount != loginCount || (!impersonated && !self->AdminUserAuthData);
+        const bool signedOut = LoginCount != loginCount || (!impersonated && !AdminUserAuthData);
         if (signedOut) {
             // Signed out meanwhile (a refused token): nothing left to read, with no token to read it.
             if (callback) callback();
@@ -124,7 +121,7 @@ Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString e
             qWarning().noquote() << "Impersonation of" << endUserLoad << "failed; back to the administrator";
             // The runner has shown its toast for an error or unreadable reply, not for a useless one.
             if (reply) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
-            self->RestoreAdministrator(true);
+            RestoreAdministrator(true);
             loadEndUserData = false;
         }
     } else if (AdminUserAuthData) {
@@ -137,9 +134,8 @@ Task DataManager::FetchUserData(bool loadEndUserData, Action callback, QString e
 
     // Every read of the fetch, and every read its replies set off, has ended.
     co_await WhenAll(std::move(reads));
-    if (!self) co_return;
 
-    if (isGetNextSessionInfo) self->CorrectTimeUntilNextSession(sessionLimitTimeOffset);
+    if (isGetNextSessionInfo) CorrectTimeUntilNextSession(sessionLimitTimeOffset);
 
     if (impersonationFailed && onImpersonationFailed) onImpersonationFailed();
     else if (callback) callback();

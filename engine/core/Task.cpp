@@ -65,6 +65,14 @@ void WaitAwaiter::await_suspend(Task::Handle h) noexcept
     if (s->wait.kind == WaitKind::EndOfFrame) TaskScheduler::Get().NoteEndOfFrameWait();
 }
 
+bool EndWithAwaiter::await_suspend(Task::Handle h) noexcept
+{
+    if (TaskState* s = h.promise().state) s->endWith.emplace_back(object);
+    return false;
+}
+
+EndWithAwaiter EndWith(const QObject* object) { return {object}; }
+
 WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, {}}}; }
 WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0, {}}}; }
 WaitAwaiter WaitSeconds(double s) { return {{WaitKind::GameSeconds, s, {}}}; }

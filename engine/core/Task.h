@@ -12,6 +12,8 @@
 //
 // A started task runs at once up to its first wait. It ends silently when its owner is
 // disabled or destroyed, or when its handle stops it. Exceptions end the task and are logged.
+// `co_await EndWith(object)` ties it to one more object: a task that works on an object other
+// than the one it runs on ends, at its next wait, once that object is destroyed.
 //
 // Inside a co_await expression, lambdas capture by reference (the task's locals live in its
 // frame) or plain pointers: GCC 12 destroys a by-value capture there twice. The source check
@@ -22,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+class QObject;
 class TaskState;
 
 enum class WaitKind { None, NextFrame, EndOfFrame, GameSeconds, RealSeconds, Until };
@@ -89,6 +92,16 @@ WaitAwaiter WaitSeconds(double gameSeconds);
 WaitAwaiter WaitSecondsRealtime(double realSeconds);
 WaitAwaiter WaitUntil(std::function<bool()> condition);
 WaitAwaiter WaitWhile(std::function<bool()> condition);
+
+// Never suspends: it only notes the object in the running chain's scheduling entry.
+struct EndWithAwaiter {
+    const QObject* object;
+    bool await_ready() const noexcept { return false; }
+    bool await_suspend(Task::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+// A null object counts as destroyed.
+EndWithAwaiter EndWith(const QObject* object);
 
 // A weak reference to a running task: tells whether it still runs and can stop it.
 class TaskHandle {

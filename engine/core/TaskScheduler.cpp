@@ -52,6 +52,8 @@ TaskHandle TaskScheduler::Start(Task task, Behaviour* owner)
 
 bool TaskScheduler::OwnerAllows(const TaskState& s) const
 {
+    for (const QPointer<const QObject>& o : s.endWith)
+        if (!o) return false;
     if (!s.hasOwner) return true;
     return s.owner && s.owner->IsActiveAndEnabled();
 }

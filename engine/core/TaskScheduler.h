@@ -15,6 +15,7 @@ class TaskState {
 public:
     QPointer<Behaviour> owner;
     bool hasOwner = false;
+    std::vector<QPointer<const QObject>> endWith;  // more objects the task ends with
     Task::Handle root;
     std::coroutine_handle<> current;  // innermost suspended coroutine of the chain
     WaitRequest wait;

@@ -32,20 +32,24 @@ void FocusSystem::OnFocusChanged(QWidget* /*old*/, QWidget* now)
     else if (!s && _selected) SetSelected(nullptr);  // the keyboard went to a widget of no control
 }
 
-void FocusSystem::SetSelected(Selectable* selectable)
+bool FocusSystem::SetSelected(Selectable* selectable)
 {
-    if (_changing) return;
+    const QPointer<Selectable> wanted(selectable);
+    const auto stands = [&] { return wanted && _selected == wanted; };
+    if (_changing) return stands();
     ReleasePanel();
-    if (_selected == selectable) return;
+    if (selectable && !wanted) return false;  // the panel's listeners destroyed it
+    if (_selected == wanted) return stands();
     // Reentrant changes (a deselect notice that selects something) are refused, as they
     // would leave the two notices out of order.
     _changing = true;
     QPointer<Selectable> previous = _selected;
-    _selected = selectable;
+    _selected = wanted;
     if (previous) previous->NotifySelected(false);
     if (_selected) _selected->NotifySelected(true);
     _changing = false;
     emit SelectionChanged(previous, _selected);
+    return stands();
 }
 
 void FocusSystem::SetSelectedPanel(QWidget* panel)

@@ -18,7 +18,9 @@ public:
     static void Install();
 
     Selectable* CurrentSelected() const { return _selected; }
-    void SetSelected(Selectable* selectable);
+    // True when the control is the selection once the old and the new one have been told:
+    // their listeners may have destroyed it, or chosen another.
+    bool SetSelected(Selectable* selectable);
     void ClearSelection() { SetSelected(nullptr); }
     // A plain panel (no control) can hold the focus too, to hear when it goes elsewhere: any
     // press, or selecting anything else (a control inside the panel included), takes it away

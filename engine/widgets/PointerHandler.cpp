@@ -47,8 +47,7 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
     if (watched != w || !IsActiveAndEnabled()) return false;
     // A control handles its own presses; a handler on it only listens.
     const bool observeOnly = qobject_cast<Selectable*>(w) != nullptr;
-    // Kept: one guard at the dispatch point for every pointer hook, which may destroy the
-    // handler (a click that closes its screen).
+    // Kept: every pointer hook runs from here and may destroy the handler (a click that closes its screen).
     QPointer<PointerHandler> self(this);
 
     switch (event->type()) {

@@ -60,10 +60,8 @@ bool Selectable::IsSelected() const { return FocusSystem::Get().CurrentSelected(
 void Selectable::Select()
 {
     if (!IsInteractable()) return;
-    // Kept: the focus system tells the old and the new selection, whose listeners may destroy this control.
-    QPointer<Selectable> self(this);
-    FocusSystem::Get().SetSelected(this);
-    if (!self || !IsSelected()) return;
+    // The old and the new selection's listeners may destroy this control: the focus system says whether it stands.
+    if (!FocusSystem::Get().SetSelected(this)) return;
     if (!_keyboardFocusable) return;
     if (QWidget* keys = KeyboardTarget(); keys && !keys->hasFocus()) keys->setFocus(Qt::OtherFocusReason);
 }

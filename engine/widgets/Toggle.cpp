@@ -62,10 +62,9 @@ void Toggle::Set(bool on, bool notify)
     // The member that is on stays on unless the group allows none.
     if (!on && _isOn && _group && !_group->AllowSwitchOff()) return;
     if (_isOn == on) return;
-    // Kept: the group turns the others off first, and their listeners may destroy this one.
-    QPointer<Toggle> self(this);
-    if (on && _group) _group->NotifyToggleOn(this, notify);
-    if (self) SetRaw(on, notify);
+    // The group turns the others off first, and their listeners may destroy this one.
+    if (on && _group && !_group->NotifyToggleOn(this, notify)) return;
+    SetRaw(on, notify);
 }
 
 void Toggle::SetRaw(bool on, bool notify)

@@ -30,9 +30,9 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback)
 {
     const bool allow = _allowSwitchOff;
     _allowSwitchOff = true;  // a forced clear, whatever the group's rule
-    // Guarded copies: a listener may destroy a member while the others wait. Kept: it may
-    // destroy the group too, whose rule is put back after the loop.
+    // Kept: a member's listener may destroy the group, whose rule is put back after the loop.
     QPointer<ToggleGroup> self(this);
+    // Guarded copies: a listener may destroy a member while the others wait.
     const std::vector<QPointer<Toggle>> members = _toggles;
     for (const QPointer<Toggle>& t : members) {
         if (t) t->SetRaw(false, sendCallback);
@@ -52,12 +52,14 @@ void ToggleGroup::Unregister(Toggle* toggle)
     std::erase_if(_toggles, [toggle](const QPointer<Toggle>& t) { return !t || t == toggle; });
 }
 
-void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback)
+bool ToggleGroup::NotifyToggleOn(Toggle* toggle, bool sendCallback)
 {
+    const QPointer<Toggle> turningOn(toggle);
     // The others go off first, so listeners never see two on at once.
     // Guarded copies: an off listener may destroy another member, or the group, which the
     // loop no longer reads.
     const std::vector<QPointer<Toggle>> members = _toggles;
     for (const QPointer<Toggle>& t : members)
-        if (t && t != toggle) t->SetRaw(false, sendCallback);
+        if (t && t != turningOn) t->SetRaw(false, sendCallback);
+    return !turningOn.isNull();
 }

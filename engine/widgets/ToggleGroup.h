@@ -23,7 +23,8 @@ private:
     friend class Toggle;
     void Register(Toggle* toggle);
     void Unregister(Toggle* toggle);
-    void NotifyToggleOn(Toggle* toggle, bool sendCallback);
+    // Turns the others off; true when the toggle is still there after their listeners ran.
+    bool NotifyToggleOn(Toggle* toggle, bool sendCallback);
     std::vector<QPointer<Toggle>> _toggles;
     bool _allowSwitchOff = false;
 };

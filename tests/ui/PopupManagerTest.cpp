@@ -3,6 +3,8 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 
+#include <QPointer>
+
 namespace {
 using End = FormPopup::End;
 
@@ -256,5 +258,18 @@ TEST_F(PopupManagerTest, HideRunsOnCloseAndResetsWhenAsked)
     popup->CancelFlow(true);
     EXPECT_EQ(closes, 2);
     EXPECT_EQ(popup->resets, 1);
+}
+
+TEST_F(PopupManagerTest, HideSaysWhetherThePopupOutlivedItsCloseCallback)
+{
+    auto* root = Hidden(Overlay());
+    auto* popup = Engine::AddComponent<FormPopup>(root);
+    QPointer<FormPopup> watch(popup);
+    popup->ShowPopup();
+    EXPECT_TRUE(popup->HidePopup(true));
+    popup->ShowPopup();
+    popup->OnClose = [root] { Engine::DestroyImmediate(root); };  // the opener closes the screen holding it
+    EXPECT_FALSE(popup->HidePopup(true));
+    EXPECT_TRUE(watch.isNull());
 }
 }

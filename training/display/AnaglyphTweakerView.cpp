@@ -55,10 +55,7 @@ private:
 
 void ShowValue(Slider* slider, Label* label)
 {
-    QPointer<Label> l(label);
-    slider->onValueChanged.AddListener([l](float v) {
-        if (l) l->SetText(QString::number(qRound(v)));
-    });
+    slider->onValueChanged.AddListener(label, [label](float v) { label->SetText(QString::number(qRound(v))); });
 }
 }
 
@@ -123,11 +120,8 @@ AnaglyphTweaker* AnaglyphTweaker::Build(QWidget* host, QWidget* overlay, SwitchR
     t->SceneType = sceneType;
     t->_addNoneOption = addNoneOption;
     // The sliders act on the materials as the trainee moves them.
-    QPointer<AnaglyphTweaker> self(t);
-    const auto bind = [self](Slider* slider, void (AnaglyphTweaker::*handler)(float)) {
-        slider->onValueChanged.AddListener([self, handler](float v) {
-            if (self) (self.data()->*handler)(v);
-        });
+    const auto bind = [t](Slider* slider, void (AnaglyphTweaker::*handler)(float)) {
+        slider->onValueChanged.AddListener(t, [t, handler](float v) { (t->*handler)(v); });
     };
     bind(t->view._redSlider, &AnaglyphTweaker::OnRedChanged);
     bind(t->view._greenSlider, &AnaglyphTweaker::OnGreenChanged);

@@ -44,17 +44,15 @@ void PopupConfirm::SetText(const QString& text)
 
 void PopupConfirm::Submit()
 {
-    // Kept: the asking popup and the closing below run callbacks that may destroy this one.
-    QPointer<PopupConfirm> self(this);
     const quint64 opening = _openings;
     if (!OnContinue.Invoke()) return;
     // A notice without a cancel choice hands the asking popup its buttons back. Both are read
     // after the listeners: a follow-up question opened by one of them brings its own.
     const bool cancelShown = CancelBtn && Engine::ActiveSelf(CancelBtn);
     if (QPointer<PopupManager> asking = parentPopupManager; !cancelShown && asking) asking->PostSubmit();
-    if (!self) return;
-    if (_openings == opening) HidePopup(true);
-    if (self) PostSubmit();
+    // Closing runs the opener's close callback, which may destroy this popup.
+    if (_openings == opening && !HidePopup(true)) return;
+    PostSubmit();
 }
 
 void PopupConfirm::CancelFlow(bool isResetFields)

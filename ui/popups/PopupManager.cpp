@@ -100,16 +100,11 @@ void PopupManager::PostSubmit() { ToggleButtons(true); }
 
 void PopupManager::CancelFlow(bool isResetFields) { HidePopup(isResetFields); }
 
-void PopupManager::HidePopup(bool isResetFields)
+bool PopupManager::HidePopup(bool isResetFields)
 {
-    // Kept: every popup closes through here, and its opener's close callback may destroy it.
-    QPointer<PopupManager> self(this);
     ToggleButtons(true);
-    if (OnClose) {
-        auto onClose = OnClose;  // the callback may replace itself
-        onClose();
-        if (!self) return;
-    }
+    // Every popup closes through here, and its opener's close callback may destroy it.
+    if (!OnClose()) return false;
     if (Host()) Engine::SetActive(Host(), false);
     if (PopupParent && _isHideParentAfterClose) {
         int active = 0;
@@ -117,7 +112,8 @@ void PopupManager::HidePopup(bool isResetFields)
             if (Engine::ActiveSelf(child)) ++active;
         Engine::SetActive(PopupParent, active > 1);
     }
-    if (isResetFields && self) ResetFields();
+    if (isResetFields) ResetFields();
+    return true;
 }
 
 void PopupManager::ToggleButtons(bool isInteractable)

@@ -4,6 +4,7 @@
 // topmost open popup only, cancelling, and closing with the rule that decides whether the
 // overlay parent closes too. Put it on the popup's own widget.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Callback.h"
 #include "engine/widgets/Button.h"
 
 #include <QPointer>
@@ -20,14 +21,15 @@ public:
     QPointer<Button> SubmitButton;
     QPointer<Button> CancelButton;
     QPointer<QWidget> PopupParent;
-    std::function<void()> OnClose;
+    Callback<> OnClose;
     bool DisableEnterToSubmit = false;
 
     virtual void ShowPopup();
     void SubmitFlow();
     void PostSubmit();
     virtual void CancelFlow(bool isResetFields);
-    virtual void HidePopup(bool isResetFields);
+    // False when the opener's close callback destroyed the popup.
+    virtual bool HidePopup(bool isResetFields);
     virtual void ResetFields() {}
     void ToggleButtons(bool isInteractable);
 

@@ -22,11 +22,6 @@ void PopupPageNavigation::Submit()
         PostSubmit();
         return;
     }
-    // Kept: the page's opener may close the screen that holds this popup.
-    QPointer<PopupPageNavigation> self(this);
-    if (_onSubmit) {
-        auto onSubmit = _onSubmit;
-        onSubmit(Clamp(page));
-    }
-    if (self) CancelFlow(true);
+    // The page's opener may close the screen that holds this popup.
+    if (_onSubmit(Clamp(page))) CancelFlow(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The page-jump popup of the paged tables: a whole number between a minimum and a maximum.
 // A text that is no whole number keeps the popup open with its buttons back.
+#include "engine/core/Callback.h"
 #include "engine/widgets/InputField.h"
 #include "ui/popups/PopupManager.h"
 
@@ -21,7 +22,7 @@ protected:
 
 private:
     int Clamp(int value) const;
-    std::function<void(int)> _onSubmit;
+    Callback<int> _onSubmit;
     int _min = 1;
     int _max = 1;
 };

@@ -17,8 +17,6 @@ void SimpleTabs::SetTabs(const std::vector<Item>& items, std::function<void(cons
     onClickTab = std::move(callback);
     if (!_tabs) _tabs = std::make_unique<ListContainer>(strip, Template);
     _tabs->Trim(int(items.size()));
-    // Kept: choosing the first tab runs the caller's callback, which may destroy the strip.
-    QPointer<SimpleTabs> self(this);
     for (int i = 0; i < int(items.size()); ++i) {
         QWidget* tab = _tabs->Row(i);
         if (!tab) return;
@@ -32,8 +30,8 @@ void SimpleTabs::SetTabs(const std::vector<Item>& items, std::function<void(cons
                 if (weak) ClickTab(weak, item);
             });
         }
-        if (i == 0 && !selectedTab) ClickTab(tab, item);
-        if (!self) return;
+        // Choosing the first tab runs the caller's callback, which may destroy the strip.
+        if (i == 0 && !selectedTab && !ClickTab(tab, item)) return;
         Engine::SetActive(tab, true);
     }
     LayoutUtility::ForceRebuildLayoutImmediate(strip);
@@ -47,10 +45,10 @@ void SimpleTabs::Paint(QWidget* tab, bool selected)
         Engine::SetActive(background, !selected);
 }
 
-void SimpleTabs::ClickTab(QWidget* tab, const Item& item)
+bool SimpleTabs::ClickTab(QWidget* tab, const Item& item)
 {
     if (selectedTab) Paint(selectedTab, false);
     selectedTab = tab;
     Paint(tab, true);
-    if (onClickTab) onClickTab(item);
+    return onClickTab(item);
 }

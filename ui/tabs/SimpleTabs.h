@@ -3,6 +3,7 @@
 // and a child "BackgroundUnselected"; the first tab is chosen at the first fill, and the
 // chosen tab stays chosen across later fills.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Callback.h"
 #include "engine/widgets/ListContainer.h"
 #include "ui/theme/PickerColors.h"
 
@@ -23,7 +24,8 @@ public:
     QColor TextColorUnselected = PickerColors::SimpleTabUnselected();
 
     void SetTabs(const std::vector<Item>& items, std::function<void(const Item&)> onClickTab);
-    void ClickTab(QWidget* tab, const Item& item);
+    // False when the caller's callback destroyed the strip.
+    bool ClickTab(QWidget* tab, const Item& item);
 
     QWidget* SelectedTab() const { return selectedTab; }
     QWidget* Tab(int index) const { return _tabs ? _tabs->At(index) : nullptr; }
@@ -34,6 +36,6 @@ protected:
 private:
     void Paint(QWidget* tab, bool selected);
     QPointer<QWidget> selectedTab;
-    std::function<void(const Item&)> onClickTab;
+    Callback<const Item&> onClickTab;
     std::unique_ptr<ListContainer> _tabs;
 };

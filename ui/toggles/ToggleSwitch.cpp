@@ -20,10 +20,8 @@ void ToggleSwitch::SetValue(bool isOn)
 void ToggleSwitch::ToggleValue(bool isButtonPress)
 {
     IsOn = !IsOn;
-    // Kept: the owner's callback may destroy the switch before the transition below.
-    QPointer<ToggleSwitch> self(this);
-    if (OnToggle) OnToggle(IsOn);
-    if (!self) return;
+    // The owner's callback may destroy the switch before the transition below.
+    if (!OnToggle(IsOn)) return;
     // A listener that changed the value again decides what is shown.
     DoTransition(IsOn, isButtonPress);
 }

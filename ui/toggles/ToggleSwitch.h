@@ -3,6 +3,7 @@
 // _onPosition (its centre's offset from the track's centre), and a label on each side, the
 // current one highlighted. A click flips it with a fade on game time; SetValue jumps.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Task.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -29,7 +30,7 @@ public:
     float _onPosition = 25;
     float _fadeDuration = 0.1f;
     bool IsOn = false;
-    std::function<void(bool)> OnToggle;
+    Callback<bool> OnToggle;
 
     void SetValue(bool isOn);
     void ToggleValue() { ToggleValue(true); }

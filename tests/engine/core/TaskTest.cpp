@@ -4,6 +4,7 @@
 #include "tests/engine/core/OwnerFixture.h"
 
 #include <QStringList>
+#include <memory>
 
 namespace {
 class TaskTest : public OwnerFixture {};
@@ -159,4 +160,53 @@ TEST_F(TaskTest, InactiveOwnerCannotStartATask)
     TaskHandle h = owner->StartTask(Forever(ticks));
     EXPECT_FALSE(h.IsRunning());
     EXPECT_EQ(ticks, 0);
+}
+
+namespace {
+// Works on `subject` while it runs on the test's owner; the nested part ties it too.
+Task OnSubject(QObject* subject, QStringList& log, bool tieInChild)
+{
+    if (!tieInChild) co_await EndWith(subject);
+    auto child = [](QObject* s, QStringList& l, bool tie) -> Task {
+        if (tie) co_await EndWith(s);
+        l << "child";
+        co_await NextFrame();
+    };
+    co_await child(subject, log, tieInChild);
+    for (;;) {
+        log << "working";  // never again once the subject has gone
+        co_await NextFrame();
+    }
+}
+}
+
+TEST_F(TaskTest, EndsWithAnotherObjectItWorksOn)
+{
+    for (bool tieInChild : {false, true}) {
+        QStringList seen;
+        auto subject = std::make_unique<QObject>();
+        TaskHandle handle = owner->StartTask(OnSubject(subject.get(), seen, tieInChild));
+        Step();
+        EXPECT_EQ(seen, QStringList({"child", "working"})) << tieInChild;
+        subject.reset();
+        Step();
+        Step();
+        EXPECT_FALSE(handle.IsRunning()) << tieInChild;
+        EXPECT_EQ(seen, QStringList({"child", "working"})) << tieInChild;
+        EXPECT_TRUE(owner->IsActiveAndEnabled()) << "its owner is untouched";
+    }
+}
+
+TEST_F(TaskTest, EndWithANullObjectEndsAtTheFirstWait)
+{
+    auto task = [](QStringList& l) -> Task {
+        co_await EndWith(nullptr);
+        l << "before the wait";
+        co_await NextFrame();
+        l << "after";
+    };
+    TaskHandle handle = owner->StartTask(task(log));
+    Step();
+    EXPECT_EQ(log, QStringList({"before the wait"}));
+    EXPECT_FALSE(handle.IsRunning());
 }

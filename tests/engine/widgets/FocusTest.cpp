@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStringList>
 
 namespace {
@@ -150,4 +151,25 @@ TEST_F(FocusTest, QtFocusIsTheOneFocus)
     toggle->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(FocusSystem::Get().CurrentSelected(), toggle);
     EXPECT_EQ(log, QStringList({"select", "end:", "deselect"}));
+}
+
+TEST_F(FocusTest, SelectingSaysWhetherTheControlStillHoldsTheSelection)
+{
+    FocusSystem& focus = FocusSystem::Get();
+    EXPECT_TRUE(focus.SetSelected(button));
+    EXPECT_TRUE(focus.SetSelected(button)) << "already the selection";
+    // A control whose own selection closes its screen; then the same through the control.
+    for (bool throughTheControl : {false, true}) {
+        auto* closing = new InputField(window.get());
+        closing->show();
+        closing->onSelect.AddListener([closing](const QString&) { delete closing; });
+        QPointer<InputField> watch(closing);
+        if (throughTheControl) closing->Select();
+        else EXPECT_FALSE(focus.SetSelected(closing));
+        EXPECT_TRUE(watch.isNull()) << throughTheControl;
+        EXPECT_EQ(focus.CurrentSelected(), nullptr) << throughTheControl;
+    }
+    // The old selection's deselect chooses nothing else, so the new one stands.
+    EXPECT_TRUE(focus.SetSelected(field));
+    EXPECT_TRUE(focus.SetSelected(button));
 }
