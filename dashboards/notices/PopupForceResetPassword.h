@@ -10,6 +10,7 @@
 
 class PopupForceResetPassword : public PopupManager {
 public:
+    using PopupManager::PopupManager;
     QPointer<InputField> _newPasswordInput;
     QPointer<InputField> _newPasswordConfirmInput;
     QPointer<QWidget> _loadingIcon;

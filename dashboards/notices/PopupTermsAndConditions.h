@@ -12,6 +12,7 @@ class PopupScrollScaler;
 
 class PopupTermsAndConditions : public PopupManager {
 public:
+    using PopupManager::PopupManager;
     QString _termsAndConditionsURL;
     QPointer<Label> _termsAndConditions;
     QPointer<QWidget> _loadingIcon;

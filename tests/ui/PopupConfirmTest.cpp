@@ -27,18 +27,18 @@ TEST_F(PopupConfirmTest, ShowSetsTextIconButtonsAndBackdrop)
 {
     confirm->ShowPopup("Delete <b>3</b> users?", WarningColor::Red, "DELETE", false, true, nullptr, true);
     EXPECT_TRUE(confirm->IsOpen());
-    EXPECT_EQ(confirm->InfoText->Text(), "Delete <b>3</b> users?");
-    EXPECT_EQ(confirm->Icon->Color(), confirm->iconColorRed);
+    EXPECT_EQ(confirm->view.InfoText->Text(), "Delete <b>3</b> users?");
+    EXPECT_EQ(confirm->view.Icon->Color(), confirm->iconColorRed);
     EXPECT_EQ(Submit()->Text(), "DELETE");
-    EXPECT_FALSE(confirm->CancelBtn->isHidden());
-    EXPECT_FALSE(confirm->BackgroundFade->isHidden());
+    EXPECT_FALSE(confirm->view.CancelBtn->isHidden());
+    EXPECT_FALSE(confirm->view.BackgroundFade->isHidden());
 
     confirm->ShowPopup("Saved.", WarningColor::Hidden, "OK", true, false, nullptr, true);
-    EXPECT_TRUE(confirm->Icon->isHidden());
-    EXPECT_TRUE(confirm->CancelBtn->isHidden());
-    EXPECT_TRUE(confirm->BackgroundFade->isHidden());
+    EXPECT_TRUE(confirm->view.Icon->isHidden());
+    EXPECT_TRUE(confirm->view.CancelBtn->isHidden());
+    EXPECT_TRUE(confirm->view.BackgroundFade->isHidden());
     confirm->ShowPopup("Sure?", WarningColor::Yellow);
-    EXPECT_EQ(confirm->Icon->Color(), confirm->iconColorYellow);
+    EXPECT_EQ(confirm->view.Icon->Color(), confirm->iconColorYellow);
 }
 
 TEST_F(PopupConfirmTest, ContinueRaisesListenersAndCloses)
@@ -63,7 +63,7 @@ TEST_F(PopupConfirmTest, ReopenedFromItsOwnListenerStaysOpenWithButtonsEnabled)
     });
     Submit()->Press();
     EXPECT_TRUE(confirm->IsOpen());
-    EXPECT_EQ(confirm->InfoText->Text(), "Also remove its members?");
+    EXPECT_EQ(confirm->view.InfoText->Text(), "Also remove its members?");
     EXPECT_TRUE(Submit()->Interactable());
     EXPECT_TRUE(Cancel()->Interactable());
 
@@ -192,11 +192,11 @@ TEST_F(PopupConfirmTest, LoaderAndTextWhileOpen)
 {
     confirm->ShowPopup("Working on it");
     confirm->ShowLoader(true);
-    EXPECT_FALSE(confirm->Loader->isHidden());
+    EXPECT_FALSE(confirm->view.Loader->isHidden());
     confirm->SetText("Almost there");
-    EXPECT_EQ(confirm->InfoText->Text(), "Almost there");
+    EXPECT_EQ(confirm->view.InfoText->Text(), "Almost there");
     confirm->ShowLoader(false);
-    EXPECT_TRUE(confirm->Loader->isHidden());
+    EXPECT_TRUE(confirm->view.Loader->isHidden());
 }
 
 TEST_F(PopupConfirmTest, EmptyAndUnknownMarkupNeverBreakTheDialog)

@@ -1,5 +1,6 @@
 // Renders the toolkit over a sample screen to screenshots/ui-toolkit.png in the build tree,
 // for a person to look at; the assertions only guard that something was drawn.
+#include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupConfirmView.h"
 #include "ui/theme/Theme.h"
 #include "ui/toasts/NotificationsManager.h"

@@ -373,7 +373,7 @@ void ExerciseManager::RestoreBeforeQuit()
     if (view._popupConfirm) {
         QWidget* popup = view._popupConfirm->PopupWidget();
         if (QWidget* parent = popup ? popup->parentWidget() : nullptr) parent->setVisible(true);
-        Show(view._popupConfirm->BackgroundFade, false);
+        Show(view._popupConfirm->view.BackgroundFade, false);
     }
     const BeforeQuit before = _beforeQuit;
     Time::SetTimeScale(before.timeScale);

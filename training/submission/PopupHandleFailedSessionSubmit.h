@@ -11,6 +11,7 @@
 
 class PopupHandleFailedSessionSubmit : public PopupManager {
 public:
+    using PopupManager::PopupManager;
     QPointer<Button> _cacheSessionBtn;
     std::function<void()> ResubmitSession;  // set by the caller before each showing
     std::function<void()> CacheSession;

@@ -118,17 +118,17 @@ PopupParts Popup::BuildInto(QWidget* layer) const
         column.push_back(Row(std::move(actions)).Spacing(Space::M));
     }
     Column(std::move(column)).Spacing(_spacing).Margins(_padding).Fill(card);
+    parts.layer = layer;
     return parts;
 }
 
-void Popup::Wire(PopupManager& popup, const PopupParts& parts, QWidget* layer)
+PopupFrameView Popup::Make(QWidget* layer) const
 {
-    popup.SubmitButton = parts.submit;
-    popup.CancelButton = parts.cancel;
-    popup.PopupParent = layer;
+    PopupFrameView made = BuildInto(layer);
     // Tab order: the card's controls as the tree made them.
-    auto* tabs = Engine::AddComponent<TabNavigation>(parts.root.data());
-    for (Selectable* control : parts.card->findChildren<Selectable*>()) tabs->selectables.emplace_back(control);
+    auto* tabs = Engine::AddComponent<TabNavigation>(made.root.data());
+    for (Selectable* control : made.card->findChildren<Selectable*>()) tabs->selectables.emplace_back(control);
+    return made;
 }
 
 }

@@ -12,6 +12,7 @@
 //                             .Build<PopupConfirm>(overlay);
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupCard.h"
+#include "ui/popups/PopupFrameView.h"
 #include "ui/popups/PopupManager.h"
 
 #include "engine/core/EngineObject.h"
@@ -23,12 +24,7 @@
 namespace Builder {
 
 // What a built popup is made of, for screens that wire more than the buttons.
-struct PopupParts {
-    QPointer<QWidget> root;    // fills the layer; the component sits on it
-    QPointer<PopupCard> card;  // the popup's height fitting moves this
-    QPointer<Image> scrim;     // the dimming behind the card
-    QPointer<Button> submit, cancel;
-};
+using PopupParts = PopupFrameView;
 
 class Popup {
 public:
@@ -46,20 +42,25 @@ public:
     Popup& ActionsGap(int pixels);  // extra room above the actions
     Popup& ActionMinimumWidth(int width);
 
-    // Builds the popup, closed, into `layer` and puts a P on it.
+    // Builds the popup, closed, into `layer` with its tab order, and no controller yet: the
+    // screen function puts the frame into its view struct and makes the controller from that
+    // (`Engine::AddComponent<P>(view.frame.root, std::move(view))`, P passing the frame on to
+    // PopupManager's constructor).
+    PopupFrameView Make(QWidget* layer) const;
+
+    // Builds the popup, closed, into `layer` and puts a P on it, for popups with no view of
+    // their own.
     template <class P>
     P* Build(QWidget* layer, PopupParts* parts = nullptr) const
     {
-        PopupParts made = BuildInto(layer);
-        P* popup = Engine::AddComponent<P>(made.root);
-        Wire(*popup, made, layer);
+        PopupFrameView made = Make(layer);
+        P* popup = Engine::AddComponent<P>(made.root, made);
         if (parts) *parts = made;
         return popup;
     }
 
 private:
     PopupParts BuildInto(QWidget* layer) const;
-    static void Wire(PopupManager& popup, const PopupParts& parts, QWidget* layer);
 
     QString _title;
     std::vector<Item> _body, _actions;

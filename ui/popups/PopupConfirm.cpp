@@ -4,21 +4,23 @@
 #include "engine/core/Time.h"
 #include "ui/popups/PopupScrollScaler.h"
 
+PopupConfirm::PopupConfirm(PopupConfirmView built) : PopupManager(built.frame), view(std::move(built)) {}
+
 void PopupConfirm::ShowPopup(const QString& text, WarningColor warningColor, const QString& submitBtn, bool hideCancel,
                              bool showFadeBG, PopupManager* parentPopup, bool isHideParentAfterClose)
 {
-    if (BackgroundFade) Engine::SetActive(BackgroundFade, showFadeBG);
+    if (view.BackgroundFade) Engine::SetActive(view.BackgroundFade, showFadeBG);
     timeOpen = Time::RealtimeSinceStartup();
     ++_openings;
     parentPopupManager = parentPopup;
     OnContinue.RemoveAllListeners();
 
-    if (Icon) {
+    if (view.Icon) {
         const QColor color = warningColor == WarningColor::Red      ? iconColorRed
                              : warningColor == WarningColor::Hidden ? iconColorHidden
                                                                     : iconColorYellow;
-        Icon->SetColor(color);
-        Engine::SetActive(Icon, warningColor != WarningColor::Hidden);
+        view.Icon->SetColor(color);
+        Engine::SetActive(view.Icon, warningColor != WarningColor::Hidden);
     }
     PopupManager::ShowPopup();
     _isHideParentAfterClose = isHideParentAfterClose;
@@ -27,19 +29,19 @@ void PopupConfirm::ShowPopup(const QString& text, WarningColor warningColor, con
         if (auto* caption = SubmitButton->findChild<Label*>()) caption->SetText(submitBtn);
         else SubmitButton->SetText(submitBtn);
     }
-    if (CancelBtn) Engine::SetActive(CancelBtn, !hideCancel);
-    if (InfoText) InfoText->SetText(text);
+    if (view.CancelBtn) Engine::SetActive(view.CancelBtn, !hideCancel);
+    if (view.InfoText) view.InfoText->SetText(text);
     if (_popupScrollScaler) _popupScrollScaler->RefreshPopupScrollSize(true, -1, 1);
 }
 
 void PopupConfirm::ShowLoader(bool show)
 {
-    if (Loader) Engine::SetActive(Loader, show);
+    if (view.Loader) Engine::SetActive(view.Loader, show);
 }
 
 void PopupConfirm::SetText(const QString& text)
 {
-    if (InfoText) InfoText->SetText(text);
+    if (view.InfoText) view.InfoText->SetText(text);
 }
 
 void PopupConfirm::Submit()
@@ -48,7 +50,7 @@ void PopupConfirm::Submit()
     if (!OnContinue.Invoke()) return;
     // A notice without a cancel choice hands the asking popup its buttons back. Both are read
     // after the listeners: a follow-up question opened by one of them brings its own.
-    const bool cancelShown = CancelBtn && Engine::ActiveSelf(CancelBtn);
+    const bool cancelShown = view.CancelBtn && Engine::ActiveSelf(view.CancelBtn);
     if (QPointer<PopupManager> asking = parentPopupManager; !cancelShown && asking) asking->PostSubmit();
     // Closing runs the opener's close callback, which may destroy this popup.
     if (_openings == opening && !HidePopup(true)) return;

@@ -1,11 +1,13 @@
 #pragma once
 // The one confirmation dialog. Callers open it and add their OnContinue (and, where needed,
 // OnCancel) listeners right after; each opening starts with no OnContinue listener, so an
-// answer never reaches the listeners of an earlier question.
+// answer never reaches the listeners of an earlier question. Made by PopupConfirmView::Create,
+// it holds the view it was made from.
 #include "ui/theme/ThemePalette.h"
 #include "engine/widgets/Event.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/popups/PopupConfirmView.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/popups/WarningColor.h"
 
@@ -14,13 +16,11 @@
 
 class PopupConfirm : public PopupManager {
 public:
-    QPointer<Image> Icon;
-    QPointer<Label> InfoText;
+    explicit PopupConfirm(PopupConfirmView built);
+    const PopupConfirmView view;  // tests reach the widgets as confirm->view.InfoText
+
     Event<> OnContinue;
     Event<> OnCancel;
-    QPointer<QWidget> Loader;
-    QPointer<QWidget> BackgroundFade;
-    QPointer<Button> CancelBtn;
     QColor iconColorYellow = Palette::IconWarning();
     QColor iconColorRed = Palette::IconDanger();
     QColor iconColorHidden = Palette::IconDangerHidden();

@@ -1,23 +1,22 @@
 #include "ui/popups/PopupConfirmView.h"
 
 #include "ui/builder/Popup.h"
+#include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupScrollScaler.h"
 #include "ui/theme/UiIcons.h"
 
 PopupConfirm* PopupConfirmView::Create(QWidget* overlay, const QString& name)
 {
     using namespace Builder;
-    QPointer<Image> icon;
+    PopupConfirmView v;
     QPointer<ScrollView> scroll;
-    QPointer<Label> info, loader;
-    PopupParts parts;
-    auto* popup =
+    v.frame =
         Popup(QString(),
               {
                   Scroll{Text({}, TextStyles::Message())
                              .Name(QStringLiteral("InfoText"))
                              .TextAlign(Qt::AlignHCenter | Qt::AlignTop)
-                             .Bind(info)}
+                             .Bind(v.InfoText)}
                       .Margins(Insets::None)
                       .Name(QStringLiteral("InfoScroll"))
                       .FixedHeight(0)
@@ -26,7 +25,7 @@ PopupConfirm* PopupConfirmView::Create(QWidget* overlay, const QString& name)
                       .Name(QStringLiteral("Loader"))
                       .TextAlign(Qt::AlignHCenter | Qt::AlignVCenter)
                       .Visible(false)
-                      .Bind(loader),
+                      .Bind(v.Loader),
               },
               {PushButton(QStringLiteral("CANCEL"), ButtonStyles::Secondary()).Name(QStringLiteral("CancelButton")).Cancels(),
                PushButton(QStringLiteral("YES"), ButtonStyles::Primary()).Name(QStringLiteral("SubmitButton")).Submits()})
@@ -34,23 +33,20 @@ PopupConfirm* PopupConfirmView::Create(QWidget* overlay, const QString& name)
             .Width(PopupWidth::S)
             .Padding(Insets::PopupAlert)
             .Spacing(Space::L)
-            .Icon(UiIcons::Path(QStringLiteral("alert")), &icon)
+            .Icon(UiIcons::Path(QStringLiteral("alert")), &v.Icon)
             .Centred()
             .ActionsGap(Space::XS)
             .ActionMinimumWidth(Sizes::ChoiceWidth)
-            .Build<PopupConfirm>(overlay, &parts);
+            .Make(overlay);
+    v.BackgroundFade = v.frame.scrim;
+    v.CancelBtn = v.frame.cancel;
 
-    auto* scaler = Engine::AddComponent<PopupScrollScaler>(parts.root.data());
-    scaler->_popupTransform = parts.card.data();
-    scaler->_scrollRects = {scroll.data()};
-    scaler->_popupMinPadding = Sizes::PopupMinPadding;
-    scaler->_minScrollHeight = Sizes::ScrollMinimumShort;
+    v.frame.scaler = Engine::AddComponent<PopupScrollScaler>(v.frame.root.data());
+    v.frame.scaler->_popupTransform = v.frame.card.data();
+    v.frame.scaler->_scrollRects = {scroll.data()};
+    v.frame.scaler->_popupMinPadding = Sizes::PopupMinPadding;
+    v.frame.scaler->_minScrollHeight = Sizes::ScrollMinimumShort;
 
-    popup->Icon = icon;
-    popup->InfoText = info;
-    popup->Loader = loader;
-    popup->BackgroundFade = parts.scrim;
-    popup->CancelBtn = popup->CancelButton;
-    popup->_popupScrollScaler = scaler;
-    return popup;
+    QWidget* root = v.frame.root;
+    return Engine::AddComponent<PopupConfirm>(root, std::move(v));
 }

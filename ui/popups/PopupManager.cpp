@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "ui/cursor/PointerCursor.h"
 #include "ui/navigation/TabNavigation.h"
+#include "ui/popups/PopupFrameView.h"
 #include "ui/popups/PopupScrollScaler.h"
 
 #include <QDebug>
@@ -34,6 +35,10 @@ bool FocusTakesReturn()
     return TabNavigation::IsMultilineFieldSelected() || TabNavigation::IsDropdownFieldSelected();
 }
 }
+
+PopupManager::PopupManager(const PopupFrameView& frame)
+    : _popupScrollScaler(frame.scaler), SubmitButton(frame.submit), CancelButton(frame.cancel), PopupParent(frame.layer)
+{}
 
 QWidget* PopupManager::PopupWidget() const
 {

@@ -14,9 +14,14 @@
 #include <vector>
 
 class PopupScrollScaler;
+struct PopupFrameView;
 
 class PopupManager : public Behaviour {
 public:
+    PopupManager() = default;
+    // A popup made by the builder: its buttons and overlay come from the built frame.
+    explicit PopupManager(const PopupFrameView& frame);
+
     QPointer<PopupScrollScaler> _popupScrollScaler;
     QPointer<Button> SubmitButton;
     QPointer<Button> CancelButton;

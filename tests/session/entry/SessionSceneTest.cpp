@@ -225,8 +225,8 @@ TEST_F(SessionSceneTest, TheRunsNoticesOpenTheHudsConfirmationAndTheirWayOutReac
     flow.ShowConfirm(phase);
     ASSERT_TRUE(popup->IsOpen());
     EXPECT_TRUE(flow.IsConfirmShowing());
-    EXPECT_EQ(popup->InfoText->Text(), "Overload Phase");
-    EXPECT_TRUE(popup->CancelBtn->isHidden());
+    EXPECT_EQ(popup->view.InfoText->Text(), "Overload Phase");
+    EXPECT_TRUE(popup->view.CancelBtn->isHidden());
     popup->SubmitButton->Press();
     StepFrames(1);
     EXPECT_EQ(continued, 1);

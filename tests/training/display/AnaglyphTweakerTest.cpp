@@ -285,9 +285,9 @@ TEST_F(AnaglyphSettingsTest, CancelAsksAndRevertsTheColoursAndThePreset)
         Tweaker().view._cancelBtn->onClick.Invoke();
         PopupConfirm& confirm = *Tweaker().view._popupConfirm;
         ASSERT_TRUE(confirm.IsOpen());
-        EXPECT_EQ(confirm.InfoText->Text(), row.text);
+        EXPECT_EQ(confirm.view.InfoText->Text(), row.text);
         EXPECT_FALSE(confirm.IsHideParentAfterClose());
-        EXPECT_TRUE(confirm.BackgroundFade->isVisibleTo(confirm.PopupWidget()));
+        EXPECT_TRUE(confirm.view.BackgroundFade->isVisibleTo(confirm.PopupWidget()));
         EXPECT_EQ(Display().anaglyphEffect.fxShader, Options().indexOf("Green Magenta"));
         EXPECT_TRUE(loaded.isEmpty()) << "nothing happens before the answer";
 

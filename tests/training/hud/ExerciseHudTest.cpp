@@ -135,15 +135,15 @@ TEST_F(ExerciseHudTest, QuitTextsByLaunchMode)
         if (!parts.hud) Build(row.mode);
         Hud().ExitExerciseIncomplete();
         EXPECT_TRUE(Hud().IsShowingQuitPopup());
-        EXPECT_EQ(Hud().view._popupConfirm->InfoText->Text(), row.text);
+        EXPECT_EQ(Hud().view._popupConfirm->view.InfoText->Text(), row.text);
         EXPECT_EQ(Hud().view._popupConfirm->IsHideParentAfterClose(), row.hideParent);
         EXPECT_EQ(Hud().view._popupConfirm->ParentPopup(), nullptr);
         EXPECT_EQ(Hud().view._popupConfirm->SubmitButton->findChild<Label*>()
                       ? Hud().view._popupConfirm->SubmitButton->findChild<Label*>()->Text()
                       : Hud().view._popupConfirm->SubmitButton->Text(),
                   "YES");
-        EXPECT_TRUE(Engine::ActiveSelf(Hud().view._popupConfirm->CancelBtn)) << "with a cancel button";
-        EXPECT_TRUE(Engine::ActiveSelf(Hud().view._popupConfirm->BackgroundFade)) << "over the background fade";
+        EXPECT_TRUE(Engine::ActiveSelf(Hud().view._popupConfirm->view.CancelBtn)) << "with a cancel button";
+        EXPECT_TRUE(Engine::ActiveSelf(Hud().view._popupConfirm->view.BackgroundFade)) << "over the background fade";
         Hud().view._popupConfirm->OnCancel.Invoke();
         EXPECT_FALSE(Hud().IsShowingQuitPopup());
     }
@@ -154,7 +154,7 @@ TEST_F(ExerciseHudTest, EscapeInTheAnaglyphSettingsOpensTheQuitConfirmation)
     Build(TrainingSceneType::AnaglyphSettings);
     Escape();
     EXPECT_TRUE(Hud().view._popupConfirm->IsOpen());
-    EXPECT_EQ(Hud().view._popupConfirm->InfoText->Text(),
+    EXPECT_EQ(Hud().view._popupConfirm->view.InfoText->Text(),
               "Are you sure you want to quit? Your anaglyph settings will not be saved.");
 }
 
@@ -307,11 +307,11 @@ TEST_F(ExerciseHudTest, CancellingTheQuitShowsTheScreenAgain)
         QWidget* parent = popup.PopupWidget()->parentWidget();
         ASSERT_NE(parent, nullptr);
         parent->setVisible(false);
-        ASSERT_TRUE(Engine::ActiveSelf(popup.BackgroundFade));
+        ASSERT_TRUE(Engine::ActiveSelf(popup.view.BackgroundFade));
         popup.OnCancel.Invoke();
         EXPECT_FALSE(Hud().IsShowingQuitPopup());
         EXPECT_EQ(!parent->isHidden(), row.shownAgain);
-        EXPECT_EQ(Engine::ActiveSelf(popup.BackgroundFade), !row.shownAgain);
+        EXPECT_EQ(Engine::ActiveSelf(popup.view.BackgroundFade), !row.shownAgain);
         parent->setVisible(true);
     }
 }
@@ -575,7 +575,7 @@ TEST_F(ExerciseKeysTest, QuitAtTheIdleCubeOpensTheConfirmationWithoutStartingThe
     EXPECT_TRUE(Hud().view._popupConfirm->IsOpen());
     EXPECT_TRUE(protocol->IsSpinningCubeActive()) << "the press was the Quit button's";
     EXPECT_FALSE(FocusOnAHudButton());
-    WindowClick(Hud().view._popupConfirm->CancelBtn);
+    WindowClick(Hud().view._popupConfirm->view.CancelBtn);
     EXPECT_FALSE(Hud().view._popupConfirm->IsOpen());
     EXPECT_TRUE(protocol->IsSpinningCubeActive());
     WindowClick(ArenaView());
@@ -642,7 +642,7 @@ TEST_F(ExerciseKeysTest, CancelRestoresTheStateBeforeQuit)
         }
         ASSERT_TRUE(Hud().view._popupConfirm->IsOpen());
         EXPECT_TRUE(Hud().CursorVisible) << "the confirmation is answered with the pointer";
-        WindowClick(Hud().view._popupConfirm->CancelBtn);
+        WindowClick(Hud().view._popupConfirm->view.CancelBtn);
 
         EXPECT_FALSE(Hud().view._popupConfirm->IsOpen());
         EXPECT_FALSE(Hud().IsShowingQuitPopup());
