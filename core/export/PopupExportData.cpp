@@ -65,12 +65,12 @@ QString PopupExportData::FileNameFor(const QDateTime& localTime)
 void PopupExportData::Start()
 {
     PopupManager::Start();
-    if (ToggleSessionOnly)
-        ToggleSessionOnly->onValueChanged.AddListener([this](bool on) { ShowQuestionnaireSection(on); });
-    for (Toggle* other : {ToggleQuestionnaireOnly.data(), ToggleBoth.data()})
+    if (view.ToggleSessionOnly)
+        view.ToggleSessionOnly->onValueChanged.AddListener([this](bool on) { ShowQuestionnaireSection(on); });
+    for (Toggle* other : {view.ToggleQuestionnaireOnly.data(), view.ToggleBoth.data()})
         if (other) other->onValueChanged.AddListener([this](bool on) { ShowQuestionnaireSection(on); });
-    isQuestionnaireSectionOpen = On(ToggleBoth) || On(ToggleQuestionnaireOnly);
-    Show(QuestionnairesPanelAnim, isQuestionnaireSectionOpen);
+    isQuestionnaireSectionOpen = On(view.ToggleBoth) || On(view.ToggleQuestionnaireOnly);
+    Show(view.QuestionnairesPanelAnim, isQuestionnaireSectionOpen);
     if (areEADsFetched) return;
 
     DataManager* store = DataManager::Instance();
@@ -79,9 +79,9 @@ void PopupExportData::Start()
         EADs = reply.Data;
         areEADsFetched = true;
         FillQuestionnaireList();
-        Show(LoaderQuestionnaire, false);
+        Show(view.LoaderQuestionnaire, false);
     });
-    auto failed = WhileAlive(this, [this](const HttpReply&) { Show(LoaderQuestionnaire, false); });
+    auto failed = WhileAlive(this, [this](const HttpReply&) { Show(view.LoaderQuestionnaire, false); });
     store->RunTask(APIUtils::RunRequest<EADListResponse>(ApiCallType::GET, QStringLiteral("Admin/GetOrgEADs"),
                                                          CallOptions().Store(store), listed, failed));
 }
@@ -90,7 +90,7 @@ void PopupExportData::FillQuestionnaireList()
 {
     int row = 0;
     for (const EADListResponseData& ead : EADs) {
-        auto* toggle = qobject_cast<Toggle*>(RowOf(_questionnaires, QuestionnaireList, row++, QuestionnaireRow));
+        auto* toggle = qobject_cast<Toggle*>(RowOf(_questionnaires, view.QuestionnaireList, row++, QuestionnaireRow));
         if (!toggle) continue;
         toggle->SetText(ead.Title ? ead.Title->en : QString());
         toggle->SetIsOnWithoutNotify(false);
@@ -103,8 +103,8 @@ void PopupExportData::ShowPopup(const QString& title, const QString& type, const
                                 const QStringList& instances, const QString& sort, bool allSelected,
                                 const QString& filter)
 {
-    Show(LoaderQuestionnaire, true);
-    Show(LoaderSubmit, false);
+    Show(view.LoaderQuestionnaire, true);
+    Show(view.LoaderSubmit, false);
     if (SubmitButton) SubmitButton->SetInteractable(true);
     tableType = type;
     itemsInstances = instances;
@@ -112,10 +112,10 @@ void PopupExportData::ShowPopup(const QString& title, const QString& type, const
     areAllSelected = allSelected;
     allSelectedFilter = filter;
     PopulateLeftSide(itemNames);
-    if (leftSectionTitle) leftSectionTitle->SetText(title);
+    if (view.leftSectionTitle) view.leftSectionTitle->SetText(title);
     if (areEADsFetched) {
         FillQuestionnaireList();
-        Show(LoaderQuestionnaire, false);
+        Show(view.LoaderQuestionnaire, false);
     }
     PopupManager::ShowPopup();
 }
@@ -124,7 +124,7 @@ void PopupExportData::PopulateLeftSide(const QStringList& items)
 {
     int row = 0;
     for (const QString& name : items) {
-        auto* label = qobject_cast<Label*>(RowOf(_names, ContentLeftSection, row++, NameRow));
+        auto* label = qobject_cast<Label*>(RowOf(_names, view.ContentLeftSection, row++, NameRow));
         if (!label) continue;
         label->SetText(name);
         Engine::SetActive(label, true);
@@ -134,27 +134,27 @@ void PopupExportData::PopulateLeftSide(const QStringList& items)
 
 void PopupExportData::ShowQuestionnaireSection(bool)
 {
-    const bool open = On(ToggleBoth) || On(ToggleQuestionnaireOnly);
+    const bool open = On(view.ToggleBoth) || On(view.ToggleQuestionnaireOnly);
     if (open == isQuestionnaireSectionOpen) return;
-    Show(QuestionnairesPanelAnim, open);
+    Show(view.QuestionnairesPanelAnim, open);
     isQuestionnaireSectionOpen = open;
 }
 
 void PopupExportData::Submit()
 {
-    Show(LoaderSubmit, true);
+    Show(view.LoaderSubmit, true);
     QStringList chosen;
     for (int i = 0; _questionnaires && i < _questionnaires->VisibleCount() && i < static_cast<int>(EADs.size()); ++i) {
         auto* toggle = qobject_cast<Toggle*>(_questionnaires->Row(i));
         if (toggle && toggle->IsOn()) chosen << EADs[static_cast<std::size_t>(i)].Instance;
     }
-    const bool exportQuestionnaires = On(ToggleQuestionnaireOnly) || On(ToggleBoth);
-    const bool exportSessions = On(ToggleSessionOnly) || On(ToggleBoth);
+    const bool exportQuestionnaires = On(view.ToggleQuestionnaireOnly) || On(view.ToggleBoth);
+    const bool exportSessions = On(view.ToggleSessionOnly) || On(view.ToggleBoth);
     if (!exportQuestionnaires) chosen.clear();
 
     DataEditManager* hub = DataEditManager::Instance();
     if (!hub) {
-        Show(LoaderSubmit, false);
+        Show(view.LoaderSubmit, false);
         PostSubmit();
         return;
     }
@@ -189,6 +189,6 @@ void PopupExportData::OnExportReply(const GenericResponse& reply)
     } else if (!reply.Message.isEmpty()) {
         ApiHooks::ShowToast(ToastLevel::ERROR, reply.Message, 8);
     }
-    Show(LoaderSubmit, false);
+    Show(view.LoaderSubmit, false);
     PostSubmit();
 }

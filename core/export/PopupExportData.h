@@ -7,6 +7,7 @@
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "records/StatsRecords.h"
+#include "core/export/PopupExportDataView.h"
 #include "ui/popups/PopupManager.h"
 
 #include <QDateTime>
@@ -26,16 +27,10 @@ struct ExportPeriod {
 
 class PopupExportData : public PopupManager {
 public:
-    QPointer<QWidget> ContentLeftSection;  // child 0 is the row template
-    QPointer<Label> leftSectionTitle;
-    QPointer<Toggle> ToggleSessionOnly;
-    QPointer<Toggle> ToggleQuestionnaireOnly;
-    QPointer<Toggle> ToggleBoth;
-    QPointer<QWidget> QuestionnairesPanelAnim;  // shown while the section is open
-    QPointer<QWidget> QuestionnaireList;        // rows of check boxes; child 0 is the template
+    explicit PopupExportData(PopupExportDataView built) : PopupManager(built.frame), view(std::move(built)) {}
+    const PopupExportDataView view;  // tests reach the widgets as popup->view.ToggleBoth
+
     ExportPeriod TimeDropdown;
-    QPointer<QWidget> LoaderQuestionnaire;
-    QPointer<QWidget> LoaderSubmit;
 
     QStringList itemsInstances;
     bool areAllSelected = false;

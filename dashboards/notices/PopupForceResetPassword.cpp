@@ -19,34 +19,34 @@ void PopupForceResetPassword::Outline(InputField* field, bool error)
 
 void PopupForceResetPassword::ResetFields()
 {
-    Outline(_newPasswordInput, false);
-    Outline(_newPasswordConfirmInput, false);
-    if (_newPasswordInput) _newPasswordInput->SetText({});
-    if (_newPasswordConfirmInput) _newPasswordConfirmInput->SetText({});
+    Outline(view._newPasswordInput, false);
+    Outline(view._newPasswordConfirmInput, false);
+    if (view._newPasswordInput) view._newPasswordInput->SetText({});
+    if (view._newPasswordConfirmInput) view._newPasswordConfirmInput->SetText({});
 }
 
 void PopupForceResetPassword::Submit()
 {
     ToggleButtons(true);
-    const QString password = _newPasswordInput ? _newPasswordInput->Text() : QString();
-    const QString confirm = _newPasswordConfirmInput ? _newPasswordConfirmInput->Text() : QString();
+    const QString password = view._newPasswordInput ? view._newPasswordInput->Text() : QString();
+    const QString confirm = view._newPasswordConfirmInput ? view._newPasswordConfirmInput->Text() : QString();
     const auto refuse = [this](const QString& text, std::initializer_list<InputField*> fields) {
         ApiHooks::ShowToast(ToastLevel::ERROR, text, 8);
         for (InputField* field : fields) Outline(field, true);
     };
-    if (password.isEmpty()) return refuse(EnterText, {_newPasswordInput});
-    if (confirm.isEmpty()) return refuse(ConfirmText, {_newPasswordConfirmInput});
-    if (password != confirm) return refuse(MismatchText, {_newPasswordInput, _newPasswordConfirmInput});
+    if (password.isEmpty()) return refuse(EnterText, {view._newPasswordInput});
+    if (confirm.isEmpty()) return refuse(ConfirmText, {view._newPasswordConfirmInput});
+    if (password != confirm) return refuse(MismatchText, {view._newPasswordInput, view._newPasswordConfirmInput});
     if (!ValidationUtils::ValidatePassword(password))
-        return refuse(InvalidText, {_newPasswordInput, _newPasswordConfirmInput});
+        return refuse(InvalidText, {view._newPasswordInput, view._newPasswordConfirmInput});
 
     if (SubmitButton) SubmitButton->SetInteractable(false);
-    if (_loadingIcon) Engine::SetActive(_loadingIcon, true);
+    if (view._loadingIcon) Engine::SetActive(view._loadingIcon, true);
     DataEditManager* hub = DataEditManager::Instance();
     if (!hub) return;
     // The change is recorded even when the popup has gone meanwhile.
     auto close = WhileAlive(this, [this](bool success, const QString& message) {
-        if (_loadingIcon) Engine::SetActive(_loadingIcon, false);
+        if (view._loadingIcon) Engine::SetActive(view._loadingIcon, false);
         ResetFields();
         ApiHooks::ShowToast(success ? ToastLevel::SUCCESS : ToastLevel::ERROR, success ? ChangedText : message, 8);
         HidePopup(true);

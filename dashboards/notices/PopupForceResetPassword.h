@@ -1,7 +1,9 @@
 #pragma once
 // The new-password popup of a sign-in that the service marks as having to choose one: checks
-// the two fields and sends the change.
+// the two fields and sends the change. Made by StartupPopupViews::CreateResetPassword, it holds
+// the view it was made from.
 #include "engine/widgets/InputField.h"
+#include "dashboards/notices/StartupPopupViews.h"
 #include "ui/popups/PopupManager.h"
 #include "ui/theme/ThemePalette.h"
 
@@ -10,10 +12,10 @@
 
 class PopupForceResetPassword : public PopupManager {
 public:
-    using PopupManager::PopupManager;
-    QPointer<InputField> _newPasswordInput;
-    QPointer<InputField> _newPasswordConfirmInput;
-    QPointer<QWidget> _loadingIcon;
+    explicit PopupForceResetPassword(ResetPasswordPopupView built) : PopupManager(built.frame), view(std::move(built))
+    {}
+    const ResetPasswordPopupView view;  // tests reach the fields as reset->view._newPasswordInput
+
     QColor _errorColor = Palette::Danger();
 
     void ResetFields() override;

@@ -26,10 +26,10 @@ Task PopupTermsAndConditions::LoadTerms()
         co_await APIUtils::Get<QString>(_termsAndConditionsURL, CallOptions().Store(nullptr));
     if (text.IsDropped() || (!text && text.Failure().unreadable)) co_return;
     if (text) {
-        if (_termsAndConditions) _termsAndConditions->SetText(text.Value());
+        if (view._termsAndConditions) view._termsAndConditions->SetText(text.Value());
         if (SubmitButton) SubmitButton->SetInteractable(true);
     }
-    if (_loadingIcon) Engine::SetActive(_loadingIcon, false);
+    if (view._loadingIcon) Engine::SetActive(view._loadingIcon, false);
     if (text && _popupScrollScaler) _popupScrollScaler->RefreshPopupScrollSize(false, -1, 1);
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The terms popup of the first dashboard visit: loads the terms text, records the acceptance
 // with the service; cancelling signs out (or, for an administrator looking at a trainee's
-// dashboard, returns to the organisation dashboard).
+// dashboard, returns to the organisation dashboard). Made by StartupPopupViews::CreateTerms, it
+// holds the view it was made from.
 #include "engine/core/Task.h"
 #include "engine/widgets/Label.h"
+#include "dashboards/notices/StartupPopupViews.h"
 #include "ui/popups/PopupManager.h"
 
 #include <QPointer>
@@ -12,10 +14,10 @@ class PopupScrollScaler;
 
 class PopupTermsAndConditions : public PopupManager {
 public:
-    using PopupManager::PopupManager;
+    explicit PopupTermsAndConditions(TermsPopupView built) : PopupManager(built.frame), view(std::move(built)) {}
+    const TermsPopupView view;  // tests reach the widgets as terms->view._termsAndConditions
+
     QString _termsAndConditionsURL;
-    QPointer<Label> _termsAndConditions;
-    QPointer<QWidget> _loadingIcon;
 
     using PopupManager::ShowPopup;
     void ShowPopup() override;

@@ -13,15 +13,14 @@
 PopupTermsAndConditions* StartupPopupViews::CreateTerms(QWidget* container)
 {
     using namespace Builder;
-    QPointer<Label> text, loading;
+    TermsPopupView v;
     QPointer<ScrollView> scroll;
-    PopupParts parts;
-    auto* popup =
+    v.frame =
         Popup(QStringLiteral("Terms and conditions"),
               {
                   Text(QStringLiteral("Please read and accept the terms to go on."), TextStyles::BodyMuted()),
-                  Text(QStringLiteral("Loading the terms\u2026"), TextStyles::Caption()).Bind(loading),
-                  Scroll{Text({}, TextStyles::Body().WithWrap()).Bind(text)}
+                  Text(QStringLiteral("Loading the terms\u2026"), TextStyles::Caption()).Bind(v._loadingIcon),
+                  Scroll{Text({}, TextStyles::Body().WithWrap()).Bind(v._termsAndConditions)}
                       .MinimumHeight(Sizes::ScrollMinimum)
                       .Bind(scroll),
               },
@@ -29,47 +28,38 @@ PopupTermsAndConditions* StartupPopupViews::CreateTerms(QWidget* container)
                PushButton(QStringLiteral("ACCEPT"), ButtonStyles::Primary()).FixedWidth(Sizes::ActionWidth).Submits()})
             .Name(QStringLiteral("PopupTermsAndConditions"))
             .Width(PopupWidth::XL)
-            .Build<PopupTermsAndConditions>(container, &parts);
-    parts.submit->SetInteractable(false);  // until the text is there
+            .Make(container);
+    v.frame.submit->SetInteractable(false);  // until the text is there
 
-    auto* scaler = Engine::AddComponent<PopupScrollScaler>(parts.root.data());
-    scaler->_popupTransform = parts.card.data();
-    scaler->_scrollRects = {scroll.data()};
-    scaler->_popupMinPadding = Sizes::PopupMinPadding;
-    scaler->_minScrollHeight = Sizes::ScrollMinimum;
-    popup->_termsAndConditions = text;
-    popup->_loadingIcon = loading;
-    popup->_popupScrollScaler = scaler;
-    return popup;
+    v.frame.scaler = PopupScrollScaler::FitCard(v.frame, scroll, Sizes::ScrollMinimum);
+    QWidget* root = v.frame.root;
+    return Engine::AddComponent<PopupTermsAndConditions>(root, std::move(v));
 }
 
 PopupForceResetPassword* StartupPopupViews::CreateResetPassword(QWidget* container)
 {
     using namespace Builder;
-    QPointer<InputField> password, confirm;
-    QPointer<Label> loading;
-    auto* popup =
+    ResetPasswordPopupView v;
+    v.frame =
         Popup(QStringLiteral("Choose a new password"),
               {
                   Text(QStringLiteral("Your organisation asks you to choose a new password before you go on."),
                        TextStyles::BodyMuted().WithWrap()),
                   Text(QStringLiteral("New password"), TextStyles::Label()),
-                  Field(Styles::Field(), QStringLiteral("At least 8 characters")).Password().Bind(password),
+                  Field(Styles::Field(), QStringLiteral("At least 8 characters")).Password().Bind(v._newPasswordInput),
                   Text(QStringLiteral("Confirm the new password"), TextStyles::Label()),
-                  Field(Styles::Field(), QStringLiteral("The same password again")).Password().Bind(confirm),
-                  Text(QStringLiteral("Saving\u2026"), TextStyles::Caption()).Visible(false).Bind(loading),
+                  Field(Styles::Field(), QStringLiteral("The same password again")).Password().Bind(v._newPasswordConfirmInput),
+                  Text(QStringLiteral("Saving\u2026"), TextStyles::Caption()).Visible(false).Bind(v._loadingIcon),
               },
               {PushButton(QStringLiteral("SAVE"), ButtonStyles::Primary()).FixedWidth(Sizes::ActionWidthWide).Submits()})
             .Name(QStringLiteral("PopupForceResetPassword"))
             .Width(PopupWidth::M)
             .Spacing(Space::S_M)
-            .Build<PopupForceResetPassword>(container);
-    for (InputField* field : {password.data(), confirm.data()})
+            .Make(container);
+    for (InputField* field : {v._newPasswordInput.data(), v._newPasswordConfirmInput.data()})
         Engine::AddComponent<CustomOutline>(field)->CreateEdges(field);
-    popup->_newPasswordInput = password;
-    popup->_newPasswordConfirmInput = confirm;
-    popup->_loadingIcon = loading;
-    return popup;
+    QWidget* root = v.frame.root;
+    return Engine::AddComponent<PopupForceResetPassword>(root, std::move(v));
 }
 
 void StartupPopupViews::Attach(QWidget* view)

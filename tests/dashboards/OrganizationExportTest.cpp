@@ -55,10 +55,10 @@ TEST_F(OrganizationExportTest, TheOwnerExportsTheMembersAndOpensTheSpreadsheet)
     ASSERT_TRUE(Pump([&] { return popup->areEADsFetched; }));
     StepFrames(3);
     EXPECT_TRUE(popup->IsOpen());
-    EXPECT_EQ(popup->leftSectionTitle->Text(), "Selected Users");
+    EXPECT_EQ(popup->view.leftSectionTitle->Text(), "Selected Users");
     EXPECT_EQ(popup->tableType, "Users");
     EXPECT_TRUE(popup->areAllSelected);
-    popup->ToggleBoth->SetIsOn(true);
+    popup->view.ToggleBoth->SetIsOn(true);
     StepFrames(2);
     QDir().mkpath("screenshots");
     EXPECT_TRUE(CurrentScene().View()->grab().save("screenshots/export-popup.png"));

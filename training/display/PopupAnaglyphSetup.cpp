@@ -7,9 +7,9 @@
 
 void PopupAnaglyphSetup::ShowPopup()
 {
-    if (_notRightNowButton) {
-        _notRightNowButton->onClick.RemoveAllListeners();
-        _notRightNowButton->onClick.AddListener(this, [this] { SetDefaultAnaglyphSettings(); });
+    if (view._notRightNowButton) {
+        view._notRightNowButton->onClick.RemoveAllListeners();
+        view._notRightNowButton->onClick.AddListener(this, [this] { SetDefaultAnaglyphSettings(); });
     }
     PopupManager::ShowPopup();
 }

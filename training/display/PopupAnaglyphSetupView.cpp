@@ -3,9 +3,7 @@
 #include "training/display/PopupAnaglyphSetup.h"
 
 #include "engine/core/EngineObject.h"
-#include "ui/builder/Builder.h"
-#include "ui/popups/PopupCard.h"
-#include "ui/popups/PopupFrame.h"
+#include "ui/builder/Popup.h"
 #include "ui/theme/ThemePalette.h"
 #include "ui/theme/UiIcons.h"
 #include "ui/visuals/ImageEffect.h"
@@ -13,43 +11,38 @@
 PopupAnaglyphSetup* PopupAnaglyphSetup::Create(QWidget* overlay)
 {
     using namespace Builder;
-    PopupCard* card = nullptr;
-    QWidget* root = PopupFrame::Root(overlay, QStringLiteral("PopupAnaglyphSetup"), 460, &card);
+    PopupAnaglyphSetupView v;
     QPointer<Image> glasses;
-    QPointer<Button> notNow, change;
-    Column{Picture()
-               .With([](Image* image) {
-                   image->SetSvg(UiIcons::Path(QStringLiteral("glasses")));
-                   image->SetPreserveAspect(true);
-                   image->SetColor(Palette::Accent());
-               })
-               .FixedSize(Sizes::GlassesWidth, Sizes::GlassesHeight)
-               .Align(Qt::AlignHCenter)
-               .Bind(glasses),
-           Text(QStringLiteral("Using 3D glasses?"), TextStyles::SectionTitle()).TextAlign(Qt::AlignHCenter),
-           Text(QStringLiteral("We have set up the display for red and cyan glasses. You can change the preset "
-                               "and tune the colours to fit your own glasses now, or later from your dashboard."),
-                TextStyles::BodyMuted().WithWrap())
-               .TextAlign(Qt::AlignHCenter),
-           Space(Space::XS),
-           Row{PushButton(QStringLiteral("NOT RIGHT NOW"), ButtonStyles::Secondary())
+    v.frame =
+        Popup(QString(),
+              {Picture()
+                   .With([](Image* image) {
+                       image->SetSvg(UiIcons::Path(QStringLiteral("glasses")));
+                       image->SetPreserveAspect(true);
+                       image->SetColor(Palette::Accent());
+                   })
+                   .FixedSize(Sizes::GlassesWidth, Sizes::GlassesHeight)
+                   .Align(Qt::AlignHCenter)
+                   .Bind(glasses),
+               Text(QStringLiteral("Using 3D glasses?"), TextStyles::SectionTitle()).TextAlign(Qt::AlignHCenter),
+               Text(QStringLiteral("We have set up the display for red and cyan glasses. You can change the preset "
+                                   "and tune the colours to fit your own glasses now, or later from your dashboard."),
+                    TextStyles::BodyMuted().WithWrap())
+                   .TextAlign(Qt::AlignHCenter)},
+              {PushButton(QStringLiteral("NOT RIGHT NOW"), ButtonStyles::Secondary())
                    .Name("NotRightNowButton")
-                   .Stretch(1)
-                   .Bind(notNow),
-               PushButton(QStringLiteral("CHANGE SETTINGS"), ButtonStyles::Primary())
-                   .Name("SubmitButton")
-                   .Stretch(1)
-                   .Bind(change)}
-               .Spacing(Space::M)}
-        .Spacing(Space::M_L)
-        .Margins(Insets::PopupAlert)
-        .Fill(card);
+                   .Bind(v._notRightNowButton),
+               PushButton(QStringLiteral("CHANGE SETTINGS"), ButtonStyles::Primary()).Name("SubmitButton").Submits()})
+            .Name(QStringLiteral("PopupAnaglyphSetup"))
+            .Width(PopupWidth::M)
+            .Padding(Insets::PopupAlert)
+            .Spacing(Space::M_L)
+            .Centred()
+            .ActionsGap(Space::XS)
+            .Make(overlay);
     auto* effect = Engine::AddComponent<ImageEffect>(glasses.data());
     effect->_imageEffectType = ImageEffect::Type::FadeIn;
     glasses->SetTint(Palette::HiddenTint());
-    auto* popup = Engine::AddComponent<PopupAnaglyphSetup>(root);
-    popup->SubmitButton = change;
-    popup->_notRightNowButton = notNow;
-    popup->PopupParent = overlay;
-    return popup;
+    QWidget* root = v.frame.root;
+    return Engine::AddComponent<PopupAnaglyphSetup>(root, std::move(v));
 }

@@ -8,6 +8,7 @@
 #include "training/results/TrainingResultsView.h"
 #include "training/submission/FailedSessionSubmitView.h"
 #include "training/submission/KeepSessionAndSignOut.h"
+#include "training/submission/PopupHandleFailedSessionSubmit.h"
 #include "ui/builder/Builder.h"
 #include "ui/cursor/PointerCursor.h"
 #include "ui/popups/PopupConfirm.h"

@@ -2,9 +2,9 @@
 
 void PopupHandleFailedSessionSubmit::ShowPopup()
 {
-    if (_cacheSessionBtn) {
-        _cacheSessionBtn->onClick.RemoveAllListeners();
-        _cacheSessionBtn->onClick.AddListener(this, [this] {
+    if (view._cacheSessionBtn) {
+        view._cacheSessionBtn->onClick.RemoveAllListeners();
+        view._cacheSessionBtn->onClick.AddListener(this, [this] {
             if (CacheSession) CacheSession();
         });
     }

@@ -41,11 +41,7 @@ PopupConfirm* PopupConfirmView::Create(QWidget* overlay, const QString& name)
     v.BackgroundFade = v.frame.scrim;
     v.CancelBtn = v.frame.cancel;
 
-    v.frame.scaler = Engine::AddComponent<PopupScrollScaler>(v.frame.root.data());
-    v.frame.scaler->_popupTransform = v.frame.card.data();
-    v.frame.scaler->_scrollRects = {scroll.data()};
-    v.frame.scaler->_popupMinPadding = Sizes::PopupMinPadding;
-    v.frame.scaler->_minScrollHeight = Sizes::ScrollMinimumShort;
+    v.frame.scaler = PopupScrollScaler::FitCard(v.frame, scroll, Sizes::ScrollMinimumShort);
 
     QWidget* root = v.frame.root;
     return Engine::AddComponent<PopupConfirm>(root, std::move(v));

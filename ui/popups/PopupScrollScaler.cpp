@@ -6,6 +6,8 @@
 #include "ui/UiTaskHost.h"
 #include "ui/popups/ImageScrollFade.h"
 #include "ui/popups/PopupFitRule.h"
+#include "ui/popups/PopupFrameView.h"
+#include "ui/theme/Metrics.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -47,6 +49,16 @@ float PopupScrollScaler::ContentHeight(const QWidget* content, int width)
     if (content->hasHeightForWidth()) return float(content->heightForWidth(width));
     const QSize hint = content->sizeHint();
     return float(hint.isValid() ? hint.height() : content->height());
+}
+
+PopupScrollScaler* PopupScrollScaler::FitCard(const PopupFrameView& frame, ScrollView* scroll, int minScrollHeight)
+{
+    auto* scaler = Engine::AddComponent<PopupScrollScaler>(frame.root.data());
+    scaler->_popupTransform = frame.card.data();
+    scaler->_scrollRects = {scroll};
+    scaler->_popupMinPadding = Sizes::PopupMinPadding;
+    scaler->_minScrollHeight = minScrollHeight;
+    return scaler;
 }
 
 void PopupScrollScaler::Awake()

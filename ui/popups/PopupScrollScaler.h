@@ -13,8 +13,13 @@
 
 class ImageScrollFade;
 
+struct PopupFrameView;
+
 class PopupScrollScaler : public Behaviour {
 public:
+    // Puts a scaler on a built popup that fits its card to `scroll`, kept at least minScrollHeight.
+    static PopupScrollScaler* FitCard(const PopupFrameView& frame, ScrollView* scroll, int minScrollHeight);
+
     struct ScrollElement {
         QPointer<ScrollView> ScrollRectLayoutElement;  // its minimum height is what changes
         QPointer<CanvasGroup> ScrollbarCanvasGroup;    // none without a vertical bar

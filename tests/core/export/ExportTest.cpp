@@ -186,7 +186,7 @@ TEST_F(ExportTest, SavesTheSpreadsheetIntoDownloadsNeverOverAnotherAndOpensIt)
     EXPECT_FALSE(popup->isQuestionnaireSectionOpen);
 
     // Both, with the second questionnaire ticked.
-    popup->ToggleBoth->SetIsOn(true);
+    popup->view.ToggleBoth->SetIsOn(true);
     EXPECT_TRUE(popup->isQuestionnaireSectionOpen);
     ExportOnce();
     EXPECT_TRUE(QFile::exists(folder.path() + "/Downloads/VXO-Export-02_28_2025_23_59_01 (2).xlsx"));
@@ -200,8 +200,8 @@ TEST_F(ExportTest, ChosenQuestionnairesGoByTheirRow)
     MakeTable<TableUsers>()->selectedItems = {Member<TableItemUser>("u1", "Ada", "King")};
     exporter->Submit();
     ASSERT_TRUE(Pump([&] { return popup->areEADsFetched; }));
-    popup->ToggleQuestionnaireOnly->SetIsOn(true);
-    auto* sleep = qobject_cast<Toggle*>(popup->QuestionnaireList->layout()->itemAt(1)->widget());
+    popup->view.ToggleQuestionnaireOnly->SetIsOn(true);
+    auto* sleep = qobject_cast<Toggle*>(popup->view.QuestionnaireList->layout()->itemAt(1)->widget());
     ASSERT_NE(sleep, nullptr);
     sleep->SetIsOn(true);
     popup->SubmitButton->Press();

@@ -112,14 +112,14 @@ TEST_F(StartupPopupsTest, AcceptingTheTermsLeadsToTheNewPasswordThenRestoresTheL
     ASSERT_TRUE(Open(terms));
     EXPECT_FALSE(terms->SubmitButton->IsInteractable()) << "until the text arrives";
     ASSERT_TRUE(Pump([&] { return terms->SubmitButton->IsInteractable(); }));
-    EXPECT_EQ(terms->_termsAndConditions->Text(), "1. Be kind.\n2. Train often.");
+    EXPECT_EQ(terms->view._termsAndConditions->Text(), "1. Be kind.\n2. Train often.");
     terms->SubmitButton->Press();
     ASSERT_TRUE(Pump([&] { return Open(Reset()); }));
     EXPECT_TRUE(data->AllUserInfo->Data->bAcceptedTerms);
 
     PopupForceResetPassword* reset = Reset();
-    reset->_newPasswordInput->SetText("Winter#2025");
-    reset->_newPasswordConfirmInput->SetText("Winter#2025");
+    reset->view._newPasswordInput->SetText("Winter#2025");
+    reset->view._newPasswordConfirmInput->SetText("Winter#2025");
     reset->SubmitButton->Press();
     ASSERT_TRUE(Pump([&] { return !Open(reset); })) << ToastTexts().join("|").toStdString() << " requests "
                                                     << service.Log().ForPath("/api/Account/updatepassword").size()
@@ -155,13 +155,13 @@ TEST_F(StartupPopupsTest, PasswordChecksOutlineTheFieldsTheyName)
         SCOPED_TRACE(row.password);
         reset->ResetFields();
         toasts.clear();
-        reset->_newPasswordInput->SetText(row.password);
-        reset->_newPasswordConfirmInput->SetText(row.confirm);
+        reset->view._newPasswordInput->SetText(row.password);
+        reset->view._newPasswordConfirmInput->SetText(row.confirm);
         reset->SubmitButton->Press();
         StepFrames(2);
         ASSERT_EQ(ToastTexts(), QStringList{row.toast});
-        EXPECT_EQ(Engine::GetComponent<CustomOutline>(reset->_newPasswordInput)->IsColorOverriden(), row.first);
-        EXPECT_EQ(Engine::GetComponent<CustomOutline>(reset->_newPasswordConfirmInput)->IsColorOverriden(), row.second);
+        EXPECT_EQ(Engine::GetComponent<CustomOutline>(reset->view._newPasswordInput)->IsColorOverriden(), row.first);
+        EXPECT_EQ(Engine::GetComponent<CustomOutline>(reset->view._newPasswordConfirmInput)->IsColorOverriden(), row.second);
         EXPECT_TRUE(Open(reset));
         EXPECT_TRUE(reset->SubmitButton->IsInteractable());
     }
@@ -177,8 +177,8 @@ TEST_F(StartupPopupsTest, ARefusalShowsTheServiceMessageAndTheUserGoesOn)
           R"({"Data":"","Result":"Fail","Message":"Please enter your current password."})");
     Start(DataManager::ConfigType::Dev, std::pair{true, true});
     PopupForceResetPassword* reset = Reset();
-    reset->_newPasswordInput->SetText("Winter#2025");
-    reset->_newPasswordConfirmInput->SetText("Winter#2025");
+    reset->view._newPasswordInput->SetText("Winter#2025");
+    reset->view._newPasswordConfirmInput->SetText("Winter#2025");
     reset->SubmitButton->Press();
     ASSERT_TRUE(Pump([&] { return !Open(reset); }));
     EXPECT_EQ(ToastTexts().back(), "Please enter your current password.");
@@ -213,7 +213,7 @@ TEST_F(StartupPopupsTest, Screenshots)
     EXPECT_TRUE(view->grab().save("screenshots/terms.png"));
     Terms()->SubmitButton->Press();
     ASSERT_TRUE(Pump([&] { return Open(Reset()); }));
-    Reset()->_newPasswordInput->SetText("Winter#2025");
+    Reset()->view._newPasswordInput->SetText("Winter#2025");
     StepFrames(3);
     EXPECT_TRUE(view->grab().save("screenshots/new-password.png"));
 }

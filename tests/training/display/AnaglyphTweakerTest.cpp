@@ -348,7 +348,7 @@ TEST_F(AnaglyphSettingsTest, BothPopupButtonsSaveTheDefaultPreset)
         Step();
         ASSERT_TRUE(popup->IsOpen());
         if (row.submit) popup->SubmitButton->onClick.Invoke();
-        else popup->_notRightNowButton->onClick.Invoke();
+        else popup->view._notRightNowButton->onClick.Invoke();
         ASSERT_TRUE(SaveEnded());
         const auto puts = service.Log().ForPath(kPut);
         ASSERT_EQ(puts.size(), 1u);

@@ -175,7 +175,7 @@ TEST_F(SessionEndFlowTest, KeepAndSignOutKeepsTheFileAndTheNextSignInUploadsIt)
     service.SetFault(RouteKey::Exact("POST", kResults), Fault::Status(500));
     PlayEveryTrial();
     ASSERT_TRUE(Pump([&] { return Flow().FailedPopup() && Flow().FailedPopup()->IsOpen(); }, 10000));
-    Flow().FailedPopup()->_cacheSessionBtn->Press();
+    Flow().FailedPopup()->view._cacheSessionBtn->Press();
     EXPECT_TRUE(FileExists());
     EXPECT_FALSE(data->UserAuthData);
     ASSERT_TRUE(Pump([&] { return !loaded.isEmpty(); }, 10000));

@@ -12,6 +12,7 @@
 #include "training/recording/RecordedDataManager.h"
 #include "training/submission/FailedSessionSubmitView.h"
 #include "training/submission/KeepSessionAndSignOut.h"
+#include "training/submission/PopupHandleFailedSessionSubmit.h"
 
 #include "ui/theme/Theme.h"
 
@@ -93,13 +94,13 @@ TEST_F(FailedSubmissionFlowTest, ResubmitHidesThePopupSendsAgainAndShowsItOnceMo
     Save();
     ASSERT_TRUE(SaveEnded(1));
     ASSERT_TRUE(popup->IsOpen());
-    EXPECT_EQ(popup->_cacheSessionBtn->onClick.ListenerCount(), 1);
+    EXPECT_EQ(popup->view._cacheSessionBtn->onClick.ListenerCount(), 1);
 
     popup->SubmitButton->Press();
     EXPECT_FALSE(popup->IsOpen()) << "hidden before the new attempt";
     ASSERT_TRUE(SaveEnded(2));
     EXPECT_TRUE(popup->IsOpen());
-    EXPECT_EQ(popup->_cacheSessionBtn->onClick.ListenerCount(), 1) << "the keep button is bound once";
+    EXPECT_EQ(popup->view._cacheSessionBtn->onClick.ListenerCount(), 1) << "the keep button is bound once";
     EXPECT_EQ(service.Log().ForPath(kResults).size(), 2u);
 
     service.SetJsonReply(RouteKey::Exact("POST", kResults), kSuccess);
@@ -121,7 +122,7 @@ TEST_F(FailedSubmissionFlowTest, KeepAndSignOutThenTheSameUserSignsInAndTheSessi
     data->PreviousOrgDashPage = OrgDashboardPage::Stats;
     Time::SetTimeScale(0);
 
-    popup->_cacheSessionBtn->Press();
+    popup->view._cacheSessionBtn->Press();
     EXPECT_TRUE(FileExists()) << "kept before the sign-out";
     EXPECT_FALSE(data->UserAuthData);
     EXPECT_FALSE(data->AdminUserAuthData);
@@ -149,7 +150,7 @@ TEST_F(FailedSubmissionFlowTest, KeepAndSignOutThenAnotherUserSignsInAndTheFileS
     service.SetFault(RouteKey::Exact("POST", kResults), Fault::Status(500));
     Save();
     ASSERT_TRUE(SaveEnded(1));
-    popup->_cacheSessionBtn->Press();
+    popup->view._cacheSessionBtn->Press();
     Step();
     const QString text = FileText();
     ASSERT_FALSE(text.isEmpty());
@@ -174,7 +175,7 @@ TEST_F(FailedSubmissionFlowTest, ASessionThatCannotBeKeptKeepsTheTraineeSignedIn
     int scenesLoaded = 0;
     QObject counter;  // the connection ends with this test
     QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, &counter, [&] { ++scenesLoaded; });
-    popup->_cacheSessionBtn->Press();
+    popup->view._cacheSessionBtn->Press();
     Step();
     EXPECT_TRUE(data->UserAuthData);
     EXPECT_TRUE(popup->IsOpen());
