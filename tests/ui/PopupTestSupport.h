@@ -9,7 +9,6 @@
 
 class FormPopup : public PopupManager {
 public:
-    using PopupManager::PopupManager;
     enum class End { PostSubmit, Hide, Pending, Throw };
     End end = End::PostSubmit;
     int submits = 0;

@@ -19,6 +19,7 @@
 #include "engine/widgets/Image.h"
 
 #include <QString>
+#include <type_traits>
 #include <vector>
 
 namespace Builder {
@@ -54,7 +55,13 @@ public:
     P* Build(QWidget* layer, PopupParts* parts = nullptr) const
     {
         PopupFrameView made = Make(layer);
-        P* popup = Engine::AddComponent<P>(made.root, made);
+        P* popup = nullptr;
+        if constexpr (std::is_constructible_v<P, const PopupFrameView&>) {
+            popup = Engine::AddComponent<P>(made.root, made);
+        } else {
+            popup = Engine::AddComponent<P>(made.root);
+            popup->UseFrame(made);
+        }
         if (parts) *parts = made;
         return popup;
     }

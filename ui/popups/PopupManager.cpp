@@ -36,9 +36,15 @@ bool FocusTakesReturn()
 }
 }
 
-PopupManager::PopupManager(const PopupFrameView& frame)
-    : _popupScrollScaler(frame.scaler), SubmitButton(frame.submit), CancelButton(frame.cancel), PopupParent(frame.layer)
-{}
+PopupManager::PopupManager(const PopupFrameView& frame) { UseFrame(frame); }
+
+void PopupManager::UseFrame(const PopupFrameView& frame)
+{
+    _popupScrollScaler = frame.scaler;
+    SubmitButton = frame.submit;
+    CancelButton = frame.cancel;
+    PopupParent = frame.layer;
+}
 
 QWidget* PopupManager::PopupWidget() const
 {

@@ -21,6 +21,8 @@ public:
     PopupManager() = default;
     // A popup made by the builder: its buttons and overlay come from the built frame.
     explicit PopupManager(const PopupFrameView& frame);
+    // The same for a popup made with no constructor of its own that takes the frame.
+    void UseFrame(const PopupFrameView& frame);
 
     QPointer<PopupScrollScaler> _popupScrollScaler;
     QPointer<Button> SubmitButton;

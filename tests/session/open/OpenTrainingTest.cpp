@@ -179,7 +179,7 @@ TEST_F(OpenTrainingTest, AnAdviceAsksFirstAndYesStartsTheRun)
     page->view._buttonStart->Press();
     Step();
     ASSERT_TRUE(page->view._popupConfirm->IsOpen());
-    EXPECT_EQ(page->view._popupConfirm->InfoText->Text(), OpenTrainingRules::CoreAdvice);
+    EXPECT_EQ(page->view._popupConfirm->view.InfoText->Text(), OpenTrainingRules::CoreAdvice);
     EXPECT_TRUE(loads.empty());
     page->view._popupConfirm->SubmitButton->Press();
     StepFrames(2);
