@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "dashboards/DataManagerDashboardStore.h"
 #include "login/DataManagerLoginStore.h"
+#include "onboarding/EventSequenceManager.h"
 #include "session/questions/DataManagerQuestionMediaStore.h"
 #include "stats/DataManagerStatsStore.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
@@ -22,6 +23,16 @@ namespace {
 class InsiderFlag : public BetaTesterFlag {
 public:
     bool IsBetaTester() const override { return ShortcutSwitchBeta::IsBetatester(); }
+};
+
+// Each visit of the login scene forgets the tour requests of the previous sign-in.
+class LoginHooksWithTours : public AppLoginHooks {
+public:
+    explicit LoginHooksWithTours(std::shared_ptr<EventSequenceManager> tours) : _tours(std::move(tours)) {}
+    void ResetOnboardingCalls() override { _tours->ResetOnboardingCalls(); }
+
+private:
+    std::shared_ptr<EventSequenceManager> _tours;
 };
 }
 
@@ -40,7 +51,10 @@ void SetupPorts()
         return data ? data->DashboardStylingData : std::nullopt;
     });
 
-    LoginHooksPort::Install(std::make_shared<AppLoginHooks>());
+    // Screens' tour triggers go to the service through the tour engine.
+    auto tours = std::make_shared<EventSequenceManager>();
+    TourTriggersPort::Install(tours);
+    LoginHooksPort::Install(std::make_shared<LoginHooksWithTours>(tours));
     // Each feature reads and writes the running data store through its own adapter.
     LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());
     ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
@@ -56,10 +70,6 @@ void SetupPorts()
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):
-    //   LoginHooksPort (login/LoginHooks.h): ResetOnboardingCalls from the tour engine
-    //     (AppLoginHooks answers the kept-session upload, the on-screen keyboard, the idle
-    //     sign-out flag and the maintenance banner already).
-    //   TourTriggersPort (core/tours/TourTriggers.h): the tour engine of onboarding/.
     //   OrganizationPagesPort (dashboards/OrganizationPages.h): the pages of programs/,
     //     stats/ and admin/ inside the organisation dashboard.
     //   CrashScopePort (core/data/CrashScope.h): the crash reporter; log lines until then.

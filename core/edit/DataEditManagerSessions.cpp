@@ -72,8 +72,8 @@ Task DataEditManager::SetIsOptInLeaderboard(bool value, FlagCallback callback)
 
 Task DataEditManager::SetOnboardingSequenceAsSeen(QString sequenceId)
 {
-    co_await WriteCall::Run<OnboardingData>(POST, "Account/SetOnboardingSequenceAsSeen&sequenceId=" + sequenceId,
-                                            kEmptyBody, {});
+    co_await WriteCall::Run<OnboardingData>(
+        POST, "Account/SetOnboardingSequenceAsSeen&sequenceId=" + EscapeQueryValue(sequenceId), kEmptyBody, {});
 }
 
 Task DataEditManager::ClearAllOnboardingSequences(DoneCallback callback)
