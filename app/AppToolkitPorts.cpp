@@ -42,7 +42,7 @@ private:
 
 class StoreTabPages : public TabPagePort {
 public:
-    void TriggerLoadPage(const std::map<QString, QString>& parameters) override
+    void TriggerLoadPage(const TourParameters& parameters) override
     {
         EventSequence sequence(SequenceTrigger::LoadPage);
         Json body = Json::object();
@@ -60,6 +60,11 @@ public:
     {
         DataManager* store = Store();
         return store && store->SessionsData ? int(store->SessionsData->Sessions.size()) : 0;
+    }
+    bool IsAdvancedAdmin() const override
+    {
+        DataManager* store = Store();
+        return store && store->AllUserInfo && store->AllUserInfo->Data && store->AllUserInfo->Data->AdvancedAdmin;
     }
 };
 }

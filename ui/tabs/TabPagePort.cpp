@@ -3,7 +3,7 @@
 #include <QDebug>
 #include <QStringList>
 
-void TabPagePort::TriggerLoadPage(const std::map<QString, QString>& parameters)
+void TabPagePort::TriggerLoadPage(const TourParameters& parameters)
 {
     QStringList pairs;
     for (const auto& [key, value] : parameters) pairs << QStringLiteral("\"%1\": \"%2\"").arg(key, value);

@@ -57,6 +57,7 @@ void TabSelector::FireTourTrigger(const QWidget* page)
     const QString name = page->objectName().toLower();
     TabPagePort& port = TabPagePortHolder::Get();
     QString tour;
+    TourParameters more;
     if (name == "organization" && !_isMyOrganizationPageLoaded) {
         _isMyOrganizationPageLoaded = true;
         tour = QStringLiteral("my organization");
@@ -66,11 +67,15 @@ void TabSelector::FireTourTrigger(const QWidget* page)
     } else if (name == "programs" && !_isProgramsPageLoaded) {
         _isProgramsPageLoaded = true;
         tour = QStringLiteral("program");
+        more.emplace_back(QStringLiteral("isAdvanced"), port.IsAdvancedAdmin() ? QStringLiteral("True")
+                                                                                : QStringLiteral("False"));
     } else if (name == "individualstats" && !_isIndividualStatsPageLoaded && port.SessionCount() > 0) {
         _isIndividualStatsPageLoaded = true;
         tour = QStringLiteral("individual stats");
     }
-    if (!tour.isEmpty()) port.TriggerLoadPage({{QStringLiteral("name"), tour}});
+    if (tour.isEmpty()) return;
+    more.insert(more.begin(), {QStringLiteral("name"), tour});
+    port.TriggerLoadPage(more);
 }
 
 void TabSelector::HideTab(QWidget* tab, int tabID)

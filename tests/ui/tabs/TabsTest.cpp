@@ -16,12 +16,14 @@
 
 namespace {
 struct FakePages : TabPagePort {
-    std::vector<std::map<QString, QString>> fired;
+    std::vector<TourParameters> fired;
     float baseline = 0;
     int sessions = 0;
-    void TriggerLoadPage(const std::map<QString, QString>& parameters) override { fired.push_back(parameters); }
+    bool advanced = false;
+    void TriggerLoadPage(const TourParameters& parameters) override { fired.push_back(parameters); }
     float InitialBaseline() const override { return baseline; }
     int SessionCount() const override { return sessions; }
+    bool IsAdvancedAdmin() const override { return advanced; }
 };
 
 class TabsTest : public UiFixture {
@@ -66,9 +68,10 @@ TEST_F(TabsTest, SwitchingShowsOnePageAndFiresEachTourOnce)
     selector->SwitchPage(0);
     selector->SwitchPage(2);  // back again: not a second time
     ASSERT_EQ(pages->fired.size(), 1u);
-    EXPECT_EQ(pages->fired[0], (std::map<QString, QString>{{"name", "program"}}));
+    // The name first: the service reads the body in the order it is written.
+    EXPECT_EQ(pages->fired[0], (TourParameters{{"name", "program"}, {"isAdvanced", "False"}}));
     selector->SwitchPage(1);
-    EXPECT_EQ(pages->fired.back(), (std::map<QString, QString>{{"name", "my organization"}}));
+    EXPECT_EQ(pages->fired.back(), (TourParameters{{"name", "my organization"}}));
     // Gated pages fire only once their condition holds, and can fire later.
     selector->SwitchPage(3);
     selector->SwitchPage(5);
@@ -80,13 +83,15 @@ TEST_F(TabsTest, SwitchingShowsOnePageAndFiresEachTourOnce)
     selector->SwitchPage(3);
     selector->SwitchPage(5);
     ASSERT_EQ(pages->fired.size(), 4u);
-    EXPECT_EQ(pages->fired[2].at("name"), "open training");
-    EXPECT_EQ(pages->fired[3].at("name"), "individual stats");
+    EXPECT_EQ(pages->fired[2], (TourParameters{{"name", "open training"}}));
+    EXPECT_EQ(pages->fired[3], (TourParameters{{"name", "individual stats"}}));
     // A new selector (a reloaded screen) fires again.
+    pages->advanced = true;
     TabSelector* again = Selector({"Home", "Programs"});
     Step();
     again->SwitchPage(1);
-    EXPECT_EQ(pages->fired.size(), 5u);
+    ASSERT_EQ(pages->fired.size(), 5u);
+    EXPECT_EQ(pages->fired[4], (TourParameters{{"name", "program"}, {"isAdvanced", "True"}}));
 }
 
 TEST_F(TabsTest, DashboardPagesMapToTabs)
