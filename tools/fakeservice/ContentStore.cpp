@@ -50,7 +50,10 @@ std::string ContentTypeOf(const std::string& name)
     if (ext == ".jpg" || ext == ".jpeg") return "image/jpeg";
     if (ext == ".wav") return "audio/wav";
     if (ext == ".mp3") return "audio/mpeg";
+    if (ext == ".gif") return "image/gif";
+    if (ext == ".webp") return "image/webp";
     if (ext == ".mp4") return "video/mp4";
+    if (ext == ".webm") return "video/webm";
     return "application/octet-stream";
 }
 }
@@ -59,6 +62,29 @@ std::string ContentStore::Signature(const std::string& name, long long expires)
 {
     const QByteArray message = QByteArray::fromStdString(name + "\n" + std::to_string(expires));
     return QMessageAuthenticationCode::hash(message, kSigningKey, QCryptographicHash::Sha256).toHex().toStdString();
+}
+
+namespace {
+FakeReply FileReply(const std::string& folder, const std::string& name)
+{
+    std::ifstream file(std::filesystem::path(folder) / name, std::ios::binary);
+    if (!file) return FakeReply::Text("No such key", 404);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    FakeReply reply;
+    reply.contentType = ContentTypeOf(name);
+    reply.body = bytes.str();
+    return reply;
+}
+}
+
+void ContentStore::InstallPublic(FakeService& service, const std::string& folder, const std::string& prefix)
+{
+    service.SetRoute(RouteKey::Prefix("GET", prefix), [folder, prefix](const RecordedRequest& request) {
+        const std::string name = request.path.substr(prefix.size());
+        if (!IsPlainRelative(name)) return FakeReply::Text("No such file", 404);
+        return FileReply(folder, name);
+    });
 }
 
 void ContentStore::Install(FakeService& service, const std::string& folder, const std::string& apiBase)
@@ -86,13 +112,6 @@ void ContentStore::Install(FakeService& service, const std::string& folder, cons
         if (!IsPlainRelative(name) || expires < NowSeconds() ||
             request.QueryValue("signature") != Signature(name, expires))
             return FakeReply::Text("Access denied", 403);
-        std::ifstream file(std::filesystem::path(folder) / name, std::ios::binary);
-        if (!file) return FakeReply::Text("No such key", 404);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        FakeReply reply;
-        reply.contentType = ContentTypeOf(name);
-        reply.body = bytes.str();
-        return reply;
+        return FileReply(folder, name);
     });
 }

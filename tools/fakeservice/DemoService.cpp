@@ -2,6 +2,7 @@
 
 #include "tools/fakeservice/ContentStore.h"
 #include "tools/fakeservice/DemoPrograms.h"
+#include "tools/fakeservice/DemoTours.h"
 #include "tools/fakeservice/DemoTraineeRoutes.h"
 #include "tools/fakeservice/ExportService.h"
 #include "tools/fakeservice/FakeService.h"
@@ -184,7 +185,10 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
                                      "2. Sessions you train here are sample data.\n"));
     if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
     if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json"); !programs) return programs;
+    if (Status tours = DemoTours::Install(service, demoFolder, accounts); !tours) return tours;
     ExportService::Install(service);
-    ContentStore::Install(service, (std::filesystem::path(demoFolder).parent_path() / "media").string());
+    const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();
+    ContentStore::Install(service, media);
+    ContentStore::InstallPublic(service, media);
     return Success();
 }
