@@ -2,6 +2,7 @@
 
 #include "app/AppLoginHooks.h"
 #include "app/AppToolkitPorts.h"
+#include "app/AppTours.h"
 
 #include "core/data/BetaTesterFlag.h"
 #include "core/data/DataManager.h"
@@ -53,7 +54,7 @@ void SetupPorts()
 
     // Screens' tour triggers go to the service through the tour engine.
     auto tours = std::make_shared<EventSequenceManager>();
-    TourTriggersPort::Install(tours);
+    SetTourEngine(tours);
     LoginHooksPort::Install(std::make_shared<LoginHooksWithTours>(tours));
     // Each feature reads and writes the running data store through its own adapter.
     LoginStorePort::Install(std::make_shared<DataManagerLoginStore>());

@@ -1,5 +1,7 @@
 #include "app/AppScenes.h"
 
+#include "app/AppTours.h"
+
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "login/LoginScreen.h"
@@ -9,6 +11,7 @@
 #include "dashboards/notices/StartupPopupViews.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/GlArenaView.h"
+#include "onboarding/OnboardingManager.h"
 #include "session/entry/SessionScene.h"
 #include "session/open/OpenTraining.h"
 #include "training/scene/TrainingScene.h"
@@ -40,14 +43,19 @@ void RegisterScenes()
         scenes.Register(name, [](Scene& scene) {
             PopulateEndUserDashboard::Build(scene);
             StartupPopupViews::Attach(scene.View());
+            OnboardingManager::Attach(scene.View(), TourEngine());
         });
     scenes.Register(SceneNames::OrganizationDashboard, [](Scene& scene) {
         PopulateOrganizationDashboard::Build(scene);
         StartupPopupViews::Attach(scene.View());
+        OnboardingManager::Attach(scene.View(), TourEngine());
     });
     // Only the training scene draws with OpenGL; its view lives as long as the scene.
     TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
     // The session around the exercise picks what the scene starts with.
-    scenes.Register(SceneNames::Training,
-                    [](Scene& scene) { SessionScene::Build(scene, DataManager::Instance()); });
+    // Each scene with tours has its own player, which plays what the tour engine dispatches.
+    scenes.Register(SceneNames::Training, [](Scene& scene) {
+        SessionScene::Build(scene, DataManager::Instance());
+        OnboardingManager::Attach(scene.View(), TourEngine());
+    });
 }

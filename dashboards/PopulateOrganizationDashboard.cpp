@@ -1,6 +1,7 @@
 #include "dashboards/PopulateOrganizationDashboard.h"
 
 #include "dashboards/DashboardStore.h"
+#include "dashboards/DashboardTours.h"
 #include "core/export/ExportData.h"
 #include "core/export/PopupExportData.h"
 #include "core/export/PopupExportDataView.h"
@@ -92,6 +93,7 @@ void PopulateOrganizationDashboard::Start()
     chrome->ShowUser(user);
     view.profile->Show(user, QStringLiteral("Welcome back"));
     ShowOrgStats();
+    DashboardTours::FireAdminTours();
 }
 
 void PopulateOrganizationDashboard::RefreshOrganizationHomeStats()

@@ -219,9 +219,20 @@ ApiCall APIUtils::SignedDownloadCall(const QString& address)
 
 Awaitable<ApiResult<QByteArray>> APIUtils::SignedDownload(const QString& address)
 {
+    return AwaitBytes(SignedDownloadCall(address));
+}
+
+Awaitable<ApiResult<QByteArray>> APIUtils::PlainDownload(const QString& address)
+{
+    ApiCall call = SignedDownloadCall(address);
+    call.registered = false;
+    return AwaitBytes(std::move(call));
+}
+
+Awaitable<ApiResult<QByteArray>> APIUtils::AwaitBytes(ApiCall call)
+{
     using Slot = Awaitable<ApiResult<QByteArray>>::Slot;
     Slot slot = std::make_shared<std::optional<ApiResult<QByteArray>>>();
-    ApiCall call = SignedDownloadCall(address);
     call.deliver = [slot](const HttpReply& reply, const QString& url, ApiReadBody& read) {
         return ApiReplyDelivery<QByteArray>::Deliver(
             reply, url, read, [&slot](QByteArray bytes) { *slot = ApiResult<QByteArray>::Success(std::move(bytes)); });
@@ -256,7 +267,7 @@ QString APIUtils::WithoutQuery(const QString& text)
 Task APIUtils::Run(ApiCall call)
 {
     const qint32 currentCallId = _callId++;
-    RegistryEntry entry(currentCallId, call.endPoint, !call.dontHandleResponse);
+    RegistryEntry entry(currentCallId, call.endPoint, !call.dontHandleResponse && call.registered);
     IApiDataStore* const store = call.dataManager;
     const int initialLoginCount = store ? store->GetLoginCount() : 0;
 

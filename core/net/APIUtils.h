@@ -209,6 +209,9 @@ public:
 
     // The signed download as an awaited form: the bytes, or the failure.
     static Awaitable<ApiResult<QByteArray>> SignedDownload(const QString& address);
+    // The same outside the running-call registry, for media fetched ahead of use (tours):
+    // no token, no toast, and no wait of anyone who waits for the service to be quiet.
+    static Awaitable<ApiResult<QByteArray>> PlainDownload(const QString& address);
 
     // Resumes once no service call of any part of the program is running: for the operations
     // that must see every reply of the moment, also of calls they did not make themselves
@@ -246,6 +249,7 @@ private:
     }
     static ApiCall MakeErasedCall(CallTypes type, const QString& endPoint, CallOptions options);
     static ApiCall SignedDownloadCall(const QString& address);
+    static Awaitable<ApiResult<QByteArray>> AwaitBytes(ApiCall call);
     static Task Run(ApiCall call);
 
     static inline qint32 _callId = 0;

@@ -41,6 +41,7 @@ struct ApiCall {
     bool overrideErrorMsg = false;
     bool contentTypeJson = true;
     bool dontHandleResponse = false;
+    bool registered = true;  // counted in RunningAPICallsDict while it runs
     int timeoutMs = 0;  // 0: the runner's default
 
     HttpDownload download = HttpDownload::Bytes;

@@ -25,6 +25,12 @@ void PopupCard::Fit()
     setGeometry(QRect(at, QSize(w, h)));
 }
 
+void PopupCard::SetWidth(int width)
+{
+    _width = width;
+    Fit();
+}
+
 bool PopupCard::event(QEvent* e)
 {
     const bool handled = QWidget::event(e);

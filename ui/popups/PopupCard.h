@@ -7,6 +7,9 @@ class PopupCard : public QWidget {
 public:
     explicit PopupCard(QWidget* parent = nullptr, int width = 440);
     void Fit();
+    // A new width, keeping the height the content asks for.
+    void SetWidth(int width);
+    int Width() const { return _width; }
 
 protected:
     bool event(QEvent* event) override;

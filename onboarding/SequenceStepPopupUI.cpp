@@ -1,0 +1,295 @@
+#include "onboarding/SequenceStepPopupUI.h"
+
+#include "engine/core/EngineObject.h"
+#include "engine/core/Time.h"
+#include "ui/cursor/PointerCursor.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLayout>
+
+#include <algorithm>
+
+namespace {
+QString StepText(const std::optional<MultiLanguageText>& text)
+{
+    // The service writes line breaks as the two characters backslash and n.
+    return text ? text->GetCurrentLangText().replace(QStringLiteral("\\n"), QStringLiteral("\n")) : QString();
+}
+
+QString ButtonLabel(const std::optional<MultiLanguageText>& text) { return text ? text->GetCurrentLangText() : QString(); }
+
+void Show(QWidget* widget, bool on)
+{
+    if (widget) Engine::SetActive(widget, on);
+}
+
+bool Shown(const QWidget* widget) { return widget && !widget->isHidden(); }
+
+void Rewire(Button* button, std::function<void()> onClick)
+{
+    if (!button) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(std::move(onClick));
+}
+}
+
+SequenceStepPopupUI::SequenceStepPopupUI(SequenceStepPopupView built) : view(std::move(built)) {}
+
+void SequenceStepPopupUI::Awake()
+{
+    if (view._root) view._root->installEventFilter(this);
+    Show(view._mediaOverlay, false);
+}
+
+void SequenceStepPopupUI::SetShown(bool shown) { Show(view._root, shown); }
+
+bool SequenceStepPopupUI::eventFilter(QObject* watched, QEvent* event)
+{
+    // Escape ends the tour, and nothing behind the popup hears it.
+    if (watched == view._root && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (_player.close) _player.close();
+        return true;
+    }
+    return SequenceStepUI::eventFilter(watched, event);
+}
+
+PopupSize SequenceStepPopupUI::GetPopupSize(const QString& size)
+{
+    // Lower-cased, not trimmed: "small " is the wide popup.
+    return size.toLower() == QLatin1String("small") ? PopupSize::Small : PopupSize::Big;
+}
+
+MediaRenderMethod SequenceStepPopupUI::GetMediaRenderMethod(const QString& method)
+{
+    const QString m = method.toLower();
+    if (m == QLatin1String("top")) return MediaRenderMethod::Top;
+    if (m == QLatin1String("bottom")) return MediaRenderMethod::Bottom;
+    if (m == QLatin1String("fit")) return MediaRenderMethod::Fit;
+    return MediaRenderMethod::Center;
+}
+
+void SequenceStepPopupUI::SetPopupStyle(int width, int padding)
+{
+    if (view._container) view._container->SetWidth(width);
+    if (view._mediaContainer && view._mediaContainer->layout()) {
+        const QMargins old = view._mediaContainer->layout()->contentsMargins();
+        view._mediaContainer->layout()->setContentsMargins(padding, padding, padding, old.bottom());
+    }
+}
+
+void SequenceStepPopupUI::SetTextAlignment(::Label* label, const QString& alignment)
+{
+    if (!label) return;
+    const QString a = alignment.trimmed().toLower();
+    const Qt::Alignment vertical = Qt::AlignTop;
+    if (a == QLatin1String("left")) label->SetAlignment(Qt::AlignLeft | vertical);
+    else if (a == QLatin1String("center")) label->SetAlignment(Qt::AlignHCenter | vertical);
+    else if (a == QLatin1String("right")) label->SetAlignment(Qt::AlignRight | vertical);
+}
+
+void SequenceStepPopupUI::Init(StepPopupPlayer player, StepPopupRequest request)
+{
+    ++_totalRequestCounter;
+    _player = std::move(player);
+    if (view._overlay) {
+        Show(view._overlay, true);
+        view._overlay->SetRaycastTarget(true);
+    }
+    Show(view._mediaOverlay, false);
+    _stepCircle = request.stepCircle;
+    _mediaSource = request.mediaSource;
+    _fadeDuration = request.fadeDuration;
+    _mediaType = MediaHelper::ParseMediaType(request.step.MediaType);
+
+    if (GetPopupSize(request.step.Size) == PopupSize::Big) SetPopupStyle(_popupWidthBig, _mediaMarginBig);
+    else SetPopupStyle(_popupWidthSmall, _mediaMarginSmall);
+
+    if (view._title) view._title->SetText(StepText(request.step.Title));
+    if (view._description) view._description->SetText(StepText(request.step.Description));
+    SetTextAlignment(view._description, request.step.TextAlign);
+    if (view._textScrollRect) view._textScrollRect->SetVerticalNormalizedPosition(1);
+
+    SetControls(request);
+
+    if (view._radioGroup) {
+        const bool hasOptions = !request.step.RadioOptions.empty();
+        if (QWidget* group = qobject_cast<QWidget*>(view._radioGroup->Host())) Show(group, hasOptions);
+        if (hasOptions) {
+            // Turning the remembered option on reports it again, so the screen hears the
+            // current choice each time the step shows.
+            view._radioGroup->Init(request.step.RadioOptions, request.defaultRadioIndex, _player.optionSelect, false);
+            if (PointerCursor* cursors = PointerCursor::Instance())
+                if (QWidget* group = qobject_cast<QWidget*>(view._radioGroup->Host()))
+                    cursors->AssignHoverEventsToChildren(group);
+        }
+    }
+
+    LoadMedia(request.mediaPath.trimmed(), GetMediaRenderMethod(request.step.MediaRenderMethod));
+}
+
+void SequenceStepPopupUI::SetControls(const StepPopupRequest& request)
+{
+    const StepPopupPlayer player = _player;
+    const auto arrow = [this](Button* button, bool enabled, std::function<void()> then) {
+        Show(button, enabled);
+        if (!button) return;
+        button->SetInteractable(enabled);
+        QPointer<Button> self = button;
+        Rewire(button, [this, self, then] {
+            // Dead until the next step's Init: a second click does not advance twice.
+            if (self) self->SetInteractable(false);
+            StartTask(RenderEnd(then));
+        });
+    };
+    arrow(view._previousButton, request.isPreviousButtonEnabled, player.previousStep);
+    arrow(view._nextButton, request.isNextButtonEnabled, player.nextStep);
+    Rewire(view._closeButton, player.close);
+
+    const EventSequence::Action next = player.nextStep, close = player.close;
+    const auto action = [&](Button* button, QWidget* holder, const auto& handler,
+                            const std::optional<MultiLanguageText>& label) {
+        const QString text = ButtonLabel(label);
+        const bool shown = handler && !text.trimmed().isEmpty();
+        Show(holder, shown);
+        if (!button) return shown;
+        button->SetText(text);
+        Rewire(button, [handler, next, close] {
+            if (handler) handler(next, close);
+        });
+        return shown;
+    };
+    const bool primary = action(view._primaryButton, view._primaryHolder, request.onPrimaryButtonClick,
+                                request.step.PrimaryButton);
+    const bool secondary = action(view._secondaryButton, view._secondaryHolder, request.onSecondaryButtonClick,
+                                  request.step.SecondaryButton);
+    const bool hasNext = request.isNextButtonEnabled;
+    Show(view._closeContentHolder, !hasNext && !primary);
+    Rewire(view._closeButtonContent, player.close);
+    Show(view._buttonGap, secondary && (primary || !hasNext));
+
+    if (PointerCursor* cursors = PointerCursor::Instance())
+        for (Button* b : {view._closeButton.data(), view._closeButtonContent.data(), view._previousButton.data(),
+                          view._nextButton.data(), view._primaryButton.data(), view._secondaryButton.data()})
+            if (b) cursors->AssignHoverEvent(b);
+}
+
+void SequenceStepPopupUI::LoadMedia(const QString& path, MediaRenderMethod mode)
+{
+    _isMediaLoaded = false;
+    if (view._overlay) view._overlay->CrossFadeAlpha(1, 0, true);
+    if (view._mediaOverlay) view._mediaOverlay->CrossFadeAlpha(1, 0, true);
+    const int counter = _totalRequestCounter;
+    if (path.isEmpty()) {
+        // A step without media shows its text at once.
+        HideMedia();
+        Show(view._mediaContainer, false);
+        StartTask(RenderStart(true));
+        return;
+    }
+    Show(view._mediaContainer, true);
+    Qt::Alignment anchor = Qt::AlignHCenter | Qt::AlignVCenter;
+    if (mode == MediaRenderMethod::Top) anchor = Qt::AlignHCenter | Qt::AlignTop;
+    else if (mode == MediaRenderMethod::Bottom) anchor = Qt::AlignHCenter | Qt::AlignBottom;
+    QWidget* media = _mediaType == MediaType::Image ? static_cast<QWidget*>(view._image.data()) : view._videoTransform.data();
+    if (media && view._mediaContainer && view._mediaContainer->layout())
+        view._mediaContainer->layout()->setAlignment(media, mode == MediaRenderMethod::Fit ? Qt::Alignment() : anchor);
+    if (_mediaType == MediaType::Image) StartTask(ShowImage(path, counter));
+    else StartTask(ShowVideo(path, counter));
+    StartTask(RevealAfterLimit(counter));
+}
+
+void SequenceStepPopupUI::HideMedia()
+{
+    if (view._video && Shown(view._videoTransform)) view._video->Hide();
+    Show(view._videoTransform, false);
+    if (view._image) view._image->ClearSprite();
+    Show(view._image, false);
+}
+
+Task SequenceStepPopupUI::ShowImage(QString path, int counter)
+{
+    if (view._image) view._image->ClearSprite();
+    if (view._video && Shown(view._videoTransform)) view._video->Hide();
+    Show(view._videoTransform, false);
+    auto arrived = std::make_shared<std::optional<std::optional<QImage>>>();
+    MediaHelper::FetchSpriteFromSource(_mediaSource, path, [arrived](std::optional<QImage> picture) {
+        *arrived = std::move(picture);
+    });
+    co_await WaitUntil([arrived] { return arrived->has_value(); });
+    if (counter != _totalRequestCounter) co_return;
+    // A picture that cannot be read leaves the area empty; the step shows all the same.
+    if (view._image && arrived->value()) {
+        view._image->SetSprite(QPixmap::fromImage(*arrived->value()));
+        Show(view._image, true);
+    }
+    StartTask(RenderStart(true));
+}
+
+Task SequenceStepPopupUI::ShowVideo(QString path, int counter)
+{
+    if (view._image) Show(view._image, false);
+    if (!view._video) co_return;
+    Show(view._videoTransform, true);
+    const VideoSourceKind kind = VideoSourceKind::Url;  // a local path or an address
+    auto played = std::make_shared<bool>(false);
+    view._video->StartTask(view._video->PlayVideo(kind, path, true, false, [played] { *played = true; }));
+    co_await WaitUntil([played] { return *played; });
+    if (counter != _totalRequestCounter) co_return;
+    StartTask(RenderStart(true));
+}
+
+Task SequenceStepPopupUI::RevealAfterLimit(int counter)
+{
+    co_await WaitSecondsRealtime(_mediaLoadtimeLimit);
+    if (!_isMediaLoaded && counter == _totalRequestCounter) StartTask(RenderStart(true));
+}
+
+Task SequenceStepPopupUI::RenderStart(bool isPlayAnimation)
+{
+    const int counter = _totalRequestCounter;
+    if (view._popupScrollScaler) view._popupScrollScaler->RefreshPopupScrollSize(true, _fadeDuration, 1);
+    _buttonHeightTask.Stop();
+    _buttonHeightTask = StartTask(ScaleButtonHeight(_fadeDuration, counter));
+    _isMediaLoaded = true;
+    co_await WaitSecondsRealtime(_delayRenderStart);
+    if (counter != _totalRequestCounter) co_return;
+    if (view._overlay) {
+        view._overlay->CrossFadeAlpha(0, isPlayAnimation ? _fadeDuration : 0, true);
+        view._overlay->SetRaycastTarget(false);
+    }
+    if (_stepCircle) _stepCircle->SetActive(true, _fadeDuration);
+}
+
+Task SequenceStepPopupUI::RenderEnd(std::function<void()> callback)
+{
+    if (view._overlay) {
+        view._overlay->SetRaycastTarget(true);
+        view._overlay->CrossFadeAlpha(1, _fadeDuration, true);
+    }
+    const int counter = _totalRequestCounter;
+    co_await WaitSecondsRealtime(_fadeDuration + _delayAfterFade);
+    if (counter != _totalRequestCounter) co_return;
+    HideMedia();
+    if (callback) callback();
+}
+
+Task SequenceStepPopupUI::ScaleButtonHeight(float duration, int counter)
+{
+    QWidget* row = view._buttonContainer;
+    if (!row) co_return;
+    const int start = row->maximumHeight() >= QWIDGETSIZE_MAX ? row->height() : row->maximumHeight();
+    const bool anyButton =
+        Shown(view._primaryHolder) || Shown(view._secondaryHolder) || Shown(view._closeContentHolder);
+    const int target = anyButton ? _buttonHeight : 0;
+    if (start == target) co_return;
+    double elapsed = 0;
+    while (elapsed < duration) {
+        const double t = std::clamp(elapsed / duration, 0.0, 1.0);
+        row->setFixedHeight(int(start + (target - start) * t + 0.5));
+        co_await NextFrame();
+        elapsed += Time::UnscaledDeltaTime();
+    }
+    if (counter == _totalRequestCounter) row->setFixedHeight(target);
+}
