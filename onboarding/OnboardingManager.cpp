@@ -25,9 +25,10 @@ StepCircle* DefaultDot(QWidget* container)
     using namespace Builder;
     QPointer<Image> dot;
     QPointer<Button> button;
-    QWidget* made = Stack{Picture().Color(Palette::Border()).Radius(6).FixedSize(12, 12),
-                          Picture().Color(Palette::Accent()).Radius(6).FixedSize(12, 12).Bind(dot),
-                          PushButton(QString(), ButtonStyles::Ghost()).FixedSize(16, 16).Bind(button)}
+    constexpr int size = Sizes::StepDot;
+    QWidget* made = Stack{Picture().Color(Palette::Border()).Radius(size / 2).FixedSize(size, size),
+                          Picture().Color(Palette::Accent()).Radius(size / 2).FixedSize(size, size).Bind(dot),
+                          PushButton(QString(), ButtonStyles::Ghost()).FixedSize(IconSize::XS, IconSize::XS).Bind(button)}
                         .Make(container);
     if (container->layout()) container->layout()->addWidget(made);
     auto* circle = Engine::AddComponent<StepCircle>(made);
@@ -203,9 +204,8 @@ Task OnboardingManager::LoadStep(int n)
     QPointer<StepCircle> dot = n < int(_stepCircles.size()) ? _stepCircles[std::size_t(n)] : nullptr;
     if (!step.MediaURL.trimmed().isEmpty()) {
         // A download that gave up shows the step without its media.
-        co_await WaitUntil([this, n] {
-            return !_cachedMediaPaths[std::size_t(n)].isEmpty() || _mediaFailed[std::size_t(n)];
-        });
+        const std::size_t at = std::size_t(n);
+        co_await WaitUntil([this, &at] { return !_cachedMediaPaths[at].isEmpty() || _mediaFailed[at]; });
     }
     if (!_sequence || !_popup) co_return;
     StepPopupRequest request;

@@ -126,7 +126,9 @@ void SequenceStepPopupUI::Init(StepPopupPlayer player, StepPopupRequest request)
         }
     }
 
-    LoadMedia(request.mediaPath.trimmed(), GetMediaRenderMethod(request.step.MediaRenderMethod));
+    // The media fits inside its area, centred, whatever the step's render method: nothing of it
+    // is cut off, so the method's anchor has nothing to choose.
+    LoadMedia(request.mediaPath.trimmed());
 }
 
 void SequenceStepPopupUI::SetControls(const StepPopupRequest& request)
@@ -175,7 +177,7 @@ void SequenceStepPopupUI::SetControls(const StepPopupRequest& request)
             if (b) cursors->AssignHoverEvent(b);
 }
 
-void SequenceStepPopupUI::LoadMedia(const QString& path, MediaRenderMethod mode)
+void SequenceStepPopupUI::LoadMedia(const QString& path)
 {
     _isMediaLoaded = false;
     if (view._overlay) view._overlay->CrossFadeAlpha(1, 0, true);
@@ -189,12 +191,6 @@ void SequenceStepPopupUI::LoadMedia(const QString& path, MediaRenderMethod mode)
         return;
     }
     Show(view._mediaContainer, true);
-    Qt::Alignment anchor = Qt::AlignHCenter | Qt::AlignVCenter;
-    if (mode == MediaRenderMethod::Top) anchor = Qt::AlignHCenter | Qt::AlignTop;
-    else if (mode == MediaRenderMethod::Bottom) anchor = Qt::AlignHCenter | Qt::AlignBottom;
-    QWidget* media = _mediaType == MediaType::Image ? static_cast<QWidget*>(view._image.data()) : view._videoTransform.data();
-    if (media && view._mediaContainer && view._mediaContainer->layout())
-        view._mediaContainer->layout()->setAlignment(media, mode == MediaRenderMethod::Fit ? Qt::Alignment() : anchor);
     if (_mediaType == MediaType::Image) StartTask(ShowImage(path, counter));
     else StartTask(ShowVideo(path, counter));
     StartTask(RevealAfterLimit(counter));
@@ -217,7 +213,7 @@ Task SequenceStepPopupUI::ShowImage(QString path, int counter)
     MediaHelper::FetchSpriteFromSource(_mediaSource, path, [arrived](std::optional<QImage> picture) {
         *arrived = std::move(picture);
     });
-    co_await WaitUntil([arrived] { return arrived->has_value(); });
+    co_await WaitUntil([&arrived] { return arrived->has_value(); });
     if (counter != _totalRequestCounter) co_return;
     // A picture that cannot be read leaves the area empty; the step shows all the same.
     if (view._image && arrived->value()) {
@@ -235,7 +231,7 @@ Task SequenceStepPopupUI::ShowVideo(QString path, int counter)
     const VideoSourceKind kind = VideoSourceKind::Url;  // a local path or an address
     auto played = std::make_shared<bool>(false);
     view._video->StartTask(view._video->PlayVideo(kind, path, true, false, [played] { *played = true; }));
-    co_await WaitUntil([played] { return *played; });
+    co_await WaitUntil([&played] { return *played; });
     if (counter != _totalRequestCounter) co_return;
     StartTask(RenderStart(true));
 }

@@ -72,7 +72,7 @@ protected:
 
 private:
     void SetControls(const StepPopupRequest& request);
-    void LoadMedia(const QString& path, MediaRenderMethod mode);
+    void LoadMedia(const QString& path);
     Task ShowImage(QString path, int counter);
     Task ShowVideo(QString path, int counter);
     Task RevealAfterLimit(int counter);

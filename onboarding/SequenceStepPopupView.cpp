@@ -3,91 +3,102 @@
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/RawImage.h"
 #include "onboarding/SequenceStepPopupUI.h"
-#include "ui/builder/Builder.h"
-#include "ui/popups/PopupFrame.h"
+#include "ui/builder/Popup.h"
 #include "ui/theme/UiIcons.h"
 
-#include <QIcon>
 
 namespace {
-constexpr int kMediaHeight = 300;
-
-QPixmap Icon(const QString& name) { return QIcon(UiIcons::Path(name)).pixmap(18, 18); }
+// A ghost button showing one of the toolkit's icons; the icon goes and comes with it.
+Builder::PushButton IconButton(const QString& name, const QString& icon, QPointer<Button>& slot)
+{
+    using namespace Builder;
+    PushButton button(QString(), ButtonStyles::Ghost());
+    button.Name(name)
+        .FixedSize(IconSize::L, IconSize::L)
+        .With([icon](::Button* b) {
+            auto* glyph = new Image(b);
+            glyph->SetSvg(UiIcons::Path(icon));
+            glyph->SetColor(Palette::Text());  // the icons are drawn white, to be tinted
+            glyph->SetPreserveAspect(true);
+            const int inset = (IconSize::L - IconSize::XS) / 2;
+            glyph->setGeometry(inset, inset, IconSize::XS, IconSize::XS);
+            glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+        })
+        .Bind(slot);
+    return button;
+}
 
 // A row button in a holder of its own, which the view shows or hides.
 Builder::Row Held(const ButtonStyle& style, QPointer<QWidget>& holder, QPointer<Button>& button, const QString& text)
 {
     using namespace Builder;
-    return std::move(Row{PushButton(text, style).FixedHeight(40).Bind(button)}.Margins(0).Bind(holder));
+    Row row{PushButton(text, style).FixedHeight(Sizes::ActionHeight).Bind(button)};
+    row.Margins(Insets::None).Bind(holder);
+    return row;
 }
 }
 
 SequenceStepPopupUI* SequenceStepPopupView::Create(QWidget* layer)
 {
-    SequenceStepPopupView v;
-    PopupCard* card = nullptr;
-    v._root = PopupFrame::Root(layer, QStringLiteral("SequenceStepPopupUI"), 750, &card);
-    v._container = card;
-    // The player's own background dims the screen behind the tour.
-    if (auto* scrim = v._root->findChild<Image*>(QStringLiteral("BackgroundFade"), Qt::FindDirectChildrenOnly))
-        scrim->hide();
-
     using namespace Builder;
+    SequenceStepPopupView v;
     QPointer<QWidget> radioHost;
     QPointer<RawImage> surface;
-    Stack{
+    const Stack content{
         Column{
-            Row{Spacer(), PushButton(QString(), ButtonStyles::Ghost())
-                              .Name(QStringLiteral("CloseButton"))
-                              .FixedSize(32, 32)
-                              .With([](::Button* b) { b->SetIcon(Icon(QStringLiteral("close"))); })
-                              .Bind(v._closeButton)},
-            Column{Picture().KeepAspect().FixedHeight(kMediaHeight).Name(QStringLiteral("Image")).Bind(v._image),
+            Column{Picture().KeepAspect().FixedHeight(Sizes::TourMedia).Name(QStringLiteral("Image")).Bind(v._image),
                    Custom<RawImage>([](QWidget* parent) { return new RawImage(parent); })
-                       .FixedHeight(kMediaHeight)
+                       .FixedHeight(Sizes::TourMedia)
                        .Name(QStringLiteral("Video"))
                        .Bind(surface)}
-                .Margins(50, 50, 50, 0)
+                .Margins(Insets::None)
                 .Bind(v._mediaContainer),
             Scroll{Text(QString(), TextStyles::SectionTitle().WithWrap()).Name(QStringLiteral("Title")).Bind(v._title),
                    Text(QString(), TextStyles::Body().WithWrap()).Name(QStringLiteral("Description")).Bind(v._description)}
-                .MinimumHeight(60)
+                .MinimumHeight(Sizes::ScrollMinimumShort)
                 .Bind(v._textScrollRect),
-            Column{}.Spacing(6).Name(QStringLiteral("RadioGroup")).Bind(radioHost),
-            Row{PushButton(QString(), ButtonStyles::Ghost())
-                    .Name(QStringLiteral("PreviousButton"))
-                    .FixedSize(36, 36)
-                    .With([](::Button* b) { b->SetIcon(Icon(QStringLiteral("chevron-left"))); })
-                    .Bind(v._previousButton),
-                Spacer(), Row{}.Spacing(8).Name(QStringLiteral("StepCircles")).Bind(v._stepCircleContainer), Spacer(),
-                PushButton(QString(), ButtonStyles::Ghost())
-                    .Name(QStringLiteral("NextButton"))
-                    .FixedSize(36, 36)
-                    .With([](::Button* b) { b->SetIcon(Icon(QStringLiteral("chevron-right"))); })
-                    .Bind(v._nextButton)},
+            Column{}.Spacing(Space::XS_S).Margins(Insets::None).Name(QStringLiteral("RadioGroup")).Bind(radioHost),
+            Row{IconButton(QStringLiteral("PreviousButton"), QStringLiteral("chevron-left"), v._previousButton), Spacer(),
+                Row{}.Spacing(Space::S).Margins(Insets::None).Name(QStringLiteral("StepCircles")).Bind(v._stepCircleContainer),
+                Spacer(),
+                IconButton(QStringLiteral("NextButton"), QStringLiteral("chevron-right"), v._nextButton)},
             Row{Spacer(), Held(ButtonStyles::Secondary(), v._secondaryHolder, v._secondaryButton, QString()),
-                Column{}.FixedWidth(12).Bind(v._buttonGap),
+                Column{}.FixedWidth(Space::M).Bind(v._buttonGap),
                 Held(ButtonStyles::Primary(), v._primaryHolder, v._primaryButton, QString()),
                 Held(ButtonStyles::Secondary(), v._closeContentHolder, v._closeButtonContent, QStringLiteral("CLOSE"))}
-                .Spacing(0)
-                .FixedHeight(0)
+                .Spacing(Space::None)
+                .Margins(Insets::None)
+                .FixedHeight(Space::None)
                 .Name(QStringLiteral("ButtonRow"))
                 .Bind(v._buttonContainer),
         }
-            .Spacing(12)
-            .Margins(24, 16, 24, 20),
+            .Spacing(Space::M)
+            .Margins(Insets::Card),
         Picture().Color(Palette::Surface()).Name(QStringLiteral("Overlay")).Bind(v._overlay),
         Picture().Color(Palette::Surface()).Name(QStringLiteral("MediaOverlay")).Visible(false).Bind(v._mediaOverlay),
-    }
-        .Fill(card);
+        // Above the cover: a tour can be closed while its step still loads.
+        IconButton(QStringLiteral("CloseButton"), QStringLiteral("close"), v._closeButton)
+            .Align(Qt::AlignTop | Qt::AlignRight),
+    };
+    // The popup item gives the frame, the height fitting's card and the Tab order; the step's
+    // own controls are its content, so it has no actions of its own.
+    PopupParts parts;
+    Popup(QString(), {content}, {})
+        .Name(QStringLiteral("SequenceStepPopupUI"))
+        .Width(PopupWidth::Tour)
+        .Padding(Insets::None)
+        .Build<PopupManager>(layer, &parts);
+    v._root = parts.root;
+    v._container = parts.card;
+    // The player's own background dims the screen behind the tour.
+    if (parts.scrim) parts.scrim->hide();
 
     auto* scaler = Engine::AddComponent<PopupScrollScaler>(v._root);
-    scaler->_popupTransform = card;
+    scaler->_popupTransform = parts.card;
     scaler->_scrollRects = {v._textScrollRect.data()};
-    scaler->_popupMinPadding = 40;
-    scaler->_minScrollHeight = 60;
+    scaler->_popupMinPadding = Sizes::PopupMinPadding;
+    scaler->_minScrollHeight = Sizes::ScrollMinimumShort;
     v._popupScrollScaler = scaler;
-
     auto* radio = Engine::AddComponent<RadioGroupText>(radioHost);
     radio->_optionContainer = radioHost;
     v._radioGroup = radio;

@@ -116,6 +116,9 @@ inline constexpr int ProbeBar = 14;
 inline constexpr int ResultsScoreWidth = 340;
 inline constexpr int ResultsFactsWidth = 280;
 inline constexpr int EndFlowButton = 180;
+inline constexpr int TourMedia = 260;        // a tour step's picture or video
+inline constexpr int StepDot = 12;           // a tour's step dot
+inline constexpr int ActionHeight = 40;      // a popup's action button
 }
 
 // The widths of popup cards.
@@ -125,4 +128,5 @@ inline constexpr int M = 460;   // a short form
 inline constexpr int L = 480;   // a notice with two choices
 inline constexpr int XL = 620;  // a document to read
 inline constexpr int XXL = 720; // a form with a list beside it
+inline constexpr int Tour = 750; // a tour's step (its narrow steps are set by the tour player)
 }
