@@ -31,9 +31,11 @@ public:
     int RunningOnboardingCalls() const { return _runningCalls; }
     std::size_t QueuedCount() const { return _queue.size(); }
 
+    // Hands a reply that came for `request` to the player and the request's callbacks.
+    void Dispatch(const EventSequence& request, const OnboardingData& reply);
+
 private:
     static Task Request(std::weak_ptr<EventSequenceManager> engine, EventSequence sequence, int loginCount);
-    void Dispatch(const EventSequence& request, const OnboardingData& reply);
     void Failed(const EventSequence& request);
     void Release();
 

@@ -47,12 +47,15 @@ OnboardingManager* OnboardingManager::Attach(QWidget* view, std::weak_ptr<EventS
     ParentFill::Apply(fade);
     fade->hide();
     SequenceStepPopupUI* popup = SequenceStepPopupView::Create(layer);
-    auto* manager = Engine::AddComponent<OnboardingManager>(view);
+    // Set up before it is attached: on a shown view it wakes at once, and becomes the engine's
+    // player then.
+    auto* manager = new OnboardingManager();
     manager->_layer = layer;
     manager->_popup = popup;
     manager->_fadeBackground = fade;
     manager->_stepCircleContainer = popup->view._stepCircleContainer;
     manager->_engine = std::move(engine);
+    Engine::AttachComponent(view, manager);
     return manager;
 }
 

@@ -26,10 +26,12 @@ class ClientRun(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.home, True)
         SHOTS.mkdir(parents=True, exist_ok=True)
 
-    def start_fake(self, *faults):
+    def start_fake(self, *faults, once=()):
         args = [str(FAKE), "--port", "0", "--demo"]
         for fault in faults:
             args += ["--fault", fault]
+        for fault in once:
+            args += ["--fault-once", fault]
         fake = subprocess.Popen(args, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         self.addCleanup(self.stop_fake, fake)
         line = fake.stdout.readline()
@@ -76,6 +78,14 @@ class TryOut(ClientRun):
         log = self.sign_in(url, "tryout-unreadable-sessions.png")
         self.assertIn("[EndUser/GetUserVXoResults]: Reply does not parse", log)
         self.assertRegex(log, r"Request \[Account/GetAnalytics\]: GET \(\d+ms\)")
+
+    def test_a_failed_tour_trigger_releases_the_queue_and_the_welcome_tour_plays(self):
+        url = self.start_fake(once=["POST /api/Account/GetOnboardingSequence=status:500"])
+        log = self.sign_in(url, "tryout-tour-after-failed-trigger.png")
+        self.assertIn("Response Error [Account/GetOnboardingSequence?trigger=CompleteSession&isBypassCount=False]: (500)",
+                      log)
+        self.assertIn("Reply [Account/GetOnboardingSequence?trigger=LoadEnduser&isBypassCount=False]: 200", log)
+        self.assertRegex(log, r"Reply \[http://127\.0\.0\.1:\d+/content/tours/welcome\.png\]: 200")
 
     def test_a_dropped_sign_in_is_sent_once_and_reported_as_no_connection(self):
         url = self.start_fake("POST /authenticate=drop")

@@ -200,7 +200,21 @@ TEST_F(SequenceStepPopupUITest, EscapeClosesTheTourAndABlankMediaAddressShowsThe
     StepFrames(12);  // 0.1 s pause, then the cover fades
     EXPECT_TRUE(ui->IsMediaLoaded());
     EXPECT_FALSE(Visible(ui->view._mediaContainer));
+    // From a control of the popup, as a key reaches it.
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(ui->view._root, &escape);
+    QApplication::sendEvent(ui->view._closeButton, &escape);
     EXPECT_EQ(calls, QStringList({"close"}));
+}
+
+TEST_F(SequenceStepPopupUITest, ReturnOnTheFocusedArrowMovesOn)
+{
+    StepPopupRequest request;
+    request.step = StepOf(R"({"Type":"popup"})");
+    request.isNextButtonEnabled = true;
+    Show(request);
+    StepFrames(20);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ui->view._nextButton, &enter);
+    StepFrames(30);
+    EXPECT_EQ(calls, QStringList({"next"}));
 }
