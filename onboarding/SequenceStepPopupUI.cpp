@@ -209,15 +209,11 @@ Task SequenceStepPopupUI::ShowImage(QString path, int counter)
     if (view._image) view._image->ClearSprite();
     if (view._video && Shown(view._videoTransform)) view._video->Hide();
     Show(view._videoTransform, false);
-    auto arrived = std::make_shared<std::optional<std::optional<QImage>>>();
-    MediaHelper::FetchSpriteFromSource(_mediaSource, path, [arrived](std::optional<QImage> picture) {
-        *arrived = std::move(picture);
-    });
-    co_await WaitUntil([&arrived] { return arrived->has_value(); });
+    const std::optional<QImage> picture = co_await MediaHelper::Sprite(_mediaSource, path);
     if (counter != _totalRequestCounter) co_return;
     // A picture that cannot be read leaves the area empty; the step shows all the same.
-    if (view._image && arrived->value()) {
-        view._image->SetSprite(QPixmap::fromImage(*arrived->value()));
+    if (view._image && picture) {
+        view._image->SetSprite(QPixmap::fromImage(*picture));
         Show(view._image, true);
     }
     StartTask(RenderStart(true));

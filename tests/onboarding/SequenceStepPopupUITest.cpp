@@ -48,6 +48,16 @@ protected:
     }
     void ParentFillLayer() { layer->setGeometry(0, 0, 1280, 800); }
     void Show(StepPopupRequest request) { ui->Init(player, std::move(request)); }
+    // A plain step with a next arrow, uncovered.
+    StepPopupRequest ShowMiddleStep()
+    {
+        StepPopupRequest request;
+        request.step = StepOf(R"({"Type":"popup"})");
+        request.isNextButtonEnabled = true;
+        Show(request);
+        StepFrames(20);
+        return request;
+    }
     bool Visible(QWidget* w) const { return w && w->isVisibleTo(ui->view._root); }
 
     QWidget* layer = nullptr;
@@ -141,11 +151,7 @@ TEST_F(SequenceStepPopupUITest, ControlsFollowHandlersLabelsAndThePlaceOfTheStep
 
 TEST_F(SequenceStepPopupUITest, ADoubleClickOnTheNextArrowAdvancesOnce)
 {
-    StepPopupRequest request;
-    request.step = StepOf(R"({"Type":"popup"})");
-    request.isNextButtonEnabled = true;
-    Show(request);
-    StepFrames(20);
+    const StepPopupRequest request = ShowMiddleStep();
     ui->view._nextButton->Press();
     ui->view._nextButton->Press();
     StepFrames(30);  // the cover fades in (0.1 s) and waits 0.1 s before the step changes
@@ -208,11 +214,7 @@ TEST_F(SequenceStepPopupUITest, EscapeClosesTheTourAndABlankMediaAddressShowsThe
 
 TEST_F(SequenceStepPopupUITest, ReturnOnTheFocusedArrowMovesOn)
 {
-    StepPopupRequest request;
-    request.step = StepOf(R"({"Type":"popup"})");
-    request.isNextButtonEnabled = true;
-    Show(request);
-    StepFrames(20);
+    ShowMiddleStep();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(ui->view._nextButton, &enter);
     StepFrames(30);
