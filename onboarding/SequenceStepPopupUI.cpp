@@ -26,11 +26,13 @@ void Show(QWidget* widget, bool on)
 
 bool Shown(const QWidget* widget) { return widget && !widget->isHidden(); }
 
-void Rewire(Button* button, std::function<void()> onClick)
+// The click goes with the view: a listener of an earlier step is replaced, one of a view that
+// is gone is never called.
+void Rewire(Button* button, const QObject* owner, std::function<void()> onClick)
 {
     if (!button) return;
     button->onClick.RemoveAllListeners();
-    button->onClick.AddListener(std::move(onClick));
+    button->onClick.AddListener(owner, std::move(onClick));
 }
 }
 
@@ -138,16 +140,16 @@ void SequenceStepPopupUI::SetControls(const StepPopupRequest& request)
         Show(button, enabled);
         if (!button) return;
         button->SetInteractable(enabled);
-        QPointer<Button> self = button;
-        Rewire(button, [this, self, then] {
+        // The button raises its own click, so it is there when the listener runs.
+        Rewire(button, this, [this, button, then] {
             // Dead until the next step's Init: a second click does not advance twice.
-            if (self) self->SetInteractable(false);
+            button->SetInteractable(false);
             StartTask(RenderEnd(then));
         });
     };
     arrow(view._previousButton, request.isPreviousButtonEnabled, player.previousStep);
     arrow(view._nextButton, request.isNextButtonEnabled, player.nextStep);
-    Rewire(view._closeButton, player.close);
+    Rewire(view._closeButton, this, player.close);
 
     const EventSequence::Action next = player.nextStep, close = player.close;
     const auto action = [&](Button* button, QWidget* holder, const auto& handler,
@@ -157,7 +159,7 @@ void SequenceStepPopupUI::SetControls(const StepPopupRequest& request)
         Show(holder, shown);
         if (!button) return shown;
         button->SetText(text);
-        Rewire(button, [handler, next, close] {
+        Rewire(button, this, [handler, next, close] {
             if (handler) handler(next, close);
         });
         return shown;
@@ -168,7 +170,7 @@ void SequenceStepPopupUI::SetControls(const StepPopupRequest& request)
                                   request.step.SecondaryButton);
     const bool hasNext = request.isNextButtonEnabled;
     Show(view._closeContentHolder, !hasNext && !primary);
-    Rewire(view._closeButtonContent, player.close);
+    Rewire(view._closeButtonContent, this, player.close);
     Show(view._buttonGap, secondary && (primary || !hasNext));
 
     if (PointerCursor* cursors = PointerCursor::Instance())

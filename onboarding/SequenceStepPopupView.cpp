@@ -104,8 +104,9 @@ SequenceStepPopupUI* SequenceStepPopupView::Create(QWidget* layer)
     v._radioGroup = radio;
 
     v._videoTransform = surface;
-    auto* video = new StreamVideo();
-    video->RawImage = surface;
+    StreamVideoView videoView;
+    videoView.RawImage = surface;
+    auto* video = new StreamVideo(std::move(videoView));
     Engine::AttachComponent(surface, video);
     v._video = video;
 
