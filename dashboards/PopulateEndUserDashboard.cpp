@@ -7,7 +7,6 @@
 #include "dashboards/DashboardChrome.h"
 #include "dashboards/DashboardSection.h"
 #include "dashboards/DashboardStore.h"
-#include "dashboards/DashboardTours.h"
 #include "dashboards/ProfileCard.h"
 #include "dashboards/SignedInUser.h"
 #include "dashboards/StatTile.h"
@@ -107,7 +106,6 @@ void PopulateEndUserDashboard::Start()
 {
     DashboardStorePort::Get().SetReturnPage(DashboardPage::Enduser);
     Refresh();
-    DashboardTours::QueueTraineeTours(int(DashboardStorePort::Get().Sessions().size()));
 }
 
 void PopulateEndUserDashboard::StartSession()
