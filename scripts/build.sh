@@ -10,7 +10,11 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} "${launcher[@]}" >/dev/null
+  # Optimised without debug information by default: with it a full build takes about four
+  # times the disk (several GB). BUILD_TYPE=RelWithDebInfo or Debug gives a debuggable build.
+  type=${BUILD_TYPE:-Release}
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" "${launcher[@]}" >/dev/null
 fi
 # Bare names are targets: scripts/build.sh TrainingTests vxoclient
 args=()
