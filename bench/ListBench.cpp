@@ -3,7 +3,9 @@
 // linear in the rows, and 1,000 rows made and placed in under three 60 Hz frames (50 ms).
 // The same through the screen builder's List, each row a view struct of two texts: 1,000
 // rows filled in under 50 ms, refilled (rows reused, texts set) in under 10 ms; each figure with
-// the machine's load average beside it.
+// the machine's load average beside it. A windowed List makes only the rows in the scroll
+// view's sight and reuses them as it scrolls: its fill and refill cost the rows in sight plus a
+// copy of the items, and a scroll by one row shows one item anew.
 #include "bench/LoadAverage.h"
 #include "engine/core/Engine.h"
 #include "engine/widgets/ListContainer.h"
@@ -11,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
@@ -75,18 +78,19 @@ struct Board {
     ListRows<NameRow> rows;
     std::vector<std::pair<QString, QString>> items;
 
-    explicit Board(int count)
+    QPointer<ScrollView> scroll;
+
+    explicit Board(int count, bool windowed = false)
     {
         using namespace Builder;
         // As a screen holds a long list: in a scroll area of a window-sized screen.
         window->resize(1280, 800);
-        Scroll{List<NameRow>(rows,
-                             [](NameRow& row) {
-                                 return Row{Text({}, TextStyles::Body()).Bind(row.name), Spacer(),
-                                            Text({}, TextStyles::Caption()).Bind(row.score)};
-                             }),
-               Spacer()}
-            .Fill(window.get());
+        List<NameRow> list(rows, [](NameRow& row) {
+            return Row{Text({}, TextStyles::Body()).Bind(row.name), Spacer(),
+                       Text({}, TextStyles::Caption()).Bind(row.score)};
+        });
+        if (windowed) list.Windowed();
+        Scroll{list, Spacer()}.Bind(scroll).Fill(window.get());
         for (int i = 0; i < count; ++i) items.emplace_back("name " + QString::number(i), QString::number(i % 97));
         window->show();
     }
@@ -100,12 +104,12 @@ struct Board {
     }
 };
 
-void BM_BuilderListFirstFill(benchmark::State& state)
+void FirstFill(benchmark::State& state, bool windowed)
 {
     const int rows = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        auto board = std::make_unique<Board>(rows);
+        auto board = std::make_unique<Board>(rows, windowed);
         state.ResumeTiming();
         board->Fill(0);
         state.PauseTiming();
@@ -115,17 +119,46 @@ void BM_BuilderListFirstFill(benchmark::State& state)
     state.SetComplexityN(rows);
     state.counters["load1"] = LoadAverage();
 }
-BENCHMARK(BM_BuilderListFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
-void BM_BuilderListRefill(benchmark::State& state)
+void Refill(benchmark::State& state, bool windowed)
 {
     const int rows = int(state.range(0));
-    Board board(rows);
+    Board board(rows, windowed);
     board.Fill(0);
     int shift = 0;
     for (auto _ : state) board.Fill(shift ^= 1);  // new texts in every row each time
     state.SetComplexityN(rows);
     state.counters["load1"] = LoadAverage();
 }
+
+void BM_BuilderListFirstFill(benchmark::State& state) { FirstFill(state, false); }
+BENCHMARK(BM_BuilderListFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_BuilderListRefill(benchmark::State& state) { Refill(state, false); }
 BENCHMARK(BM_BuilderListRefill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_WindowedListFirstFill(benchmark::State& state) { FirstFill(state, true); }
+BENCHMARK(BM_WindowedListFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_WindowedListRefill(benchmark::State& state) { Refill(state, true); }
+BENCHMARK(BM_WindowedListRefill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Scrolling a windowed list of 1,000 rows by one row, then back: two rows shown anew.
+void BM_WindowedListScrollStep(benchmark::State& state)
+{
+    Board board(1000, true);
+    board.Fill(0);
+    QScrollBar* bar = board.scroll->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    QApplication::processEvents();
+    const int middle = bar->value();
+    for (auto _ : state) {
+        bar->setValue(middle + 24);
+        QApplication::processEvents();
+        bar->setValue(middle);
+        QApplication::processEvents();
+    }
+    state.counters["load1"] = LoadAverage();
+}
+BENCHMARK(BM_WindowedListScrollStep)->Unit(benchmark::kMillisecond);
 }
