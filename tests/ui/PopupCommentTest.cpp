@@ -26,12 +26,10 @@ TEST_F(PopupCommentTest, CommentsAreCutTo600UnitsWithoutSplittingAPair)
 
 TEST_F(PopupCommentTest, CommentPopupHandsBackTheEditedCommentBeforeItResets)
 {
-    auto* root = Hidden();
-    auto* field = new InputField(root);
-    auto* submit = new Button("SAVE", root);
-    auto* popup = Engine::AddComponent<PopupComment>(root);
-    popup->_inputField = field;
-    popup->SubmitButton = submit;
+    auto* popup = PopupCommentView::Create(Hidden());
+    InputField* field = popup->view._inputField;
+    Button* submit = popup->SubmitButton;
+    ASSERT_TRUE(field && submit);
     QString received = "<none>";
     popup->ShowPopup("draft", [&](const QString& comment) { received = comment; });
     Step();

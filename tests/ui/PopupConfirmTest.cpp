@@ -1,8 +1,11 @@
 #include "ui/popups/PopupComingSoon.h"
+#include "ui/popups/PopupComingSoonView.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupConfirmView.h"
 #include "ui/popups/PopupDetails.h"
+#include "ui/popups/PopupDetailsView.h"
 #include "ui/popups/PopupPageNavigation.h"
+#include "ui/popups/PopupPageNavigationView.h"
 
 #include "tests/ui/PopupTestSupport.h"
 
@@ -213,11 +216,9 @@ class SmallPopupsTest : public PopupFixture {};
 
 TEST_F(SmallPopupsTest, ComingSoonCloses)
 {
-    QWidget* overlay = Overlay();
-    auto* root = Hidden(overlay);
-    auto* ok = new Button("OK", root);
-    auto* popup = Engine::AddComponent<PopupComingSoon>(root);
-    popup->SubmitButton = ok;
+    auto* popup = PopupComingSoonView::Create(Overlay());
+    Button* ok = popup->SubmitButton;
+    ASSERT_TRUE(ok);
     popup->ShowPopup();
     ok->Press();
     EXPECT_FALSE(popup->IsOpen());
@@ -226,16 +227,11 @@ TEST_F(SmallPopupsTest, ComingSoonCloses)
 
 TEST_F(SmallPopupsTest, DetailsFillsItsLabelsAndClosesOnSubmit)
 {
-    QWidget* overlay = Overlay();
-    auto* root = Hidden(overlay);
-    auto* ok = new Button("CLOSE", root);
-    auto* popup = Engine::AddComponent<PopupDetails>(root);
-    popup->_headerTitle = new Label("", root);
-    popup->_bodyTitle = new Label("", root);
-    popup->_bodyDescription = new Label("", root);
-    popup->SubmitButton = ok;
+    auto* popup = PopupDetailsView::Create(Overlay());
+    Button* ok = popup->SubmitButton;
+    ASSERT_TRUE(ok);
     popup->ShowPopup("Session", "Adaptive", "Ten trials.");
-    EXPECT_EQ(popup->_bodyDescription->Text(), "Ten trials.");
+    EXPECT_EQ(popup->view._bodyDescription->Text(), "Ten trials.");
     ok->Press();
     EXPECT_FALSE(popup->IsOpen());
 }
@@ -257,15 +253,13 @@ TEST_F(SmallPopupsTest, PageNavigationTable)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         QWidget* overlay = Overlay();
-        auto* root = Hidden(overlay);
-        auto* go = new Button("GO", root);
-        auto* popup = Engine::AddComponent<PopupPageNavigation>(root);
-        popup->_input = new InputField(root);
-        popup->SubmitButton = go;
+        auto* popup = PopupPageNavigationView::Create(overlay);
+        Button* go = popup->SubmitButton;
+        ASSERT_TRUE(go);
         std::optional<int> jumped;
         popup->ShowPopup(1, 7, 2, [&](int page) { jumped = page; });
-        EXPECT_EQ(popup->_input->Text(), "2");
-        popup->_input->SetText(row.typed);
+        EXPECT_EQ(popup->view._input->Text(), "2");
+        popup->view._input->SetText(row.typed);
         go->Press();
         EXPECT_EQ(jumped, row.page);
         EXPECT_EQ(popup->IsOpen(), !row.page.has_value());

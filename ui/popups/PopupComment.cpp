@@ -4,12 +4,12 @@ void PopupComment::ShowPopup(const QString& comment, std::function<void(const QS
 {
     ShowPopup();
     _onSubmit = std::move(onSubmit);
-    if (_inputField) _inputField->SetText(comment);
+    if (view._inputField) view._inputField->SetText(comment);
 }
 
 void PopupComment::ResetFields()
 {
-    if (_inputField) _inputField->SetText({});
+    if (view._inputField) view._inputField->SetText({});
 }
 
 QString PopupComment::Cut(const QString& text, int maxUnits)
@@ -23,7 +23,7 @@ QString PopupComment::Cut(const QString& text, int maxUnits)
 void PopupComment::Submit()
 {
     // The text is read before the reset empties the field.
-    const QString comment = Cut(_inputField ? _inputField->Text() : QString(), _maxCharacter);
+    const QString comment = Cut(view._inputField ? view._inputField->Text() : QString(), _maxCharacter);
     const auto onSubmit = _onSubmit;
     HidePopup(true);
     if (onSubmit) onSubmit(comment);

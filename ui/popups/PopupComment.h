@@ -1,15 +1,17 @@
 #pragma once
 // The comment popup of the post-session wizard: opens with the comment typed so far and hands
-// the edited comment back, at most _maxCharacter UTF-16 units long.
-#include "engine/widgets/InputField.h"
+// the edited comment back, at most _maxCharacter UTF-16 units long. Made by
+// PopupCommentView::Create, it holds the view it was made from.
+#include "ui/popups/PopupCommentView.h"
 #include "ui/popups/PopupManager.h"
 
-#include <QPointer>
 #include <functional>
 
 class PopupComment : public PopupManager {
 public:
-    QPointer<InputField> _inputField;
+    explicit PopupComment(PopupCommentView built) : PopupManager(built.frame), view(std::move(built)) {}
+    const PopupCommentView view;  // tests reach the field as popup->view._inputField
+
     int _maxCharacter = 600;
     std::function<void(const QString&)> _onSubmit;
 

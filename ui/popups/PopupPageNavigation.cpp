@@ -10,14 +10,14 @@ void PopupPageNavigation::ShowPopup(int min, int max, int current, std::function
     _onSubmit = std::move(onSubmit);
     _min = min;
     _max = std::max(min, max);
-    if (_input) _input->SetTextWithoutNotify(QString::number(Clamp(current)));
+    if (view._input) view._input->SetTextWithoutNotify(QString::number(Clamp(current)));
     PopupManager::ShowPopup();
 }
 
 void PopupPageNavigation::Submit()
 {
     bool ok = false;
-    const int page = _input ? _input->Text().trimmed().toInt(&ok) : 0;
+    const int page = view._input ? view._input->Text().trimmed().toInt(&ok) : 0;
     if (!ok) {
         PostSubmit();
         return;

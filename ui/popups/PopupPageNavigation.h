@@ -1,16 +1,17 @@
 #pragma once
 // The page-jump popup of the paged tables: a whole number between a minimum and a maximum.
-// A text that is no whole number keeps the popup open with its buttons back.
+// A text that is no whole number keeps the popup open with its buttons back. Made by
+// PopupPageNavigationView::Create, it holds the view it was made from.
 #include "engine/core/Callback.h"
-#include "engine/widgets/InputField.h"
 #include "ui/popups/PopupManager.h"
+#include "ui/popups/PopupPageNavigationView.h"
 
-#include <QPointer>
 #include <functional>
 
 class PopupPageNavigation : public PopupManager {
 public:
-    QPointer<InputField> _input;
+    explicit PopupPageNavigation(PopupPageNavigationView built) : PopupManager(built.frame), view(std::move(built)) {}
+    const PopupPageNavigationView view;  // tests reach the field as popup->view._input
 
     using PopupManager::ShowPopup;
     void ShowPopup(int min, int max, int current, std::function<void(int)> onSubmit);

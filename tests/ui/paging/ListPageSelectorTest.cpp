@@ -2,6 +2,7 @@
 
 #include "tests/ui/UiFixture.h"
 #include "ui/popups/PopupPageNavigation.h"
+#include "ui/popups/PopupPageNavigationView.h"
 
 #include <QHBoxLayout>
 
@@ -181,13 +182,10 @@ TEST_F(ListPageSelectorTest, TheEllipsisGridLaysOutRowsOfFive)
 
 TEST_F(ListPageSelectorTest, WithAPageJumpPopupTheEllipsisOpensIt)
 {
-    auto* popupRoot = new QWidget(overlay);
-    popupRoot->hide();
-    auto* input = new InputField(popupRoot);
-    auto* submit = new Button("GO", popupRoot);
-    auto* popup = Engine::AddComponent<PopupPageNavigation>(popupRoot);
-    popup->_input = input;
-    popup->SubmitButton = submit;
+    auto* popup = PopupPageNavigationView::Create(overlay);
+    InputField* input = popup->view._input;
+    Button* submit = popup->SubmitButton;
+    ASSERT_TRUE(input && submit);
     selector->PopupPageNavigationPopup = popup;
     selector->TotalPages = 30;
     selector->SetPage(1);
