@@ -48,6 +48,8 @@ public:
 
     // How the training scene opens next; the trainee dashboard then reopens on its home.
     virtual void EnterTraining(::TrainingSceneType) {}
+    // A warm-up run: the exercise tip first, then the training scene (a failed fetch stays here).
+    virtual void StartWarmUp() {}
     // The dashboard that the training scene's ways out return to (each sets itself when it opens).
     virtual void SetReturnPage(DashboardPage) {}
     // The cached profile follows what the notices have just saved.

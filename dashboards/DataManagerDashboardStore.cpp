@@ -2,6 +2,7 @@
 
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
+#include "core/session/TrainingLaunch.h"
 #include "engine/core/WhileAlive.h"
 
 #include <QPointer>
@@ -106,6 +107,8 @@ void DataManagerDashboardStore::EnterTraining(::TrainingSceneType type)
     d->TrainingSceneType = type;
     d->PreviousEnduserDashPage = EnduserDashboardPage::Home;
 }
+
+void DataManagerDashboardStore::StartWarmUp() { TrainingLaunch::StartWarmUp(DataManager::Instance()); }
 
 void DataManagerDashboardStore::SetReturnPage(DashboardPage page)
 {

@@ -21,6 +21,7 @@ public:
     bool NextSessionRead() const override;
     QString TermsAddress() const override;
     void EnterTraining(::TrainingSceneType type) override;
+    void StartWarmUp() override;
     void SetReturnPage(DashboardPage page) override;
     void MarkTermsAccepted() override;
     void MarkPasswordChanged() override;

@@ -43,7 +43,10 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     };
     auto chrome = std::make_unique<DashboardChrome>(
         scene, QStringLiteral("Organisation"),
-        std::vector<Item>{PushButton(QStringLiteral("Export members"), ButtonStyles::Secondary())
+        std::vector<Item>{PushButton(QStringLiteral("Demo"), ButtonStyles::Secondary())
+                              .Name("DemoButton")
+                              .Bind(view.demoButton),
+                          PushButton(QStringLiteral("Export members"), ButtonStyles::Secondary())
                               .Name("ExportButton")
                               .Bind(view.exportButton),
                           PushButton(QStringLiteral("Open trainee view"), ButtonStyles::Primary())
@@ -70,6 +73,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
         page->view.traineeViewButton->SetInteractable(false);
         page->switcher->SwitchToEndUserDashboard();
     });
+    page->view.demoButton->onClick.AddListener(page, [] { DashboardStorePort::Get().StartWarmUp(); });
     // Until the member tables come, the export covers every member of the organisation.
     auto* members = Engine::AddComponent<TableUsers>(content);
     members->areAllSelected = true;

@@ -27,6 +27,7 @@ struct OrganizationDashboardView {
     QPointer<Button> signOutButton;
     QPointer<Button> traineeViewButton;
     QPointer<Button> exportButton;
+    QPointer<Button> demoButton;  // a warm-up run
 };
 
 class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard {

@@ -11,6 +11,7 @@
 #include "ui/cursor/PointerCursor.h"
 #include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupFrame.h"
+#include "ui/steps/StepDot.h"
 #include "ui/theme/ThemePalette.h"
 
 #include <QLayout>
@@ -19,23 +20,6 @@
 namespace {
 // Above the screens' own popups: a tour may explain one of them.
 constexpr int kTourLayerOrder = 150;
-
-StepCircle* DefaultDot(QWidget* container)
-{
-    using namespace Builder;
-    QPointer<Image> dot;
-    QPointer<Button> button;
-    constexpr int size = Sizes::StepDot;
-    QWidget* made = Stack{Picture().Color(Palette::Border()).Radius(size / 2).FixedSize(size, size),
-                          Picture().Color(Palette::Accent()).Radius(size / 2).FixedSize(size, size).Bind(dot),
-                          PushButton(QString(), ButtonStyles::Ghost()).FixedSize(IconSize::XS, IconSize::XS).Bind(button)}
-                        .Make(container);
-    if (container->layout()) container->layout()->addWidget(made);
-    auto* circle = Engine::AddComponent<StepCircle>(made);
-    circle->_dot = dot;
-    circle->_button = button;
-    return circle;
-}
 }
 
 OnboardingManager* OnboardingManager::Attach(QWidget* view, std::weak_ptr<EventSequenceManager> engine)
@@ -320,7 +304,7 @@ void OnboardingManager::SetStepCircles(int count)
     if (!_stepCircleContainer || count <= 1) return;
     const int counter = _sequenceCounter;
     for (int i = 0; i < count; ++i) {
-        StepCircle* dot = _stepCircleTemplate ? _stepCircleTemplate(_stepCircleContainer) : DefaultDot(_stepCircleContainer);
+        StepCircle* dot = _stepCircleTemplate ? _stepCircleTemplate(_stepCircleContainer) : StepDot::Make(_stepCircleContainer);
         if (!dot) continue;
         dot->Init(i, [this, counter](int index) {
             if (counter == _sequenceCounter) JumpToStep(index);

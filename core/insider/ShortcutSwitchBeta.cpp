@@ -3,13 +3,12 @@
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/insider/DebugTrigger.h"
-#include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
+#include "core/session/TrainingLaunch.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "records/DashboardRecords.h"
 
 #include <QDebug>
 #include <QFile>
@@ -97,23 +96,5 @@ void ShortcutSwitchBeta::Update()
     if (Input::GetKeyDown(Qt::Key_F7) && !onLogin) {
         if (DebugTrigger* panel = DebugTrigger::Instance()) panel->SetActive(!panel->IsActive);
     }
-    if (Input::GetKeyDown(Qt::Key_F8) && !onLogin) StartWarmUp();
-}
-
-void ShortcutSwitchBeta::StartWarmUp()
-{
-    DataManager* store = DataManager::Instance();
-    if (!store) return;
-    store->TrainingSceneType = TrainingSceneType::WarmUp;
-    store->RunTask(WarmUpWithTip(store));
-}
-
-Task ShortcutSwitchBeta::WarmUpWithTip(DataManager* store)
-{
-    // A task of the store: it ends with the store, so the store is there after the wait.
-    const ApiResult<ExerciseTipInfo> tip =
-        co_await APIUtils::Get<ExerciseTipInfo>(QStringLiteral("Account/GetTip"), CallOptions().Store(store));
-    if (!tip) co_return;
-    store->ExerciseTip = tip.Value().Data;
-    SceneManager::Get().LoadScene(SceneNames::Training);
+    if (Input::GetKeyDown(Qt::Key_F8) && !onLogin) TrainingLaunch::StartWarmUp(DataManager::Instance());
 }

@@ -39,7 +39,5 @@ protected:
     bool WantsFrames() const override { return false; }  // follows keys
 
 private:
-    void StartWarmUp();
-    static Task WarmUpWithTip(class DataManager* store);
     static inline std::optional<bool> _isBetatester;
 };

@@ -1,6 +1,10 @@
 #include "core/session/TrainingLaunch.h"
 
+#include "core/SceneNames.h"
 #include "core/data/DataManager.h"
+#include "core/net/APIUtils.h"
+#include "engine/core/SceneManager.h"
+#include "records/DashboardRecords.h"
 
 namespace {
 bool HasPastSession(const DataManager& data) { return data.SessionsData && !data.SessionsData->Sessions.empty(); }
@@ -28,5 +32,23 @@ TrainingSceneType ModeForStart(const QString& anaglyphPreset, bool hasPastSessio
 TrainingSceneType ModeAfterSetUp(const DataManager& data)
 {
     return ModeAfterSetUp(HasPastSession(data), ProgramPosition(data));
+}
+
+bool StartWarmUp(DataManager* store)
+{
+    if (!store) return false;
+    store->RunTask(WarmUpWithTip(store));
+    return true;
+}
+
+Task WarmUpWithTip(DataManager* store)
+{
+    // A task of the store: it ends with the store, so the store is there after the wait.
+    const ApiResult<ExerciseTipInfo> tip =
+        co_await APIUtils::Get<ExerciseTipInfo>(QStringLiteral("Account/GetTip"), CallOptions().Store(store));
+    if (!tip) co_return;
+    store->ExerciseTip = tip.Value().Data;
+    store->TrainingSceneType = TrainingSceneType::WarmUp;
+    SceneManager::Get().LoadScene(SceneNames::Training);
 }
 }

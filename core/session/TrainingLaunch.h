@@ -1,6 +1,8 @@
 #pragma once
 // Which launch mode a trainee's start opens: the display set-up while the profile holds no
-// display preset, then the demo for a newcomer at the first program, else the session.
+// display preset, then the demo for a newcomer at the first program, else the session. And
+// the warm-up, which the organisation home's demo button and the insiders' F8 both start.
+#include "engine/core/Task.h"
 #include "records/TrainingSceneType.h"
 
 #include <QString>
@@ -14,4 +16,10 @@ namespace TrainingLaunch {
 ::TrainingSceneType ModeAfterSetUp(bool hasPastSession, int programPosition);
 // The same, read from the data store (no program: position 0).
 ::TrainingSceneType ModeAfterSetUp(const DataManager& data);
+
+// A warm-up: GET "Account/GetTip" into the store, then the training scene in the warm-up mode.
+// It runs on the store, so it outlives the screen that asked; a failed fetch has shown its
+// toast and changes neither the launch mode nor the scene. False when there is no store.
+bool StartWarmUp(DataManager* store);
+Task WarmUpWithTip(DataManager* store);
 }

@@ -2,11 +2,12 @@
 
 #include <QColor>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-enum class Kind { Bold, Italic, Color, Size };
+enum class Kind { Bold, Italic, Color, Size, Align };
 
 struct Open {
     Kind kind;
@@ -18,6 +19,7 @@ QString Closer(Kind kind)
     switch (kind) {
     case Kind::Bold: return QStringLiteral("</b>");
     case Kind::Italic: return QStringLiteral("</i>");
+    case Kind::Align: return QStringLiteral("</div>");
     case Kind::Color:
     case Kind::Size: break;
     }
@@ -50,6 +52,17 @@ bool ParseColor(const QString& value, QColor* out)
     if (v.isEmpty() || v.startsWith('#') || !QColor::isValidColorName(v)) return false;
     *out = QColor::fromString(v);
     return out->isValid();
+}
+
+// left, center, right or justified: the block's HTML alignment.
+bool ParseAlign(const QString& value, QString* out)
+{
+    const QString v = Unquote(value).toLower();
+    if (v != QLatin1String("left") && v != QLatin1String("center") && v != QLatin1String("right") &&
+        v != QLatin1String("justified"))
+        return false;
+    *out = v == QLatin1String("justified") ? QStringLiteral("justify") : v;
+    return true;
 }
 
 bool ParseSize(const QString& value, int base, int* px)
@@ -144,6 +157,7 @@ QString Convert(const QString& markup, int base, bool html)
         };
 
         QColor color;
+        QString align;
         int px = 0;
         if (lower == "b") push(Kind::Bold, QStringLiteral("<b>"));
         else if (lower == "i") push(Kind::Italic, QStringLiteral("<i>"));
@@ -151,10 +165,18 @@ QString Convert(const QString& markup, int base, bool html)
         else if (lower == "/i") close(Kind::Italic);
         else if (lower == "/color") close(Kind::Color);
         else if (lower == "/size") close(Kind::Size);
+        else if (lower == "/align") {
+            const bool wasOpen = std::any_of(open.begin(), open.end(), [](const Open& o) { return o.kind == Kind::Align; });
+            close(Kind::Align);
+            // The block ends its line itself: the line break written after it is not another one.
+            if (wasOpen && html && i < markup.size() && markup[i] == '\n') ++i;
+        }
         else if (lower == "br" || lower == "br/" || lower == "br /")
             out += html ? QStringLiteral("<br>") : QStringLiteral("\n");
         else if (lower.startsWith("color=") && ParseColor(tag.mid(6), &color))
             push(Kind::Color, QStringLiteral("<span style=\"color:%1\">").arg(ColorCss(color)));
+        else if (lower.startsWith("align=") && ParseAlign(tag.mid(6), &align))
+            push(Kind::Align, QStringLiteral("<div align=\"%1\">").arg(align));
         else if (lower.startsWith("size=") && ParseSize(tag.mid(5), base, &px))
             push(Kind::Size, QStringLiteral("<span style=\"font-size:%1px\">").arg(px));
         else out += html ? Escape(raw) : raw;  // not ours: shown as written

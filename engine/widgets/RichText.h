@@ -1,6 +1,6 @@
 #pragma once
 // The label's markup: <b>, <i>, <color=#rgb|#rrggbb|#rrggbbaa|name>, <size=NN%> or <size=NN>
-// (pixels), <br> and line breaks. Everything else is text: unknown or malformed tags are
+// (pixels), <align=left|center|right|justified> (a block), <br> and line breaks. Everything else is text: unknown or malformed tags are
 // shown as written; a closing tag without its opening one is dropped; open tags close at
 // the end. The result is Qt's HTML subset for a QTextDocument.
 #include <QString>

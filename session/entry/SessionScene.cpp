@@ -2,16 +2,30 @@
 
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
+#include "session/demo/PopupInvalidTraining.h"
+#include "session/demo/PostDemo.h"
+#include "session/demo/PreDemo.h"
 #include "session/entry/DataManagerSessionEntryStore.h"
+#include "session/entry/SessionScreensFlow.h"
 #include "session/entry/TrainingSceneMode.h"
+#include "session/warmup/WarmUp.h"
+#include "session/warmup/WarmUpScreen.h"
+#include "training/hud/ExerciseManager.h"
+#include "training/recording/RecordedDataManager.h"
+#include "training/scene/SessionEndFlow.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/display/AnaglyphTweaker.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/ParentFill.h"
+#include "ui/popups/PopupFrame.h"
 
 namespace SessionScene {
 namespace {
+// Below the exercise's quit confirmation, which the warm-up's close and the invalid run's
+// return open above them.
+constexpr int SessionPopupOrder = 70;
+
 QWidget* BuildLoader(QWidget* parent)
 {
     using namespace Builder;
@@ -32,9 +46,17 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
 {
     Parts parts;
     auto store = std::make_shared<DataManagerTrainingStore>(data);
-    parts.training =
-        TrainingScene::Build(scene, store, {std::move(screens.flow), std::move(screens.probe), screens.warmUp});
-    const TrainingScene::Parts& training = parts.training;
+    std::shared_ptr<WarmUpScreen> warmUpScreen;
+    if (!screens.warmUp) screens.warmUp = warmUpScreen = std::make_shared<WarmUpScreen>();
+    auto flow = std::make_shared<SessionScreensFlow>();
+    flow->inner = std::move(screens.flow);
+    parts.training = TrainingScene::Build(scene, store, {flow, std::move(screens.probe), screens.warmUp});
+    TrainingScene::Parts& training = parts.training;
+    if (!flow->inner) {
+        training.flow = std::make_shared<SessionEndFlow>(scene.View(), training.hud, training.recorder,
+                                                         store->TrainingSceneType() == TrainingSceneType::OpenTraining);
+        flow->inner = training.flow;
+    }
 
     // Inactive until the entry picks: built here, before the scene's first frame starts them.
     QObject* exercise = training.protocol ? training.protocol->Host() : nullptr;
@@ -43,9 +65,33 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
         Engine::SetActive(training.tweaker->view._overlay, false);
     parts.loader = BuildLoader(scene.View());
 
+    QWidget* layer = PopupFrame::Layer(scene.View(), SessionPopupOrder, QStringLiteral("SessionPopups"));
+    if (warmUpScreen) {
+        parts.warmUp = WarmUpView::Create(layer, scene.View(), data);
+        parts.warmUp->ExitExerciseIncomplete = [weak = std::weak_ptr<SessionFlow>(flow)] {
+            if (const std::shared_ptr<SessionFlow> f = weak.lock()) f->ExitExerciseIncomplete();
+        };
+        warmUpScreen->Attach(parts.warmUp);
+    }
+    if (!screens.preDemo) {
+        parts.preDemo = PreDemoView::Create(layer);
+        parts.preDemo->_exercise = exercise;
+        screens.preDemo = std::make_shared<PreDemoScreen>(parts.preDemo);
+    }
+    if (!screens.postDemo) {
+        parts.postDemo = PostDemoView::Create(layer);
+        screens.postDemo = PostDemoScreen::On(parts.postDemo);
+    }
+    flow->postDemo = parts.postDemo;
+    parts.invalidTraining = PopupInvalidTrainingView::Create(layer);
+    flow->invalidTraining = parts.invalidTraining;
+    std::shared_ptr<SessionEntryStore> entryStore;
+    if (data) entryStore = std::make_shared<DataManagerSessionEntryStore>(data);
+    flow->isAssessment = [entryStore] { return entryStore && entryStore->IsAssessment(); };
+
     auto* host = new EngineObject(QStringLiteral("TrainingSceneMode"), scene.Root());
     auto* entry = Engine::AddComponent<TrainingSceneMode>(host);
-    if (data) entry->store = std::make_shared<DataManagerSessionEntryStore>(data);
+    entry->store = entryStore;
     entry->_exercise = exercise;
     entry->renderCamera = training.display;
     if (training.tweaker) entry->_anaglyphTweaker = training.tweaker->view._overlay.data();

@@ -8,14 +8,19 @@
 #include <memory>
 
 class DataManager;
+class PopupInvalidTraining;
+class PostDemo;
 class PostDemoPopup;
+class PreDemo;
 class PreDemoPopup;
 class QWidget;
 class Scene;
 class TrainingSceneMode;
+class WarmUp;
 
 namespace SessionScene {
-// The session's screens that the scene holds; each one missing is logged when its mode comes.
+// The session's screens that the scene holds; the warm-up and demo popups missing here are
+// built with the scene (tests pass fakes).
 struct Screens {
     std::shared_ptr<SessionFlow> flow;  // none: the training scene's own end of a run
     std::shared_ptr<TransferProbe> probe;
@@ -28,6 +33,11 @@ struct Parts {
     TrainingScene::Parts training;
     QPointer<TrainingSceneMode> entry;
     QPointer<QWidget> loader;
+    // The session's popups the scene built (none where the screens were given).
+    QPointer<WarmUp> warmUp;
+    QPointer<PreDemo> preDemo;
+    QPointer<PostDemo> postDemo;
+    QPointer<PopupInvalidTraining> invalidTraining;
 };
 
 Parts Build(Scene& scene, DataManager* data, Screens screens = {});

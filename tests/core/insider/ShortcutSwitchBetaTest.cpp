@@ -132,6 +132,7 @@ TEST_F(ShortcutSwitchBetaTest, F7ShowsTheTourPanelAndF8StartsAWarmUpAfterTheTip)
     ASSERT_TRUE(Pump([&] { return CountOf("Account/GetTip") == 1 && APIUtils::RunningAPICalls() == 0; }));
     StepFrames(3);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::EndUserDashboard) << "a failed tip changes no scene";
+    EXPECT_NE(data->TrainingSceneType, TrainingSceneType::WarmUp) << "nor the launch mode";
 
     Reply("GET", "Account/GetTip",
           R"({"Data":{"Type":"breathing","Description":{"en":"Slow down","fr":"","ja":""}},"Result":"Success"})");

@@ -31,6 +31,14 @@ TEST(RichTextTest, TagsToHtml)
         {"unclosed angle bracket", "a <b", "a &lt;b"},
         {"empty text", "", ""},
         {"tags are case-insensitive", "<B>x</B>", "<b>x</b>"},
+        {"centred block", "<align=center>T</align>\nx", "<div align=\"center\">T</div>x"},
+        {"centred heading over two lines of text",
+         "<align=center><size=120%>Did you?</size></align>\n\nDuring",
+         "<div align=\"center\"><span style=\"font-size:17px\">Did you?</span></div><br>During"},
+        {"right and justified blocks", "<align=right>r</align><align=justified>j</align>",
+         "<div align=\"right\">r</div><div align=\"justify\">j</div>"},
+        {"unclosed block closes at the end", "<align=left>x", "<div align=\"left\">x</div>"},
+        {"bad alignment is shown as written", "<align=middle>x</align>", "&lt;align=middle&gt;x"},
     };
     for (const Row& row : rows) EXPECT_EQ(RichText::ToHtml(row.markup, 14), QString(row.html)) << row.name;
 }
@@ -38,6 +46,7 @@ TEST(RichTextTest, TagsToHtml)
 TEST(RichTextTest, PlainTextDropsOnlyKnownTags)
 {
     EXPECT_EQ(RichText::ToPlain("<b>Hi</b> <color=red>you</color><br><u>!</u>"), QString("Hi you\n<u>!</u>"));
+    EXPECT_EQ(RichText::ToPlain("<align=center>Title</align>\n\nText"), QString("Title\n\nText"));
 }
 
 TEST(RichTextTest, LabelTruncatesWithAnEllipsis)

@@ -6,6 +6,7 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "session/demo/PreDemo.h"
 #include "session/entry/SessionScene.h"
 #include "session/entry/TrainingSceneMode.h"
 #include "session/questionnaires/EADAnswerList.h"
@@ -59,6 +60,17 @@ protected:
         ASSERT_TRUE(Pump([&] { return fetched; }, 10000));
         ASSERT_TRUE(data->AllUserInfo && data->AllUserInfo->Data);
     }
+    // The demo waits at its pre-demo popup: its start runs the trial, and the post-demo
+    // popup's continue advances the tour, which ends it.
+    void FinishDemo()
+    {
+        if (!parts.preDemo || !parts.preDemo->IsOpen()) return;
+        EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::Demo);
+        parts.preDemo->SubmitFlow();
+        EXPECT_TRUE(Started()) << "the pre-demo popup's start runs the demo trial";
+        TourTriggersPort::Get().NextStep();
+        StepFrames(4);
+    }
     bool Started() const
     {
         const ExecuteProtocol* protocol = parts.training.protocol;
@@ -72,8 +84,9 @@ protected:
 };
 }
 
-// Without the tour engine each tour closes at once: the set-up saves the preset and opens the
-// demo for a newcomer at position 1, the demo opens the session.
+// Without the tour engine each tour plays its actions and closes: the set-up saves the preset
+// and opens the demo for a newcomer at position 1, the demo (once its trial is through) opens
+// the session.
 TEST_F(SessionSceneTest, TheSetUpCloseSavesThePresetAndOpensTheDemoOrTheSession)
 {
     struct Row {
@@ -104,6 +117,7 @@ TEST_F(SessionSceneTest, TheSetUpCloseSavesThePresetAndOpensTheDemoOrTheSession)
         Time::SetTimeScale(0);  // a tour may close while the game time stands
         SceneManager::Get().LoadScene(SceneNames::Training);
         StepFrames(4);
+        FinishDemo();
         EXPECT_EQ(entered, row.entered);
         EXPECT_EQ(timeScaleWhenLoaded, 1.0f) << "each reload runs at time scale 1";
         EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::Training);
@@ -126,6 +140,7 @@ TEST_F(SessionSceneTest, AFailedPresetSaveStillReloadsAndIsLogged)
     data->TrainingSceneType = TrainingSceneType::InitialSetup;
     SceneManager::Get().LoadScene(SceneNames::Training);
     StepFrames(4);
+    FinishDemo();
     EXPECT_EQ(entered, (std::vector<TrainingSceneType>{TrainingSceneType::InitialSetup, TrainingSceneType::Demo,
                                                         TrainingSceneType::Training}));
     EXPECT_TRUE(Started());

@@ -9,6 +9,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "records/JsonMapping.h"
 #include "tests/core/data/DataFixture.h"
+#include "tests/session/SessionFixtures.h"
 #include "tests/support/QStringPrinter.h"
 #include "ui/theme/Theme.h"
 
@@ -18,7 +19,6 @@
 #include <QImage>
 
 namespace {
-const QString kDemo = QStringLiteral(APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo/");
 
 class OpenTrainingTest : public DataFixture {
 protected:
@@ -26,11 +26,8 @@ protected:
     {
         DataFixture::SetUp();
         StartDataManager();
-        QFile file(kDemo + "open-training.json");
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        auto list = FromJsonText<OpenTrainingInfo>(file.readAll());
-        ASSERT_TRUE(list.Ok());
-        data->OpenTrainingInfo = std::move(list).Value();
+        data->OpenTrainingInfo = SessionFixtures::DemoOpenTraining();
+        ASSERT_TRUE(data->OpenTrainingInfo);
         data->SetAuthUserData(Auth("usr-1001", "END_USER", "token"));
         SceneManager::Get().Register(SceneNames::Training, [this](Scene&) { loads.push_back(data->TrainingSceneType); });
     }

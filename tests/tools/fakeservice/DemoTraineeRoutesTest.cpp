@@ -68,6 +68,8 @@ TEST_F(DemoTraineeRoutesTest, EachTraineeGetsItsOwnNextSessionAndPastSessions)
 {
     const Json riley = Get("/api/Account/GetCurrentUserProgram", "riley.newcomer");
     EXPECT_EQ(riley["Data"]["CurrentProgramInfo"]["iCurrentVXP"], 1);
+    EXPECT_EQ(riley["Data"]["CurrentProgramInfo"]["IsAssessment"], true) << "the newcomer starts with the assessment";
+    EXPECT_EQ(riley["Data"]["CurrentSessionGroup"].size(), 2u) << "of two groups";
     EXPECT_TRUE(Get("/api/EndUser/GetUserVXoResults", "riley.newcomer")["Sessions"].empty());
     EXPECT_EQ(Get("/api/Account/GetAnalytics", "riley.newcomer")["Data"]["iSessionsCompleted"], 0);
 
