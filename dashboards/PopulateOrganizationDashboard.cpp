@@ -97,6 +97,7 @@ void PopulateOrganizationDashboard::Start()
     chrome->ShowUser(user);
     view.profile->Show(user, QStringLiteral("Welcome back"));
     ShowOrgStats();
+    StartTask(CountUsersWithBaseline());
     DashboardTours::FireAdminTours();
 }
 

@@ -5,6 +5,7 @@
 // arrives.
 #include "core/data/IOrganizationDashboard.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Task.h"
 
 #include "dashboards/DashboardChrome.h"
 
@@ -44,8 +45,14 @@ public:
     // IOrganizationDashboard
     void RefreshOrganizationHomeStats() override;
     void ShowOrgStats() override;
+    // True until "Stats/GetTotalUsersWithBaselineInOrg" reports a user with a baseline.
+    bool UseFakeStatsData() const override { return _useFakeStatsData; }
 
 protected:
     void Awake() override;
     void Start() override;
+
+private:
+    Task CountUsersWithBaseline();
+    bool _useFakeStatsData = true;
 };

@@ -13,6 +13,7 @@ packages=(
   fonts-inter fonts-dejavu-core
   libmcrypt-dev libxlsxwriter-dev
   xdg-utils desktop-file-utils
+  poppler-utils
 )
 
 missing_of() {

@@ -13,6 +13,9 @@ public:
     virtual void RefreshOrganizationHomeStats() = 0;
     // Writes the organisation's name and counts from DataManager::OrganizationInfo.
     virtual void ShowOrgStats() = 0;
+    // True until the service has reported a user of the organisation with a baseline: the
+    // statistics page shows demo data behind its blocker meanwhile.
+    virtual bool UseFakeStatsData() const { return true; }
 };
 
 // The loaded organisation dashboards, oldest first. A dashboard is held by its component's weak

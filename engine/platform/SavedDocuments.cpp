@@ -20,18 +20,6 @@ QSet<QString>& SavedPaths()
     return paths;
 }
 
-// "name (n).ext" for n >= 2; the extension is what follows the last dot of the file part.
-QString NumberedName(const QString& name, int n)
-{
-    if (n < 2) return name;
-    const int slash = name.lastIndexOf('/');
-    const int dot = name.lastIndexOf('.');
-    const bool hasExt = dot > slash + 1;
-    const QString stem = hasExt ? name.left(dot) : name;
-    const QString ext = hasExt ? name.mid(dot) : QString();
-    return QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(ext);
-}
-
 // Moves `from` to `to` only when `to` does not exist yet, in one step.
 int RenameNoReplace(const QString& from, const QString& to)
 {
@@ -42,7 +30,20 @@ int RenameNoReplace(const QString& from, const QString& to)
 }
 }
 
-Result<QString> SavedDocuments::SaveInto(const QString& folder, const QString& name, const QByteArray& bytes)
+QString SavedDocuments::NumberedName(const QString& name, int attempt, Naming naming)
+{
+    if (attempt < 2) return name;
+    const int slash = name.lastIndexOf('/');
+    const int dot = name.lastIndexOf('.');
+    const bool hasExt = dot > slash + 1;
+    const QString stem = hasExt ? name.left(dot) : name;
+    const QString ext = hasExt ? name.mid(dot) : QString();
+    if (naming == Naming::Dashed) return QStringLiteral("%1-%2%3").arg(stem).arg(attempt - 1).arg(ext);
+    return QStringLiteral("%1 (%2)%3").arg(stem).arg(attempt).arg(ext);
+}
+
+Result<QString> SavedDocuments::SaveInto(const QString& folder, const QString& name, const QByteArray& bytes,
+                                         Naming naming)
 {
     if (folder.isEmpty()) return Result<QString>::Fail("no folder to save into");
     if (!QDir().mkpath(folder)) return Result<QString>::Fail("the folder " + folder + " cannot be created");
@@ -60,7 +61,7 @@ Result<QString> SavedDocuments::SaveInto(const QString& folder, const QString& n
 
     // A name that is taken by the time we move is skipped, never replaced.
     for (int n = 1; n < 10000; ++n) {
-        const QString target = QDir(folder).filePath(NumberedName(name, n));
+        const QString target = QDir(folder).filePath(NumberedName(name, n, naming));
         const int error = RenameNoReplace(temp.fileName(), target);
         if (error == 0) {
             temp.setAutoRemove(false);

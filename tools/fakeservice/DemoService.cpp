@@ -5,6 +5,8 @@
 #include "tools/fakeservice/DemoTours.h"
 #include "tools/fakeservice/DemoTraineeRoutes.h"
 #include "tools/fakeservice/ExportService.h"
+#include "tools/fakeservice/DemoStats.h"
+#include "tools/fakeservice/ReportService.h"
 #include "tools/fakeservice/FakeService.h"
 #include "tools/fakeservice/RouteFile.h"
 
@@ -187,6 +189,8 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
     if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json"); !programs) return programs;
     if (Status tours = DemoTours::Install(service, demoFolder, accounts); !tours) return tours;
     ExportService::Install(service);
+    ReportService::Install(service);
+    if (Status stats = DemoStats::Install(service, demoFolder + "/stats-users.json"); !stats) return stats;
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();
     ContentStore::Install(service, media);
     ContentStore::InstallPublic(service, media);

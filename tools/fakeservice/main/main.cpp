@@ -7,6 +7,8 @@
 #include "tools/fakeservice/FaultOption.h"
 #include "tools/fakeservice/RouteFile.h"
 
+#include <QGuiApplication>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -102,6 +104,11 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    // The report stand-in draws PDF files with text, which needs a GUI application: an
+    // offscreen one, as the service never shows a window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication gui(argc, argv);
 
     FakeService service;
     // Kept sessions are deciphered with the pass phrase this build shares with the client.
