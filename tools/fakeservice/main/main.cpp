@@ -107,7 +107,14 @@ int main(int argc, char** argv)
 
     // The report stand-in draws PDF files with text, which needs a GUI application: an
     // offscreen one, as the service never shows a window.
+    // Its note about a missing runtime folder would come before the line that names the
+    // address, which the try-outs read first: a service never needs that folder.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text.contains(QLatin1String("XDG_RUNTIME_DIR"))) return;
+        if (previous) previous(type, context, text);
+    });
     QGuiApplication gui(argc, argv);
 
     FakeService service;
