@@ -63,6 +63,7 @@ inline constexpr QMargins TopBar(28, 0, 28, 0);
 inline constexpr QMargins Band(14, 10, 14, 10);        // a notice band, a HUD readout
 inline constexpr QMargins Chip(12, 8, 12, 8);          // a small bar of controls or facts
 inline constexpr QMargins Badge(12, 10, 14, 10);
+inline constexpr QMargins RadioOption(10, 4, 12, 4);  // a radio group's option: its dot and text
 inline constexpr QMargins Panel(24, 22, 24, 22);       // a floating panel of settings
 inline constexpr QMargins Card(24, 24, 24, 24);
 inline constexpr QMargins Overlay(32, 24, 32, 24);     // a card over the exercise
@@ -84,6 +85,7 @@ inline constexpr int ChoiceWidth = 120;      // the confirmation's buttons at le
 inline constexpr int ChoiceWidthWide = 150;  // the failed-submission's buttons at least
 inline constexpr int FieldHeightLarge = 42;  // the sign-in form's fields and buttons
 inline constexpr int ToggleHeight = 30;
+inline constexpr int OptionRow = 32;         // a radio group's option at least
 inline constexpr int SignInCardWidth = 440;
 inline constexpr int ScrollMinimum = 120;    // the least height of a popup's scrolled text
 inline constexpr int SidebarWidth = 240;     // a list beside a form in a popup

@@ -3,28 +3,31 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/Tween.h"
-#include "ui/theme/TextStyles.h"
+#include "ui/builder/Builder.h"
 #include "ui/tooltips/TooltipHoverItem.h"
 
-#include <QHBoxLayout>
 #include <algorithm>
 
 RadioGroupShapeOption* RadioGroupShapeOption::CreateDefault(QWidget* parent)
 {
+    using namespace Builder;
     auto* area = new ::Button(QString(), parent);
     area->SetStyle(ButtonStyles::Ghost());
-    auto* row = new QHBoxLayout(area);
-    row->setContentsMargins(10, 4, 12, 4);
-    row->setSpacing(8);
-    auto* shape = new ::Image(area);
-    shape->setFixedSize(16, 16);
-    shape->SetCornerRadius(8);
-    shape->SetRaycastTarget(false);
-    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* label = Label::Create(QString(), area, TextStyles::Body().pixelSize, TextStyles::Body().color);
-    row->addWidget(shape);
-    row->addWidget(label, 1);
-    area->setMinimumHeight(32);
+    QPointer<::Image> shape;
+    QPointer<Label> label;
+    Builder::Row{Picture()
+            .FixedSize(IconSize::XS, IconSize::XS)
+            .Radius(Radius::M)
+            .With([](::Image* image) {
+                image->SetRaycastTarget(false);
+                image->setAttribute(Qt::WA_TransparentForMouseEvents);
+            })
+            .Bind(shape),
+        Builder::Text({}, TextStyles::Body()).Stretch(1).Bind(label)}
+        .Margins(Insets::RadioOption)
+        .Spacing(Space::S)
+        .Fill(area);
+    area->setMinimumHeight(Sizes::OptionRow);
     auto* option = Engine::AddComponent<RadioGroupShapeOption>(area);
     option->Button = area;
     option->Image = shape;
