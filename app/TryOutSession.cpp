@@ -5,6 +5,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/ArenaRenderer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Toggle.h"
+#include "session/wizards/PreTraining.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/states/IProtocolTrialStates.h"
 #include "training/submission/PopupHandleFailedSessionSubmit.h"
@@ -97,6 +99,7 @@ private:
             _kept = ClickButton(_window, QStringLiteral("CacheSessionButton"));
             return Acted();
         }
+        if (PlayWizard()) return Acted();
         auto* results = _window->findChild<QWidget*>(QStringLiteral("ResultsStep"));
         if (results && results->isVisible()) {
             auto* carryOn = results->findChild<Button*>(QStringLiteral("ContinueButton"));
@@ -128,6 +131,20 @@ private:
             return Acted();
         }
         PressKey(Qt::Key_Return);
+    }
+    // The pre-session wizard: the first session mode by pointer, then the run starts as the
+    // wizard's last step starts it (its pages are left unanswered).
+    bool PlayWizard()
+    {
+        auto* wizard = SceneManager::Get().FindFirst<PreTraining>();
+        if (!wizard || !wizard->view.root || !wizard->view.root->isVisible()) return false;
+        if (!wizard->view._nextPageButton->IsInteractable() && !wizard->view._nextPageArrowBtn->IsInteractable()) {
+            auto* row = _window->findChild<Toggle*>(QStringLiteral("SessionRow"));
+            if (row && row->isVisible()) SendClick(_window, row->mapTo(_window, QPointF(row->rect().center())));
+            return true;
+        }
+        wizard->SetStep(wizard->_totalSteps);
+        return true;
     }
     void Save()
     {

@@ -13,6 +13,9 @@
 #include "training/hud/ExerciseManager.h"
 #include "training/recording/RecordedDataManager.h"
 #include "training/scene/SessionEndFlow.h"
+#include "session/wizards/DataManagerWizardStore.h"
+#include "session/wizards/EadPreview.h"
+#include "session/wizards/PreTraining.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/display/AnaglyphTweaker.h"
@@ -99,6 +102,13 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     entry->_postDemo = std::move(screens.postDemo);
     entry->_warmpUp = std::move(screens.warmUp);
     entry->_loader = parts.loader;
+    if (data) {
+        parts.wizards = SessionWizards::Build(scene.View(), std::make_shared<DataManagerWizardStore>(data), training.recorder,
+                                              exercise, parts.loader);
+        entry->_wizardsPanel = parts.wizards.panel.data();
+        entry->_preTraining = parts.wizards.preTraining->view.root.data();
+        entry->_eadPreview = parts.wizards.preview->view.root.data();
+    }
     parts.entry = entry;
     return parts;
 }

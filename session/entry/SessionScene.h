@@ -2,6 +2,7 @@
 // "Scenes/TrainingScene" as a session runs it: the training engine's scene with the session's
 // flow, probe and warm-up, and the entry that starts what the launch mode asks for. Until the
 // entry has picked, the exercise and the screens stay inactive.
+#include "session/wizards/SessionWizards.h"
 #include "training/scene/TrainingScene.h"
 
 #include <QPointer>
@@ -38,6 +39,7 @@ struct Parts {
     QPointer<PreDemo> preDemo;
     QPointer<PostDemo> postDemo;
     QPointer<PopupInvalidTraining> invalidTraining;
+    SessionWizards::Parts wizards;  // none without a data store
 };
 
 Parts Build(Scene& scene, DataManager* data, Screens screens = {});

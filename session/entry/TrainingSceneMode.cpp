@@ -43,8 +43,10 @@ void TrainingSceneMode::Enter(TrainingSceneType mode)
     case TrainingSceneType::OpenTraining: StartOpenTraining(); break;
     case TrainingSceneType::WarmUp: StartWarmUp(); break;
     case TrainingSceneType::EADPreview:
-        if (_eadPreview) Activate(_eadPreview);
-        else qWarning("The questionnaire preview is not part of the training scene yet");
+        if (_eadPreview) {
+            Activate(_wizardsPanel);
+            Activate(_eadPreview);
+        } else qWarning("The questionnaire preview is not part of the training scene yet");
         break;
     default: qWarning() << "Unknown launch mode" << static_cast<int>(mode) << "; nothing is started"; break;
     }

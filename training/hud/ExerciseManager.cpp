@@ -1,4 +1,5 @@
 #include "training/hud/ExerciseManager.h"
+#include "training/hud/TrainingExit.h"
 
 #include "core/SceneNames.h"
 #include "engine/core/EngineObject.h"
@@ -384,17 +385,7 @@ void ExerciseManager::RestoreBeforeQuit()
     Show(view._pauseObject, IsPaused);
 }
 
-void ExerciseManager::ReturnToDashboard()
-{
-    if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursorForScene(QStringLiteral("Dashboard"));
-    TrainingExitStore& store = TrainingExitPort::Get();
-    if (!store.HasStore() || store.ReturnsToTraineeDashboard()) {
-        Time::SetTimeScale(1);
-        SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
-        return;
-    }
-    store.LoadOrganisationDashboard([] { Time::SetTimeScale(1); });
-}
+void ExerciseManager::ReturnToDashboard() { TrainingExit::ReturnToDashboard(); }
 
 void ExerciseManager::ReturnToDashboardWithFreshData()
 {

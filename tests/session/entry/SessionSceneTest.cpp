@@ -10,6 +10,7 @@
 #include "session/entry/SessionScene.h"
 #include "session/entry/TrainingSceneMode.h"
 #include "session/questionnaires/EADAnswerList.h"
+#include "session/wizards/PreTraining.h"
 #include "tests/core/data/DataFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/QStringPrinter.h"
@@ -71,6 +72,18 @@ protected:
         TourTriggersPort::Get().NextStep();
         StepFrames(4);
     }
+    // The Training mode opens the pre-session wizard: the trainee chooses the first mode and
+    // finishes it, which starts the run (an assessment program starts it at once).
+    bool FinishWizard()
+    {
+        PreTraining* wizard = parts.wizards.preTraining;
+        if (wizard && Engine::ActiveInHierarchy(wizard->view.root)) {
+            wizard->SelectExercise(0);
+            wizard->SetStep(wizard->_totalSteps);
+            StepFrames(1);
+        }
+        return Started();
+    }
     bool Started() const
     {
         const ExecuteProtocol* protocol = parts.training.protocol;
@@ -121,6 +134,7 @@ TEST_F(SessionSceneTest, TheSetUpCloseSavesThePresetAndOpensTheDemoOrTheSession)
         EXPECT_EQ(entered, row.entered);
         EXPECT_EQ(timeScaleWhenLoaded, 1.0f) << "each reload runs at time scale 1";
         EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::Training);
+        EXPECT_TRUE(FinishWizard()) << "the pre-session wizard starts the run";
         EXPECT_TRUE(Started()) << "the session runs";
         EXPECT_EQ(data->AllUserInfo->Data->AnaglyphPreset, "VXO Anaglyph");
         EXPECT_EQ(data->ConfigData.RenderingMode, "Active 3D") << "closing writes no display mode";
@@ -143,6 +157,7 @@ TEST_F(SessionSceneTest, AFailedPresetSaveStillReloadsAndIsLogged)
     FinishDemo();
     EXPECT_EQ(entered, (std::vector<TrainingSceneType>{TrainingSceneType::InitialSetup, TrainingSceneType::Demo,
                                                         TrainingSceneType::Training}));
+    EXPECT_TRUE(FinishWizard());
     EXPECT_TRUE(Started());
     ASSERT_TRUE(Pump([&] { return !log.Lines().filter("PutUserRenderingSettings").isEmpty(); }))
         << log.Lines().join('\n').toStdString();
@@ -173,6 +188,12 @@ TEST_F(SessionSceneTest, AQuestionnaireThatFailsLeavesItsLevelOutAndTheSessionSt
     data->TrainingSceneType = TrainingSceneType::Training;
     SceneManager::Get().LoadScene(SceneNames::Training);
     StepFrames(2);
+    ASSERT_TRUE(parts.wizards.preTraining);
+    PreTraining& wizard = *parts.wizards.preTraining;
+    wizard.SelectExercise(0);
+    EXPECT_EQ(wizard._totalSteps, 5) << "the exercise choice, three program pages, one phase page and none of the mode's";
+    EXPECT_EQ(toasts.size(), 1u) << "the wizard adds no toast";
+    EXPECT_TRUE(FinishWizard());
     EXPECT_TRUE(Started());
     EXPECT_EQ(data->SelectedVXeInstance, "vxe-core-4");
     EXPECT_TRUE(Pump([&] { return CountOf("enduser/SetUserVXoInProgress") == 1; }));
@@ -223,6 +244,7 @@ TEST_F(SessionSceneTest, TheRunsNoticesOpenTheHudsConfirmationAndTheirWayOutReac
     data->TrainingSceneType = TrainingSceneType::Training;
     SceneManager::Get().LoadScene(SceneNames::Training);
     StepFrames(2);
+    ASSERT_TRUE(FinishWizard());
     ASSERT_TRUE(Started());
     ASSERT_TRUE(parts.training.flow && parts.training.hud);
     SessionFlow& flow = *parts.training.flow;

@@ -131,7 +131,7 @@ TEST_F(TrainingSceneModeTest, EachLaunchModeActivatesItsPartAndFiresItsTour)
         {3, {"tweaker"}, std::nullopt, 0},
         {4, {"exercise"}, std::nullopt, 0},
         {5, {}, std::nullopt, 1},
-        {6, {"preview"}, std::nullopt, 0},
+        {6, {"panel", "preview"}, std::nullopt, 0},
         {9, {}, std::nullopt, 0},
     };
     for (const Row& row : rows) {
