@@ -114,7 +114,8 @@ void ListWindow::Update(bool all)
     _shown = 0;
     for (int i = first; i < first + size; ++i) {
         const int slot = i % _poolSize;
-        if (_slotItem[std::size_t(slot)] != i) {
+        // A row destroyed under the list is made again.
+        if (_slotItem[std::size_t(slot)] != i || !_pool.At(slot)) {
             if (!_bind(slot, i)) break;
             _slotItem[std::size_t(slot)] = i;
         }

@@ -155,6 +155,17 @@ TEST_F(ListWindowTest, AGrowingSightGetsMoreRows)
     ExpectSightCovered(board);
 }
 
+TEST_F(ListWindowTest, ARowDestroyedUnderTheListIsMadeAgainWhenTheViewMoves)
+{
+    Board board;
+    Build(board, 300);
+    FillNames(board, 100);
+    delete board.rows.RowWidget(2);  // the screen cleared a row under the list
+    EXPECT_EQ(board.rows.At(2), nullptr);
+    ScrollTo(board, 1);
+    ExpectSightCovered(board);
+}
+
 TEST_F(ListWindowTest, WithoutAScrollViewEveryRowIsInSightAndFillCountWorks)
 {
     Board board;
