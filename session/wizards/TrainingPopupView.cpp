@@ -25,6 +25,8 @@ StepCircle* MakeCircle(QWidget* container)
     if (container->layout()) container->layout()->addWidget(made);
     auto* circle = Engine::AddComponent<StepCircle>(made);
     circle->_dot = dot;
+    // Made in a shown row the circle is enabled before it knows its dot: it starts empty here.
+    circle->SetActive(false, 0);
     return circle;
 }
 

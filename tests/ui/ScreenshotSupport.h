@@ -14,34 +14,53 @@
 #include <QImage>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <optional>
+
+// The theme screenshots are drawn in, for as long as it lives.
+struct ScreenshotTheme {
+    ScreenshotTheme() : font(QApplication::font()), palette(QApplication::palette()) { Theme::Apply(*qApp); }
+    ~ScreenshotTheme()
+    {
+        QApplication::setFont(font);
+        QApplication::setPalette(palette);
+    }
+    QFont font;
+    QPalette palette;
+};
+
+// Runs frames with `step` (the fades settle), then saves the screen's window as
+// build/screenshots/NAME.png.
+inline QImage SaveScreenshot(QWidget* screen, const QString& name, const std::function<void()>& step, int frames = 30)
+{
+    for (int i = 0; i < frames; ++i) {
+        step();
+        QCoreApplication::processEvents();
+    }
+    // The window: plain list dropdowns float on it, above the screen.
+    const QImage shot = screen->window()->grab().toImage();
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
+    QDir().mkpath(dir);
+    EXPECT_TRUE(shot.save(dir + "/" + name + ".png"));
+    return shot;
+}
+
 class ScreenshotFixture : public UiFixture {
 protected:
     void SetUp() override
     {
-        savedFont = QApplication::font();
-        savedPalette = QApplication::palette();
-        Theme::Apply(*qApp);
+        theme.emplace();
         UiFixture::SetUp();
     }
     void TearDown() override
     {
         UiFixture::TearDown();
-        QApplication::setFont(savedFont);
-        QApplication::setPalette(savedPalette);
+        theme.reset();
     }
     // Runs frames (the fades settle), then saves the screen.
     QImage Save(const QString& name, int frames = 30)
     {
-        for (int i = 0; i < frames; ++i) {
-            Step(0.02);
-            QCoreApplication::processEvents();
-        }
-        // The window: plain list dropdowns float on it, above the screen.
-        const QImage shot = screen->window()->grab().toImage();
-        const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(shot.save(dir + "/" + name + ".png"));
-        return shot;
+        return SaveScreenshot(screen, name, [this] { Step(0.02); }, frames);
     }
     // The page background over the whole screen.
     Image* Page()
@@ -65,6 +84,5 @@ protected:
         column->addWidget(Label::Create(title, card, 16, Palette::Text(), true));
         return column;
     }
-    QFont savedFont;
-    QPalette savedPalette;
+    std::optional<ScreenshotTheme> theme;
 };

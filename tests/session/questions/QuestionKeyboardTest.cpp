@@ -2,6 +2,7 @@
 // arrows and Space or Return choose, typed fields normalise when the focus leaves.
 #include "tests/session/questions/AllKinds.h"
 
+#include "tests/session/questions/KeyDriving.h"
 #include "ui/navigation/TabNavigation.h"
 
 #include "engine/widgets/FocusSystem.h"
@@ -23,21 +24,14 @@ protected:
     }
     void Tab()
     {
-        Input::InjectKeyDown(Qt::Key_Tab);
-        Step();
-        Input::InjectKeyUp(Qt::Key_Tab);
-        Step();
+        PressTab([this] { Step(); });
     }
     // A key to the selected control, as the keyboard would send it there.
     void Key(Qt::Key key)
     {
         Selectable* selected = Focused();
         ASSERT_TRUE(selected);
-        QWidget* target = selected->KeyboardTarget();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : QString());
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &release);
+        SendKeyTo(selected, key);
         Step();
     }
     void Typed(const QString& text)
