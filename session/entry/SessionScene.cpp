@@ -2,6 +2,11 @@
 
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/widgets/Canvas.h"
+#include "core/data/DataManager.h"
+#include "session/assessment/AssessmentFigures.h"
+#include "session/assessment/AssessmentManager.h"
+#include "session/assessment/AssessmentSequence.h"
 #include "session/demo/PopupInvalidTraining.h"
 #include "session/demo/PostDemo.h"
 #include "session/demo/PreDemo.h"
@@ -28,6 +33,9 @@ namespace {
 // Below the exercise's quit confirmation, which the warm-up's close and the invalid run's
 // return open above them.
 constexpr int SessionPopupOrder = 70;
+// The assessment's screen over the arena and its HUD; its failure popup above it.
+constexpr int AssessmentOrder = 60;
+constexpr int AssessmentPopupOrder = 90;
 
 QWidget* BuildLoader(QWidget* parent)
 {
@@ -54,6 +62,7 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     auto flow = std::make_shared<SessionScreensFlow>();
     flow->inner = std::move(screens.flow);
     parts.training = TrainingScene::Build(scene, store, {flow, std::move(screens.probe), screens.warmUp});
+    parts.flow = flow;
     TrainingScene::Parts& training = parts.training;
     if (!flow->inner) {
         training.flow = std::make_shared<SessionEndFlow>(scene.View(), training.hud, training.recorder,
@@ -88,6 +97,20 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     flow->postDemo = parts.postDemo;
     parts.invalidTraining = PopupInvalidTrainingView::Create(layer);
     flow->invalidTraining = parts.invalidTraining;
+    auto* assessmentLayer = new Canvas(scene.View(), AssessmentOrder);
+    assessmentLayer->setObjectName(QStringLiteral("AssessmentLayer"));
+    ParentFill::Apply(assessmentLayer);
+    assessmentLayer->hide();
+    parts.assessment = Vexora::Assessment::AssessmentView::Create(
+        assessmentLayer, PopupFrame::Layer(scene.View(), AssessmentPopupOrder, QStringLiteral("AssessmentPopups")),
+        training.recorder);
+    if (data)
+        parts.assessment->view._assessmentSequence->SequenceVideoUrl =
+            Vexora::Assessment::ExplainerVideoAddress(data->ConfigData.WebserviceURL);
+    flow->assessmentResult = [assessment = parts.assessment](int targets, int duration, float speed) {
+        if (assessment) assessment->ShowPopup(targets, duration, speed);
+    };
+
     std::shared_ptr<SessionEntryStore> entryStore;
     if (data) entryStore = std::make_shared<DataManagerSessionEntryStore>(data);
     flow->isAssessment = [entryStore] { return entryStore && entryStore->IsAssessment(); };

@@ -18,6 +18,9 @@ class QWidget;
 class Scene;
 class TrainingSceneMode;
 class WarmUp;
+namespace Vexora::Assessment {
+class AssessmentManager;
+}
 
 namespace SessionScene {
 // The session's screens that the scene holds; the warm-up and demo popups missing here are
@@ -40,6 +43,8 @@ struct Parts {
     QPointer<PostDemo> postDemo;
     QPointer<PopupInvalidTraining> invalidTraining;
     SessionWizards::Parts wizards;  // none without a data store
+    QPointer<Vexora::Assessment::AssessmentManager> assessment;
+    std::shared_ptr<SessionFlow> flow;  // what the controller's end of a run reaches
 };
 
 Parts Build(Scene& scene, DataManager* data, Screens screens = {});

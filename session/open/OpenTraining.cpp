@@ -2,6 +2,7 @@
 
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
+#include "core/tours/TourTriggers.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -100,6 +101,7 @@ OpenTraining* OpenTrainingView::Create(QWidget* host, QWidget* popupLayer, DataM
     v._popupAdvancedTrainers = PopupOpenTrainingAdvancedParams::Create(popupLayer);
     auto* page = new OpenTraining(std::move(v), data);
     page->view._popupAdvancedTrainers->_openTraining = page;
+    page->_scene = popupLayer;
     Engine::AttachComponent(host, page);
     return page;
 }
@@ -132,6 +134,19 @@ void OpenTraining::Start()
         data && data->AdminUserInfo ? data->AdminUserInfo->Data : std::optional<UserInfo>();
     const QString role = data && data->UserAuthData ? data->UserAuthData->role : QString();
     view._buttonAdvancedParams->setVisible(OpenTrainingRules::ShowsAdvancedParams(role, profile, administrator));
+    FireFirstVisitTour();
+}
+
+void OpenTraining::FireFirstVisitTour()
+{
+    // Once a scene, and only for a trainee with an initial baseline (as the page tabs do).
+    static QPointer<QWidget> visitedIn;
+    const float baseline = data && data->AllUserStats && data->AllUserStats->Data ? data->AllUserStats->Data->fInitialBaseline : 0;
+    if (baseline == 0 || (visitedIn && visitedIn == _scene)) return;
+    visitedIn = _scene;
+    EventSequence tour(SequenceTrigger::LoadPage);
+    tour.Parameters = Json{{"name", TourName.toStdString()}};
+    TourTriggersPort::Get().TriggerEvent(std::move(tour));
 }
 
 void OpenTraining::FillNumbers(RadioGroupShape* group, const std::vector<int>& numbers, int chosen)

@@ -44,6 +44,10 @@ public:
     inline static const QString EmptyDescriptionText = QStringLiteral("Dual task description cannot be empty.");
     inline static const QString NoModeText = QStringLiteral("Oops, something went wrong. Please try again later.");
 
+    // The scene the page lives in: its tour fires at the first visit in each scene.
+    QPointer<QWidget> _scene;
+    inline static const QString TourName = QStringLiteral("open training");
+
     void StartExercise();
     void GoToTrainingScene();
     bool IsFading() const { return _fade.IsRunning(); }
@@ -52,6 +56,7 @@ protected:
     void Start() override;
 
 private:
+    void FireFirstVisitTour();
     void FillNumbers(RadioGroupShape* group, const std::vector<int>& numbers, int chosen);
     void OnDualTaskChanged(bool on);
     Task FadeDualTask(bool on);

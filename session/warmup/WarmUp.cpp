@@ -15,11 +15,10 @@ namespace {
 constexpr float kToastSeconds = 8;
 const QString kOpticFlow = QStringLiteral("Optic Flow");
 
-Item Labelled(const QString& caption, Item control, QPointer<Label>* label = nullptr)
+// One value of the run: its caption, then its field at the row's end.
+Item ValueRow(const QString& caption, Item control)
 {
-    Text text(caption, TextStyles::Label());
-    if (label) text.Bind(*label);
-    return Column{std::move(text), std::move(control)}.Spacing(Space::XS);
+    return Row{Text(caption, TextStyles::Label()).Stretch(1), std::move(control)}.Spacing(Space::M);
 }
 }
 
@@ -66,14 +65,15 @@ WarmUp* WarmUpView::Create(QWidget* layer, QWidget* hud, DataManager* data)
                      Column{Text(QStringLiteral("Session mode"), TextStyles::Label()), Row(std::move(modes)).Spacing(Space::M)}
                          .Spacing(Space::XS)
                          .Bind(v._sessionModeLayout),
-                     Row{Labelled(QStringLiteral("Targets"), NumberField(1, 4).Name("WarmUpTargets").Bind(v._inputTarget)),
-                         Labelled(QStringLiteral("Seconds"),
-                                  NumberField(1, 20).Name("WarmUpDuration").Bind(v._inputDuration)),
-                         Column{Labelled(QStringLiteral("Speed"),
-                                         NumberField(0.1, 5, 0.1).Name("WarmUpSpeed").Bind(v._inputSpeed),
-                                         &v._inputSpeedLabel)}
-                             .Bind(v._inputSpeedLayout)}
-                         .Spacing(Space::L),
+                     Column{ValueRow(QStringLiteral("Targets"), NumberField(1, 4).Name("WarmUpTargets").Bind(v._inputTarget)),
+                            ValueRow(QStringLiteral("Seconds"),
+                                     NumberField(1, 20).Name("WarmUpDuration").Bind(v._inputDuration)),
+                            Row{Text(QStringLiteral("Speed"), TextStyles::Label()).Stretch(1).Bind(v._inputSpeedLabel),
+                                NumberField(0.1, 5, 0.1).Name("WarmUpSpeed").Bind(v._inputSpeed)}
+                                .Spacing(Space::M)
+                                .Margins(Insets::None)
+                                .Bind(v._inputSpeedLayout)}
+                         .Spacing(Space::S),
                      Text(QStringLiteral("During the run, click the arena to change the values."),
                           TextStyles::Caption().WithWrap())
                          .Bind(v._instructionsBottom)},

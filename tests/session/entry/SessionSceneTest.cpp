@@ -6,6 +6,9 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "session/assessment/AssessmentManager.h"
+#include "session/assessment/AssessmentSequence.h"
+#include "session/demo/PopupInvalidTraining.h"
 #include "session/demo/PreDemo.h"
 #include "session/entry/SessionScene.h"
 #include "session/entry/TrainingSceneMode.h"
@@ -281,4 +284,28 @@ TEST_F(SessionSceneTest, TheRunsNoticesOpenTheHudsConfirmationAndTheirWayOutReac
     ASSERT_TRUE(Pump([&] { return loaded.size() > 1; }, 10000));
     EXPECT_EQ(loaded.back(), SceneNames::EndUserDashboard);
     EXPECT_EQ(timeScaleWhenLoaded, 1.0f);
+}
+
+// The controller's end of a run reaches the session's own screens in the scene: the
+// assessment's result screen and the invalid run's popup.
+TEST_F(SessionSceneTest, TheRunsEndReachesTheAssessmentScreenAndTheInvalidRunPopup)
+{
+    SignIn("usr-1002", "END_USER");
+    data->TrainingSceneType = TrainingSceneType::Training;
+    SceneManager::Get().LoadScene(SceneNames::Training);
+    StepFrames(2);
+    ASSERT_TRUE(parts.flow && parts.assessment && parts.invalidTraining);
+    parts.flow->ShowAssessmentResult(2, 6, 2.5f);
+    Step();
+    EXPECT_TRUE(parts.assessment->view.root->isVisibleTo(CurrentScene().View()));
+    EXPECT_EQ(parts.assessment->view._speedText->Text(), "2.50");
+    EXPECT_TRUE(parts.assessment->view._assessmentSequence->SequenceVideoUrl.endsWith(
+        "/content/assessment-explainer.mp4"));
+
+    bool tried = false;
+    parts.flow->ShowInvalidRun([] {}, [&tried] { tried = true; });
+    Step();
+    ASSERT_TRUE(parts.invalidTraining->IsOpen());
+    parts.invalidTraining->SubmitFlow();
+    EXPECT_TRUE(tried);
 }

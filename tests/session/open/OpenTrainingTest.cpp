@@ -5,6 +5,7 @@
 #include "session/open/PopupOpenTrainingAdvancedParams.h"
 
 #include "core/SceneNames.h"
+#include "core/tours/TourTriggers.h"
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "records/JsonMapping.h"
@@ -247,6 +248,39 @@ TEST_F(OpenTrainingTest, WithoutTheChosenModeStartEndsWithTheGenericToast)
     StepFrames(2);
     EXPECT_EQ(toasts.size(), 2u);
     EXPECT_TRUE(loads.empty());
+}
+
+namespace {
+class RecordingTours : public TourTriggers {
+public:
+    std::vector<EventSequence> fired;
+    void TriggerEvent(EventSequence sequence) override { fired.push_back(std::move(sequence)); }
+};
+}
+
+TEST_F(OpenTrainingTest, TheFirstVisitOfEachSceneFiresThePagesTourOnceTheTraineeHasABaseline)
+{
+    auto tours = std::make_shared<RecordingTours>();
+    TourTriggersPort::Install(tours);
+    Open();
+    EXPECT_TRUE(tours->fired.empty()) << "no initial baseline yet";
+
+    data->AllUserStats = AllUserStats{};
+    data->AllUserStats->Data = UserStats{};
+    data->AllUserStats->Data->fInitialBaseline = 1.2f;
+    Open();
+    ASSERT_EQ(tours->fired.size(), 1u);
+    EXPECT_EQ(tours->fired[0].Trigger, SequenceTrigger::LoadPage);
+    EXPECT_EQ(tours->fired[0].Parameters, (Json{{"name", "open training"}}));
+    Open();
+    EXPECT_EQ(tours->fired.size(), 1u) << "once in a scene";
+
+    SceneManager::Get().Register("Other", [](Scene&) {});
+    SceneManager::Get().LoadScene("Other");
+    Step();
+    Open();
+    EXPECT_EQ(tours->fired.size(), 2u) << "again in the next scene";
+    TourTriggersPort::Reset();
 }
 
 // For a person to look at: build/screenshots/OpenTraining.png and OpenTrainingAdvanced.png.
