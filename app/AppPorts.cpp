@@ -1,6 +1,7 @@
 #include "app/AppPorts.h"
 
 #include "app/AppLoginHooks.h"
+#include "app/AppProgramsPage.h"
 #include "app/AppToolkitPorts.h"
 #include "app/AppTours.h"
 
@@ -68,11 +69,13 @@ void SetupPorts()
     // The remote configuration asks the insider switch, which caches the marker file's answer.
     BetaTesterPort::Install(std::make_shared<InsiderFlag>());
     SetupToolkitPorts();
+    // The organisation dashboard's pages that the feature folders build.
+    InstallProgramsPage();
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):
-    //   OrganizationPagesPort (dashboards/OrganizationPages.h): the pages of programs/,
-    //     stats/ and admin/ inside the organisation dashboard.
+    //   OrganizationPagesPort (dashboards/OrganizationPages.h): the pages of stats/ and
+    //     admin/ inside the organisation dashboard (each installer hands on the others').
     //   CrashScopePort (core/data/CrashScope.h): the crash reporter; log lines until then.
     // The data store installs its own adapter behind ApiSessionPort while it lives.
 }

@@ -2,6 +2,7 @@
 
 #include "dashboards/DashboardStore.h"
 #include "dashboards/DashboardTours.h"
+#include "dashboards/OrganizationPages.h"
 #include "core/export/ExportData.h"
 #include "core/export/PopupExportData.h"
 #include "core/export/PopupExportDataView.h"
@@ -23,7 +24,47 @@
 
 namespace {
 const QString kUnknown = QStringLiteral("\u2014");  // a count whose read failed or did not parse
+
+// The pages the feature folders build, at their positions among the dashboard's pages; the
+// object name is the one the page tabs' tours know the page by.
+struct FeaturePage {
+    OrganizationPage page;
+    int position;
+    QString title, objectName;
+};
+const FeaturePage kFeaturePages[] = {
+    {OrganizationPage::Administration, 0, QStringLiteral("Organization"), QStringLiteral("Organization")},
+    {OrganizationPage::Statistics, 4, QStringLiteral("Statistics"), QStringLiteral("Stats")},
+    {OrganizationPage::Programs, 5, QStringLiteral("Programs"), QStringLiteral("Programs")},
+};
+constexpr int kHomePosition = 2;
+
+void BuildPages(PopulateOrganizationDashboard& dashboard)
+{
+    const OrganizationDashboardView& view = dashboard.view;
+    auto* pages = Engine::AddComponent<TabSelector>(view.pagesHost);
+    pages->TabPages.resize(6);
+    pages->TabPages[kHomePosition] = view.homePage;
+    pages->CurrentTab = kHomePosition;
+    dashboard.pages = pages;
+    dashboard.pageButtons.emplace_back(kHomePosition, view.homeTab);
+    for (const FeaturePage& feature : kFeaturePages) {
+        QWidget* page = OrganizationPagesPort::Get().BuildPage(feature.page, view.pagesHost);
+        if (!page) continue;
+        page->setObjectName(feature.objectName);
+        view.pagesHost->layout()->addWidget(page);
+        pages->TabPages[std::size_t(feature.position)] = page;
+        auto* tab = static_cast<Button*>(Builder::PushButton(feature.title, ButtonStyles::Secondary())
+                                             .Name(feature.objectName + QStringLiteral("Tab"))
+                                             .Make(view.pageTabs));
+        view.pageTabs->layout()->addWidget(tab);
+        dashboard.pageButtons.emplace_back(feature.position, tab);
+    }
+    for (const auto& [position, tab] : dashboard.pageButtons)
+        tab->onClick.AddListener(&dashboard, [&dashboard, at = position] { dashboard.OpenPage(at); });
+    view.pageTabs->setVisible(dashboard.pageButtons.size() > 1);
 }
+}  // namespace
 
 PopulateOrganizationDashboard::PopulateOrganizationDashboard(OrganizationDashboardView built,
                                                              std::unique_ptr<DashboardChrome> frame)
@@ -53,6 +94,13 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
                               .Name("TraineeViewButton")
                               .Bind(view.traineeViewButton)},
         std::vector<Item>{
+            Row{PushButton(QStringLiteral("Home"), ButtonStyles::Primary()).Name("HomeTab").Bind(view.homeTab)}
+                .Spacing(Space::S)
+                .Align(Qt::AlignLeft)
+                .Name("PageTabs")
+                .Visible(false)
+                .Bind(view.pageTabs),
+            Column{
             DashboardChrome::ProfileCardItem(view.profile),
             DashboardChrome::TileRow({QStringLiteral("Members"), QStringLiteral("Groups"), QStringLiteral("Trainers"),
                                       QStringLiteral("Programs")},
@@ -60,6 +108,12 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
             Row{section(QStringLiteral("Groups"), view.groups), section(QStringLiteral("Trainers"), view.trainers)}
                 .Spacing(Space::L),
             Spacer(1),
+            }
+                .Spacing(Space::L_XL)
+                .Name("Home")
+                .Stretch(1)
+                .Bind(view.homePage),
+            Column{}.Name("OrganizationPages").Stretch(1).Bind(view.pagesHost),
         });
     view.signOutButton = chrome->SignOutButton();
     QWidget* content = chrome->Content();
@@ -83,6 +137,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     exporter->PopupExportData =
         PopupExportDataView::Create(PopupFrame::Layer(scene.View(), 90, QStringLiteral("DashboardPopups")));
     page->view.exportButton->onClick.AddListener(exporter, [exporter] { exporter->Submit(); });
+    BuildPages(*page);
     return page;
 }
 
@@ -99,6 +154,14 @@ void PopulateOrganizationDashboard::Start()
     ShowOrgStats();
     StartTask(CountUsersWithBaseline());
     DashboardTours::FireAdminTours();
+}
+
+void PopulateOrganizationDashboard::OpenPage(int position)
+{
+    if (!pages) return;
+    pages->SwitchPage(position);
+    for (const auto& [at, tab] : pageButtons)
+        if (tab) tab->SetStyle(at == pages->CurrentTab ? ButtonStyles::Primary() : ButtonStyles::Secondary());
 }
 
 void PopulateOrganizationDashboard::RefreshOrganizationHomeStats()

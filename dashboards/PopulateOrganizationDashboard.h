@@ -19,6 +19,10 @@
 class Scene;
 #include "dashboards/StatTile.h"
 #include "core/session/SwitchDashboard.h"
+#include "ui/tabs/TabSelector.h"
+
+#include <utility>
+#include <vector>
 
 // The page's widgets as its builder makes them; none is null while the page lives.
 struct OrganizationDashboardView {
@@ -29,6 +33,10 @@ struct OrganizationDashboardView {
     QPointer<Button> traineeViewButton;
     QPointer<Button> exportButton;
     QPointer<Button> demoButton;  // a warm-up run
+    // The dashboard's pages: the home and those the feature folders build (OrganizationPagesPort),
+    // switched by the page tabs; a page no builder makes has no tab.
+    QPointer<QWidget> homePage, pageTabs, pagesHost;
+    QPointer<Button> homeTab;
 };
 
 class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard {
@@ -40,6 +48,12 @@ public:
     const OrganizationDashboardView view;
 
     QPointer<SwitchDashboard> switcher;
+    QPointer<TabSelector> pages;
+    // The tab of each page that is built, by its position in the pages.
+    std::vector<std::pair<int, QPointer<Button>>> pageButtons;
+
+    // Shows the page at that position (as SwitchPage(OrgDashboardPage) numbers them).
+    void OpenPage(int position);
     std::unique_ptr<DashboardChrome> chrome;
 
     // IOrganizationDashboard

@@ -12,6 +12,8 @@ public:
     static void Install(std::shared_ptr<Interface> implementation) { Installed() = std::move(implementation); }
     static void Reset() { Installed().reset(); }
     static bool IsInstalled() { return Installed() != nullptr; }
+    // What is installed now, so a new implementation can hand on what it does not serve.
+    static std::shared_ptr<Interface> Current() { return Installed(); }
 
 private:
     static std::shared_ptr<Interface>& Installed()

@@ -3,9 +3,11 @@
 #include "core/data/RemoteConfig.h"
 #include "core/net/ApiHooks.h"
 #include "dashboards/DataManagerDashboardStore.h"
+#include "dashboards/OrganizationPages.h"
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/widgets/Label.h"
+#include "ui/tabs/TabPagePort.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -326,4 +328,60 @@ TEST_F(DashboardScenesTest, TheTraineePageOpensOpenTrainingThroughItsPagePort)
     EXPECT_FALSE(page->view.homePage->isHidden());
     EXPECT_FALSE(page->view.openTrainingButton->isHidden());
     EndUserPagesPort::Reset();
+}
+
+// The organisation dashboard's pages sit on one page selector, numbered as the remembered
+// pages number them: the home at 2, the programs page at 5 under the name its tour knows. A
+// page no feature builds has no tab.
+TEST_F(DashboardScenesTest, TheOrganisationPagesHaveATabForEachBuiltPage)
+{
+    struct Pages : OrganizationPages {
+        std::vector<OrganizationPage> asked;
+        QWidget* BuildPage(OrganizationPage page, QWidget* parent) override
+        {
+            asked.push_back(page);
+            return page == OrganizationPage::Programs ? new QWidget(parent) : nullptr;
+        }
+    };
+    struct Tours : TabPagePort {
+        std::vector<TourParameters> fired;
+        void TriggerLoadPage(const TourParameters& parameters) override { fired.push_back(parameters); }
+    };
+    SignedInAs("ORG_ADMIN");
+    auto* bare = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
+    ASSERT_TRUE(bare);
+    EXPECT_TRUE(bare->view.pageTabs->isHidden()) << "the home alone needs no tabs";
+    ASSERT_EQ(bare->pageButtons.size(), 1u);
+
+    auto pages = std::make_shared<Pages>();
+    auto tours = std::make_shared<Tours>();
+    OrganizationPagesPort::Install(pages);
+    TabPagePortHolder::Install(tours);
+    auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(pages->asked.size(), 3u);
+    EXPECT_FALSE(page->view.pageTabs->isHidden());
+    ASSERT_EQ(page->pageButtons.size(), 2u);
+    EXPECT_EQ(page->pageButtons[0].first, 2);
+    EXPECT_EQ(page->pageButtons[0].second->Text(), "Home");
+    EXPECT_EQ(page->pageButtons[1].first, 5);
+    EXPECT_EQ(page->pageButtons[1].second->Text(), "Programs");
+    QWidget* programs = page->pages->TabPages[5];
+    ASSERT_TRUE(programs);
+    EXPECT_EQ(programs->objectName(), "Programs");
+    EXPECT_TRUE(programs->isHidden());
+
+    page->pageButtons[1].second->onClick.Invoke();
+    EXPECT_EQ(page->pages->CurrentTab, 5);
+    EXPECT_FALSE(programs->isHidden());
+    EXPECT_TRUE(page->view.homePage->isHidden());
+    ASSERT_EQ(tours->fired.size(), 1u);
+    EXPECT_EQ(tours->fired[0].front().second, "program");
+    page->pageButtons[0].second->onClick.Invoke();
+    page->pageButtons[1].second->onClick.Invoke();
+    EXPECT_EQ(tours->fired.size(), 1u) << "the page's tour fires once";
+    page->pages->SwitchPage(OrgDashboardPage::Home);
+    EXPECT_FALSE(page->view.homePage->isHidden());
+    OrganizationPagesPort::Reset();
+    TabPagePortHolder::Reset();
 }

@@ -1,32 +1,15 @@
 // The catalogue load against the fake service: a catalogue, or a reason for every failure.
 #include "programs/catalogue/CatalogueLoad.h"
 
-#include "tests/core/data/DataFixture.h"
+#include "tests/programs/DemoCatalogueFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tools/fakeservice/DemoPrograms.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const std::string kCatalogue = APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo/org-programs.json";
-
-class CatalogueLoadTest : public DataFixture {
+class CatalogueLoadTest : public DemoCatalogueFixture {
 protected:
-    void SetUp() override
-    {
-        DataFixture::SetUp();
-        ASSERT_TRUE(DemoPrograms::Install(service, kCatalogue).Ok());
-        StartDataManager();
-        data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"));
-    }
-
-    void Reinstall()
-    {
-        service.ClearFaults();
-        service.ClearRoutes();
-        ASSERT_TRUE(DemoPrograms::Install(service, kCatalogue).Ok());
-    }
-
     CatalogueLoad Load()
     {
         CatalogueLoad seen;

@@ -128,6 +128,11 @@ const SurfaceStyle& Brand()
     static const SurfaceStyle s = Gradient({{0, Palette::BrandFrom()}, {1, Palette::BrandTo()}}, 9);
     return s;
 }
+const SurfaceStyle& TileOverlay()
+{
+    static const SurfaceStyle s = Flat(Palette::TileOverlay(), 10);
+    return s;
+}
 const SurfaceStyle& Notice()
 {
     static const SurfaceStyle s = [] {

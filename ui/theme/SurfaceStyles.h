@@ -44,4 +44,5 @@ const SurfaceStyle& RowRule();   // a lighter divider between list rows
 const SurfaceStyle& Brand();     // the product mark's gradient
 const SurfaceStyle& Notice();    // a soft warning band (maintenance, offline)
 const SurfaceStyle& Alert();     // a soft danger band
+const SurfaceStyle& TileOverlay();  // the dark veil over a tile that holds its actions
 }

@@ -34,4 +34,9 @@ inline QColor IconDangerHidden() { return QColor::fromRgbF(0.85490197f, 0.196078
 inline QColor IconRest() { return QColor::fromRgbF(1, 1, 1, 0.6f); }
 inline QColor IconHover() { return QColor::fromRgbF(0.96f, 0.64f, 0, 1); }
 inline QColor HoverVeil() { return QColor::fromRgbF(0, 0, 0, 0.24f); }
+// A program tile's archive and restore tints.
+inline QColor ProgramDelete() { return QColor::fromRgbF(1, 0, 0, 1); }
+inline QColor ProgramRestore() { return QColor::fromRgbF(0.96f, 0.64f, 0, 1); }
+// The veil over a program tile that holds its actions.
+inline QColor TileOverlay() { return QColor(15, 23, 42, 235); }
 }

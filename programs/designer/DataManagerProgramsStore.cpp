@@ -1,0 +1,26 @@
+#include "programs/designer/DataManagerProgramsStore.h"
+
+#include "core/data/DataManager.h"
+
+bool DataManagerProgramsStore::IsAdvancedAdmin() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d && d->AllUserInfo && d->AllUserInfo->Data && d->AllUserInfo->Data->AdvancedAdmin;
+}
+
+void DataManagerProgramsStore::RunTask(Task task)
+{
+    if (DataManager* d = DataManager::Instance()) d->RunTask(std::move(task));
+}
+
+void DataManagerProgramsStore::AddOrEditProgram(const OrgInfoProgram& program)
+{
+    DataManager* d = DataManager::Instance();
+    if (d && d->OrganizationInfo) d->OrganizationInfo->AddOrEditProgram(program);
+}
+
+void DataManagerProgramsStore::RemoveProgram(const QString& programId)
+{
+    DataManager* d = DataManager::Instance();
+    if (d && d->OrganizationInfo) d->OrganizationInfo->RemoveProgram(programId);
+}

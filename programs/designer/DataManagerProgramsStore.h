@@ -1,0 +1,11 @@
+#pragma once
+// The programs page's view of the running data store.
+#include "programs/designer/ProgramsStore.h"
+
+class DataManagerProgramsStore final : public ProgramsStore {
+public:
+    bool IsAdvancedAdmin() const override;
+    void RunTask(Task task) override;
+    void AddOrEditProgram(const OrgInfoProgram& program) override;
+    void RemoveProgram(const QString& programId) override;
+};

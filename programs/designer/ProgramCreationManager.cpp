@@ -1,0 +1,298 @@
+#include "programs/designer/ProgramCreationManager.h"
+
+#include "core/Extensions.h"
+#include "core/edit/DataEditManager.h"
+#include "core/edit/WriteAwait.h"
+#include "core/net/ApiFailureToasts.h"
+#include "core/tours/TourTriggers.h"
+#include "engine/core/WhileAlive.h"
+#include "programs/designer/PopupDeleteProgramError.h"
+#include "programs/designer/PopupEditProgram.h"
+#include "programs/designer/ProgramsStore.h"
+#include "ui/popups/PopupConfirm.h"
+#include "ui/toasts/NotificationsManager.h"
+
+#include <QLocale>
+
+namespace {
+constexpr float kToastSeconds = 8;
+
+void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, kToastSeconds); }
+
+OrgInfoProgram OrgProgramOf(const GetOrgProgramsResponseVXP& program)
+{
+    OrgInfoProgram entry;
+    entry.Instance = program.Instance;
+    entry.sTitle = program.sTitle;
+    entry.Category = program.Category;
+    return entry;
+}
+}  // namespace
+
+ProgramCreationManager::ProgramCreationManager(ProgramCreationView built) : view(std::move(built))
+{
+    // Names and descriptions are the users' own texts: shown as typed, never as markup.
+    for (Label* label : {view.PreviewProgramTitle.data(), view.PreviewProgramDescription.data(),
+                         view.PreviewProgramPurpose.data(), view.PreviewProgramCreatedBy.data(),
+                         view.LoadProblemText.data()})
+        label->SetRichText(false);
+}
+
+void ProgramCreationManager::Awake() { SetProgramTab(ProgramsTabs::ProgramsGrid); }
+
+void ProgramCreationManager::Start()
+{
+    _advancedAdmin = ProgramsStorePort::Get().IsAdvancedAdmin();
+    for (std::size_t i = 0; i < view.SelectionTabButtons.size(); ++i)
+        view.SelectionTabButtons[i]->onClick.AddListener(this, [this, i] { ChangeSelectionPage(int(i)); });
+    ChangeSelectionPage(-1);
+
+    for (Dropdown* choice : {view.SortByDropdown.data(), view.ProgramTypeDropdown.data(), view.FilterDropdown.data()})
+        choice->onValueChanged.AddListener(this, [this](int) { RefreshProgramList(); });
+    view.ProgramSearch->onValueChanged.AddListener(this, [this](const QString&) { RefreshProgramList(); });
+    view.RetryButton->onClick.AddListener(this, [this] { LoadPrograms(); });
+
+    for (Button* back : {view.PreviewProgramButtonBack.data(), view.PreviewProgramButtonClose.data()})
+        back->onClick.AddListener(this, [this] { SetProgramTab(ProgramsTabs::ProgramsGrid); });
+
+    if (!_advancedAdmin) {
+        view._createProgramButton->setVisible(false);
+        view.PreviewProgramButtonEdit->setVisible(false);
+        view.FilterContainer->setVisible(false);
+    }
+    LoadPrograms();
+}
+
+void ProgramCreationManager::SetProgramTab(ProgramsTabs tabs)
+{
+    _tab = tabs;
+    const bool grid = tabs == ProgramsTabs::ProgramsGrid;
+    const bool create = tabs == ProgramsTabs::CreateProgram;
+    const bool preview = tabs == ProgramsTabs::PreviewProgram;
+    for (std::size_t i = 0; i < view.SelectionPages.size(); ++i)
+        view.SelectionPages[i]->setVisible(grid && int(i) == _selectionPage);
+    view.SelectionPageTabs->setVisible(grid && view.SelectionTabButtons.size() > 1);
+    view.CreateProgramWrapper->setVisible(create);
+    view.PreviewProgramWrapper->setVisible(preview);
+    if (create && !_isCreateProgramPageLoaded) {
+        _isCreateProgramPageLoaded = true;
+        EventSequence tour(SequenceTrigger::LoadPage);
+        tour.Parameters = Json{{"name", "program creation"}};
+        TourTriggersPort::Get().TriggerEvent(std::move(tour));
+    }
+}
+
+void ProgramCreationManager::ChangeSelectionPage(int index)
+{
+    if (index >= 0) _selectionPage = index;
+    if (_selectionPage >= int(view.SelectionPages.size())) _selectionPage = 0;
+    for (std::size_t i = 0; i < view.SelectionTabButtons.size(); ++i)
+        view.SelectionTabButtons[i]->SetStyle(int(i) == _selectionPage ? ButtonStyles::Primary()
+                                                                       : ButtonStyles::Secondary());
+    if (_tab == ProgramsTabs::ProgramsGrid)
+        for (std::size_t i = 0; i < view.SelectionPages.size(); ++i)
+            view.SelectionPages[i]->setVisible(int(i) == _selectionPage);
+}
+
+void ProgramCreationManager::LoadPrograms()
+{
+    if (_loading) return;
+    _loading = true;
+    view.LoadProblem->setVisible(false);
+    view.LoaderBlocker->setVisible(true);
+    SetGridControlsEnabled(false);
+    // Run on the data store, so the reply is handled even when the page went meanwhile.
+    ProgramsStorePort::Get().RunTask(LoadCatalogue(WhileAlive(this, [this](CatalogueLoad load) {
+        OnCatalogue(std::move(load));
+    })));
+}
+
+void ProgramCreationManager::OnCatalogue(CatalogueLoad load)
+{
+    _loading = false;
+    view.LoaderBlocker->setVisible(false);
+    if (load.dropped) return;
+    if (!load.data) {
+        // Without a catalogue the page says so where the grid stands and offers another try;
+        // a catalogue loaded before stays.
+        view.LoadProblemText->SetText(load.problem);
+        view.LoadProblem->setVisible(true);
+        SetGridControlsEnabled(catalogue.IsLoaded());
+        return;
+    }
+    catalogue.Load(std::move(*load.data));
+    SetGridControlsEnabled(true);
+    RefreshProgramList();
+}
+
+void ProgramCreationManager::SetGridControlsEnabled(bool on)
+{
+    for (Dropdown* choice : {view.SortByDropdown.data(), view.ProgramTypeDropdown.data(), view.FilterDropdown.data()})
+        choice->SetInteractable(on);
+    view.ProgramSearch->SetInteractable(on);
+}
+
+ProgramGridChoices ProgramCreationManager::Choices() const
+{
+    ProgramGridChoices choices;
+    choices.type = view.ProgramTypeDropdown->Value();
+    choices.archive = view.FilterDropdown->Value();
+    choices.search = view.ProgramSearch->Text();
+    choices.sort = view.SortByDropdown->Value();
+    return choices;
+}
+
+void ProgramCreationManager::RefreshProgramList()
+{
+    if (!catalogue.IsLoaded()) return;
+    view.LoaderBlocker->setVisible(true);
+    _shown = SelectPrograms(catalogue.Data.VXp, Choices());
+    const int lines = int((_shown.size() + ProgramTileRow::Tiles - 1) / ProgramTileRow::Tiles);
+    const auto details = WhileAlive(this, [this](const ProgramPtr& p) { ShowPreviewProgram(p); });
+    const auto edit = WhileAlive(this, [this](const ProgramPtr& p) { ShowEditProgramPopup(p); });
+    const auto archive = WhileAlive(this, [this](const ProgramPtr& p) { DeleteProgram(p); });
+    const auto restore = WhileAlive(this, [this](const ProgramPtr& p) { RestoreProgram(p); });
+    view.tileRows.FillCount(lines, [&](ProgramTileRow& row, int line) {
+        for (int column = 0; column < ProgramTileRow::Tiles; ++column) {
+            const std::size_t at = std::size_t(line * ProgramTileRow::Tiles + column);
+            ProgramSquare* tile = row.tiles[std::size_t(column)];
+            if (at >= _shown.size()) {
+                tile->setVisible(false);
+                continue;
+            }
+            tile->Init(_shown[at], _advancedAdmin, details, edit, archive, restore);
+            tile->setVisible(true);
+        }
+    });
+    view.LoaderBlocker->setVisible(false);
+}
+
+ProgramSquare* ProgramCreationManager::Tile(int index) const
+{
+    if (index < 0 || index >= int(_shown.size())) return nullptr;
+    ProgramTileRow* row = view.tileRows.At(index / ProgramTileRow::Tiles);
+    return row ? row->tiles[std::size_t(index % ProgramTileRow::Tiles)].data() : nullptr;
+}
+
+void ProgramCreationManager::ShowEditProgramPopup(const ProgramPtr& program)
+{
+    if (program) view.PopupEditProgram->ShowPopup(this, program);
+}
+
+void ProgramCreationManager::DeleteProgram(const ProgramPtr& program)
+{
+    if (!program) return;
+    view.PopupConfirm->ShowPopup("Are you sure you want to archive " + program->sTitle +
+                                     "? The program can be restored later if you change your mind.",
+                                 WarningColor::Red, QStringLiteral("Yes"));
+    view.PopupConfirm->OnContinue.AddListener(this, [this, program] { StartTask(Archive(program)); });
+}
+
+Task ProgramCreationManager::Archive(ProgramPtr program)
+{
+    DataEditManager* hub = DataEditManager::Instance();
+    std::optional<std::optional<DeleteResultArchiveProgram>> reply;
+    if (hub) {
+        const QString instance = program->Instance;
+        reply = co_await AwaitWrite<std::optional<DeleteResultArchiveProgram>>(
+            [&](auto done) { return hub->DeleteProgram(instance, done); });
+    }
+    const std::optional<DeleteResultArchiveProgram> answer = reply ? *reply : std::nullopt;
+    if (answer && answer->IsSuccess()) {
+        Toast(NotificationType::SUCCESS, QStringLiteral("Program has been archived."));
+        if (const ProgramPtr record = catalogue.FindProgram(program->Instance)) record->bDeleted = true;
+        catalogue.RemoveFromUsedInLists(program->Instance);
+        RefreshProgramList();
+        ProgramsStorePort::Get().RemoveProgram(program->Instance);
+        co_return;
+    }
+    if (answer && answer->Data && !answer->Data->Users.empty()) {
+        view.PopupDeleteProgramError->ShowPopup(*answer->Data, program->sTitle);
+        co_return;
+    }
+    Toast(NotificationType::ERROR, ApiFailureToasts::GenericText);
+}
+
+void ProgramCreationManager::RestoreProgram(const ProgramPtr& program)
+{
+    if (!program) return;
+    view.PopupConfirm->ShowPopup("Are you sure you want to restore " + program->sTitle + "?", WarningColor::Yellow,
+                                 QStringLiteral("Yes"));
+    view.PopupConfirm->OnContinue.AddListener(this, [this, program] { StartTask(Restore(program)); });
+}
+
+Task ProgramCreationManager::Restore(ProgramPtr program)
+{
+    DataEditManager* hub = DataEditManager::Instance();
+    std::optional<std::tuple<bool, std::optional<OrgProgramsRestoreResponseData>, QString>> reply;
+    if (hub) {
+        const QString instance = program->Instance;
+        reply = co_await AwaitWrite<bool, std::optional<OrgProgramsRestoreResponseData>, QString>(
+            [&](auto done) { return hub->RestoreProgram(instance, done); });
+    }
+    if (!reply || !std::get<0>(*reply)) {
+        Toast(NotificationType::ERROR, ApiFailureToasts::GenericText);
+        co_return;
+    }
+    Toast(NotificationType::SUCCESS, QStringLiteral("Program has been restored."));
+    const std::optional<OrgProgramsRestoreResponseData>& data = std::get<1>(*reply);
+    std::vector<QString> modes, questionnaires;
+    if (data) {
+        modes.assign(data->VXe.begin(), data->VXe.end());
+        questionnaires.assign(data->EAD.begin(), data->EAD.end());
+    }
+    catalogue.AddToInUse(program->Instance, modes, questionnaires);
+    const ProgramPtr record = catalogue.FindProgram(program->Instance);
+    if (record) record->bDeleted = false;
+    RefreshProgramList();
+    ProgramsStorePort::Get().AddOrEditProgram(OrgProgramOf(record ? *record : *program));
+}
+
+void ProgramCreationManager::OnProgramRenamed(const ProgramPtr& program, const QString& name,
+                                              const QString& description)
+{
+    if (!program) return;
+    const QString oldName = program->sTitle;
+    program->sTitle = name;
+    program->sLDesc = description;
+    if (const ProgramPtr record = catalogue.FindProgram(program->Instance)) {
+        record->sTitle = name;
+        record->sLDesc = description;
+    }
+    catalogue.RenameInNames(oldName, name);
+    ProgramsStorePort::Get().AddOrEditProgram(OrgProgramOf(*program));
+    RefreshProgramList();
+    if (_tab == ProgramsTabs::PreviewProgram) FillPreviewPage(*program);
+}
+
+void ProgramCreationManager::ShowPreviewProgram(const ProgramPtr& program)
+{
+    if (!program) return;
+    _previewed = program;
+    FillPreviewPage(*program);
+    if (_advancedAdmin) {
+        view.PreviewProgramButtonEdit->onClick.RemoveAllListeners();
+        view.PreviewProgramButtonEdit->setVisible(!program->IsDefault);
+        if (!program->IsDefault)
+            view.PreviewProgramButtonEdit->onClick.AddListener(this, [this, program] { ShowEditProgramPopup(program); });
+    }
+    SetProgramTab(ProgramsTabs::PreviewProgram);
+}
+
+void ProgramCreationManager::FillPreviewPage(const GetOrgProgramsResponseVXP& program)
+{
+    view.PreviewProgramTitle->SetText(program.sTitle);
+    view.PreviewProgramPurpose->SetText(program.Purpose.trimmed().isEmpty() ? QStringLiteral("Other") : program.Purpose);
+    QString description = program.sLDesc;
+    if (description.trimmed().isEmpty())
+        description = program.VXPPh.size() == 1 ? QStringLiteral("Program with 1 phase.")
+                                                : "Program with " + QString::number(program.VXPPh.size()) + " phases.";
+    view.PreviewProgramDescription->SetText(description);
+    QString createdBy = QStringLiteral("Vexora");
+    if (!program.IsDefault) {
+        const QString admin = program.AdminName.trimmed().isEmpty() ? QStringLiteral("Unknown") : program.AdminName;
+        createdBy = admin + " on " +
+                    QLocale::c().toString(Extensions::ToDateTimeAPI(program.CreatedOn, true), QStringLiteral("MMM dd, yyyy"));
+    }
+    view.PreviewProgramCreatedBy->SetText(createdBy);
+}

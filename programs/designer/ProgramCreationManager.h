@@ -1,0 +1,63 @@
+#pragma once
+// The programs page of the organisation dashboard: the catalogue with its lookups, the
+// selection pages, the program grid with its choices and tiles, archiving, restoring and
+// renaming, and the read-only preview. Made by ProgramCreationView::Create, it holds the view.
+#include "programs/catalogue/CatalogueLoad.h"
+#include "programs/catalogue/CatalogueModel.h"
+#include "programs/designer/ProgramCreationView.h"
+#include "programs/designer/ProgramsTabs.h"
+#include "programs/grid/ProgramGridQuery.h"
+
+#include "engine/core/Behaviour.h"
+
+class ProgramCreationManager : public Behaviour {
+public:
+    explicit ProgramCreationManager(ProgramCreationView built);
+    const ProgramCreationView view;  // tests reach the widgets as manager->view.ProgramSearch
+
+    // The catalogue (Data), the lookups by Instance and the program names.
+    CatalogueModel catalogue;
+
+    void SetProgramTab(ProgramsTabs tabs);
+    ProgramsTabs ShownTab() const { return _tab; }
+    // An index of 0 or more selects that tab first; then the selected tab's page shows.
+    void ChangeSelectionPage(int index);
+    int SelectedSelectionPage() const { return _selectionPage; }
+
+    // Loads the catalogue (again) behind the blocker.
+    void LoadPrograms();
+    void RefreshProgramList();
+    const std::vector<ProgramPtr>& ShownPrograms() const { return _shown; }
+    ProgramSquare* Tile(int index) const;
+
+    void ShowEditProgramPopup(const ProgramPtr& program);
+    void DeleteProgram(const ProgramPtr& program);
+    void RestoreProgram(const ProgramPtr& program);
+    void ShowPreviewProgram(const ProgramPtr& program);
+    void FillPreviewPage(const GetOrgProgramsResponseVXP& program);
+
+    // The rename popup's successful write.
+    void OnProgramRenamed(const ProgramPtr& program, const QString& name, const QString& description);
+
+    bool IsCreateProgramPageLoaded() const { return _isCreateProgramPageLoaded; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OnCatalogue(CatalogueLoad load);
+    void SetGridControlsEnabled(bool on);
+    ProgramGridChoices Choices() const;
+    Task Archive(ProgramPtr program);
+    Task Restore(ProgramPtr program);
+
+    ProgramsTabs _tab = ProgramsTabs::ProgramsGrid;
+    int _selectionPage = 0;
+    bool _advancedAdmin = false;
+    bool _loading = false;
+    std::vector<ProgramPtr> _shown;
+    ProgramPtr _previewed;
+    bool _isCreateProgramPageLoaded = false;
+    bool _isManagePhasePageLoaded = false;
+};

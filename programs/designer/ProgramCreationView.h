@@ -1,0 +1,62 @@
+#pragma once
+// The programs page of the organisation dashboard as its builder makes it: the selection
+// pages (the program grid first), the preview page, the wizard's page, the loading blocker
+// and the page's popups. None is null while the page lives.
+#include "programs/designer/ProgramSquare.h"
+#include "ui/builder/List.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+
+#include <QPointer>
+
+#include <array>
+#include <vector>
+
+class PopupConfirm;
+class PopupDeleteProgramError;
+class PopupEditProgram;
+class ProgramCreationManager;
+
+// One line of tiles; the grid pools its lines in order.
+struct ProgramTileRow {
+    static constexpr int Tiles = 4;
+    std::array<QPointer<ProgramSquare>, Tiles> tiles;
+};
+
+struct ProgramCreationView {
+    QPointer<QWidget> LoaderBlocker;
+    // The selection pages by position; the questionnaire list is page 2. The tab bar holds a
+    // tab for each page that is built.
+    QPointer<QWidget> SelectionPageTabs;
+    std::vector<QPointer<Button>> SelectionTabButtons;
+    std::vector<QPointer<QWidget>> SelectionPages;
+
+    // The grid page.
+    QPointer<QWidget> SelectionPage;
+    QPointer<Dropdown> SortByDropdown, ProgramTypeDropdown, FilterDropdown;
+    QPointer<QWidget> FilterContainer;
+    QPointer<InputField> ProgramSearch;
+    QPointer<QWidget> ProgramsGrid;
+    mutable ListRows<ProgramTileRow> tileRows;  // the pool refills; the view it belongs to stays
+    QPointer<Button> _createProgramButton;
+    // Where the grid stands when no catalogue could be loaded.
+    QPointer<QWidget> LoadProblem;
+    QPointer<Label> LoadProblemText;
+    QPointer<Button> RetryButton;
+
+    // The wizard's page (its content comes with the wizard) and the preview page.
+    QPointer<QWidget> CreateProgramWrapper;
+    QPointer<QWidget> PreviewProgramWrapper;
+    QPointer<Label> PreviewProgramTitle, PreviewProgramDescription, PreviewProgramPurpose, PreviewProgramCreatedBy;
+    QPointer<Button> PreviewProgramButtonBack, PreviewProgramButtonClose, PreviewProgramButtonEdit;
+
+    QPointer<::PopupConfirm> PopupConfirm;
+    QPointer<::PopupEditProgram> PopupEditProgram;
+    QPointer<::PopupDeleteProgramError> PopupDeleteProgramError;
+
+    // Builds the page into `host` (its popups into `popupLayer`) and makes its controller.
+    static ProgramCreationManager* Create(QWidget* host, QWidget* popupLayer);
+};

@@ -1,0 +1,23 @@
+#pragma once
+// What the programs page reads from and writes to the session's data store. app/ installs the
+// adapter over the running store (ProgramsStorePort with DataManagerProgramsStore); the
+// defaults describe no store: no right to change programs, tasks not run, nothing kept.
+#include "engine/core/Port.h"
+#include "engine/core/Task.h"
+#include "records/OrgRecords.h"
+
+#include <QString>
+
+class ProgramsStore {
+public:
+    virtual ~ProgramsStore() = default;
+    // The signed-in user's advanced-administrator right (create, copy, rename, archive, restore).
+    virtual bool IsAdvancedAdmin() const { return false; }
+    // Runs a task on the long-lived store, so it outlives the page that started it.
+    virtual void RunTask(Task) {}
+    // The organisation record's program list follows the catalogue's changes.
+    virtual void AddOrEditProgram(const OrgInfoProgram&) {}
+    virtual void RemoveProgram(const QString& /*programId*/) {}
+};
+
+using ProgramsStorePort = Port<ProgramsStore>;

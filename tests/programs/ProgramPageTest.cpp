@@ -1,0 +1,368 @@
+// The programs page against the fake service's demo catalogue: loading (and failing to), the
+// grid's tiles by right, archive, restore, rename, the preview, the tile overlay; screenshots
+// of the page go to screenshots/programs-*.png in the build tree.
+#include "programs/designer/PopupDeleteProgramError.h"
+#include "programs/designer/PopupEditProgram.h"
+#include "programs/designer/ProgramCreationManager.h"
+#include "programs/designer/ProgramsStore.h"
+#include "ui/popups/PopupConfirm.h"
+
+#include "engine/widgets/PointerEventData.h"
+#include "engine/widgets/PointerHandler.h"
+#include "tests/programs/DemoCatalogueFixture.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+const RouteKey kLoad = RouteKey::Exact("GET", "/api/Programs/GetOrgPrograms");
+const RouteKey kArchive = RouteKey::Exact("DELETE", "/api/programs/ArchiveProgram");
+
+// The store as the page sees it: the right, tasks on the running data store, and the
+// organisation record's program list.
+class TestProgramsStore : public ProgramsStore {
+public:
+    explicit TestProgramsStore(DataManager* data) : _data(data) {}
+    bool IsAdvancedAdmin() const override { return advanced; }
+    void RunTask(Task task) override { _data->RunTask(std::move(task)); }
+    void AddOrEditProgram(const OrgInfoProgram& program) override { org.AddOrEditProgram(program); }
+    void RemoveProgram(const QString& id) override { org.RemoveProgram(id); }
+
+    bool advanced = true;
+    OrgInfoData org;
+
+private:
+    DataManager* _data;
+};
+
+bool Uses(const GetOrgProgramsResponseVXe& mode, const QString& program)
+{
+    return std::find(mode.UsedInVXp.begin(), mode.UsedInVXp.end(), program) != mode.UsedInVXp.end();
+}
+
+class ProgramPageTest : public DemoCatalogueFixture {
+protected:
+    void SetUp() override
+    {
+        DemoCatalogueFixture::SetUp();
+        store = std::make_shared<TestProgramsStore>(data);
+        store->org.OrgPrograms = std::vector<OrgInfoProgram>{{"vxp-lab", "Core lab", "core"}};
+        ProgramsStorePort::Install(store);
+    }
+    void TearDown() override
+    {
+        ProgramsStorePort::Reset();
+        DataFixture::TearDown();
+    }
+
+    // The page in a window of the dashboard's size, its catalogue loaded.
+    ProgramCreationManager* Open(bool advanced = true, bool waitLoaded = true)
+    {
+        store->advanced = advanced;
+        window = new QWidget(CurrentScene().View());
+        window->resize(1100, 760);
+        auto* host = new QWidget(window);
+        host->resize(1100, 760);
+        auto* layer = new QWidget(window);
+        layer->resize(1100, 760);
+        page = ProgramCreationView::Create(host, layer);
+        window->show();
+        QWidget* top = window->window();
+        top->resize(1100, 760);
+        top->show();
+        top->activateWindow();
+        QCoreApplication::processEvents();
+        Step();
+        if (waitLoaded) {
+            EXPECT_TRUE(Pump([&] { return page->catalogue.IsLoaded(); }));
+        }
+        return page;
+    }
+    void Settle()
+    {
+        for (int i = 0; i < 5; ++i) {
+            Step();
+            QCoreApplication::processEvents();
+        }
+    }
+    ProgramPtr Shown(const QString& instance) const
+    {
+        for (const ProgramPtr& p : page->ShownPrograms())
+            if (p->Instance == instance) return p;
+        return nullptr;
+    }
+    int TileOf(const QString& instance) const
+    {
+        const auto& shown = page->ShownPrograms();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i]->Instance == instance) return int(i);
+        return -1;
+    }
+    void Confirm()
+    {
+        ASSERT_TRUE(page->view.PopupConfirm->IsOpen());
+        page->view.PopupConfirm->SubmitFlow();
+    }
+    bool Toasted(const QString& text) const
+    {
+        for (const Toast& t : toasts)
+            if (t.text == text) return true;
+        return false;
+    }
+    void Shoot(const QString& name)
+    {
+        Settle();
+        const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
+        QDir().mkpath(dir);
+        EXPECT_TRUE(window->grab().toImage().save(dir + "/programs-" + name + ".png"));
+    }
+
+    std::shared_ptr<TestProgramsStore> store;
+    QPointer<QWidget> window;
+    ProgramCreationManager* page = nullptr;
+};
+
+TEST_F(ProgramPageTest, TheOwnerSeesLiveProgramsNewestFirstWithTheirActions)
+{
+    Open();
+    // The archive choice starts on live programs; default programs sort among the oldest.
+    QStringList titles;
+    for (const ProgramPtr& p : page->ShownPrograms()) titles << p->sTitle;
+    EXPECT_EQ(titles, QStringList({"Sprint #2 (B)", "Core lab", "Foundations", "Core Program", "Baseline Program",
+                                   "Vision Program"}));
+    EXPECT_FALSE(page->view.LoaderBlocker->isVisible());
+    ProgramSquare* live = page->Tile(TileOf("vxp-sprint"));
+    ProgramSquare* byDefault = page->Tile(TileOf("vxp-default-core"));
+    ASSERT_TRUE(live && byDefault);
+    EXPECT_EQ(live->_nameText->Text(), "Sprint #2 (B)");
+    EXPECT_TRUE(live->_editButton->isVisibleTo(live->_hoverContainer));
+    EXPECT_TRUE(live->_deleteRestoreButton->isVisibleTo(live->_hoverContainer));
+    EXPECT_EQ(byDefault->_dateText->Text(), "Default Program");
+    EXPECT_FALSE(byDefault->_editButton->isVisibleTo(byDefault->_hoverContainer));
+    EXPECT_FALSE(byDefault->_deleteRestoreButton->isVisibleTo(byDefault->_hoverContainer));
+    EXPECT_TRUE(page->view.FilterContainer->isVisibleTo(window));
+    Shoot("grid-owner");
+
+    page->view.FilterDropdown->SetValue(2);
+    ASSERT_EQ(page->ShownPrograms().size(), 1u);
+    ProgramSquare* archived = page->Tile(0);
+    EXPECT_EQ(archived->_deleteRestoreText->Text(), "Restore");
+    page->view.ProgramSearch->SetText(" lab");
+    page->view.FilterDropdown->SetValue(0);
+    ASSERT_EQ(page->ShownPrograms().size(), 1u);
+    EXPECT_EQ(page->ShownPrograms()[0]->Instance, "vxp-lab");
+}
+
+TEST_F(ProgramPageTest, ATrainerBrowsesAndPreviewsOnly)
+{
+    Open(false);
+    EXPECT_FALSE(page->view.FilterContainer->isVisibleTo(window));
+    for (int i = 0; i < int(page->ShownPrograms().size()); ++i) {
+        ProgramSquare* tile = page->Tile(i);
+        EXPECT_FALSE(tile->_editButton->isVisibleTo(tile->_hoverContainer)) << i;
+        EXPECT_FALSE(tile->_deleteRestoreButton->isVisibleTo(tile->_hoverContainer)) << i;
+        EXPECT_TRUE(tile->_detailsButton->isVisibleTo(tile->_hoverContainer)) << i;
+    }
+    Shoot("grid-trainer");
+    page->Tile(TileOf("vxp-sprint"))->_detailsButton->Press();
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::PreviewProgram);
+    EXPECT_FALSE(page->view.PreviewProgramButtonEdit->isVisibleTo(window));
+}
+
+TEST_F(ProgramPageTest, TheOverlayFollowsThePointerAndTheKeyboardFocus)
+{
+    Open();
+    ProgramSquare* tile = page->Tile(0);
+    EXPECT_FALSE(tile->IsOverlayShown());
+    PointerEventData e;
+    for (QObject* c : tile->children())
+        if (auto* hover = dynamic_cast<PointerHandler*>(c)) hover->OnPointerEnter(e);
+    EXPECT_TRUE(tile->IsOverlayShown());
+    Shoot("overlay");
+    for (QObject* c : tile->children())
+        if (auto* hover = dynamic_cast<PointerHandler*>(c)) hover->OnPointerExit(e);
+    EXPECT_FALSE(tile->IsOverlayShown());
+
+    // Tab lands on the tile, which opens its overlay; the next Tab reaches its first action.
+    tile->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tile->IsOverlayShown());
+    tile->_detailsButton->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tile->IsOverlayShown());
+    page->view.ProgramSearch->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tile->IsOverlayShown());
+}
+
+TEST_F(ProgramPageTest, ArchivingANobodyFollowsUpdatesCatalogueAndRecord)
+{
+    Open();
+    const ProgramPtr lab = Shown("vxp-lab");
+    ASSERT_TRUE(lab);
+    page->Tile(TileOf("vxp-lab"))->_deleteRestoreButton->Press();
+    EXPECT_EQ(page->view.PopupConfirm->view.InfoText->Text(),
+              "Are you sure you want to archive Core lab? The program can be restored later if you change your mind.");
+    Confirm();
+    ASSERT_TRUE(Pump([&] { return Toasted("Program has been archived."); }));
+    EXPECT_TRUE(page->catalogue.FindProgram("vxp-lab")->bDeleted);
+    EXPECT_FALSE(Shown("vxp-lab"));  // the grid shows live programs
+    for (const auto& mode : page->catalogue.OrgVXe.InOrder())
+        EXPECT_FALSE(Uses(*mode, "vxp-lab")) << mode->Instance.toStdString();
+    EXPECT_TRUE(store->org.OrgPrograms->empty());
+}
+
+TEST_F(ProgramPageTest, AnArchiveRefusedByMembersNamesThem)
+{
+    Open();
+    page->DeleteProgram(Shown("vxp-foundations"));
+    Confirm();
+    PopupDeleteProgramError* refusal = page->view.PopupDeleteProgramError;
+    ASSERT_TRUE(Pump([&] { return refusal->IsOpen(); }));
+    EXPECT_EQ(refusal->view.Message->Text(),
+              "Could not delete Foundations. Remove the program from these 2 users' queue first.");
+    EXPECT_EQ(refusal->view.UsersText->Text(), "- Alex Martin (usr-1001)\n- Jonas Weber (usr-1003)");
+    EXPECT_FALSE(page->catalogue.FindProgram("vxp-foundations")->bDeleted);
+    Shoot("refusal");
+    refusal->SubmitFlow();
+    EXPECT_FALSE(refusal->IsOpen());
+
+    DeleteResultArchiveProgramUser one;
+    one.Users.push_back({"usr-1002", "Priya Nair"});
+    EXPECT_EQ(PopupDeleteProgramError::MessageText("Sprint #2 (B)", one.Users.size()),
+              "Could not delete Sprint #2 (B). Remove the program from this user's queue first.");
+}
+
+TEST_F(ProgramPageTest, AnArchiveWithoutReplyChangesNothing)
+{
+    Open();
+    service.SetFault(kArchive, Fault::Drop());
+    page->DeleteProgram(Shown("vxp-lab"));
+    Confirm();
+    ASSERT_TRUE(Pump([&] { return Toasted("Oops, something went wrong. Please try again later."); }));
+    EXPECT_FALSE(page->catalogue.FindProgram("vxp-lab")->bDeleted);
+    EXPECT_TRUE(Shown("vxp-lab"));
+    EXPECT_EQ(store->org.OrgPrograms->size(), 1u);
+}
+
+TEST_F(ProgramPageTest, RestoringBringsTheProgramBack)
+{
+    Open();
+    page->view.FilterDropdown->SetValue(2);
+    page->Tile(0)->_deleteRestoreButton->Press();
+    EXPECT_EQ(page->view.PopupConfirm->view.InfoText->Text(), "Are you sure you want to restore Winter maintenance?");
+    Confirm();
+    ASSERT_TRUE(Pump([&] { return Toasted("Program has been restored."); }));
+    EXPECT_FALSE(page->catalogue.FindProgram("vxp-winter")->bDeleted);
+    EXPECT_TRUE(page->ShownPrograms().empty());
+    bool inUse = false;
+    for (const auto& mode : page->catalogue.OrgVXe.InOrder()) inUse |= Uses(*mode, "vxp-winter");
+    EXPECT_TRUE(inUse);
+    ASSERT_EQ(store->org.OrgPrograms->size(), 2u);
+    EXPECT_EQ(store->org.OrgPrograms->back().Instance, "vxp-winter");
+
+    // A restore that fails changes nothing.
+    toasts.clear();
+    service.SetFault(RouteKey::Exact("PUT", "/api/programs/RestoreProgram"), Fault::Status(500));
+    page->view.FilterDropdown->SetValue(0);
+    const ProgramPtr lab = Shown("vxp-lab");
+    lab->bDeleted = true;
+    page->RestoreProgram(lab);
+    Confirm();
+    ASSERT_TRUE(Pump([&] { return Toasted("Oops, something went wrong. Please try again later."); }));
+    EXPECT_TRUE(page->catalogue.FindProgram("vxp-lab")->bDeleted);
+    EXPECT_EQ(store->org.OrgPrograms->size(), 2u);
+}
+
+TEST_F(ProgramPageTest, RenamingKeepsThePopupOpenUntilTheServiceAccepts)
+{
+    Open();
+    PopupEditProgram* popup = page->view.PopupEditProgram;
+    page->ShowPreviewProgram(Shown("vxp-lab"));
+    page->view.PreviewProgramButtonEdit->Press();
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->view._title->Text(), "Core lab");
+    Shoot("rename");
+
+    // A name another program has (the service refuses it too): the popup stays with the input.
+    popup->view._title->SetText(" foundations ");
+    popup->SubmitFlow();
+    EXPECT_TRUE(Toasted("The name ' foundations ' is already being used by another program."));
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(popup->SubmitButton->IsInteractable());
+
+    popup->view._title->SetText("Core lab (autumn)");
+    popup->view._description->SetText("Four weeks of <b>speed</b>");
+    popup->SubmitFlow();
+    ASSERT_TRUE(Pump([&] { return Toasted("Program has been saved."); }));
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(page->catalogue.FindProgram("vxp-lab")->sTitle, "Core lab (autumn)");
+    EXPECT_TRUE(page->catalogue.OrgVXpNames.contains("core lab (autumn)"));
+    EXPECT_FALSE(page->catalogue.OrgVXpNames.contains("core lab"));
+    EXPECT_EQ(store->org.OrgPrograms->back().sTitle, "Core lab (autumn)");
+    // The preview shows the new texts as typed.
+    EXPECT_EQ(page->view.PreviewProgramTitle->Text(), "Core lab (autumn)");
+    EXPECT_EQ(page->view.PreviewProgramDescription->Text(), "Four weeks of <b>speed</b>");
+    Shoot("preview");
+
+    // The service refuses a name it holds for another program: the popup keeps what was typed.
+    page->ShowEditProgramPopup(page->catalogue.FindProgram("vxp-sprint"));
+    toasts.clear();
+    service.SetReply(RouteKey::Exact("PUT", "/api/Programs/EditVXpProperties"),
+                     FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"No"})"));
+    popup->view._title->SetText("Sprint #3");
+    popup->SubmitFlow();
+    ASSERT_TRUE(Pump([&] { return Toasted("Oops, something went wrong. Please try again later."); }));
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->view._title->Text(), "Sprint #3");
+    EXPECT_TRUE(popup->SubmitButton->IsInteractable());
+    EXPECT_EQ(page->catalogue.FindProgram("vxp-sprint")->sTitle, "Sprint #2 (B)");
+}
+
+TEST_F(ProgramPageTest, ThePreviewSaysWhoMadeTheProgram)
+{
+    Open();
+    page->ShowPreviewProgram(Shown("vxp-default-core"));
+    EXPECT_EQ(page->view.PreviewProgramCreatedBy->Text(), "Vexora");
+    EXPECT_FALSE(page->view.PreviewProgramButtonEdit->isVisibleTo(window));
+    page->ShowPreviewProgram(Shown("vxp-foundations"));
+    EXPECT_EQ(page->view.PreviewProgramCreatedBy->Text().left(15), "Olivia Owner on");
+    EXPECT_TRUE(page->view.PreviewProgramButtonEdit->isVisibleTo(window));
+    page->view.PreviewProgramButtonBack->Press();
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
+    EXPECT_TRUE(page->view.SelectionPage->isVisibleTo(window));
+}
+
+// Fixed: a load that failed without a reply left the blocker up and the page dead.
+TEST_F(ProgramPageTest, AFailedLoadSaysSoAndTryAgainLoads)
+{
+    const struct {
+        const char* label;
+        std::function<void(FakeService&)> fault;
+    } rows[] = {
+        {"status 500", [](FakeService& s) { s.SetFault(kLoad, Fault::Status(500)); }},
+        {"dropped", [](FakeService& s) { s.SetFault(kLoad, Fault::Drop()); }},
+        {"Fail", [](FakeService& s) { s.SetReply(kLoad, FakeReply::Json(R"({"Data":null,"Result":"Fail","Message":"No"})")); }},
+    };
+    for (const auto& row : rows) {
+        Reinstall();
+        row.fault(service);
+        Open(true, false);
+        ASSERT_TRUE(Pump([&] { return page->view.LoadProblem->isVisibleTo(window); })) << row.label;
+        EXPECT_FALSE(page->view.LoaderBlocker->isVisibleTo(window)) << row.label;
+        EXPECT_FALSE(page->view.ProgramSearch->IsInteractable()) << row.label;
+        EXPECT_TRUE(page->ShownPrograms().empty()) << row.label;
+
+        Reinstall();
+        page->view.RetryButton->Press();
+        ASSERT_TRUE(Pump([&] { return page->catalogue.IsLoaded(); })) << row.label;
+        EXPECT_FALSE(page->view.LoadProblem->isVisibleTo(window)) << row.label;
+        EXPECT_TRUE(page->view.ProgramSearch->IsInteractable()) << row.label;
+        EXPECT_FALSE(page->ShownPrograms().empty()) << row.label;
+        delete window;
+    }
+}
+}  // namespace
