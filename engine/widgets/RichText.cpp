@@ -156,6 +156,14 @@ QString Convert(const QString& markup, int base, bool html)
             open.erase(open.begin() + at);
         };
 
+        if (lower == "noparse") {
+            // Up to the closing tag (or the end) everything is text.
+            const int end = markup.indexOf(QLatin1String("</noparse>"), i, Qt::CaseInsensitive);
+            const QString literal = end < 0 ? markup.mid(i) : markup.mid(i, end - i);
+            out += html ? Escape(literal) : literal;
+            i = end < 0 ? int(markup.size()) : end + 10;
+            continue;
+        }
         QColor color;
         QString align;
         int px = 0;
@@ -190,3 +198,19 @@ QString Convert(const QString& markup, int base, bool html)
 QString RichText::ToHtml(const QString& markup, int basePixelSize) { return Convert(markup, basePixelSize, true); }
 
 QString RichText::ToPlain(const QString& markup) { return Convert(markup, 14, false); }
+
+QString RichText::Literal(const QString& text)
+{
+    if (text.isEmpty()) return text;
+    // A closing tag inside the text is split over two sections: "</" ends the first, and
+    // "noparse>" starts the second, so neither section holds the whole closing tag.
+    QString out = QStringLiteral("<noparse>");
+    static const QLatin1String closing("</noparse>");
+    int from = 0;
+    for (int at = int(text.indexOf(closing, 0, Qt::CaseInsensitive)); at >= 0;
+         at = int(text.indexOf(closing, from, Qt::CaseInsensitive))) {
+        out += text.mid(from, at + 2 - from) + QStringLiteral("</noparse><noparse>");
+        from = at + 2;
+    }
+    return out + text.mid(from) + closing;
+}

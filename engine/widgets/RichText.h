@@ -9,4 +9,7 @@ namespace RichText {
 QString ToHtml(const QString& markup, int basePixelSize);
 // The text without any of the known tags (what a screen reader or a measurement sees).
 QString ToPlain(const QString& markup);
+// Outside text (a name, an answer, a comment) to put into markup: it shows exactly as given,
+// tags and all.
+QString Literal(const QString& text);
 }

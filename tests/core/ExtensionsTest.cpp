@@ -1,6 +1,7 @@
 #include "core/Extensions.h"
 
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/ScopedTimeZone.h"
 
 #include <gtest/gtest.h>
 
@@ -9,26 +10,6 @@
 #include <set>
 
 namespace {
-// Runs a test in a time zone of our choosing; the device's local time follows TZ.
-class ScopedTimeZone {
-public:
-    explicit ScopedTimeZone(const char* zone) : _had(qEnvironmentVariableIsSet("TZ")), _old(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~ScopedTimeZone()
-    {
-        if (_had) qputenv("TZ", _old);
-        else qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    bool _had;
-    QByteArray _old;
-};
-
 const QLocale kEn(QLocale::English, QLocale::UnitedStates);
 const QLocale kFr(QLocale::French, QLocale::France);
 

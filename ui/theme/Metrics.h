@@ -124,6 +124,12 @@ inline constexpr int EndFlowButton = 180;
 inline constexpr int TourMedia = 260;        // a tour step's picture or video
 inline constexpr int StepDot = 12;           // a tour's step dot
 inline constexpr int ActionHeight = 40;      // a popup's action button
+inline constexpr int SessionGraphHeight = 280;  // the trainee's session graph
+inline constexpr int GraphMarker = 14;          // a highlighted session's ring
+inline constexpr int GraphScrollbar = 8;        // a graph's scrollbar track
+inline constexpr int GraphTooltipWidth = 230;   // a session tooltip's body
+inline constexpr int GraphTooltipPointer = 10;  // the tooltip's pointer under its body
+inline constexpr int HighlightPanelWidth = 560; // the three columns of the highlight chooser
 }
 
 // The widths of popup cards.

@@ -85,3 +85,25 @@ TEST(LabelLines, ALineHeightSetsTheLeastHeightOfEachLine)
     label.SetLineHeight(0);
     EXPECT_EQ(label.sizeHint().height(), natural) << "0: the font's own";
 }
+
+TEST(RichTextTest, LiteralTextShowsItsTagsAsWritten)
+{
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a tag of ours", "<b>x</b>"},
+        {"an ampersand and a break tag", "a & b<br>c"},
+        {"the closing tag of the literal itself", "x</noparse><b>y</b>"},
+        {"its opening tag", "<noparse>z"},
+        {"nothing special", "plain"},
+    };
+    for (const Case& c : cases) {
+        const QString markup = "Comment:  <b>" + RichText::Literal(c.text) + "</b>";
+        EXPECT_EQ(RichText::ToPlain(markup), "Comment:  " + c.text) << c.name;
+        EXPECT_TRUE(RichText::ToHtml(markup, 14).startsWith("Comment:  <b>")) << c.name;
+    }
+    EXPECT_EQ(RichText::ToHtml(RichText::Literal("<b>x</b>"), 14), "&lt;b&gt;x&lt;/b&gt;");
+    EXPECT_EQ(RichText::Literal(QString()), QString());
+}
