@@ -24,8 +24,12 @@ PointTooltipSession::PointTooltipSession(PointTooltipSessionView built) : view(s
 
 PointTooltipSession::~PointTooltipSession() { _reposition.Stop(); }
 
-void PointTooltipSession::Start()
+void PointTooltipSession::Start() { Begin(); }
+
+void PointTooltipSession::Begin()
 {
+    if (_begun) return;
+    _begun = true;
     if (Graph) graphBlocker = GraphBlocker::Of(Graph);
     if (!IsDisabledHovering && view.root) Engine::SetActive(view.root, false);
     if (DashLine) Engine::SetActive(DashLine, false);
@@ -73,7 +77,12 @@ bool PointTooltipSession::HitTestBlocked() const
 {
     // Frontmost first, up to the chart itself: something named "Blocker" lies over the point.
     const QPoint at = PointerPosition ? PointerPosition() : QCursor::pos();
-    for (QWidget* w = QApplication::widgetAt(at); w; w = w->parentWidget()) {
+    QWidget* top = QApplication::widgetAt(at);
+    if (!top && view.root && view.root->window()) {
+        QWidget* window = view.root->window();
+        top = window->childAt(window->mapFromGlobal(at));
+    }
+    for (QWidget* w = top; w; w = w->parentWidget()) {
         if (w->objectName() == QLatin1String("Blocker")) return true;
         if (qobject_cast<LineChart*>(w)) break;
     }
@@ -160,7 +169,8 @@ Task PointTooltipSession::RepositionPopup()
     double shift = 0;
     if (sx < OffsetThreshold) shift = Offset;
     else if (sx > width - OffsetThreshold) shift = -Offset;
-    PlaceBody(shift);
+    _shift = shift;
+    MoveTo(_anchor);
     CanvasGroup::On(view.root)->SetAlpha(1);
     Engine::SetActive(view.root, true);
 }

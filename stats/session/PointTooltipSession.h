@@ -52,6 +52,10 @@ public:
     // Where the pointer is on the screen, for the hit test (tests point it elsewhere).
     std::function<QPoint()> PointerPosition;
 
+    // What the tooltip does when it starts, for an owner that wires it while it is hidden (its
+    // Start then waits for its first showing): finds the graph's blocker and hides the hover
+    // parts. Runs once.
+    void Begin();
     virtual void FillTooltip(const SessionPointData& point);
     void GraphPointHover(const ChartPointEvent& args);
     void GraphPointUnhover();
@@ -75,5 +79,6 @@ private:
     void PlaceBody(double shift);
     double _shift = 0;
     QPointF _anchor;
+    bool _begun = false;
     TaskHandle _reposition;
 };

@@ -158,6 +158,7 @@ SessionGraphCard::SessionGraphCard(SessionGraphCardView built) : view(std::move(
         t->Graph = chart;
         t->IsDisabledHovering = fixed;
         t->IsCompact = true;
+        t->Begin();
         Engine::SetActive(v.root, false);
         return t;
     };
@@ -177,8 +178,7 @@ SessionGraphCard::SessionGraphCard(SessionGraphCardView built) : view(std::move(
     tooltip->Graph = chart;
     tooltip->DashLine = view.dashLine;
     tooltip->TooltipOffset = QPointF(0, -Sizes::GraphMarker / 2.0);
-    Engine::SetActive(view.hover.session.root, false);
-    Engine::SetActive(view.dashLine, false);
+    tooltip->Begin();
 }
 
 void SessionGraphCard::Start()
