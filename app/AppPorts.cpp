@@ -14,6 +14,7 @@
 #include "onboarding/EventSequenceManager.h"
 #include "session/questions/DataManagerQuestionMediaStore.h"
 #include "stats/DataManagerStatsStore.h"
+#include "stats/session/DataManagerSessionGraphStore.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
 #include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/localstore/DataManagerKeptSessionStore.h"
@@ -62,6 +63,7 @@ void SetupPorts()
     ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
     DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
     StatsDataStorePort::Install(std::make_shared<DataManagerStatsStore>());
+    SessionGraphStorePort::Install(std::make_shared<DataManagerSessionGraphStore>());
     DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
     KeptSessionStorePort::Install(std::make_shared<DataManagerKeptSessionStore>());
     TrainingExitPort::Install(std::make_shared<DataManagerTrainingExitStore>());

@@ -14,17 +14,20 @@
 #include "onboarding/OnboardingManager.h"
 #include "session/entry/SessionScene.h"
 #include "session/open/OpenTraining.h"
+#include "stats/session/SessionGraphCard.h"
 #include "training/scene/TrainingScene.h"
 
 namespace {
-// The trainee dashboard's pages that the session folder builds.
+// The trainee dashboard's pages that the session and statistics folders build.
 class SessionEndUserPages : public EndUserPages {
 public:
     bool BuildPage(EndUserPage page, QWidget* host, QWidget* popupLayer) override
     {
-        if (page != EndUserPage::OpenTraining) return false;
-        OpenTrainingView::Create(host, popupLayer, DataManager::Instance());
-        return true;
+        switch (page) {
+        case EndUserPage::OpenTraining: OpenTrainingView::Create(host, popupLayer, DataManager::Instance()); return true;
+        case EndUserPage::Progress: SessionGraphCardView::Create(host, popupLayer); return true;
+        }
+        return false;
     }
 };
 }

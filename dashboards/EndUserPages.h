@@ -1,12 +1,13 @@
 #pragma once
 // The pages that the trainee dashboard opens but does not build: open training belongs to the
-// session folder, and a feature never includes a sibling. app/ installs the builder
+// session folder, the Progress card (the session graph on the home) to statistics, and a
+// feature never includes a sibling. app/ installs the builder
 // (EndUserPagesPort::Install in app/AppScenes.cpp); a page without a builder shows nothing.
 #include "engine/core/Port.h"
 
 class QWidget;
 
-enum class EndUserPage { OpenTraining };
+enum class EndUserPage { OpenTraining, Progress };
 
 class EndUserPages {
 public:

@@ -67,6 +67,7 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
             DashboardChrome::TileRow({QStringLiteral("Sessions completed"), QStringLiteral("Best score"),
                                       QStringLiteral("Latest score"), QStringLiteral("Next session")},
                                      {&view.sessionsTile, &view.bestTile, &view.latestTile, &view.nextTile}),
+            Column{}.Margins(0).Name("ProgressCardHost").Bind(view.progressHost),
             Custom<DashboardSection>([](QWidget* parent) {
                 return new DashboardSection(QStringLiteral("Recent sessions"), parent);
             }).Bind(view.recentSessions),
@@ -84,6 +85,8 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
                                            .Make(view.nextTile));
     view.signOutButton = chrome->SignOutButton();
     view.popupLayer = scene.View();
+    if (!EndUserPagesPort::Get().BuildPage(EndUserPage::Progress, view.progressHost, view.popupLayer))
+        view.progressHost->setVisible(false);
     QWidget* content = chrome->Content();
     auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
     page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });

@@ -30,6 +30,8 @@ struct EndUserDashboardView {
     // The home's own content, and the column that a page opened from the bar replaces it with.
     QPointer<QWidget> homePage, pageHost, popupLayer;
     QPointer<Button> openTrainingButton, homeButton;
+    // The Progress card's place on the home; hidden while no feature builds the card.
+    QPointer<QWidget> progressHost;
 };
 
 class PopulateEndUserDashboard : public Behaviour {

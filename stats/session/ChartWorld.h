@@ -13,10 +13,17 @@ inline QPointF Map(const QWidget* from, QPointF p, const QWidget* to)
     if (!from || !to) return p;
     return to->mapFromGlobal(from->mapToGlobal(p));
 }
-// The position of chart value `value` in `in`'s pixels.
+// The position of chart value `value` in `in`'s pixels (the chart's values are laid over its
+// viewport).
 inline QPointF Of(const LineChart* chart, QPointF value, const QWidget* in)
 {
     if (!chart) return {};
-    return Map(chart, chart->ValueToWidget(value), in);
+    return Map(chart->viewport(), chart->ValueToWidget(value), in);
+}
+// A point of the chart's plotting pixels in `in`'s pixels.
+inline QPointF OfPlot(const LineChart* chart, QPointF plot, const QWidget* in)
+{
+    if (!chart) return {};
+    return Map(chart->viewport(), plot, in);
 }
 }

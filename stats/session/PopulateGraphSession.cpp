@@ -37,6 +37,25 @@ void PopulateGraphSession::Start()
     RefreshGraphEdges();
 }
 
+void PopulateGraphSession::LateUpdate()
+{
+    LineChart* chart = view.Graph;
+    if (!chart) return;
+    const int track = view.scrollbarRoot ? view.scrollbarRoot->width() : -1;
+    if (chart->PlotArea() == _placedPlot && track == _placedTrack) return;
+    _placedPlot = chart->PlotArea();
+    _placedTrack = track;
+    RefreshGraphEdges();
+    if (highlightProperty) HighlightPoints(*highlightProperty, highlightValue, true);
+    RenderHighlights();
+    const int n = int(RenderedPoints.size());
+    if (CustomScrollbar* bar = view.HorizontalScrollbar; bar && _windowSize <= n) {
+        bar->SetScrubberSize(float(_windowSize - 1), float(n));
+        bar->ScrollTo(float(_scrollbarValue));
+    }
+    Relaid.Invoke();
+}
+
 void PopulateGraphSession::OnEnable()
 {
     if (_started) RefreshGraphEdges();
@@ -97,6 +116,14 @@ void PopulateGraphSession::ResizeGraph(double maxPointSize, bool isScrollToEnd)
     if (!chart) return;
     _windowSize = maxPointSize;
     const int n = int(RenderedPoints.size());
+    // Markers and labels follow every redraw, also of a graph that does not scroll (a line
+    // shown or hidden moves them too).
+    chart->Redrawn.RemoveListener(_redrawListener);
+    _redrawListener = chart->Redrawn.AddListener(this, [this] {
+        if (highlightProperty) HighlightPoints(*highlightProperty, highlightValue, true);
+        RenderHighlights();
+    });
+
     if (maxPointSize > n) {
         if (n == 1) {
             chart->SetAutomaticView(ChartAxis::Horizontal, false);
@@ -133,11 +160,6 @@ void PopulateGraphSession::ResizeGraph(double maxPointSize, bool isScrollToEnd)
     } else {
         chart->SetHorizontalScrolling(range * std::clamp(_scrollbarValue, 0.0, 1.0));
     }
-    chart->Redrawn.RemoveListener(_redrawListener);
-    _redrawListener = chart->Redrawn.AddListener(this, [this] {
-        if (highlightProperty) HighlightPoints(*highlightProperty, highlightValue, true);
-        RenderHighlights();
-    });
     chart->Panned.RemoveListener(_panListener);
     _panListener = chart->Panned.AddListener(this, [this] { OnPanned(); });
 }

@@ -6,6 +6,7 @@
 // above the sessions. Markers and answer labels are pooled and only shown, hidden and moved.
 #include "engine/core/Behaviour.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/Event.h"
 #include "stats/session/GraphHighlight.h"
 #include "stats/session/SessionPointData.h"
 #include "ui/calendars/SessionGraphFilter.h"
@@ -88,10 +89,16 @@ public:
 
     // The scrollbar's handle as a share of its track ((window - 1) / sessions), 1 without scrolling.
     double ScrollbarHandleSize() const { return _handleSize; }
+    // Raised after the marks followed a new size of the chart or of the scrollbar's track.
+    Event<> Relaid;
 
 protected:
     void Start() override;
     void OnEnable() override;
+    // The chart's plotting area is known once it is laid out, and moves when the screen is
+    // resized: the marks and the scrollbar follow it at the next frame.
+    void LateUpdate() override;
+    bool WantsFrames() const override { return false; }
 
 private:
     void FillSelectors();
@@ -101,6 +108,8 @@ private:
     QPointF World(QPointF value, const QWidget* in) const;
     bool Matches(const SessionPointData& point) const;
 
+    QRectF _placedPlot;
+    int _placedTrack = -1;
     double _handleSize = 1;
     double _scrollbarValue = 0;
     double _windowSize = 20;  // the size of the last ResizeGraph

@@ -102,8 +102,8 @@ void PopulateGraphSession::RefreshGraphEdges()
     if (!view.Graph || !view.HighlightQuestionnaireParent) return;
     const QRectF plot = view.Graph->PlotArea();
     const QWidget* in = view.HighlightQuestionnaireParent;
-    _graphEdgeLeft = ChartWorld::Map(view.Graph, {plot.left(), 0}, in).x() - _graphEdgePadding;
-    _graphEdgeRight = ChartWorld::Map(view.Graph, {plot.right(), 0}, in).x() + _graphEdgePadding;
+    _graphEdgeLeft = ChartWorld::OfPlot(view.Graph, {plot.left(), 0}, in).x() - _graphEdgePadding;
+    _graphEdgeRight = ChartWorld::OfPlot(view.Graph, {plot.right(), 0}, in).x() + _graphEdgePadding;
 }
 
 void PopulateGraphSession::ShowQuestionnaireResults(const QString& questionnaireId)

@@ -15,12 +15,15 @@
 #include "ui/charts/LineChart.h"
 #include "ui/dropdowns/NestedDropdownColumn.h"
 #include "ui/paging/CustomScrollbar.h"
+#include "engine/widgets/ScrollView.h"
 #include "ui/theme/ChartStyles.h"
+#include "ui/theme/PickerColors.h"
 #include "ui/theme/Metrics.h"
 #include "ui/theme/SurfaceStyles.h"
 #include "ui/theme/TextStyles.h"
 
 #include <QHash>
+#include <QLayout>
 
 namespace {
 using namespace Builder;
@@ -65,14 +68,14 @@ QWidget* Marker(QWidget* parent)
 
 QWidget* HighlightEntry(QWidget* parent)
 {
-    QWidget* entry = Picture().Color(Palette::Surface()).Radius(Radius::S).Make(parent);
+    QWidget* entry = Picture().Color(PickerColors::DarkSurfaceRaised()).Radius(Radius::S).Make(parent);
     entry->setFixedHeight(Sizes::ToggleHeight);
-    Text(QString(), TextStyles::Small().WithColor(Palette::Text())).Fill(entry);
+    Row{Text(QString(), TextStyles::Small().WithColor(PickerColors::NestedEntryText()))}.Margins(Insets::Chip).Fill(entry);
     return entry;
 }
 }
 
-SessionGraphCard* SessionGraphCardView::Create(QWidget* host)
+SessionGraphCard* SessionGraphCardView::Create(QWidget* host, QWidget* popupLayer)
 {
     SessionGraphCardView v;
     QPointer<QWidget> markers, labels, track, c0, c1, c2;
@@ -112,28 +115,41 @@ SessionGraphCard* SessionGraphCardView::Create(QWidget* host)
     auto* scrollbar = Engine::AddComponent<CustomScrollbar>(track);
     scrollbar->scrollbar = scrubber;
 
-    v.highlightPanel = Card(SurfaceStyles::Panel(),
-                            {Row{Column{Text(QStringLiteral("TARGETS"), TextStyles::CaptionStrong()), Column{}.Bind(c0), Spacer()},
-                                 Column{Text(QStringLiteral("EXERCISES"), TextStyles::CaptionStrong()), Column{}.Bind(c1), Spacer()},
-                                 Column{Text(QStringLiteral("PHASES"), TextStyles::CaptionStrong()), Column{}.Bind(c2), Spacer()}}
-                                 .Spacing(Space::M)})
-                           .FixedWidth(Sizes::HighlightPanelWidth)
-                           .Name(QStringLiteral("HighlightSelector"))
-                           .Make(v.plot);
+    // The chooser: three columns of entries, each scrolling past its fourth row, on the
+    // picker's dark surface.
+    QPointer<ScrollView> s0, s1, s2;
+    auto column = [](const QString& title, QPointer<QWidget>& content, QPointer<ScrollView>& scroll) {
+        return Column{Text(title, TextStyles::CaptionStrong().WithColor(PickerColors::SectionCollapsed())),
+                      Scroll{Column{}.Spacing(Space::XXS).Bind(content)}.Bind(scroll)}
+            .Spacing(Space::XS)
+            .Stretch(1);
+    };
+    auto* panel = new Image(v.plot);
+    panel->setObjectName(QStringLiteral("HighlightSelector"));
+    panel->SetColor(PickerColors::DarkSurface());
+    panel->SetCornerRadius(Radius::M);
+    panel->setFixedWidth(Sizes::HighlightPanelWidth);
+    Row{column(QStringLiteral("TARGETS"), c0, s0), column(QStringLiteral("EXERCISES"), c1, s1),
+        column(QStringLiteral("PHASES"), c2, s2)}
+        .Spacing(Space::M)
+        .Margins(Insets::Chip)
+        .Fill(panel);
+    v.highlightPanel = panel;
     auto* selector = Engine::AddComponent<NestedDropdownColumn>(v.highlightPanel);
     selector->OpenToggle = v.highlightToggle;
     selector->LabelSelected = v.highlightCaption;
-    for (QWidget* content : {c0.data(), c1.data(), c2.data()}) {
+    const std::pair<QWidget*, QWidget*> columns[] = {{c0, s0}, {c1, s1}, {c2, s2}};
+    for (auto [content, scroll] : columns) {
         selector->columnContentList.push_back({content, HighlightEntry});
-        selector->columnList.push_back(content);
+        selector->columnList.push_back(scroll);
     }
     Engine::SetActive(v.highlightPanel, false);
 
     v.dashLine = new ::DashLine(v.plot);
-    v.fixed1 = SessionTooltipView::Build(v.plot);
-    v.fixed2a = SessionTooltipView::Build(v.plot);
-    v.fixed2b = SessionTooltipView::Build(v.plot);
-    v.hover = SessionTooltipView::BuildQuestionnaire(v.plot, AnswerLines);
+    v.fixed1 = SessionTooltipView::Build(v.root);
+    v.fixed2a = SessionTooltipView::Build(v.root);
+    v.fixed2b = SessionTooltipView::Build(v.root);
+    v.hover = SessionTooltipView::BuildQuestionnaire(popupLayer ? popupLayer : v.root.data(), AnswerLines);
 
     v.graph.Graph = chart;
     v.graph.HorizontalScrollbar = scrollbar;
@@ -201,6 +217,7 @@ void SessionGraphCard::Start()
             if (tooltipEvents) tooltipEvents->PointNonHovered();
         });
         chart->Redrawn.AddListener(this, [this] { PlaceFixedTooltips(); });
+        if (graph) graph->Relaid.AddListener(this, [this] { PlaceFixedTooltips(); });
     }
     periods = Engine::AddComponent<DropdownCalendarManager>(view.period);
     periods->SetGraph(graph);
@@ -215,9 +232,19 @@ void SessionGraphCard::Start()
         view.highlightToggle->onValueChanged.AddListener(this, [this](bool on) {
             if (!view.highlightPanel) return;
             Engine::SetActive(view.highlightPanel, on);
-            if (on) view.highlightPanel->raise();
+            if (!on) return;
+            // Its entries came after it was made: it takes their size now.
+            if (QLayout* layout = view.highlightPanel->layout()) layout->invalidate();
+            view.highlightPanel->resize(view.highlightPanel->width(), view.highlightPanel->minimumSizeHint().height());
+            view.highlightPanel->raise();
         });
     StartTask(LoadNextFrame());
+}
+
+void SessionGraphCard::OnDestroy()
+{
+    QWidget* floating = view.hover.session.root;
+    if (floating && view.root && !view.root->isAncestorOf(floating)) Engine::Destroy(floating);
 }
 
 Task SessionGraphCard::LoadNextFrame()

@@ -32,8 +32,10 @@ struct SessionGraphCardView {
     QPointer<::DashLine> dashLine;
 
     static constexpr int AnswerLines = 4;
-    // Builds the card as the whole content of host and attaches its controller.
-    static SessionGraphCard* Create(QWidget* host);
+    // Builds the card as the whole content of host and attaches its controller. The hover
+    // tooltip floats on popupLayer (the scene's view) so that it is never cut at the card's
+    // edge; without one it stays on the card.
+    static SessionGraphCard* Create(QWidget* host, QWidget* popupLayer = nullptr);
 };
 
 class SessionGraphCard : public Behaviour {
@@ -58,6 +60,8 @@ public:
 
 protected:
     void Start() override;
+    // The hover tooltip floats outside the card: it goes with the card.
+    void OnDestroy() override;
 
 private:
     void FillQuestions();

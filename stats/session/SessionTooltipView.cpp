@@ -59,7 +59,7 @@ SessionTooltipView::Questionnaire SessionTooltipView::BuildQuestionnaire(QWidget
     std::vector<Item> lines = SessionLines(v);
     lines.push_back(Divider().FixedHeight(Sizes::Rule).Bind(a.Separator));
     lines.push_back(Column{Text(QString(), TextStyles::Small().WithWrap()).Bind(a.CommentTextTop)}.Bind(a.CommentSectionTop));
-    lines.push_back(Column(answers).Spacing(Space::XXS).Bind(a.QuestionnaireSection));
+    lines.push_back(Column(answers).Spacing(Space::XS).Bind(a.QuestionnaireSection));
     lines.push_back(
         Column{Text(QString(), TextStyles::Small().WithWrap()).Bind(a.CommentTextBottom)}.Bind(a.CommentSectionBottom));
     lines.push_back(PushButton(QStringLiteral("SESSION DETAILS"), ButtonStyles::Secondary()).Bind(q.TooltipButton));

@@ -11,6 +11,7 @@
 #include "tests/ui/UiFixture.h"
 #include "ui/charts/LineChart.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class FakeSessionGraphStore : public SessionGraphStore {
@@ -51,11 +52,19 @@ protected:
     {
         host = new QWidget(screen);
         host->setGeometry(0, 0, 1280, 640);
-        card = SessionGraphCardView::Create(host);
-        screen->show();
-        StepFrames(3);
+        card = SessionGraphCardView::Create(host, screen);
+        screen->window()->show();
+        Settle();
         graph = card->graph;
         chart = card->view.graph.Graph;
+    }
+    // Frames with the window's pending layout in between, until the screen stands still.
+    void Settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::processEvents();
+            Step();
+        }
     }
     static SessionData Session(int i, const QString& date = {}, float score = 1, float speed = 1.5f)
     {

@@ -91,7 +91,7 @@ TEST_F(SessionTooltipTest, TheTooltipSitsOnTheSpeedPointAndDrawsTheDashedLineDow
     EXPECT_NEAR(tooltip->Anchor().x(), speedPoint.x(), 1);
     EXPECT_NEAR(tooltip->Anchor().y(), speedPoint.y(), 1);
     ASSERT_TRUE(Shown(card->view.dashLine));
-    EXPECT_NEAR(card->view.dashLine->To().y(), ChartWorld::Of(chart, {3, 0}, world).y(), 1);
+    EXPECT_NEAR(card->view.dashLine->To().y(), ChartWorld::Of(chart, {3, 0}, card->view.dashLine->parentWidget()).y(), 1);
     EXPECT_EQ(PointerCursor::Instance()->CurrentCursor(), PointerCursor::Type::Hand);
 
     tooltip->GraphPointUnhover();
@@ -166,11 +166,15 @@ TEST_F(SessionTooltipTest, ThePlacingRunsOnTheStoreAndEndsWithItsTooltip)
     EXPECT_EQ(store->tasksRun, 1) << "once per new position";
     card->tooltipEvents->PointHovered(Event(1));
     EXPECT_EQ(store->tasksRun, 2);
-    // The screen goes before the placing's frame ends: the task stops without touching it.
+    // The screen goes before the placing's frame ends: the task stops without touching it,
+    // and the floating tooltip goes with its card.
+    QPointer<QWidget> floating = tooltip->view.root;
+    QPointer<PointTooltipSessionQuestionnaire> gone = tooltip;
     Engine::DestroyImmediate(host);
     host = nullptr;
     StepFrames(2);
-    SUCCEED();
+    EXPECT_FALSE(floating);
+    EXPECT_FALSE(gone);
 }
 
 TEST_F(SessionTooltipTest, LeavingHidesAfterATenthOfASecondOfRealTime)

@@ -75,8 +75,8 @@ TEST_F(DemoTraineeRoutesTest, EachTraineeGetsItsOwnNextSessionAndPastSessions)
 
     const Json alex = Get("/api/Account/GetCurrentUserProgram", "alex.trainee");
     EXPECT_FALSE(alex["Data"]["CurrentSessionGroup"].empty());
-    EXPECT_EQ(Get("/api/enduser/GetUserVXoResults", "alex.trainee")["Sessions"].size(), 6u) << "paths ignore case";
-    EXPECT_EQ(Get("/api/Account/getanalytics", "alex.trainee")["Data"]["iSessionsCompleted"], 6);
+    EXPECT_EQ(Get("/api/enduser/GetUserVXoResults", "alex.trainee")["Sessions"].size(), 30u) << "paths ignore case";
+    EXPECT_EQ(Get("/api/Account/getanalytics", "alex.trainee")["Data"]["iSessionsCompleted"], 30);
 
     auto client = ClientFor(service);
     EXPECT_EQ(client.Get("/api/Account/GetCurrentUserProgram")->status, 401) << "no token";
