@@ -3,7 +3,7 @@
 //   the markers and labels follow, the card is drawn); goal: under a quarter of a 60 Hz frame
 //   (4.2 ms).
 // - a filter change (period and program) over 5,000 sessions: points filtered, the chart
-//   refilled, markers and labels recomputed; goal: under half a frame (8.3 ms); from 500 to
+//   refilled, markers and labels recomputed, the events it posted taken in; goal: under half a frame (8.3 ms); from 500 to
 //   5,000 sessions it should grow linearly.
 #include "bench/LoadAverage.h"
 #include "engine/core/Engine.h"
@@ -17,6 +17,7 @@
 #include "ui/charts/LineChart.h"
 #include "ui/paging/CustomScrollbar.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -104,6 +105,7 @@ void BM_ScrollStepWithHighlightAndLabels(benchmark::State& state)
         g.graph->view.HorizontalScrollbar->ScrollTo(value);
         QPainter painter(&target);
         g.host->render(&painter);
+        QCoreApplication::processEvents();  // what the frame's event loop takes in
     }
     state.counters["load1"] = LoadAverage();
 }
@@ -123,6 +125,7 @@ void BM_FilterChange(benchmark::State& state)
         case 2: g.graph->FilterPointsByDate(PeriodText::MinimumDate(), PeriodText::MaximumDate()); break;
         default: g.graph->FilterPointsByProgram(QString()); break;
         }
+        QCoreApplication::processEvents();
     }
     state.counters["load1"] = LoadAverage();
     state.SetComplexityN(sessions);
