@@ -62,12 +62,15 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
                               .Name("BackToOrganisationButton")
                               .Visible(false)
                               .Bind(view.backToOrganisationButton)},
-        std::vector<Item>{Column{
+        // The home scrolls once its cards are taller than the window.
+        std::vector<Item>{Scroll{
             DashboardChrome::ProfileCardItem(view.profile),
             DashboardChrome::TileRow({QStringLiteral("Sessions completed"), QStringLiteral("Best score"),
                                       QStringLiteral("Latest score"), QStringLiteral("Next session")},
                                      {&view.sessionsTile, &view.bestTile, &view.latestTile, &view.nextTile}),
-            Column{}.Margins(0).Name("ProgressCardHost").Bind(view.progressHost),
+            Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
+                .Name("ProgressCardHost")
+                .Bind(view.progressHost),
             Custom<DashboardSection>([](QWidget* parent) {
                 return new DashboardSection(QStringLiteral("Recent sessions"), parent);
             }).Bind(view.recentSessions),
