@@ -1,6 +1,8 @@
 #include "tests/stats/session/SessionGraphFixture.h"
 
 #include "stats/session/ChartWorld.h"
+
+#include <QKeyEvent>
 #include "ui/calendars/PeriodText.h"
 #include "ui/dropdowns/NestedDropdownButton.h"
 #include "ui/dropdowns/NestedDropdownColumn.h"
@@ -209,5 +211,38 @@ TEST_F(PopulateGraphSessionTest, MarkersFollowTheScrollAndHideOutsideTheWindow)
     auto* first = graph->HighlightedPoints[0].data();
     graph->AddPoints(Points(40), 0, 4);
     EXPECT_EQ(graph->HighlightedPoints[0].data(), first) << "the pool is kept";
+}
+}
+
+namespace {
+TEST_F(PopulateGraphSessionTest, TabReachesEveryControlAndTheArrowsScroll)
+{
+    graph->AddPoints(Points(30), 0, 4);
+    QWidget* first = card->view.highlightToggle;
+    first->setFocus();
+    std::vector<QWidget*> reached;
+    QWidget* w = first;
+    for (int i = 0; i < 40; ++i) {
+        reached.push_back(w);
+        w = w->nextInFocusChain();
+        while (w && !(w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(screen->window()))) w = w->nextInFocusChain();
+        if (!w || w == first) break;
+    }
+    auto has = [&](QWidget* c) { return std::find(reached.begin(), reached.end(), c) != reached.end(); };
+    EXPECT_TRUE(has(card->view.speedToggle));
+    EXPECT_TRUE(has(card->view.period));
+    EXPECT_TRUE(has(graph->view.ProgramsDropdown));
+    EXPECT_TRUE(has(card->view.questions) || card->view.questions->isHidden());
+    EXPECT_TRUE(has(chart));
+
+    chart->setFocus();
+    const double end = chart->HorizontalScrolling();
+    QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+    QCoreApplication::sendEvent(chart, &left);
+    EXPECT_NEAR(chart->HorizontalScrolling(), end - 1, 1e-5);
+    EXPECT_LT(graph->view.HorizontalScrollbar->currentValue, 1) << "the scrollbar follows the keys";
+    QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+    QCoreApplication::sendEvent(chart, &home);
+    EXPECT_EQ(chart->HorizontalScrolling(), 0);
 }
 }
