@@ -38,6 +38,8 @@ void TrainingPopup::Init()
     view._nextPageButton->onClick.AddListener(this, [this] { ClickNextButton(); });
     view._nextPageArrowBtn->onClick.AddListener(this, [this] { ClickNextButton(); });
     view._skipButton->onClick.AddListener(this, [this] { ClickSkipButton(); });
+    // The back arrow hides on the first step: the corner's close leaves from every step.
+    view._closeButton->onClick.AddListener(this, [this] { ReturnToDashboard(); });
     _tabNavigation = view._tabNavigation;
     RenderStepNavigator();
 }
@@ -275,7 +277,7 @@ void TrainingPopup::AppendButtonsToTabOrder()
 {
     if (!_tabNavigation) return;
     for (Button* button : {view._previousPageArrowBtn.data(), view._skipButton.data(), view._nextPageArrowBtn.data(),
-                           view._nextPageButton.data()})
+                           view._nextPageButton.data(), view._closeButton.data()})
         if (button) _tabNavigation->selectables.emplace_back(button);
 }
 

@@ -49,8 +49,14 @@ TrainingPopupView TrainingPopupView::Build(QWidget* panel, const QString& name)
            Row{Spacer(),
                // A card without a shadow: the step fades' opacity would be drawn inside its effect.
                Card(SurfaceStyles::Panel(),
-                    {Column{Text(QString(), TextStyles::Heading().WithWrap()).Name("WizardTitle").Bind(v._headerText)}
-                         .Bind(v._canvasGroupTitle),
+                    {Row{Column{Text(QString(), TextStyles::Heading().WithWrap()).Name("WizardTitle").Bind(v._headerText)}
+                             .Stretch(1)
+                             .Bind(v._canvasGroupTitle),
+                         PushButton(QStringLiteral("\u00D7"), ButtonStyles::Secondary())
+                             .Name("WizardClose")
+                             .FixedWidth(Sizes::StepperButton)
+                             .Align(Qt::AlignTop)
+                             .Bind(v._closeButton)},
                      Column{Text(QString(), TextStyles::BodyMuted().WithWrap()).Name("WizardDescription").Bind(v._descriptionUI),
                             Scroll{Column{}.Spacing(Space::M).Name("WizardContent").Bind(v._eadQuestionContainer)}
                                 .Name("WizardScroll")

@@ -26,6 +26,7 @@ struct TrainingPopupView {
     QPointer<QWidget> _eadQuestionContainer;
     QPointer<QWidget> _stepCircleContainer;
     QPointer<Button> _previousPageArrowBtn, _nextPageButton, _nextPageArrowBtn, _skipButton;
+    QPointer<Button> _closeButton;  // the corner way out, from any step
     QPointer<HoverStyling> _nextPageButtonStyling;
     QPointer<PopupScrollScaler> _popupScrollScaler;
     QPointer<TabNavigation> _tabNavigation;

@@ -32,14 +32,22 @@ protected:
         TrainingExitPort::Reset();
         DataFixture::TearDown();
     }
-    void SignInAlex()
+    // The levels whose questionnaire arrived.
+    int PresentLevels() const
+    {
+        int present = int(EADAnswerList::IsPresent(data->ProgramEAD)) + int(EADAnswerList::IsPresent(data->PhaseEAD));
+        if (data->ExerciseEADs)
+            for (const NextEADInfo& reply : *data->ExerciseEADs) present += int(EADAnswerList::IsPresent(reply));
+        return present;
+    }
+    // Signs alex in and waits until `levels` questionnaires are in (a failed one never comes).
+    void SignInAlex(int levels = 4)
     {
         data->SetAuthUserData(Auth("usr-1001", "END_USER", "demo-access-usr-1001"));
         bool fetched = false;
         data->RunTask(data->FetchUserData(true, [&] { fetched = true; }));
         ASSERT_TRUE(Pump([&] { return fetched; }, 10000));
-        ASSERT_TRUE(Pump([&] { return CountOf("account/GetEAD") >= 4 && data->ExerciseEADs && data->ExerciseEADs->size() == 2 &&
-                                      (*data->ExerciseEADs)[1].Data.has_value(); }, 10000));
+        ASSERT_TRUE(Pump([&] { return CountOf("account/GetEAD") >= 4 && PresentLevels() == levels; }, 10000));
     }
     PreTraining* OpenWizard()
     {
@@ -92,7 +100,7 @@ TEST_F(DemoWizardTest, TheDemoQuestionnairesGiveTheStepsTheDualTasksAndTheRecord
 TEST_F(DemoWizardTest, AQuestionnaireTheServiceFailsOnceLeavesItsLevelWithoutPagesAndTheWizardGoesOn)
 {
     service.SetNextFault(RouteKey::Exact("GET", "/api/account/GetEAD"), Fault::Status(500));
-    SignInAlex();
+    SignInAlex(3);
     ASSERT_TRUE(Pump([&] { return !toasts.empty(); }));
     const bool program = EADAnswerList::IsPresent(data->ProgramEAD);
     const bool phase = EADAnswerList::IsPresent(data->PhaseEAD);

@@ -142,10 +142,7 @@ TEST_F(PreTrainingTest, TwoNextClicksInsideOneFadeAdvanceOnce)
 
 TEST_F(PreTrainingTest, BackAtTheFirstStepAsksAndOnlyYesLeavesAtTimeScaleOne)
 {
-    QStringList loaded;
-    SceneManager::Get().Register(SceneNames::EndUserDashboard, [](Scene&) {});
-    QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(),
-                     [&](const QString& name) { loaded << name; });
+    const QStringList& loaded = scenesLoaded;
     TwoModes();
     OpenPreTraining();
     Choose(0);
@@ -160,7 +157,15 @@ TEST_F(PreTrainingTest, BackAtTheFirstStepAsksAndOnlyYesLeavesAtTimeScaleOne)
     EXPECT_EQ(pre->_currentStep, 0);
     EXPECT_TRUE(ModeRow(0)->toggle->IsOn()) << "the wizard stays as it was";
     EXPECT_TRUE(loaded.isEmpty());
+    Next();
+    pre->view._closeButton->onClick.Invoke();  // the corner's close asks from any step
+    Step();
+    ASSERT_TRUE(Confirm()->IsOpen());
+    Confirm()->CancelFlow(true);
+    Settle();
+    EXPECT_EQ(pre->_currentStep, 1);
 
+    Back();
     Time::SetTimeScale(0);
     pre->ClickBackButton();
     Step();
@@ -169,7 +174,6 @@ TEST_F(PreTrainingTest, BackAtTheFirstStepAsksAndOnlyYesLeavesAtTimeScaleOne)
     ASSERT_TRUE(StepUntil([&] { return !loaded.isEmpty(); }));
     EXPECT_EQ(loaded.back(), SceneNames::EndUserDashboard);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
-    QObject::disconnect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(), nullptr);
 }
 
 TEST_F(PreTrainingTest, SkipGoesToTheIncompleteMandatoryPageElseStartsWithTheTypedAnswers)
@@ -307,10 +311,7 @@ TEST_F(PreTrainingTest, AnAssessmentStartsItsFirstModeAtOnceOrSaysItCannot)
         SCOPED_TRACE(row.name);
         TearDown();
         SetUp();
-        QStringList loaded;
-        SceneManager::Get().Register(SceneNames::EndUserDashboard, [](Scene&) {});
-        QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(),
-                         [&](const QString& name) { loaded << name; });
+        const QStringList& loaded = scenesLoaded;
         std::vector<QString> toasts;
         ToastSinkPort::Install(std::make_shared<CollectToasts>(toasts));
         LogCapture log;
@@ -330,6 +331,5 @@ TEST_F(PreTrainingTest, AnAssessmentStartsItsFirstModeAtOnceOrSaysItCannot)
             EXPECT_EQ(loaded, QStringList({SceneNames::EndUserDashboard}));
         }
         ToastSinkPort::Reset();
-        QObject::disconnect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(), nullptr);
     }
 }

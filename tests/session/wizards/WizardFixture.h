@@ -154,10 +154,15 @@ protected:
         Engine::SetActive(exercise, false);
         loader = new QWidget(screen);
         loader->hide();
+        SceneManager::Get().Register(QStringLiteral("EndUserDashBoardScene"), [](Scene&) {});
+        QObject::connect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(),
+                         [this](const QString& name) { scenesLoaded << name; });
         Step();
     }
     void TearDown() override
     {
+        QObject::disconnect(&SceneManager::Get(), &SceneManager::SceneLoaded, &SceneManager::Get(), nullptr);
+        scenesLoaded.clear();
         TourTriggersPort::Reset();
         Time::SetTimeScale(1);
         QuestionFixture::TearDown();
@@ -252,6 +257,7 @@ protected:
     PopupConfirm* Confirm() const { return pre->_popupConfirm; }
     bool Started() const { return exercise && Engine::ActiveInHierarchy(exercise); }
 
+    QStringList scenesLoaded;  // the scenes the wizards' ways out loaded
     std::shared_ptr<FiredTours> tours;
     std::shared_ptr<FakeWizardStore> store;
     QPointer<RecordedDataManager> recorder;
