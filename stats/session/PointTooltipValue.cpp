@@ -10,14 +10,19 @@
 
 QWidget* PointTooltipValue::Root() const { return qobject_cast<QWidget*>(Host()); }
 
-void PointTooltipValue::Start()
+void PointTooltipValue::Start() { Begin(); }
+
+void PointTooltipValue::Begin()
 {
+    if (_begun) return;
+    _begun = true;
     _graphBlocker = GraphBlocker::Of(Graph);
     if (QWidget* root = Root()) Engine::SetActive(root, false);
 }
 
 void PointTooltipValue::GraphPointHover(const ChartPointEvent& args)
 {
+    Begin();
     if (_graphBlocker && _graphBlocker->HasBlockers()) return;
     QWidget* root = Root();
     if (!root || !Graph) return;

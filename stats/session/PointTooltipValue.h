@@ -16,6 +16,9 @@ public:
     QPointer<Label> Value;
     QPointer<GraphBlocker> _graphBlocker;
 
+    // What it does when it starts (finds the graph's blocker, hides itself), for an owner that
+    // wires it while it is hidden; runs once.
+    void Begin();
     void GraphPointHover(const ChartPointEvent& args);
     void GraphPointUnhover();
 
@@ -24,4 +27,5 @@ protected:
 
 private:
     QWidget* Root() const;
+    bool _begun = false;
 };

@@ -239,3 +239,42 @@ TEST_F(SessionGraphWithoutResultsTest, NoResultsMeanNoLabelsOrAnswersAndNothingE
     EXPECT_TRUE(card->tooltip->questionnaireView.CommentSectionTop->isVisibleTo(card->tooltip->view.root));
 }
 }
+
+#include "stats/session/PointTooltipValue.h"
+
+namespace {
+TEST_F(SessionTooltipTest, TheTooltipsButtonOpensTheHoveredSession)
+{
+    std::vector<ChartPointEvent> opened;
+    int clicks = 0;
+    card->tooltipEvents->SwitchPageAndLoadStats = [&](const ChartPointEvent& e) { opened.push_back(e); };
+    card->tooltipEvents->ClickSound = [&] { ++clicks; };
+    card->tooltipEvents->PointHovered(Event(1));
+    card->tooltipEvents->PointClicked(Event(3));
+    card->view.hover.TooltipButton->onClick.Invoke();
+    ASSERT_EQ(opened.size(), 1u) << "the listeners were replaced, not added";
+    EXPECT_EQ(opened[0].value.x(), 4);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(Shown(tooltip->view.root));
+}
+
+TEST_F(SessionTooltipTest, AValueLabelShowsTheHoveredValueWithTwoDecimals)
+{
+    auto* root = new QWidget(card->view.plot);
+    auto* value = new Label(QString(), root);
+    auto* tip = Engine::AddComponent<PointTooltipValue>(root);
+    tip->Graph = chart;
+    tip->Value = value;
+    tip->Begin();
+    EXPECT_TRUE(root->isHidden()) << "hidden when it starts";
+    tip->GraphPointHover({"Baseline1", 2, {3, 3.5}});
+    EXPECT_EQ(value->Text(), "3.50");
+    EXPECT_FALSE(root->isHidden());
+    tip->GraphPointUnhover();
+    EXPECT_TRUE(root->isHidden());
+    card->view.period->Show();
+    tip->GraphPointHover({"Baseline1", 2, {3, 3.5}});
+    EXPECT_TRUE(root->isHidden()) << "an open dropdown blocks it";
+    card->view.period->Hide();
+}
+}
