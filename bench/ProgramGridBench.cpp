@@ -1,11 +1,14 @@
-// The program grid's refresh without its tiles: filter, search and sort over 100, 1,000 and
-// 5,000 programs, and the lookups' rebuild at 1,000 and 10,000 entries. Goals: 5,000 programs
-// cost at most 6 x 1,000; a date sort at most 1.5 x the unsorted refresh; a rebuild at 10,000
-// at most 12 x 1,000. Each figure carries the machine's load average.
+// The program grid's refresh: filter, search and sort over 100, 1,000 and 5,000 programs,
+// without its tiles and as the page runs it (its choices read from its controls, the pooled
+// tiles filled and laid out), and the lookups' rebuild at 1,000 and 10,000 entries. Goals:
+// 5,000 programs cost at most 6 x 1,000; a date sort at most 1.5 x the unsorted refresh; a
+// rebuild at 10,000 at most 12 x 1,000. Each figure carries the machine's load average.
 #include "bench/LoadAverage.h"
 #include "programs/catalogue/CatalogueModel.h"
+#include "programs/designer/ProgramCreationManager.h"
 #include "programs/grid/ProgramGridQuery.h"
 
+#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,9 +60,33 @@ void BM_LookupRebuild(benchmark::State& state)
     }
     state.counters["load1"] = LoadAverage();
 }
+
+// The whole grid refresh as the page runs it: the choices read from its controls, filter,
+// search, date sort, and the pooled tiles filled and laid out.
+void BM_PageRefreshWithTiles(benchmark::State& state)
+{
+    QWidget window;
+    window.resize(1100, 760);
+    auto* host = new QWidget(&window);
+    auto* layer = new QWidget(&window);
+    ProgramCreationManager* page = ProgramCreationView::Create(host, layer);
+    GetOrgProgramsResponseData data;
+    for (const ProgramPtr& program : Programs(int(state.range(0)))) data.VXp.push_back(*program);
+    page->catalogue.Load(std::move(data));
+    page->view.ProgramSearch->SetTextWithoutNotify(QStringLiteral("lab"));
+    window.show();
+    page->RefreshProgramList();  // the tiles are made once; refreshes reuse them
+    QApplication::processEvents();
+    for (auto _ : state) {
+        page->RefreshProgramList();
+        QApplication::processEvents();  // the layout pass the next frame would run
+    }
+    state.counters["load1"] = LoadAverage();
+}
 }  // namespace
 
 BENCHMARK(BM_RefreshUnsorted)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshNewestFirst)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RefreshTitleOrder)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageRefreshWithTiles)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LookupRebuild)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

@@ -19,6 +19,7 @@ public:
     QString Text() const { return _text; }
     void SetText(const QString& text);
     void SetRichText(bool on);  // off: tags are shown as written
+    bool IsRichText() const { return _rich; }
     void SetAlignment(Qt::Alignment alignment);
     Qt::Alignment Alignment() const { return _alignment; }
     void SetWordWrap(bool on);

@@ -152,7 +152,8 @@ void ProgramCreationManager::RefreshProgramList()
     const auto edit = WhileAlive(this, [this](const ProgramPtr& p) { ShowEditProgramPopup(p); });
     const auto archive = WhileAlive(this, [this](const ProgramPtr& p) { DeleteProgram(p); });
     const auto restore = WhileAlive(this, [this](const ProgramPtr& p) { RestoreProgram(p); });
-    view.tileRows.FillCount(lines, [&](ProgramTileRow& row, int line) {
+    // A windowed list: only the lines in sight are filled, again as they scroll into sight.
+    view.tileRows.FillCount(lines, [this, details, edit, archive, restore](ProgramTileRow& row, int line) {
         for (int column = 0; column < ProgramTileRow::Tiles; ++column) {
             const std::size_t at = std::size_t(line * ProgramTileRow::Tiles + column);
             ProgramSquare* tile = row.tiles[std::size_t(column)];

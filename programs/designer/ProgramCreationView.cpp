@@ -70,7 +70,8 @@ Item GridPage(ProgramCreationView& v)
                                                      tiles.push_back(Spacer());
                                                      return Row(std::move(tiles)).Spacing(Space::M).Margins(Insets::None);
                                                  })
-                                .Spacing(Space::M),
+                                .Spacing(Space::M)
+                                .Windowed(),
                             Spacer()}
                          .Spacing(Space::M)
                          .Margins(Insets::None)

@@ -108,7 +108,12 @@ void ProgramSquare::Init(ProgramPtr program, bool advancedAdmin, Action showDeta
     _dateText->SetText(look.dateText);
     _editButton->setVisible(look.showEdit);
     _deleteRestoreButton->setVisible(look.showArchive);
-    _deleteRestoreImage->SetSvg(UiIcons::Path(look.restore ? _restoreIcon : _deleteIcon));
+    // Pooled tiles keep their icon while what the button does stays the same.
+    const QString icon = look.restore ? _restoreIcon : _deleteIcon;
+    if (icon != _shownIcon) {
+        _deleteRestoreImage->SetSvg(UiIcons::Path(icon));
+        _shownIcon = icon;
+    }
     _deleteRestoreText->SetText(look.restore ? QStringLiteral("Restore") : QStringLiteral("Archive"));
     _deleteRestoreHoverColor->SetIconHoverColor(look.restore ? _restoreColor : _deleteColor);
     Refresh();

@@ -52,6 +52,7 @@ private:
     void Refresh();
 
     ProgramPtr _program;
+    QString _shownIcon;
     Action _details, _edit, _delete, _restore;
     bool _pointerOver = false;
     bool _focusInside = false;

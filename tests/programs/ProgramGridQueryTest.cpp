@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
         GridCase{"title descending", {-1, 0, {}, 3}, "edfgcab"}),
     [](const testing::TestParamInfo<GridCase>& info) { return std::to_string(info.index); });
 
+// Dates compare as instants whatever their offset and form; an impossible day is unreadable.
+TEST(GridSelection, DatesSortAsInstantsAcrossOffsetsAndForms)
+{
+    const std::vector<ProgramPtr> programs = {
+        Program("x", "X", "core", false, "2025-01-01 00:30:00.000 +01:00"),  // 23:30 UTC the day before
+        Program("y", "Y", "core", false, "2024-12-31 23:45:00.000 +00:00"),
+        Program("z", "Z", "core", false, "2024-12-31 18:00:00.000 -06:00"),  // midnight UTC
+        Program("w", "W", "core", false, "2024-12-31T23:40:00Z"),
+        Program("v", "V", "core", false, "2025-02-30 10:00:00.000 +00:00"),
+    };
+    QString shown;
+    for (const auto& program : SelectPrograms(programs, {-1, 0, {}, 0})) shown += program->Instance;
+    EXPECT_EQ(shown, "zywxv");
+}
+
 TEST(GridSelection, TitlesFollowTheCulturesOrder)
 {
     const std::vector<ProgramPtr> programs{Program("z", "Zebra", ""), Program("u", "Äpfel", ""),

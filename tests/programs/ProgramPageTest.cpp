@@ -306,6 +306,8 @@ TEST_F(ProgramPageTest, RenamingKeepsThePopupOpenUntilTheServiceAccepts)
     // The preview shows the new texts as typed.
     EXPECT_EQ(page->view.PreviewProgramTitle->Text(), "Core lab (autumn)");
     EXPECT_EQ(page->view.PreviewProgramDescription->Text(), "Four weeks of <b>speed</b>");
+    EXPECT_FALSE(page->view.PreviewProgramDescription->IsRichText());
+    EXPECT_FALSE(page->Tile(0)->_nameText->IsRichText());
     Shoot("preview");
 
     // The service refuses a name it holds for another program: the popup keeps what was typed.
@@ -334,6 +336,28 @@ TEST_F(ProgramPageTest, ThePreviewSaysWhoMadeTheProgram)
     page->view.PreviewProgramButtonBack->Press();
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
     EXPECT_TRUE(page->view.SelectionPage->isVisibleTo(window));
+}
+
+// A long catalogue makes tiles only for the lines in sight, and reuses them as it scrolls.
+TEST_F(ProgramPageTest, ALongCatalogueMakesOnlyTheTilesInSight)
+{
+    Open();
+    GetOrgProgramsResponseData many;
+    for (int i = 0; i < 400; ++i) {
+        GetOrgProgramsResponseVXP program;
+        program.Instance = QString("vxp-%1").arg(i);
+        program.sTitle = QString("Program %1").arg(i);
+        program.CreatedOn = "2025-03-01 09:00:00.000 +00:00";
+        many.VXp.push_back(program);
+    }
+    page->catalogue.Load(std::move(many));
+    page->RefreshProgramList();
+    Settle();
+    EXPECT_EQ(page->view.tileRows.Count(), 100);
+    EXPECT_LT(page->view.tileRows.Made(), 20);
+    ASSERT_TRUE(page->Tile(0));
+    EXPECT_EQ(page->Tile(0)->_nameText->Text(), "Program 0");
+    EXPECT_FALSE(page->Tile(399)) << "out of sight";
 }
 
 // Fixed: a load that failed without a reply left the blocker up and the page dead.
