@@ -123,6 +123,8 @@ void ProgramSquare::HideHoverAndDoAction(const std::function<void()>& action)
 {
     _pointerOver = false;
     _focusInside = false;
+    // Hiding the focused action would hand Qt's focus to the next tile, opening its overlay.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
     _hoverContainer->setVisible(false);
     if (action) action();
 }

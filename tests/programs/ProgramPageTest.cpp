@@ -196,6 +196,15 @@ TEST_F(ProgramPageTest, TheOverlayFollowsThePointerAndTheKeyboardFocus)
     page->view.ProgramSearch->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     EXPECT_FALSE(tile->IsOverlayShown());
+
+    // An action taken from the focused overlay closes it without opening the next tile's.
+    tile->setFocus(Qt::TabFocusReason);
+    tile->_deleteRestoreButton->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    tile->_deleteRestoreButton->Press();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(page->view.PopupConfirm->IsOpen());
+    for (int i = 0; i < int(page->ShownPrograms().size()); ++i) EXPECT_FALSE(page->Tile(i)->IsOverlayShown()) << i;
 }
 
 TEST_F(ProgramPageTest, ArchivingANobodyFollowsUpdatesCatalogueAndRecord)
