@@ -20,6 +20,10 @@ public:
     void TriggerPopupQueue() override;
     bool IsSequenceActive() const override { return _player->IsSequenceActive(); }
     void NextStep() override { _player->NextStep(); }
+    void AutoCompleteHighlightSequence(const QString& highlightId) override
+    {
+        _player->AutoCompleteHighlightSequence(highlightId);
+    }
 
     // Each visit of the login scene: requests still out are forgotten (their replies belong to
     // the old sign-in and are dropped) and triggers queued by that sign-in are dropped too.

@@ -3,7 +3,9 @@
 #include "core/analytics/AnalyticsManager.h"
 #include "core/edit/DataEditManager.h"
 #include "core/net/APIUtils.h"
+#include "core/MiscHelper.h"
 #include "core/net/ApiSession.h"
+#include "engine/core/WhileAlive.h"
 #include "engine/core/EngineObject.h"
 #include "onboarding/EventSequenceManager.h"
 #include "onboarding/ScenePlayerLink.h"
@@ -31,11 +33,13 @@ OnboardingManager* OnboardingManager::Attach(QWidget* view, std::weak_ptr<EventS
     ParentFill::Apply(fade);
     fade->hide();
     SequenceStepPopupUI* popup = SequenceStepPopupView::Create(layer);
+    SequenceStepHighlight* highlight = SequenceStepHighlight::Create(view);
     // Set up before it is attached: on a shown view it wakes at once, and becomes the engine's
     // player then.
     auto* manager = new OnboardingManager();
     manager->_layer = layer;
     manager->_popup = popup;
+    manager->_highlight = highlight;
     manager->_fadeBackground = fade;
     manager->_stepCircleContainer = popup->view._stepCircleContainer;
     manager->_engine = std::move(engine);
@@ -48,6 +52,7 @@ void OnboardingManager::Awake()
     if (_mediaCacheDir.isEmpty()) _mediaCacheDir = TourMediaCache::DefaultFolder();
     _currentSequenceType = SequenceType::None;
     if (auto engine = _engine.lock()) engine->SetPlayer(std::make_shared<ScenePlayerLink>(this));
+    SearchForHighlightTargets();
     Close();
 }
 
@@ -94,6 +99,7 @@ Task OnboardingManager::WaitAndStart(int counter)
     // What a screen fires in one go is all dispatched before anything opens.
     co_await WaitUntil([this] { return PendingTriggers() == 0; });
     if (counter != _sequenceCounter || !_request) co_return;
+    SetAlertCircles(false);
     if (_request->OnShowPopup) _request->OnShowPopup();
     NextStep();
 }
@@ -173,11 +179,10 @@ Task OnboardingManager::LoadStep(int n)
         co_return;
     }
     case SequenceType::Highlight:
-        // No highlight view in this scene yet: the step is passed over as one whose target
-        // cannot be found would be.
-        qInfo("Tour \"%s\": highlight step %d on \"%s\" is skipped", qUtf8Printable(_sequence->Instance), n,
-              qUtf8Printable(step.HighlightId));
-        NextStep();
+        if (_popup) _popup->SetShown(false);
+        // Not bypassed: the end of a highlight step marks its tour seen whatever the request says.
+        _highlightTask.Stop();
+        _highlightTask = StartTask(ArmHighlight(_sequence->Instance, step, true, false, nullptr, n));
         co_return;
     case SequenceType::None:
         NextStep();
@@ -226,7 +231,10 @@ void OnboardingManager::Close()
     _isSequenceActive = false;
     _stepTask.Stop();
     _startTask.Stop();
+    _highlightTask.Stop();
+    SetAlertCircles(true);
     if (_popup) _popup->SetShown(false);
+    if (_highlight && _highlight->IsShowing() && _currentSequenceType == SequenceType::Highlight) _highlight->Hide();
     if (_currentSequenceType == SequenceType::Popup) {
         _fadeTask.Stop();
         _fadeTask = StartTask(SetPopupFadeActive(false, true));
@@ -312,4 +320,84 @@ void OnboardingManager::SetStepCircles(int count)
         _stepCircles.push_back(dot);
     }
     if (PointerCursor* cursors = PointerCursor::Instance()) cursors->AssignHoverEventsToChildren(_stepCircleContainer);
+}
+
+void OnboardingManager::SearchForHighlightTargets()
+{
+    HighlightTargets.clear();
+    for (OnboardingHighlightTarget* target : MiscHelper::FindObjectsOfTypeIncludingDisabled<OnboardingHighlightTarget>({Host()}))
+        if (target->IsDestroyed()) continue;
+        else if (HighlightTargets.count(target->Id)) qWarning("Two tour targets share the id \"%s\"", qUtf8Printable(target->Id));
+        else HighlightTargets[target->Id] = target;
+}
+
+OnboardingHighlightTarget* OnboardingManager::HighlightTarget(const QString& id) const
+{
+    const auto found = HighlightTargets.find(id);
+    return found == HighlightTargets.end() ? nullptr : found->second.data();
+}
+
+void OnboardingManager::SetAlertCircles(bool value)
+{
+    for (const auto& [id, target] : HighlightTargets)
+        if (target) target->SetAlertCircle(value);
+}
+
+OnboardingHighlightTarget* OnboardingManager::FindTarget(const QString& id)
+{
+    if (!HighlightTarget(id)) SearchForHighlightTargets();
+    return HighlightTarget(id);
+}
+
+void OnboardingManager::ShowHighlight(const QString& sequenceId, const SequenceStep& step, bool isShowDirectly,
+                                      bool isBypassCount, EventSequence::Action onShowPopup)
+{
+    StartTask(ArmHighlight(sequenceId, step, isShowDirectly, isBypassCount, std::move(onShowPopup), -1));
+}
+
+Task OnboardingManager::ArmHighlight(QString sequenceId, SequenceStep step, bool isShowDirectly, bool isBypassCount,
+                                     EventSequence::Action onShowPopup, int tourStep)
+{
+    co_await WaitUntil([this] { return PendingTriggers() == 0; });
+    // A tour that moved on or closed meanwhile shows nothing of this step.
+    if (tourStep >= 0 && (!_sequence || tourStep != _currentStep)) co_return;
+    if (!FindTarget(step.HighlightId)) {
+        qInfo("Tour \"%s\": no target \"%s\" in this scene", qUtf8Printable(sequenceId),
+              qUtf8Printable(step.HighlightId));
+        // A tour whose highlight step has nothing to point at moves on instead of leaving its
+        // transparent background over the screen.
+        if (tourStep >= 0) NextStep();
+        co_return;
+    }
+    if (_highlight)
+        _highlight->ShowHighlight(this, sequenceId, step, isShowDirectly, isBypassCount, std::move(onShowPopup),
+                                  _fadeDuration);
+}
+
+void OnboardingManager::ShowHighlightPopup(const Onboarding::Sequence& sequence, const EventSequence& request)
+{
+    if (sequence.Steps.empty()) return;
+    StartTask(ArmHighlightPopup(sequence, request));
+}
+
+Task OnboardingManager::ArmHighlightPopup(Onboarding::Sequence sequence, EventSequence request)
+{
+    co_await WaitUntil([this] { return PendingTriggers() == 0; });
+    const QString id = sequence.Steps.front().HighlightId;
+    if (!FindTarget(id)) {
+        qInfo("Tour \"%s\": no target \"%s\" in this scene", qUtf8Printable(sequence.Instance), qUtf8Printable(id));
+        co_return;
+    }
+    if (!_highlight) co_return;
+    _highlight->ShowHighlightCustom(this, sequence.Instance, id, WhileAlive(this, [this, sequence, request] {
+        ShowSequence(sequence, request);
+    }), _fadeDuration);
+}
+
+void OnboardingManager::AutoCompleteHighlightSequence(const QString& highlightId)
+{
+    OnboardingHighlightTarget* target = HighlightTarget(highlightId);
+    if (!target || target->SequenceId.trimmed().isEmpty()) return;
+    if (DataEditManager* hub = DataEditManager::Instance())
+        ApiSessionPort::Get().RunTask(hub->SetOnboardingSequenceAsSeen(target->SequenceId));
 }

@@ -8,6 +8,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
 #include "engine/widgets/Image.h"
+#include "core/tours/OnboardingHighlightTarget.h"
+#include "onboarding/SequenceStepHighlight.h"
 #include "onboarding/SequenceStepPopupUI.h"
 #include "onboarding/TourMediaCache.h"
 #include "records/OnboardingData.h"
@@ -16,6 +18,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -34,6 +37,7 @@ public:
     // Set in the scene.
     QPointer<QWidget> _layer;  // shown while a tour plays
     QPointer<SequenceStepPopupUI> _popup;
+    QPointer<SequenceStepHighlight> _highlight;
     QPointer<Image> _fadeBackground;
     QPointer<QWidget> _stepCircleContainer;
     std::function<StepCircle*(QWidget* container)> _stepCircleTemplate;  // unset: the default dot
@@ -50,6 +54,19 @@ public:
     void JumpToStep(int step);
     void Close();
 
+    // Arms the control of a highlight step for `sequenceId`, or opens its popup at once.
+    void ShowHighlight(const QString& sequenceId, const SequenceStep& step, bool isShowDirectly, bool isBypassCount,
+                       EventSequence::Action onShowPopup);
+    // Arms the control of the sequence's first step: a click on its pulse plays the sequence.
+    void ShowHighlightPopup(const Onboarding::Sequence& sequence, const EventSequence& request);
+    // Marks seen the sequence that armed the target `highlightId`, when one did.
+    void AutoCompleteHighlightSequence(const QString& highlightId);
+    // Every highlight target of the scene, hidden ones included, by Id.
+    void SearchForHighlightTargets();
+    // The scene's target `id`, or null.
+    OnboardingHighlightTarget* HighlightTarget(const QString& id) const;
+    std::map<QString, QPointer<OnboardingHighlightTarget>> HighlightTargets;
+
     bool IsSequenceActive() const { return _isSequenceActive; }
     int CurrentStep() const { return _currentStep; }
     SequenceType CurrentSequenceType() const { return _currentSequenceType; }
@@ -64,6 +81,13 @@ protected:
 
 private:
     Task WaitAndStart(int counter);
+    Task ArmHighlight(QString sequenceId, SequenceStep step, bool isShowDirectly, bool isBypassCount,
+                      EventSequence::Action onShowPopup, int tourStep);
+    Task ArmHighlightPopup(Onboarding::Sequence sequence, EventSequence request);
+    // Waits for the trigger replies, then finds the target `id` (searching again when it is not
+    // known or gone); null when the scene has none.
+    OnboardingHighlightTarget* FindTarget(const QString& id);
+    void SetAlertCircles(bool value);
     Task LoadStep(int n);
     Task SetPopupFadeActive(bool isActive, bool hideAfter);
     Task CacheMediaForStep(QString url, int stepIndex, bool isImage, int counter);
@@ -85,5 +109,5 @@ private:
     std::vector<bool> _mediaFailed;  // the download gave up: the step shows without media
     std::vector<int> _stepSelectedOptionIndex;
     std::vector<QPointer<StepCircle>> _stepCircles;
-    TaskHandle _stepTask, _startTask, _fadeTask;
+    TaskHandle _stepTask, _startTask, _fadeTask, _highlightTask;
 };

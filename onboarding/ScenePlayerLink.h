@@ -16,6 +16,21 @@ public:
         if (_player) _player->ShowSequence(sequence, request);
         else TourPlayer::ShowSequence(sequence, request);
     }
+    void ShowHighlight(const QString& instance, const SequenceStep& step, bool isBypassCount,
+                       EventSequence::Action onShowPopup) override
+    {
+        if (_player) _player->ShowHighlight(instance, step, false, isBypassCount, std::move(onShowPopup));
+        else TourPlayer::ShowHighlight(instance, step, isBypassCount, std::move(onShowPopup));
+    }
+    void ShowHighlightPopup(const Onboarding::Sequence& sequence, const EventSequence& request) override
+    {
+        if (_player) _player->ShowHighlightPopup(sequence, request);
+        else TourPlayer::ShowHighlightPopup(sequence, request);
+    }
+    void AutoCompleteHighlightSequence(const QString& highlightId) override
+    {
+        if (_player) _player->AutoCompleteHighlightSequence(highlightId);
+    }
     bool IsSequenceActive() const override { return _player && _player->IsSequenceActive(); }
     void NextStep() override
     {

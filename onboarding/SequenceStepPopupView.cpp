@@ -3,31 +3,12 @@
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/RawImage.h"
 #include "onboarding/SequenceStepPopupUI.h"
+#include "onboarding/TourIconButton.h"
 #include "ui/builder/Popup.h"
 #include "ui/theme/UiIcons.h"
 
 
 namespace {
-// A ghost button showing one of the toolkit's icons; the icon goes and comes with it.
-Builder::PushButton IconButton(const QString& name, const QString& icon, QPointer<Button>& slot)
-{
-    using namespace Builder;
-    PushButton button(QString(), ButtonStyles::Ghost());
-    button.Name(name)
-        .FixedSize(IconSize::L, IconSize::L)
-        .With([icon](::Button* b) {
-            auto* glyph = new Image(b);
-            glyph->SetSvg(UiIcons::Path(icon));
-            glyph->SetColor(Palette::Text());  // the icons are drawn white, to be tinted
-            glyph->SetPreserveAspect(true);
-            const int inset = (IconSize::L - IconSize::XS) / 2;
-            glyph->setGeometry(inset, inset, IconSize::XS, IconSize::XS);
-            glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
-        })
-        .Bind(slot);
-    return button;
-}
-
 // A row button in a holder of its own, which the view shows or hides.
 Builder::Row Held(const ButtonStyle& style, QPointer<QWidget>& holder, QPointer<Button>& button, const QString& text)
 {
@@ -58,10 +39,10 @@ SequenceStepPopupUI* SequenceStepPopupView::Create(QWidget* layer)
                 .MinimumHeight(Sizes::ScrollMinimumShort)
                 .Bind(v._textScrollRect),
             Column{}.Spacing(Space::XS_S).Margins(Insets::None).Name(QStringLiteral("RadioGroup")).Bind(radioHost),
-            Row{IconButton(QStringLiteral("PreviousButton"), QStringLiteral("chevron-left"), v._previousButton), Spacer(),
+            Row{TourIconButton(QStringLiteral("PreviousButton"), QStringLiteral("chevron-left"), v._previousButton), Spacer(),
                 Row{}.Spacing(Space::S).Margins(Insets::None).Name(QStringLiteral("StepCircles")).Bind(v._stepCircleContainer),
                 Spacer(),
-                IconButton(QStringLiteral("NextButton"), QStringLiteral("chevron-right"), v._nextButton)},
+                TourIconButton(QStringLiteral("NextButton"), QStringLiteral("chevron-right"), v._nextButton)},
             Row{Spacer(), Held(ButtonStyles::Secondary(), v._secondaryHolder, v._secondaryButton, QString()),
                 Column{}.FixedWidth(Space::M).Bind(v._buttonGap),
                 Held(ButtonStyles::Primary(), v._primaryHolder, v._primaryButton, QString()),
@@ -77,7 +58,7 @@ SequenceStepPopupUI* SequenceStepPopupView::Create(QWidget* layer)
         Picture().Color(Palette::Surface()).Name(QStringLiteral("Overlay")).Bind(v._overlay),
         Picture().Color(Palette::Surface()).Name(QStringLiteral("MediaOverlay")).Visible(false).Bind(v._mediaOverlay),
         // Above the cover: a tour can be closed while its step still loads.
-        IconButton(QStringLiteral("CloseButton"), QStringLiteral("close"), v._closeButton)
+        TourIconButton(QStringLiteral("CloseButton"), QStringLiteral("close"), v._closeButton)
             .Align(Qt::AlignTop | Qt::AlignRight),
     };
     // The popup item gives the frame, the height fitting's card and the Tab order; the step's

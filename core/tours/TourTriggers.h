@@ -7,6 +7,8 @@
 #include "core/tours/EventSequence.h"
 #include "engine/core/Port.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <optional>
 
@@ -24,6 +26,9 @@ public:
     virtual bool IsSequenceActive() const { return _playing.has_value(); }
     // Ends the running step and shows the next one (past the last, the sequence closes).
     virtual void NextStep();
+    // Marks seen the sequence that armed the scene's highlight target `highlightId`, when one
+    // did (the auto-completions, once their page's condition holds).
+    virtual void AutoCompleteHighlightSequence(const QString&) {}
 
 private:
     void Close();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <limits>
+#include <set>
 
 namespace {
 struct TimeState {
@@ -16,6 +17,8 @@ struct TimeState {
     double unscaledTime = 0;
     long long frames = 0;
     float maxDelta = std::numeric_limits<float>::infinity();
+    std::set<long long> holds;
+    long long lastHold = 0;
 };
 TimeState& State()
 {
@@ -32,8 +35,19 @@ double SteadyClock::Now() const
 
 float Time::DeltaTime() { return State().delta; }
 float Time::UnscaledDeltaTime() { return State().unscaledDelta; }
-float Time::TimeScale() { return State().scale; }
+float Time::TimeScale() { return State().holds.empty() ? State().scale : 0.0f; }
 void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
+float Time::BaseTimeScale() { return State().scale; }
+
+long long Time::HoldPause()
+{
+    TimeState& s = State();
+    s.holds.insert(++s.lastHold);
+    return s.lastHold;
+}
+
+void Time::ReleasePause(long long hold) { State().holds.erase(hold); }
+int Time::PauseHolds() { return int(State().holds.size()); }
 double Time::GameTime() { return State().gameTime; }
 double Time::UnscaledTime() { return State().unscaledTime; }
 double Time::RealtimeSinceStartup() { return State().clock->Now() - State().start; }
@@ -56,7 +70,7 @@ double Time::SkipIdle(double keep)
     if (!(skipped > 0)) return 0;
     s.lastFrame += skipped;
     s.unscaledTime += skipped;
-    s.gameTime += skipped * s.scale;
+    s.gameTime += skipped * Time::TimeScale();
     return skipped;
 }
 
@@ -66,7 +80,7 @@ void Time::BeginFrame()
     const double now = s.clock->Now() - s.start;
     s.unscaledDelta = std::min(static_cast<float>(now - s.lastFrame), s.maxDelta);
     s.lastFrame = now;
-    s.delta = s.unscaledDelta * s.scale;
+    s.delta = s.unscaledDelta * Time::TimeScale();
     s.unscaledTime += s.unscaledDelta;
     s.gameTime += s.delta;
     ++s.frames;

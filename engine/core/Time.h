@@ -28,8 +28,18 @@ class Time {
 public:
     static float DeltaTime();
     static float UnscaledDeltaTime();
+    // The scale game time runs at: 0 while a pause hold is held, else the one last set.
     static float TimeScale();
+    // Sets the scale (a pauser's own 0, or the one it saved); holds keep time stopped over it.
     static void SetTimeScale(float scale);
+    // The scale last set, whatever the holds: what a pauser saves to restore later.
+    static float BaseTimeScale();
+    // A counted stop of game time, for pausers that may overlap (a tour highlight over the
+    // exercise's pause menu): each hold is released by its own id, exactly once, so no pauser
+    // restores a scale saved while another one had time stopped. An unknown id is ignored.
+    static long long HoldPause();
+    static void ReleasePause(long long hold);
+    static int PauseHolds();
     static double GameTime();              // game seconds since start (scaled)
     static double UnscaledTime();          // real seconds since start, as of this frame
     static double RealtimeSinceStartup();  // real seconds now, between frames too

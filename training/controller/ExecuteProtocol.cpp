@@ -285,7 +285,7 @@ Task ExecuteProtocol::Countdown(IProtocolTrialStates* state)
 
 void ExecuteProtocol::OpenWarmUpSettings()
 {
-    const float remembered = Time::TimeScale();
+    const float remembered = Time::BaseTimeScale();
     Time::SetTimeScale(0);
     // The time scale comes back even when the session has gone meanwhile.
     _ports.warmUp->OnClose = [remembered, hideCursor = WhileAlive(this, [this] { ShowCursor(false); })] {

@@ -309,7 +309,7 @@ void ExerciseManager::TogglePauseMenu()
     PointerCursor* cursor = PointerCursor::Instance();
     if (IsPaused) {
         PersistentAudioHelper::OnExerciseStop();
-        _prePauseTimeScale = Time::TimeScale();
+        _prePauseTimeScale = Time::BaseTimeScale();
         _isShowingCursorBeforePause = CursorVisible;
         _cursorBeforePause = cursor ? cursor->CurrentCursor() : PointerCursor::Type::Default;
         _protocol->ShowCursor(true);
@@ -338,7 +338,7 @@ void ExerciseManager::ExitExerciseIncomplete()
     if (!_isShowingQuitPopup) {
         // What CANCEL brings back; the popup itself needs the pointer.
         PointerCursor* cursor = PointerCursor::Instance();
-        _beforeQuit = {Time::TimeScale(), CursorVisible,
+        _beforeQuit = {Time::BaseTimeScale(), CursorVisible,
                        cursor ? cursor->CurrentCursor() : PointerCursor::Type::Default};
         if (_protocol) _protocol->ShowCursor(true);
         else SetCursorVisible(true);
