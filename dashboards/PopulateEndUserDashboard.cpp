@@ -5,6 +5,7 @@
 #include "core/session/SwitchDashboard.h"
 #include "core/session/TrainingLaunch.h"
 #include "dashboards/DashboardChrome.h"
+#include "dashboards/DashboardTargets.h"
 #include "dashboards/DashboardSection.h"
 #include "dashboards/DashboardStore.h"
 #include "dashboards/ProfileCard.h"
@@ -104,6 +105,7 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     page->view.backToOrganisationButton->onClick.AddListener(page, [page] {
         if (page->switcher) page->switcher->SwitchToOrgDashboard(true);
     });
+    DashboardTargets::PlaceTrainee(page->view);
     return page;
 }
 

@@ -10,6 +10,7 @@
 #include "core/session/LogoutHelper.h"
 #include "core/session/SwitchDashboard.h"
 #include "dashboards/DashboardChrome.h"
+#include "dashboards/DashboardTargets.h"
 #include "dashboards/DashboardSection.h"
 #include "dashboards/ProfileCard.h"
 #include "dashboards/SignedInUser.h"
@@ -138,6 +139,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
         PopupExportDataView::Create(PopupFrame::Layer(scene.View(), 90, QStringLiteral("DashboardPopups")));
     page->view.exportButton->onClick.AddListener(exporter, [exporter] { exporter->Submit(); });
     BuildPages(*page);
+    DashboardTargets::PlaceOrganisation(page->view);
     return page;
 }
 

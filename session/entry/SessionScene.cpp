@@ -24,6 +24,7 @@
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/display/AnaglyphTweaker.h"
+#include "training/onboarding/DataManagerSessionCheckStore.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupFrame.h"
@@ -73,6 +74,9 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     // Inactive until the entry picks: built here, before the scene's first frame starts them.
     QObject* exercise = training.protocol ? training.protocol->Host() : nullptr;
     if (exercise) Engine::SetActive(exercise, false);
+    // A new exercise type shows its how-to first (the display set-up shows its exercise itself).
+    if (exercise && !training.tweaker)
+        exercise = OnboardingSessionChecker::Guard(exercise, std::make_shared<DataManagerSessionCheckStore>(data));
     if (training.tweaker && store->TrainingSceneType() == TrainingSceneType::AnaglyphSettings)
         Engine::SetActive(training.tweaker->view._overlay, false);
     parts.loader = BuildLoader(scene.View());
