@@ -1,7 +1,15 @@
 // A tour reply's dispatch: a reply of 20 and of 200 sequences (highlights, highlight popups
 // and popups, the first popup played) read from its JSON text and handed to the player.
 // Goal: linear in the sequences, so 200 cost at most 12 times 20 (counter "ratio").
+// The player's search for the scene's highlight targets over 50 and 500 tagged controls
+// (in a deep screen of other controls): linear too, ratio at most 12.
+#include "core/tours/OnboardingHighlightTarget.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EngineObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "onboarding/EventSequenceManager.h"
+#include "onboarding/OnboardingManager.h"
 #include "records/JsonMapping.h"
 
 #include <benchmark/benchmark.h>
@@ -73,4 +81,51 @@ void BM_TourDispatchRatio(benchmark::State& state)
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
 }
 BENCHMARK(BM_TourDispatchRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A screen of `targets` tagged controls, each in a card of three plain controls.
+QWidget* Screen(QWidget* view, int targets)
+{
+    auto* page = new QWidget(view);
+    for (int i = 0; i < targets; ++i) {
+        auto* card = new QWidget(page);
+        for (int j = 0; j < 3; ++j) new QWidget(card);
+        OnboardingHighlightTarget::Place(new QWidget(card), QStringLiteral("control-%1").arg(i));
+    }
+    return page;
+}
+
+double SearchMs(OnboardingManager& player)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    player.SearchForHighlightTargets();
+    benchmark::DoNotOptimize(player.HighlightTargets.size());
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void BM_TargetSearchRatio(benchmark::State& state)
+{
+    Engine::ResetForTests(std::make_shared<ManualClock>());
+    SceneManager::Get().Register(QStringLiteral("Bench"), [](Scene&) {});
+    SceneManager::Get().LoadScene(QStringLiteral("Bench"));
+    Scene* scene = SceneManager::Get().ActiveScene();
+    QWidget* smallView = new QWidget(scene->View());
+    QWidget* largeView = new QWidget(scene->View());
+    Screen(smallView, 50);
+    Screen(largeView, 500);
+    OnboardingManager* small = OnboardingManager::Attach(smallView, {});
+    OnboardingManager* large = OnboardingManager::Attach(largeView, {});
+    double smallMs = 0, largeMs = 0;
+    for (auto _ : state) {
+        smallMs += SearchMs(*small);
+        largeMs += SearchMs(*large);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms_50"] = smallMs / n;
+    state.counters["ms_500"] = largeMs / n;
+    state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
+    state.counters["found_500"] = double(large->HighlightTargets.size());
+    Engine::ResetForTests(std::make_shared<ManualClock>());
+}
+BENCHMARK(BM_TargetSearchRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

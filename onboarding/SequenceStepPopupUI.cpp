@@ -1,9 +1,13 @@
 #include "onboarding/SequenceStepPopupUI.h"
 
+#include "core/tours/TourEscape.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/Time.h"
+#include "engine/widgets/CoverRect.h"
+#include "engine/widgets/RawImage.h"
 #include "ui/cursor/PointerCursor.h"
 
+#include <QDebug>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -18,6 +22,21 @@ QString StepText(const std::optional<MultiLanguageText>& text)
 }
 
 QString ButtonLabel(const std::optional<MultiLanguageText>& text) { return text ? text->GetCurrentLangText() : QString(); }
+
+}
+
+QImage SequenceStepPopupUI::CoveredPicture(const QImage& picture, QSize area, MediaRenderMethod mode)
+{
+    if (mode == MediaRenderMethod::Fit || area.isEmpty() || picture.isNull()) return picture;
+    const QRectF cover = CoverRect(QRectF(QPointF(0, 0), QSizeF(area)), QSizeF(picture.size()),
+                                   SequenceStepPopupUI::MediaPivotY(mode));
+    const double scale = cover.width() / picture.width();
+    const QRect cut(int(-cover.left() / scale), int(-cover.top() / scale), int(area.width() / scale),
+                    int(area.height() / scale));
+    return picture.copy(cut.intersected(picture.rect()));
+}
+
+namespace {
 
 void Show(QWidget* widget, bool on)
 {
@@ -51,6 +70,7 @@ bool SequenceStepPopupUI::eventFilter(QObject* watched, QEvent* event)
     // Escape ends the tour, and nothing behind the popup hears it.
     if (watched == view._root && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        TourEscape::Take();
         if (_player.close) _player.close();
         return true;
     }
@@ -128,9 +148,7 @@ void SequenceStepPopupUI::Init(StepPopupPlayer player, StepPopupRequest request)
         }
     }
 
-    // The media fits inside its area, centred, whatever the step's render method: nothing of it
-    // is cut off, so the method's anchor has nothing to choose.
-    LoadMedia(request.mediaPath.trimmed());
+    LoadMedia(request.mediaPath.trimmed(), GetMediaRenderMethod(request.step.MediaRenderMethod));
 }
 
 void SequenceStepPopupUI::SetControls(const StepPopupRequest& request)
@@ -179,9 +197,27 @@ void SequenceStepPopupUI::SetControls(const StepPopupRequest& request)
             if (b) cursors->AssignHoverEvent(b);
 }
 
-void SequenceStepPopupUI::LoadMedia(const QString& path)
+double SequenceStepPopupUI::MediaPivotY(MediaRenderMethod method)
+{
+    if (method == MediaRenderMethod::Top) return 1;
+    if (method == MediaRenderMethod::Bottom) return 0;
+    return 0.5;
+}
+
+void SequenceStepPopupUI::SetMediaAnchor(MediaRenderMethod mode)
+{
+    // "fit" shows the whole media inside its area; the others cover the area, the pivot
+    // choosing which part stays in view.
+    _renderMethod = mode;
+    const double pivot = mode == MediaRenderMethod::Fit ? -1 : MediaPivotY(mode);
+    if (view._image) view._image->SetPreserveAspect(true);
+    if (auto* surface = qobject_cast<RawImage*>(view._videoTransform.data())) surface->SetCover(pivot);
+}
+
+void SequenceStepPopupUI::LoadMedia(const QString& path, MediaRenderMethod mode)
 {
     _isMediaLoaded = false;
+    SetMediaAnchor(mode);
     if (view._overlay) view._overlay->CrossFadeAlpha(1, 0, true);
     if (view._mediaOverlay) view._mediaOverlay->CrossFadeAlpha(1, 0, true);
     const int counter = _totalRequestCounter;
@@ -215,7 +251,7 @@ Task SequenceStepPopupUI::ShowImage(QString path, int counter)
     if (counter != _totalRequestCounter) co_return;
     // A picture that cannot be read leaves the area empty; the step shows all the same.
     if (view._image && picture) {
-        view._image->SetSprite(QPixmap::fromImage(*picture));
+        view._image->SetSprite(QPixmap::fromImage(CoveredPicture(*picture, view._image->size(), _renderMethod)));
         Show(view._image, true);
     }
     StartTask(RenderStart(true));
@@ -225,6 +261,17 @@ Task SequenceStepPopupUI::ShowVideo(QString path, int counter)
 {
     if (view._image) Show(view._image, false);
     if (!view._video) co_return;
+    if (_mediaSource == MediaSource::CDN) {
+        // A protected video: the local copy from the media cache, then as a local file.
+        const std::optional<QString> local = co_await MediaHelper::ProtectedFile(path);
+        if (counter != _totalRequestCounter) co_return;
+        if (!local) {
+            // The time limit reveals the step without it.
+            qWarning().noquote() << "Error downloading video '" + path + "' from CDN";
+            co_return;
+        }
+        path = *local;
+    }
     Show(view._videoTransform, true);
     const VideoSourceKind kind = VideoSourceKind::Url;  // a local path or an address
     auto played = std::make_shared<bool>(false);

@@ -61,6 +61,12 @@ public:
     static MediaRenderMethod GetMediaRenderMethod(const QString& method);
     void SetPopupStyle(int width, int padding);
     static void SetTextAlignment(Label* label, const QString& alignment);
+    // The media's pivot down its area: 1 keeps its top in view, 0 its bottom, 0.5 its middle.
+    static double MediaPivotY(MediaRenderMethod method);
+    // A picture for a media area of `area`: whole for "fit"; otherwise cut to the area's
+    // aspect so that it covers it, the pivot choosing which part stays in view.
+    static QImage CoveredPicture(const QImage& picture, QSize area, MediaRenderMethod mode);
+    MediaRenderMethod CurrentRenderMethod() const { return _renderMethod; }
 
     int TotalRequestCounter() const { return _totalRequestCounter; }
     bool IsMediaLoaded() const { return _isMediaLoaded; }
@@ -72,7 +78,8 @@ protected:
 
 private:
     void SetControls(const StepPopupRequest& request);
-    void LoadMedia(const QString& path);
+    void LoadMedia(const QString& path, MediaRenderMethod mode);
+    void SetMediaAnchor(MediaRenderMethod mode);
     Task ShowImage(QString path, int counter);
     Task ShowVideo(QString path, int counter);
     Task RevealAfterLimit(int counter);
@@ -83,6 +90,7 @@ private:
     QPointer<StepCircle> _stepCircle;
     MediaSource _mediaSource = MediaSource::Local;
     MediaType _mediaType = MediaType::Other;
+    MediaRenderMethod _renderMethod = MediaRenderMethod::Center;
     float _fadeDuration = 0.1f;
     bool _isMediaLoaded = false;
     int _totalRequestCounter = 0;

@@ -29,9 +29,15 @@ void LogCdnFailure(const QString& address) { qWarning().noquote() << "Error down
 // A protected file through the cache: its local path, or nothing, with the address in the log.
 Task CachedInto(QString address, Slot<QString> out)
 {
+    std::optional<QString> local = co_await MediaHelper::ProtectedFile(address);
+    if (!local) LogCdnFailure(address);
+    *out = std::move(local);
+}
+
+Task ProtectedInto(QString address, Slot<QString> out)
+{
     std::optional<QString> local;
     if (DownloadCDNProtectedFile* cache = Cache()) local = co_await cache->Fetch(address);
-    if (!local) LogCdnFailure(address);
     *out = std::move(local);
 }
 
@@ -90,6 +96,12 @@ bool RunOnStore(Task task)
     if (store) store->RunTask(std::move(task));
     return store;
 }
+}
+
+Awaitable<std::optional<QString>> MediaHelper::ProtectedFile(const QString& address)
+{
+    auto slot = std::make_shared<std::optional<std::optional<QString>>>();
+    return AwaitSlot<QString>(ProtectedInto(address, slot), slot);
 }
 
 Awaitable<std::optional<QImage>> MediaHelper::Sprite(MediaSource source, const QString& address)

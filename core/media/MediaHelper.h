@@ -27,6 +27,9 @@ public:
     // (a protected file's failure is logged with its address). A protected file still lands
     // in the cache when the awaiting task ends first.
     static Awaitable<std::optional<QImage>> Sprite(MediaSource source, const QString& address);
+    // A protected content file through the media cache: its local path, or nothing (the caller
+    // logs what it could not show).
+    static Awaitable<std::optional<QString>> ProtectedFile(const QString& address);
     static Awaitable<std::optional<AudioClipDownload>> Audio(MediaSource source, const QString& address);
 
     // The callback forms call back exactly once (a local picture at once), from a task on the

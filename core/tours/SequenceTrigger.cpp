@@ -18,3 +18,10 @@ QString SequenceTriggerName(SequenceTrigger trigger)
     }
     return QString::number(static_cast<int>(trigger));
 }
+
+std::optional<SequenceTrigger> SequenceTriggerFromName(const QString& name)
+{
+    for (int i = int(SequenceTrigger::Test); i <= int(SequenceTrigger::NewFeature); ++i)
+        if (SequenceTriggerName(SequenceTrigger(i)) == name) return SequenceTrigger(i);
+    return std::nullopt;
+}

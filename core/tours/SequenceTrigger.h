@@ -3,6 +3,8 @@
 // the name, never the number.
 #include <QString>
 
+#include <optional>
+
 enum class SequenceTrigger {
     Test = 0,
     LoadEnduser = 1,
@@ -19,3 +21,5 @@ enum class SequenceTrigger {
 };
 
 QString SequenceTriggerName(SequenceTrigger trigger);
+// The trigger of that name, exactly as the service writes it; none for any other text.
+std::optional<SequenceTrigger> SequenceTriggerFromName(const QString& name);

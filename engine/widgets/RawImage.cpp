@@ -1,5 +1,7 @@
 #include "engine/widgets/RawImage.h"
 
+#include "engine/widgets/CoverRect.h"
+
 #include "engine/widgets/Palette.h"
 
 #include <QPainter>
@@ -18,10 +20,17 @@ void RawImage::SetAspectRatio(float ratio)
     update();
 }
 
+void RawImage::SetCover(double pivotY)
+{
+    _coverPivot = pivotY;
+    update();
+}
+
 QRectF RawImage::FittedRect() const
 {
     const QRectF area = rect();
     if (_aspect <= 0 || area.isEmpty()) return area;
+    if (_coverPivot >= 0) return CoverRect(area, QSizeF(_aspect, 1), _coverPivot);
     const double areaAspect = area.width() / area.height();
     if (areaAspect > _aspect) {
         const double w = area.height() * _aspect;

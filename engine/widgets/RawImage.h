@@ -18,6 +18,9 @@ public:
     // Width / height of the fitted rectangle; 0 or less fills the whole widget.
     void SetAspectRatio(float ratio);
     float AspectRatio() const { return _aspect; }
+    // Covers the whole widget at the aspect ratio instead, cut to it, kept in view by `pivotY`
+    // (1 the top, 0 the bottom); a negative pivot letterboxes again.
+    void SetCover(double pivotY);
     // Where the picture is drawn in the widget.
     QRectF FittedRect() const;
 
@@ -27,4 +30,5 @@ protected:
 private:
     QImage _image;
     float _aspect = 0;
+    double _coverPivot = -1;
 };

@@ -35,7 +35,8 @@ TEST_F(DemoToursTest, TheWelcomePlaysIsMarkedSeenAndIsGoneAtTheNextSignIn)
 {
     QueueTraineeHome();
     ASSERT_TRUE(PopupInits(1));
-    EXPECT_EQ(events, QStringList({"session start", "session close 0 (1 out)", "welcome start"}));
+    EXPECT_EQ(events, QStringList({"session start", "session close 1 (1 out)", "welcome start"}))
+        << "the session count arms the start highlight";
     EXPECT_EQ(popup->view._title->Text(), "Welcome to VXO Training");
     ASSERT_TRUE(StepUntil([&] { return popup->IsMediaLoaded(); }, 30));
     EXPECT_TRUE(popup->view._image->HasSprite()) << "the picture came from the service's public files";
@@ -50,8 +51,9 @@ TEST_F(DemoToursTest, TheWelcomePlaysIsMarkedSeenAndIsGoneAtTheNextSignIn)
     events.clear();
     QueueTraineeHome();
     ASSERT_TRUE(Settle(4));
-    EXPECT_EQ(events, QStringList({"session start", "session close 0 (1 out)", "welcome start",
-                                   "welcome close 0 (0 out)"}));
+    EXPECT_EQ(events, QStringList({"session start", "session close 1 (1 out)", "welcome start",
+                                   "welcome close 0 (0 out)"}))
+        << "the highlight is armed until the user opens it";
     EXPECT_EQ(popup->TotalRequestCounter(), 1) << "nothing plays a second time";
 }
 

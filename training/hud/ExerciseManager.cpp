@@ -2,6 +2,8 @@
 #include "training/hud/TrainingExit.h"
 
 #include "core/SceneNames.h"
+#include "core/tours/TourEscape.h"
+#include "core/tours/TourTriggers.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -190,7 +192,10 @@ void ExerciseManager::Start()
 
 void ExerciseManager::Update()
 {
-    if (_canUseKeyboardControls && Input::GetKeyDown(Qt::Key_Escape)) TogglePauseMenu();
+    // Escape on a tour closes the tour only.
+    if (_canUseKeyboardControls && Input::GetKeyDown(Qt::Key_Escape) && !TourEscape::Taken() &&
+        !TourTriggersPort::Get().IsSequenceActive())
+        TogglePauseMenu();
 }
 
 void ExerciseManager::Init()

@@ -3,6 +3,8 @@
 // engine frame (to a null view).
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
+#include "core/tours/TourEscape.h"
+#include "core/tours/TourTriggers.h"
 #include "tests/training/controller/TrainingFixture.h"
 #include "training/display/SwitchRenderCamera.h"
 #include "training/hud/ExerciseManager.h"
@@ -77,6 +79,30 @@ TEST_F(ExerciseHudTest, EscapeByStateAndLaunchMode)
 
     protocol->Events().TriggerEvent("OnExerciseEnd");
     EXPECT_FALSE(Hud().CanUseKeyboardControls());
+}
+
+TEST_F(ExerciseHudTest, EscapeOnATourClosesTheTourOnly)
+{
+    struct PlayingTour : TourTriggers {
+        bool playing = true;
+        bool IsSequenceActive() const override { return playing; }
+    };
+    auto tour = std::make_shared<PlayingTour>();
+    TourTriggersPort::Install(tour);
+    Build(TrainingSceneType::Training);
+    Begin();
+    ASSERT_TRUE(StepUntilState("TrialPresentationState"));
+    Escape();
+    EXPECT_FALSE(Hud().IsPaused) << "a tour plays over the exercise";
+    // The tour's popup took the key and closed the tour before the frame read it.
+    tour->playing = false;
+    TourEscape::Take();
+    Escape();
+    EXPECT_FALSE(Hud().IsPaused);
+    StepFrames(2);
+    Escape();
+    EXPECT_TRUE(Hud().IsPaused) << "a later Escape pauses again";
+    TourTriggersPort::Reset();
 }
 
 TEST_F(ExerciseHudTest, CorePlusMovementPausesAndTwoPausesGiveTwoRecords)
