@@ -43,7 +43,7 @@ SequenceStepHighlight* SequenceStepHighlight::Create(QWidget* host)
     v._circleCanvas->SetHitTesting(false);
     v._outlinePosition = new Image(v._circleCanvas);
     v._outlinePosition->setObjectName(QStringLiteral("HighlightOutlineFrame"));
-    v._outlinePosition->SetColor(QColor(0, 0, 0, 0));
+    v._outlinePosition->SetColor(Palette::Transparent());
     v._outlinePosition->SetBorder(TourStyles::Outline(), TourStyles::OutlineWidth());
     v._outlinePosition->setAttribute(Qt::WA_TransparentForMouseEvents);
 

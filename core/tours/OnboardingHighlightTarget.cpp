@@ -4,6 +4,7 @@
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Palette.h"
 #include "ui/steps/AlertChild.h"
 #include "ui/steps/PulseCircle.h"
 #include "ui/theme/TourStyles.h"
@@ -18,7 +19,7 @@ OnboardingHighlightTarget* OnboardingHighlightTarget::Place(QWidget* control, co
     if (!control) return nullptr;
     auto* ring = new Image(control);
     ring->setObjectName(QStringLiteral("PurpleCircle"));
-    ring->SetColor(QColor(0, 0, 0, 0));
+    ring->SetColor(Palette::Transparent());
     ring->SetBorder(TourStyles::PurpleCircle(), TourStyles::OutlineWidth());
     ring->SetRaycastTarget(false);
     ring->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -42,7 +43,7 @@ void OnboardingHighlightTarget::Awake()
     // The target's own graphic: fully transparent and never hit, so the control keeps its clicks.
     _transparent = new Image(control);
     _transparent->setObjectName(QStringLiteral("HighlightTargetGraphic"));
-    _transparent->SetColor(QColor(0, 0, 0, 0));
+    _transparent->SetColor(Palette::Transparent());
     _transparent->SetRaycastTarget(false);
     _transparent->setAttribute(Qt::WA_TransparentForMouseEvents);
     _transparent->lower();
