@@ -98,7 +98,7 @@ OpenTraining* OpenTrainingView::Create(QWidget* host, QWidget* popupLayer, DataM
     for (QWidget* group : {v._descDualTaskFadeGroup.data(), v._opticFlowDualTaskFadeGroup.data()})
         CanvasGroup::On(group)->SetAlpha(0);
     v._popupConfirm = PopupConfirmView::Create(popupLayer, QStringLiteral("OpenTrainingPopupConfirm"));
-    v._popupAdvancedTrainers = PopupOpenTrainingAdvancedParams::Create(popupLayer);
+    v._popupAdvancedTrainers = PopupOpenTrainingAdvancedParamsView::Create(popupLayer);
     auto* page = new OpenTraining(std::move(v), data);
     page->view._popupAdvancedTrainers->_openTraining = page;
     page->_scene = popupLayer;

@@ -2,6 +2,7 @@
 
 #include "session/open/OpenTraining.h"
 #include "ui/builder/Controls.h"
+#include "engine/core/EngineObject.h"
 #include "ui/builder/Popup.h"
 
 using namespace Builder;
@@ -20,27 +21,26 @@ void MakeDecimal(InputFieldNumber* field)
 }
 }
 
-PopupOpenTrainingAdvancedParams* PopupOpenTrainingAdvancedParams::Create(QWidget* layer)
+PopupOpenTrainingAdvancedParams* PopupOpenTrainingAdvancedParamsView::Create(QWidget* layer)
 {
-    QPointer<InputFieldNumber> index, feedback, speed;
-    QPointer<Toggle> isDefault;
-    auto* popup =
+    PopupOpenTrainingAdvancedParamsView v;
+    v.frame =
         Popup(QStringLiteral("Advanced parameters"),
-              {Labelled(QStringLiteral("Index time (s)"), NumberField(0, 10, 0.5).Name("IndexTime").Bind(index)),
+              {Labelled(QStringLiteral("Index time (s)"), NumberField(0, 10, 0.5).Name("IndexTime").Bind(v.IndexTime)),
                Labelled(QStringLiteral("Feedback time (s)"),
-                        NumberField(0, 10, 0.5).Name("FeedbackTime").Bind(feedback)),
-               Labelled(QStringLiteral("Starting speed"), NumberField(0.1, 5, 0.1).Name("StartingSpeed").Bind(speed)),
-               Switch(QStringLiteral("Use the default starting speed")).Name("IsUserDefault").Bind(isDefault)},
+                        NumberField(0, 10, 0.5).Name("FeedbackTime").Bind(v.FeedbackTime)),
+               Labelled(QStringLiteral("Starting speed"),
+                        NumberField(0.1, 5, 0.1).Name("StartingSpeed").Bind(v.StartingSpeed)),
+               Switch(QStringLiteral("Use the default starting speed")).Name("IsUserDefault").Bind(v.IsUserDefault)},
               {PushButton(QStringLiteral("CLOSE"), ButtonStyles::Secondary()).Cancels(),
                PushButton(QStringLiteral("START"), ButtonStyles::Primary()).Name("AdvancedStartButton").Submits()})
             .Name(QStringLiteral("PopupOpenTrainingAdvancedParams"))
             .Width(PopupWidth::M)
-            .Build<PopupOpenTrainingAdvancedParams>(layer);
-    popup->IndexTime = index;
-    popup->FeedbackTime = feedback;
-    popup->StartingSpeed = speed;
-    popup->IsUserDefault = isDefault;
-    for (InputFieldNumber* field : {index.data(), feedback.data(), speed.data()}) MakeDecimal(field);
+            .Make(layer);
+    for (InputFieldNumber* field : {v.IndexTime.data(), v.FeedbackTime.data(), v.StartingSpeed.data()})
+        MakeDecimal(field);
+    QWidget* root = v.frame.root;
+    auto* popup = Engine::AddComponent<PopupOpenTrainingAdvancedParams>(root, std::move(v));
     popup->ResetFields();
     return popup;
 }
@@ -48,20 +48,20 @@ PopupOpenTrainingAdvancedParams* PopupOpenTrainingAdvancedParams::Create(QWidget
 OpenTrainingRules::Advanced PopupOpenTrainingAdvancedParams::Values() const
 {
     OpenTrainingRules::Advanced values;
-    if (IndexTime) values.indexTime = float(IndexTime->GetValue());
-    if (FeedbackTime) values.feedbackTime = float(FeedbackTime->GetValue());
-    if (StartingSpeed) values.startingSpeed = float(StartingSpeed->GetValue());
-    if (IsUserDefault) values.isUserDefault = IsUserDefault->IsOn();
+    if (view.IndexTime) values.indexTime = float(view.IndexTime->GetValue());
+    if (view.FeedbackTime) values.feedbackTime = float(view.FeedbackTime->GetValue());
+    if (view.StartingSpeed) values.startingSpeed = float(view.StartingSpeed->GetValue());
+    if (view.IsUserDefault) values.isUserDefault = view.IsUserDefault->IsOn();
     return values;
 }
 
 void PopupOpenTrainingAdvancedParams::ResetFields()
 {
     const OpenTrainingRules::Advanced defaults;
-    if (IndexTime) IndexTime->SetValue(defaults.indexTime);
-    if (FeedbackTime) FeedbackTime->SetValue(defaults.feedbackTime);
-    if (StartingSpeed) StartingSpeed->SetValue(defaults.startingSpeed);
-    if (IsUserDefault) IsUserDefault->SetIsOnWithoutNotify(defaults.isUserDefault);
+    if (view.IndexTime) view.IndexTime->SetValue(defaults.indexTime);
+    if (view.FeedbackTime) view.FeedbackTime->SetValue(defaults.feedbackTime);
+    if (view.StartingSpeed) view.StartingSpeed->SetValue(defaults.startingSpeed);
+    if (view.IsUserDefault) view.IsUserDefault->SetIsOnWithoutNotify(defaults.isUserDefault);
 }
 
 void PopupOpenTrainingAdvancedParams::CancelFlow(bool) { HidePopup(false); }

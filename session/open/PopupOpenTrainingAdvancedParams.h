@@ -3,10 +3,8 @@
 // speed that replaces the mode's own unless the default is kept. Its submit starts the run as
 // the page's start button does; closing keeps what was entered.
 #include "session/open/OpenTrainingRules.h"
+#include "session/open/PopupOpenTrainingAdvancedParamsView.h"
 #include "ui/popups/PopupManager.h"
-
-#include "engine/widgets/Toggle.h"
-#include "ui/inputs/InputFieldNumber.h"
 
 #include <QPointer>
 
@@ -14,11 +12,10 @@ class OpenTraining;
 
 class PopupOpenTrainingAdvancedParams : public PopupManager {
 public:
-    // Built closed into `layer`, with the default timings.
-    static PopupOpenTrainingAdvancedParams* Create(QWidget* layer);
-
-    QPointer<InputFieldNumber> IndexTime, FeedbackTime, StartingSpeed;
-    QPointer<Toggle> IsUserDefault;  // on: the mode's own starting speed
+    explicit PopupOpenTrainingAdvancedParams(PopupOpenTrainingAdvancedParamsView built)
+        : PopupManager(built.frame), view(std::move(built))
+    {}
+    const PopupOpenTrainingAdvancedParamsView view;  // tests reach the fields as popup->view.IndexTime
     QPointer<OpenTraining> _openTraining;
 
     OpenTrainingRules::Advanced Values() const;
