@@ -12,6 +12,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/render/GlArenaView.h"
 #include "onboarding/OnboardingManager.h"
+#include "session/developer/DeveloperCustomizeScene.h"
+#include "session/developer/UIManager.h"
 #include "session/entry/SessionScene.h"
 #include "session/open/OpenTraining.h"
 #include "stats/session/SessionGraphCard.h"
@@ -61,4 +63,7 @@ void RegisterScenes()
         SessionScene::Build(scene, DataManager::Instance());
         OnboardingManager::Attach(scene.View(), TourEngine());
     });
+    scenes.Register(SceneNames::DeveloperPicker,
+                    [](Scene& scene) { DeveloperPickerView::Create(scene, DataManager::Instance()); });
+    scenes.Register(SceneNames::DeveloperCustomize, [](Scene& scene) { DeveloperCustomizeScene::Build(scene); });
 }

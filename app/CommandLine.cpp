@@ -51,7 +51,8 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
                             "Start the session from the trainee dashboard, answer every trial with the pointer and "
                             "save --screenshot at the results, or at the failed-submission popup, then keep the "
                             "session and sign out (try-out).");
-    parser.addOptions({environment, remote, screenshot, frames, login, signOut, dataFolder, reset, play});
+    QCommandLineOption developer("developer", "Open the developers' exercise picker after sign-in.");
+    parser.addOptions({environment, remote, screenshot, frames, login, signOut, dataFolder, reset, play, developer});
     parser.addPositionalArgument("link", "A sign-in link (vxo:...) to open; a running client takes it over.", "[link]");
 
     CommandLineParse result;
@@ -93,6 +94,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
     cl.screenshotFrames = *frameCount;
     cl.autoLogin = parser.value(login);
     cl.playSession = parser.isSet(play);
+    cl.developer = parser.isSet(developer);
     if (parser.isSet(login) && !cl.autoLogin.contains(':')) return fail("--login takes USER:PASSWORD");
     if (parser.isSet(signOut)) {
         const auto after = WholeNumber(parser.value(signOut), 0);

@@ -16,6 +16,7 @@ struct CommandLine {
     QString link;                // a sign-in link (vxo:...) the desktop opened the client with
     bool playSession = false;    // --play-session: play the trainee's session, save --screenshot at its end (try-out)
     QString dataFolder;          // --data-folder DIR: a data folder of its own, so a client of its own
+    bool developer = false;      // --developer: the exercise picker after sign-in
 };
 
 // What the command line asks for: a run (`commandLine`), or only texts to print (help,

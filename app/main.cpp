@@ -3,6 +3,7 @@
 #include "app/AppScenes.h"
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
+#include "app/DeveloperStart.h"
 #include "app/Screenshot.h"
 #include "app/TryOut.h"
 #include "app/TryOutSession.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     InstallTryOut(commandLine->autoLogin, commandLine->signOutAfterFrames, commandLine->resetPasswordEmail);
     SetupDataStore(*commandLine);
     FrameDriver::Get().Start();  // at the screen's refresh rate
+    if (commandLine->developer) InstallDeveloperStart();
     if (commandLine->playSession)
         InstallSessionTryOut(window.get(), commandLine->screenshotPath, commandLine->screenshotFrames);
     else if (!commandLine->screenshotPath.isEmpty())

@@ -2,6 +2,7 @@
 // the invalid run and each page of the assessment result screen, in build/screenshots/.
 #include "session/assessment/AssessmentManager.h"
 #include "session/demo/PopupInvalidTraining.h"
+#include "session/developer/UIManager.h"
 #include "session/demo/PostDemo.h"
 #include "session/demo/PreDemo.h"
 #include "session/warmup/WarmUp.h"
@@ -102,4 +103,12 @@ TEST_F(SessionScreensScreenshotTest, AssessmentPages)
     Save("AssessmentExplainer");
     screen->SetPage(2, false);
     Save("AssessmentProgram");
+}
+
+TEST_F(SessionScreensScreenshotTest, DeveloperPicker)
+{
+    UIManager* picker = DeveloperPickerView::Create(CurrentScene(), data);
+    Step();
+    picker->view.toggles[2]->toggleView.toggle->SetIsOn(true);
+    Save("DeveloperPicker");
 }
