@@ -10,6 +10,7 @@
 #include "ui/cursor/PointerCursor.h"
 #include "ui/theme/TourStyles.h"
 
+#include <QLayout>
 #include <QtGlobal>
 
 namespace {
@@ -223,6 +224,11 @@ void SequenceStepHighlight::Place(OnboardingHighlightTarget* target)
 
     if (!view._popup) return;
     view._popup->adjustSize();
+    // Its wrapped texts need the height for its fixed width, which adjustSize does not ask.
+    if (QLayout* layout = view._popup->layout()) {
+        const int height = layout->totalHeightForWidth(view._popup->width());
+        if (height > 0) view._popup->resize(view._popup->width(), height);
+    }
     HighlightPlacementInput in;
     in.targetWorld = _targetPos;
     in.screenX = target->ScreenX();
