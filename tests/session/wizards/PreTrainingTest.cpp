@@ -333,3 +333,29 @@ TEST_F(PreTrainingTest, AnAssessmentStartsItsFirstModeAtOnceOrSaysItCannot)
         ToastSinkPort::Reset();
     }
 }
+
+// Two modes whose questionnaires carry different dual-task pages: each choice offers its own
+// options, and a remembered row the other mode does not have falls back to "None".
+TEST_F(PreTrainingTest, EachModeOffersItsOwnDualTasksAndAnUnofferedRowFallsBackToNone)
+{
+    store->modes = std::vector<VXe>{Mode("A"), Mode("B")};
+    store->exercises = {Questionnaire("qa", {DualTaskPage("dta", {"X", "Y", "Z"})}),
+                        Questionnaire("qb", {DualTaskPage("dtb", {"P"}), Page("f", {TextQuestion("f1")})})};
+    OpenPreTraining();
+    ModeRow(0)->toggle->SetIsOn(true);
+    Step();
+    EXPECT_EQ(DualTaskTexts(), QStringList({"None", "X", "Y", "Z"}));
+    DualTaskRow(3)->toggle->SetIsOn(true);
+    Step();
+    EXPECT_EQ(pre->_dualTaskAnswer, "Z");
+    ModeRow(1)->toggle->SetIsOn(true);
+    Step();
+    EXPECT_EQ(DualTaskTexts(), QStringList({"None", "P"}));
+    EXPECT_TRUE(DualTaskRow(0)->toggle->IsOn());
+    EXPECT_EQ(pre->_dualTaskSequence, 0);
+    EXPECT_EQ(pre->_dualTaskInstance, "dtb");
+    pre->SetStep(pre->_totalSteps);
+    ASSERT_TRUE(Started());
+    EXPECT_EQ(Keys(recorder->Recorded().ExerciseEADPreAnswers), QStringList({"pre_f1=", "dtb="}));
+    EXPECT_EQ(store->dualTaskDescription, "");
+}
