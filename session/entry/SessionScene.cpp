@@ -83,7 +83,12 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
 
     QWidget* layer = PopupFrame::Layer(scene.View(), SessionPopupOrder, QStringLiteral("SessionPopups"));
     if (warmUpScreen) {
-        parts.warmUp = WarmUpView::Create(layer, scene.View(), data);
+        // The settings icon on a layer of its own over the arena, letting presses through.
+        auto* iconLayer = new Canvas(scene.View(), SessionPopupOrder - 1);
+        iconLayer->setObjectName(QStringLiteral("WarmUpSettings"));
+        iconLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ParentFill::Apply(iconLayer);
+        parts.warmUp = WarmUpView::Create(layer, iconLayer, data);
         parts.warmUp->ExitExerciseIncomplete = [weak = std::weak_ptr<SessionFlow>(flow)] {
             if (const std::shared_ptr<SessionFlow> f = weak.lock()) f->ExitExerciseIncomplete();
         };

@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "engine/core/EngineObject.h"
+#include "engine/core/Time.h"
 #include "session/open/OpenTrainingRules.h"
 #include "ui/builder/Controls.h"
 #include "ui/builder/Popup.h"
@@ -184,6 +185,14 @@ bool WarmUp::ChooseSessionMode()
     if (view.frame.card) view.frame.card->SetWidth(int(_warmupWidthParametersOnly));
     return true;
 }
+
+bool WarmUp::HidePopup(bool isResetFields)
+{
+    _hiddenInFrame = Time::FrameCount();
+    return PopupManager::HidePopup(isResetFields);
+}
+
+bool WarmUp::IsShowingThisFrame() const { return IsOpen() || _hiddenInFrame == Time::FrameCount(); }
 
 void WarmUp::CancelFlow(bool)
 {

@@ -52,7 +52,11 @@ public:
     std::function<void()> ExitExerciseIncomplete;
 
     void ShowPopup() override;
+    bool HidePopup(bool isResetFields) override;
     void CancelFlow(bool isResetFields) override;
+    // Open, or closed within this frame: a quick click on its button must not reach the arena
+    // underneath as a press that reopens it.
+    bool IsShowingThisFrame() const;
     void PrepareToShowPopup(bool active);
     void SetSettingsActive(bool visible);
     // The target limits for a session-mode toggle's name; false for another name.
@@ -63,5 +67,6 @@ protected:
 
 private:
     bool ChooseSessionMode();
+    long long _hiddenInFrame = -1;
     void OnModeToggled(const QString& name, bool on);
 };

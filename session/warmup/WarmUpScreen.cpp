@@ -28,7 +28,7 @@ void WarmUpScreen::ShowPopup()
     _popup->ShowPopup();
 }
 
-bool WarmUpScreen::IsShowing() const { return _popup && _popup->IsOpen(); }
+bool WarmUpScreen::IsShowing() const { return _popup && _popup->IsShowingThisFrame(); }
 
 void WarmUpScreen::SetSettingsActive(bool visible)
 {

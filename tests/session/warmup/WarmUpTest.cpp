@@ -198,3 +198,15 @@ TEST_F(WarmUpTest, TheSettingsIconFollowsTheRun)
     screen->SetSettingsActive(false);
     EXPECT_FALSE(Shown(popup->view._settingsIcon));
 }
+
+// A click that presses and releases within one frame closes the popup before the run looks at
+// the arena's press: the run must not take it as a press that opens the settings again.
+TEST_F(WarmUpTest, APopupClosedInThisFrameStillCountsAsShowing)
+{
+    Open();
+    popup->view.frame.submit->Press();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(screen->IsShowing());
+    Step();
+    EXPECT_FALSE(screen->IsShowing());
+}
