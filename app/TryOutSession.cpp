@@ -70,8 +70,11 @@ public:
         if (++_sinceAction < FramesBetweenActions) return;
         const QString scene = SceneManager::Get().ActiveSceneName();
         if (scene == SceneNames::EndUserDashboard && !_started) {
-            if (ClickButton(_window, QStringLiteral("StartSessionButton"))) Acted(), _started = true;
+            // Pressed again until the session comes: a click while the home still settles
+            // (its cards fill in) may not reach the button.
+            if (ClickButton(_window, QStringLiteral("StartSessionButton"))) Acted();
         } else if (scene == SceneNames::Training) {
+            _started = true;
             PlayTraining();
         } else if (scene == SceneNames::Login && _kept) {
             qInfo("--play-session: signed out with the session kept on this device");
