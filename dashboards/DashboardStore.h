@@ -52,6 +52,9 @@ public:
     virtual void StartWarmUp() {}
     // The dashboard that the training scene's ways out return to (each sets itself when it opens).
     virtual void SetReturnPage(DashboardPage) {}
+    // The organisation dashboard's page to reopen (a trainee opened from the statistics page
+    // comes back to it).
+    virtual OrgDashboardPage ReturnOrgPage() const { return OrgDashboardPage::Home; }
     // The cached profile follows what the notices have just saved.
     virtual void MarkTermsAccepted() {}
     virtual void MarkPasswordChanged() {}

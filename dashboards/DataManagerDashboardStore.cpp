@@ -133,3 +133,9 @@ void DataManagerDashboardStore::ReturnAdministrator()
                           d->RunTask(d->FetchUserData(false, allowActivation));
                       }));
 }
+
+OrgDashboardPage DataManagerDashboardStore::ReturnOrgPage() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d ? d->PreviousOrgDashPage : OrgDashboardPage::Home;
+}

@@ -23,6 +23,7 @@ public:
     void EnterTraining(::TrainingSceneType type) override;
     void StartWarmUp() override;
     void SetReturnPage(DashboardPage page) override;
+    OrgDashboardPage ReturnOrgPage() const override;
     void MarkTermsAccepted() override;
     void MarkPasswordChanged() override;
     void ReturnAdministrator() override;

@@ -155,6 +155,10 @@ void PopulateOrganizationDashboard::Start()
     view.profile->Show(user, QStringLiteral("Welcome back"));
     ShowOrgStats();
     StartTask(CountUsersWithBaseline());
+    // Back from a trainee opened on the statistics page: that page again.
+    if (DashboardStorePort::Get().ReturnOrgPage() == OrgDashboardPage::Stats)
+        for (const FeaturePage& feature : kFeaturePages)
+            if (feature.page == OrganizationPage::Statistics) OpenPage(feature.position);
     DashboardTours::FireAdminTours();
 }
 

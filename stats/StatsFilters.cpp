@@ -64,6 +64,24 @@ void StatsFilters::Awake()
         _view.CalendarRangeFrom->OnDateClicked.AddListener(this, [this](int, QDate d) { OnDateClicked(0, d); });
     if (_view.CalendarRangeTo)
         _view.CalendarRangeTo->OnDateClicked.AddListener(this, [this](int, QDate d) { OnDateClicked(1, d); });
+    // A day typed into a field counts as that day clicked; other text gives the day back.
+    const auto typed = [this](int id) {
+        return [this, id](const QString& text) {
+            const std::optional<QDateTime> day =
+                DateFormat::ParseExact(text.trimmed(), QStringLiteral("MM/dd/yyyy"), CultureFormat::Invariant());
+            if (day) OnDateClicked(id, day->date());
+            else ShowDateFields();
+        };
+    };
+    if (_view.CalendarFromInput) _view.CalendarFromInput->onEndEdit.AddListener(this, typed(0));
+    if (_view.CalendarToInput) _view.CalendarToInput->onEndEdit.AddListener(this, typed(1));
+    if (_view.ApplyButton) _view.ApplyButton->onClick.AddListener(this, [this] { Apply(); });
+}
+
+void StatsFilters::ApplyAllWidgets(QWidget* screen)
+{
+    if (!screen) return;
+    for (StatsFilters* filters : screen->findChildren<StatsFilters*>()) filters->Apply();
 }
 
 void StatsFilters::OnEnable()

@@ -31,6 +31,8 @@ public:
     Event<> OnApplyFilters;
 
     void Apply();
+    // Apply on every filter panel under `screen` (a button that applies all panels at once).
+    static void ApplyAllWidgets(QWidget* screen);
     void ClearAllFilters();
     QString GetTimeFilterString() const;
     QString GetNormalizedDataText() const;

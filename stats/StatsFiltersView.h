@@ -3,6 +3,7 @@
 // stands for the choice its caption names (trimmed, lower case): "all time", "this week",
 // "last two weeks", "this month", "custom time period"; "all", "female", "male", ...;
 // "all", "<16", ">65", "16-18"; and "all groups" followed by the organisation's groups.
+#include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CalendarRange;
+class StatsFilters;
 
 struct StatsFiltersView {
     QPointer<Label> TimeFilterDisplay;
@@ -29,4 +31,10 @@ struct StatsFiltersView {
     QPointer<InputField> CalendarToInput;
     QPointer<CalendarRange> CalendarRangeFrom;
     QPointer<CalendarRange> CalendarRangeTo;
+    QPointer<Button> ApplyButton;
+
+    // The screen function: the panel built into host, its controller attached there. The
+    // summaries live outside the panel (on the button that opens it): `summaries` brings them
+    // bound. The custom period's days are typed as "MM/dd/yyyy" into the two fields.
+    static StatsFilters* Create(QWidget* host, StatsFiltersView summaries = {});
 };

@@ -36,12 +36,12 @@ Builder::Item StatsGraphView::UserListItems()
     for (std::size_t i = 0; i < SortEntries.size(); ++i)
         entries.push_back(PushButton(kSortCaptions[i], ButtonStyles::Ghost()).Bind(SortEntries[i]));
     return Column{
-        Row{Switch({}).Bind(ShowAllToggle), Text(QStringLiteral("USERS"), TextStyles::CaptionStrong()).Bind(UsersTitle),
+        Row{Switch({}).On().Bind(ShowAllToggle), Text(QStringLiteral("USERS"), TextStyles::CaptionStrong()).Bind(UsersTitle),
             Spacer(), Text(StatsGraph::HighToLow, TextStyles::Caption()).Bind(SortTitle),
             PushButton(QStringLiteral("Sort"), ButtonStyles::Ghost()).Bind(SortHeader)}
             .Spacing(Space::XS),
         Card(SurfaceStyles::Menu(), std::move(entries)).Visible(false).Bind(SortMenu),
-        Row{Switch({}).Bind(AverageToggle), Text(QStringLiteral("Average"), TextStyles::BodyStrong()).Bind(UsersSubtitle)}
+        Row{Switch({}).On().Bind(AverageToggle), Text(QStringLiteral("Average"), TextStyles::BodyStrong()).Bind(UsersSubtitle)}
             .Spacing(Space::XS),
         Text(QStringLiteral("Loading…"), TextStyles::Small()).Bind(LoadingObject),
         Scroll{List<StatsGraphRowView>(Users,
@@ -53,7 +53,8 @@ Builder::Item StatsGraphView::UserListItems()
                                                .Spacing(Space::XS)
                                                .Bind(row.root);
                                        })
-                   .Spacing(Space::XS)}
+                   .Spacing(Space::XS)
+                   .Align(Qt::AlignTop)}
             .Stretch(1),
     }
         .Spacing(Space::S);

@@ -6,6 +6,8 @@
 #include "stats/StatsDataStore.h"
 #include "ui/builder/Builder.h"
 
+#include <QKeyEvent>
+
 namespace {
 const std::array<QString, 4> kSorts = {QStringLiteral("HIGH TO LOW"), QStringLiteral("LOW TO HIGH"),
                                        QStringLiteral("A TO Z"), QStringLiteral("Z TO A")};
@@ -66,8 +68,10 @@ void StatsUsers::Awake()
             view.SortButtons[i]->onClick.AddListener(this, [this, i] {
                 FillUserList(selection.CurrentGroupInstance, selection.CurrentGroupName, kSorts[i]);
             });
-    if (view.SearchUserField)
+    if (view.SearchUserField) {
         view.SearchUserField->onValueChanged.AddListener(this, [this](const QString& text) { OnSearchUser(text); });
+        view.SearchUserField->installEventFilter(this);
+    }
     if (view.ApplyButton) view.ApplyButton->onClick.AddListener(this, [this] { Apply(); });
     if (view.SelectUsersPane) view.SelectUsersPane->hide();
     if (view.UserListLoader) view.UserListLoader->hide();
@@ -76,6 +80,7 @@ void StatsUsers::Awake()
 
 void StatsUsers::OnEnable()
 {
+    if (!_titled) StartTask(TitleWhenReady());
     Clear();
     if (!selection.HasAllUsers() && !_loadingAll) StartTask(LoadAllUsers());
 }
@@ -90,6 +95,53 @@ Task StatsUsers::LoadAllUsers()
     if (!reply || !reply.Value().IsSuccess()) co_return;
     selection.SetAllUsers(reply.Value().Data);
     if (selection.CurrentGroupInstance == StatsUserSelection::AllId) ShowUserList(selection.AllUsers(), {});
+}
+
+Task StatsUsers::TitleWhenReady()
+{
+    co_await WaitUntil([] { return StatsDataStorePort::Get().OrgGroups().has_value(); });
+    _titled = true;
+    const StatsDataStore& store = StatsDataStorePort::Get();
+    if (store.Role() != QLatin1String("ORG_ADMIN") || !view.GroupsListTitle) co_return;
+    const std::vector<OrgInfoGroup> groups = store.OrgGroups().value_or(std::vector<OrgInfoGroup>{});
+    view.GroupsListTitle->SetText(groups.size() == 1 ? groups.front().GroupName : QStringLiteral("My Groups"));
+}
+
+int StatsUsers::FocusedSuggestion() const
+{
+    for (int i = 0; i < view.SuggestionRows.Count(); ++i)
+        if (const StatsUserRowView* row = view.SuggestionRows.At(i); row && row->button && row->button->hasFocus())
+            return i;
+    return -1;
+}
+
+void StatsUsers::MoveSuggestionFocus(int step)
+{
+    const int count = view.SuggestionRows.Count();
+    if (!view.Suggestions || view.Suggestions->isHidden() || count == 0) return;
+    const int next = FocusedSuggestion() + step;
+    if (next < 0) {
+        if (view.SearchUserField) view.SearchUserField->setFocus();
+        return;
+    }
+    if (StatsUserRowView* row = view.SuggestionRows.At(std::min(next, count - 1)); row && row->button)
+        row->button->setFocus();
+}
+
+bool StatsUsers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return Behaviour::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Down || key == Qt::Key_Up) {
+        MoveSuggestionFocus(key == Qt::Key_Down ? 1 : -1);
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && FocusedSuggestion() >= 0) {
+        ClickSuggestion(FocusedSuggestion());
+        if (view.SearchUserField) view.SearchUserField->setFocus();
+        return true;
+    }
+    return Behaviour::eventFilter(watched, event);
 }
 
 void StatsUsers::TogglePane(bool show)
@@ -124,8 +176,14 @@ void StatsUsers::FillGroupList()
         _groups.push_back({g.Instance, g.GroupName});
     view.GroupRows.Fill(_groups, [this](StatsUserRowView& row, const StatsPickedGroup& group, int index) {
         row.button->SetText(group.Name);
+        row.button->SetStyle(ButtonStyles::Ghost());
         row.button->onClick.RemoveAllListeners();
         row.button->onClick.AddListener(this, [this, index] {
+            // The open group's row keeps a raised look until another is opened.
+            if (StatsUserRowView* was = view.GroupRows.At(_highlightedGroup); was && was->button)
+                was->button->SetStyle(ButtonStyles::Ghost());
+            if (StatsUserRowView* open = view.GroupRows.At(index); open && open->button)
+                open->button->SetStyle(ButtonStyles::Secondary());
             _highlightedGroup = index;
             if (view.SelectUsersPane) view.SelectUsersPane->show();
             const StatsPickedGroup& g = _groups[std::size_t(index)];
@@ -198,6 +256,8 @@ void StatsUsers::OnSearchUser(const QString& text)
     if (view.Suggestions) view.Suggestions->show();
     view.SuggestionRows.Fill(_suggested, [this](StatsUserRowView& row, const GetUsersInGroupUser& user, int index) {
         row.button->SetText(StatsUserSelection::FullName(user));
+        row.button->removeEventFilter(this);
+        row.button->installEventFilter(this);
         row.button->onClick.RemoveAllListeners();
         row.button->onClick.AddListener(this, [this, index] { ClickSuggestion(index); });
     });

@@ -35,12 +35,19 @@ public:
     void RemoveChip(int index);
     void RedrawSelectedUsersList();
 
+    // The suggestion the keyboard is on (-1: the search field).
+    int FocusedSuggestion() const;
+
 protected:
     void Awake() override;
     void OnEnable() override;
+    // Arrows move between the search field and its suggestions; Return picks.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Task LoadAllUsers();
+    Task TitleWhenReady();
+    void MoveSuggestionFocus(int step);
     Task LoadGroup(QString group, quint64 request);
     void ShowUserList(std::vector<GetUsersInGroupUser> users, const QString& sortBy);
     void RedrawUserRows();
@@ -51,4 +58,5 @@ private:
     int _highlightedGroup = -1;
     quint64 _groupRequest = 0;
     bool _loadingAll = false;
+    bool _titled = false;
 };

@@ -164,7 +164,7 @@ TEST_F(ReportExportTest, AnAddressThatIsNotSecureSendsNothing)
     std::optional<bool> heard;
     RunToEnd(ReportExport::Generate(std::move(request), [&heard](bool saved) { heard = saved; }));
     EXPECT_EQ(heard, std::optional<bool>(false));
-    EXPECT_EQ(CountOf("/api/report"), 0u);
+    EXPECT_TRUE(service.Log().ForPath("/api/report").empty());
     ASSERT_FALSE(toasts.empty());
     EXPECT_EQ(toasts.back().level, ToastLevel::ERROR);
 }

@@ -1,0 +1,161 @@
+#include "stats/StatsPage.h"
+
+#include "engine/core/EngineObject.h"
+#include "engine/input/Input.h"
+#include "stats/StatsFilters.h"
+#include "stats/StatsFiltersView.h"
+#include "stats/StatsGraphLock.h"
+#include "stats/StatsListCard.h"
+#include "stats/StatsUsers.h"
+#include "stats/StatsUsersView.h"
+#include "ui/builder/Builder.h"
+#include "ui/builder/Surface.h"
+#include "ui/dropdowns/DisableOnOutsideClick.h"
+
+namespace {
+Builder::Item GraphCard(StatsGraphView& graph, const QString& title, QPointer<QWidget>& chartArea)
+{
+    using namespace Builder;
+    return Card(SurfaceStyles::Panel(),
+                {graph.HeaderItems(title),
+                 Card(SurfaceStyles::Pill(), {Text(QStringLiteral("The graph draws here"), TextStyles::Caption())
+                                                  .Align(Qt::AlignCenter)})
+                     .MinimumHeight(Sizes::TileMinimum)
+                     .Bind(chartArea),
+                 graph.UserListItems()})
+        .Stretch(1);
+}
+
+Builder::Item PanelHost(QPointer<QWidget>& slot, Qt::Alignment alignment)
+{
+    using namespace Builder;
+    return Custom<Surface>([](QWidget* parent) { return new Surface(SurfaceStyles::Menu(), parent); })
+        .Visible(false)
+        .Align(alignment)
+        .Bind(slot);
+}
+}
+
+StatsPage* StatsPageView::Create(QWidget* host)
+{
+    using namespace Builder;
+    StatsPageView v;
+    StatsFiltersView filters;
+    std::array<StatsGraphView, 3> graphs;
+    std::array<QPointer<QWidget>, 3> charts;
+    Column{Row{Column{PushButton(QStringLiteral("Filters"), ButtonStyles::Secondary()).Bind(v.FiltersButton),
+                      Text(QStringLiteral("• ALL TIME"), TextStyles::Caption()).Bind(filters.TimeFilterDisplay),
+                      Text(QStringLiteral("• ALL GENDERS + ALL AGES"), TextStyles::Caption())
+                          .Bind(filters.NormalizedDataDisplay),
+                      Text(QStringLiteral("• ALL GROUPS"), TextStyles::Caption()).Bind(filters.OrgDataDisplay)}
+                   .Spacing(Space::XS),
+               Column{PushButton(QStringLiteral("Users and groups"), ButtonStyles::Secondary()).Bind(v.UsersButton),
+                      Text(QStringLiteral("• ALL USERS"), TextStyles::Caption()).Bind(v.UsersSummary), Spacer()}
+                   .Spacing(Space::XS),
+               Spacer(), PushButton(QStringLiteral("Apply filters"), ButtonStyles::Ghost()).Bind(v.ApplyAllButton)}
+               .Spacing(Space::L)
+               .Align(Qt::AlignTop),
+           Stack{Row{GraphCard(graphs[0], QStringLiteral("Sessions progression"), charts[0]),
+                     GraphCard(graphs[1], QStringLiteral("Baselines"), charts[1]),
+                     GraphCard(graphs[2], QStringLiteral("Improvement"), charts[2])}
+                     .Spacing(Space::L),
+                 Column{}.Bind(v.Blocker),
+                 Card(SurfaceStyles::Notice(),
+                      {Text(QStringLiteral("Sample data: the graphs show your organisation's results once one of "
+                                           "your users has a baseline."),
+                            TextStyles::Body())})
+                     .Align(Qt::AlignTop | Qt::AlignHCenter)
+                     .Bind(v.Notice),
+                 PanelHost(v.FiltersPanel, Qt::AlignTop | Qt::AlignLeft),
+                 PanelHost(v.UsersPanel, Qt::AlignTop | Qt::AlignLeft)}
+               .Stretch(1)}
+        .Spacing(Space::L)
+        .Fill(host);
+
+    StatsFilters* filterPanel = StatsFiltersView::Create(v.FiltersPanel, std::move(filters));
+    StatsUsers* userPanel = StatsUsersView::Create(v.UsersPanel);
+    const StatsListCard::Kind kinds[] = {StatsListCard::Kind::Progression, StatsListCard::Kind::Baselines,
+                                         StatsListCard::Kind::Improvement};
+    std::array<StatsGraph*, 3> made{};
+    for (std::size_t i = 0; i < made.size(); ++i)
+        made[i] = Engine::AddComponent<StatsListCard>(charts[i]->parentWidget(), kinds[i], std::move(graphs[i]),
+                                                      filterPanel, userPanel);
+    auto* lock = Engine::AddComponent<StatsGraphLock>(
+        v.Blocker->parentWidget(), std::vector<QPointer<StatsGraph>>{made[0], made[1], made[2]}, v.Blocker, v.Notice);
+    for (QWidget* panel : {v.FiltersPanel.data(), v.UsersPanel.data()}) Engine::AddComponent<DisableOnOutsideClick>(panel);
+    auto* page = new StatsPage(std::move(v), filterPanel, userPanel, made, lock);
+    Engine::AttachComponent(host, page);
+    return page;
+}
+
+StatsPage::StatsPage(StatsPageView built, StatsFilters* f, StatsUsers* u, std::array<StatsGraph*, 3> g,
+                     StatsGraphLock* l)
+    : view(std::move(built)),
+      filters(f),
+      users(u),
+      graphs{g[0], g[1], g[2]},
+      lock(l)
+{}
+
+void StatsPage::Awake()
+{
+    view.FiltersButton->onClick.AddListener(this, [this] { OpenFilters(); });
+    view.UsersButton->onClick.AddListener(this, [this] { OpenUsers(); });
+    view.ApplyAllButton->onClick.AddListener(this, [this] {
+        ClosePanels();
+        StatsFilters::ApplyAllWidgets(Host() ? qobject_cast<QWidget*>(Host()) : nullptr);
+    });
+    if (users) users->OnApplyFilters.AddListener(this, [this] { ShowUsersSummary(); });
+}
+
+void StatsPage::OpenFilters()
+{
+    ClosePanels();
+    view.FiltersPanel->show();
+    view.FiltersPanel->raise();
+    view.FiltersPanel->setFocus();
+}
+
+void StatsPage::OpenUsers()
+{
+    ClosePanels();
+    if (users) users->TogglePane(true);
+    view.UsersPanel->raise();
+}
+
+void StatsPage::ClosePanels()
+{
+    if (!view.FiltersPanel->isHidden()) view.FiltersPanel->hide();
+    if (users && !view.UsersPanel->isHidden()) users->TogglePane(false);
+}
+
+void StatsPage::ShowUsersSummary()
+{
+    if (!users) return;
+    const StatsUserSelection& s = users->selection;
+    QString line = QStringLiteral("• ALL USERS");
+    if (!s.AppliedUsers.empty() && s.AppliedUsers.front().sVXoUserId != StatsUserSelection::AllId)
+        line = s.AppliedUsers.size() == 1 ? QStringLiteral("• 1 USER")
+                                          : QStringLiteral("• %1 USERS").arg(s.AppliedUsers.size());
+    else if (s.AppliedUsers.empty() && !s.AppliedGroups.empty() && s.AppliedGroups.front().Instance != StatsUserSelection::AllId)
+        line = s.AppliedGroups.size() == 1 ? "• " + s.AppliedGroups.front().Name.toUpper()
+                                           : QStringLiteral("• %1 GROUPS").arg(s.AppliedGroups.size());
+    view.UsersSummary->SetText(line);
+}
+
+void StatsPage::Update()
+{
+    const bool filtersOpen = !view.FiltersPanel->isHidden();
+    const bool usersOpen = !view.UsersPanel->isHidden();
+    if (!filtersOpen && !usersOpen) return;
+    if (Input::GetKeyDown(Qt::Key_Escape)) {
+        ClosePanels();
+        return;
+    }
+    // Return applies the open panel, except while the search field picks a suggestion.
+    const bool inSearch = users && users->view.SearchUserField && users->view.SearchUserField->hasFocus();
+    if ((Input::GetKeyDown(Qt::Key_Return) || Input::GetKeyDown(Qt::Key_Enter)) && !inSearch) {
+        if (filtersOpen && filters) filters->Apply();
+        else if (usersOpen && users) users->Apply();
+    }
+}

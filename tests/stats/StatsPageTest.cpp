@@ -1,0 +1,225 @@
+// The statistics page against the demo routes: the three cards list the compared users, one
+// panel opens at a time, Escape closes it, Return and the apply-all button apply, and the
+// user picker's suggestions are reached with the arrows.
+#include "stats/StatsPage.h"
+
+#include "engine/input/Input.h"
+#include "engine/platform/AppFolders.h"
+#include "engine/platform/Opener.h"
+#include "stats/StatsDataStore.h"
+#include "stats/StatsFilters.h"
+#include "stats/StatsGraph.h"
+#include "stats/StatsGraphLock.h"
+#include "stats/StatsListCard.h"
+#include "stats/StatsUsers.h"
+#include "tests/core/data/DataFixture.h"
+#include "tests/support/QStringPrinter.h"
+#include "tools/fakeservice/DemoStats.h"
+#include "tools/fakeservice/ReportService.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+namespace {
+const std::string kUsers = APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo/stats-users.json";
+
+struct PageStore : StatsDataStore {
+    QString role = QStringLiteral("ORG_SUADMIN");
+    std::vector<OrgInfoGroup> groups{{"grp-morning", "Morning Group", ""}, {"grp-evening", "Evening Group", ""}};
+    bool fake = false;
+    QString serviceUrl;
+    std::optional<std::vector<OrgInfoGroup>> OrgGroups() const override { return groups; }
+    QString Role() const override { return role; }
+    bool UseFakeStatsData() const override { return fake; }
+    QString SignedInName() const override { return QStringLiteral("Olivia Chen"); }
+    Result<QString> ReportAddress() const override { return serviceUrl; }
+};
+
+class StatsPageTest : public DataFixture {
+protected:
+    void SetUp() override
+    {
+        DataFixture::SetUp();
+        ASSERT_TRUE(DemoStats::Install(service, kUsers).Ok());
+        ReportService::Install(service);
+        store = std::make_shared<PageStore>();
+        StatsDataStorePort::Install(store);
+        oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toUtf8());
+        Opener::SetLauncher([](const QString&, const QStringList&) { return true; });
+        Input::Install();
+        Input::ResetForTests();
+        StartDataManager();
+        data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "token-1"));
+        store->serviceUrl = QString::fromStdString(service.BaseUrl());
+    }
+    void TearDown() override
+    {
+        Input::ResetForTests();
+        qputenv("HOME", oldHome);
+        Opener::SetLauncher({});
+        StatsDataStorePort::Reset();
+        DataFixture::TearDown();
+    }
+    void Open()
+    {
+        host = new QWidget(CurrentScene().View());
+        host->resize(1400, 850);
+        host->hide();
+        page = StatsPageView::Create(host);
+        Show();
+        ASSERT_TRUE(Pump([&] { return page->graphs[2] && page->graphs[2]->RenderedUsers.size() == 12; }));
+    }
+    // The window shows too, so the page's inner components wake as they would on screen.
+    void Show()
+    {
+        host->window()->show();
+        host->show();
+        Step();
+    }
+    void Key(Qt::Key key)
+    {
+        Input::InjectKeyDown(key);
+        Step();
+        Input::InjectKeyUp(key);
+        Step();
+    }
+    void Press(QWidget* target, Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &press);
+    }
+
+    std::shared_ptr<PageStore> store;
+    QTemporaryDir home;
+    QByteArray oldHome;
+    QWidget* host = nullptr;
+    StatsPage* page = nullptr;
+};
+
+TEST_F(StatsPageTest, CardsListTheUsersHighestBaselineFirst)
+{
+    Open();
+    for (const QPointer<StatsGraph>& graph : page->graphs) {
+        ASSERT_EQ(graph->RenderedUsers.size(), 12u);
+        EXPECT_EQ(graph->RenderedUsers.front().FirstName, "Riley") << "12.4";
+        EXPECT_EQ(graph->RenderedUsers[2].FirstName, "Priya") << "10.2 above 9.8";
+        EXPECT_EQ(graph->RenderedUsers[3].FirstName, "Jonas");
+    }
+    EXPECT_TRUE(page->view.Blocker->isHidden());
+}
+
+TEST_F(StatsPageTest, OnePanelAtATimeEscapeClosesReturnApplies)
+{
+    Open();
+    page->view.FiltersButton->onClick.Invoke();
+    EXPECT_FALSE(page->view.FiltersPanel->isHidden());
+    page->view.UsersButton->onClick.Invoke();
+    EXPECT_TRUE(page->view.FiltersPanel->isHidden());
+    EXPECT_FALSE(page->view.UsersPanel->isHidden());
+    Key(Qt::Key_Escape);
+    EXPECT_TRUE(page->view.UsersPanel->isHidden());
+
+    // Return applies the open panel: the cards fetch again.
+    const size_t before = CountOf("stats/GetUsersInGroup");
+    page->view.FiltersButton->onClick.Invoke();
+    Key(Qt::Key_Return);
+    EXPECT_TRUE(page->view.FiltersPanel->isHidden());
+    ASSERT_TRUE(Pump([&] { return CountOf("stats/GetUsersInGroup") >= before + 3; })) << before << " " << CountOf("stats/GetUsersInGroup");
+    // So does the apply-all button, for every filter panel of the page.
+    page->view.ApplyAllButton->onClick.Invoke();
+    ASSERT_TRUE(Pump([&] { return CountOf("stats/GetUsersInGroup") >= before + 6; }));
+}
+
+TEST_F(StatsPageTest, ArrowsReachTheSuggestionsAndReturnPicks)
+{
+    Open();
+    page->view.UsersButton->onClick.Invoke();
+    StatsUsers* users = page->users;
+    ASSERT_TRUE(Pump([&] { return users->selection.HasAllUsers(); }));
+    users->view.SearchUserField->SetText("y f");
+    Step();
+    ASSERT_GE(users->view.SuggestionRows.Count(), 1);
+    users->view.SearchUserField->setFocus();
+    Press(users->view.SearchUserField, Qt::Key_Down);
+    EXPECT_EQ(users->FocusedSuggestion(), 0);
+    Press(users->view.SuggestionRows.At(0)->button, Qt::Key_Up);
+    EXPECT_EQ(users->FocusedSuggestion(), -1) << "back in the field";
+    Press(users->view.SearchUserField, Qt::Key_Down);
+    Press(users->view.SuggestionRows.At(0)->button, Qt::Key_Return);
+    ASSERT_EQ(users->selection.SelectedUsers.size(), 1u);
+    EXPECT_EQ(users->selection.SelectedUsers[0].FirstName, "Riley");
+    EXPECT_EQ(users->view.SelectedUsersCount->Text(), " 1 USERS SELECTED • 9 LEFT");
+    EXPECT_TRUE(users->view.SearchUserField->Text().isEmpty());
+
+    users->Apply();
+    EXPECT_EQ(page->view.UsersSummary->Text(), "• 1 USER");
+    ASSERT_TRUE(Pump([&] { return page->graphs[0]->RenderedUsers.size() == 1; }));
+    EXPECT_EQ(page->graphs[0]->RenderedUsers[0].sVXoUserId, "usr-1006");
+}
+
+TEST_F(StatsPageTest, ACardsDownloadSavesItsReport)
+{
+    Open();
+    page->graphs[2]->view.DownloadButton->onClick.Invoke();
+    EXPECT_FALSE(page->graphs[2]->view.DownloadButton->Interactable()) << "waits for the report";
+    ASSERT_TRUE(Pump([&] { return page->graphs[2]->view.DownloadButton->Interactable(); }));
+    const QStringList files = QDir(home.path() + "/Downloads").entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files[0].startsWith("VXO-Improvement-"));
+    EXPECT_TRUE(page->graphs[2]->view.DownloadLoader->isHidden());
+}
+
+TEST_F(StatsPageTest, DemoDataBehindTheBlocker)
+{
+    store->fake = true;
+    host = new QWidget(CurrentScene().View());
+    host->hide();
+    page = StatsPageView::Create(host);
+    Show();
+    EXPECT_FALSE(page->view.Blocker->isHidden());
+    EXPECT_FALSE(page->view.Notice->isHidden());
+    EXPECT_EQ(page->graphs[0]->RenderedUsers.size(), StatsListCard::DemoUsers().size());
+    EXPECT_EQ(CountOf("stats/GetUsersInGroup"), 0u);
+}
+
+TEST_F(StatsPageTest, TrainersSeeTheirOnlyGroupAsTheListTitle)
+{
+    struct Row {
+        QString role;
+        std::vector<OrgInfoGroup> groups;
+        QString title;
+    };
+    for (const Row& row : {Row{"ORG_ADMIN", {{"g1", "Blue", ""}}, "Blue"},
+                           Row{"ORG_ADMIN", {{"g1", "Blue", ""}, {"g2", "Red", ""}}, "My Groups"},
+                           Row{"ORG_SUADMIN", {{"g1", "Blue", ""}}, "My Groups"}}) {
+        store->role = row.role;
+        store->groups = row.groups;
+        Open();
+        page->view.UsersButton->onClick.Invoke();
+        Step();
+        EXPECT_EQ(page->users->view.GroupsListTitle->Text(), row.title) << row.role.toStdString();
+        delete host;
+    }
+}
+
+TEST(StatsListCardPicked, TakesTheAppliedUsersOrEveryone)
+{
+    const std::vector<GetUsersInGroupUser> all = {
+        {"all", "ALL", "", ""}, {"u1", "A", "X", "9.8"}, {"u2", "B", "Y", "10.2"}, {"u3", "C", "Z", "n/a"}};
+    struct Row {
+        QString part;
+        QStringList ids;
+    };
+    for (const Row& row : {Row{"&Users=u3,u1", {"u1", "u3"}}, Row{"&Users=all", {"u1", "u2", "u3"}},
+                           Row{"&Groups=g1", {"u1", "u2", "u3"}}, Row{"", {"u1", "u2", "u3"}}}) {
+        QStringList ids;
+        for (const auto& u : StatsListCard::Picked(all, row.part)) ids << u.sVXoUserId;
+        EXPECT_EQ(ids, row.ids) << row.part.toStdString();
+    }
+    EXPECT_FLOAT_EQ(StatsListCard::Picked(all, {})[1].CurrentBaseline, 10.2f);
+    EXPECT_FLOAT_EQ(StatsListCard::Picked(all, {})[2].CurrentBaseline, 0.0f) << "unreadable: 0";
+}
+}
