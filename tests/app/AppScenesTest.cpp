@@ -1,9 +1,11 @@
 #include "app/AppScenes.h"
 #include "core/SceneNames.h"
+#include "dashboards/OrganizationPages.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/EngineFixture.h"
 
 #include <QDirIterator>
+#include <QWidget>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -35,6 +37,20 @@ TEST_F(AppScenesTest, EveryLoadableSceneIsRegistered)
     ASSERT_FALSE(SceneManager::Get().HasScene(SceneNames::Login));
     RegisterScenes();
     for (const QString& name : SceneNames::All) EXPECT_TRUE(SceneManager::Get().HasScene(name)) << name.toStdString();
+}
+
+// The organisation dashboard's statistics page comes from stats/ through the port app/ fills;
+// the pages still to come build nothing.
+TEST_F(AppScenesTest, TheOrganisationDashboardReachesTheStatisticsPage)
+{
+    RegisterScenes();
+    QWidget parent;
+    QWidget* page = OrganizationPagesPort::Get().BuildPage(OrganizationPage::Statistics, &parent);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), "StatisticsPage");
+    EXPECT_EQ(page->parentWidget(), &parent);
+    EXPECT_EQ(OrganizationPagesPort::Get().BuildPage(OrganizationPage::Administration, &parent), nullptr);
+    OrganizationPagesPort::Reset();
 }
 
 // The header is the one spelling: each name it declares is in the list app/ registers, and no
