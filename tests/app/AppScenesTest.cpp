@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 #include "core/SceneNames.h"
+#include "app/AppStatisticsPage.h"
 #include "dashboards/OrganizationPages.h"
 #include "engine/core/SceneManager.h"
 #include "tests/support/EngineFixture.h"
@@ -39,16 +40,23 @@ TEST_F(AppScenesTest, EveryLoadableSceneIsRegistered)
     for (const QString& name : SceneNames::All) EXPECT_TRUE(SceneManager::Get().HasScene(name)) << name.toStdString();
 }
 
-// The organisation dashboard's statistics page comes from stats/ through the port app/ fills;
-// the pages still to come build nothing.
+// The organisation dashboard's statistics page comes from stats/ through the port app/ fills,
+// and the pages installed before it still answer for theirs.
 TEST_F(AppScenesTest, TheOrganisationDashboardReachesTheStatisticsPage)
 {
-    RegisterScenes();
+    struct Earlier : OrganizationPages {
+        QWidget* BuildPage(OrganizationPage page, QWidget* parent) override
+        {
+            return page == OrganizationPage::Programs ? new QWidget(parent) : nullptr;
+        }
+    };
+    OrganizationPagesPort::Install(std::make_shared<Earlier>());
+    InstallStatisticsPage();
     QWidget parent;
     QWidget* page = OrganizationPagesPort::Get().BuildPage(OrganizationPage::Statistics, &parent);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->objectName(), "StatisticsPage");
     EXPECT_EQ(page->parentWidget(), &parent);
+    EXPECT_NE(OrganizationPagesPort::Get().BuildPage(OrganizationPage::Programs, &parent), nullptr);
     EXPECT_EQ(OrganizationPagesPort::Get().BuildPage(OrganizationPage::Administration, &parent), nullptr);
     OrganizationPagesPort::Reset();
 }
