@@ -70,7 +70,12 @@ protected:
         host->hide();
         page = StatsPageView::Create(host);
         Show();
-        ASSERT_TRUE(Pump([&] { return page->graphs[2] && page->graphs[2]->RenderedUsers.size() == 12; }));
+        // Each card's list arrives by its own reply.
+        ASSERT_TRUE(Pump([&] {
+            for (const QPointer<StatsGraph>& g : page->graphs)
+                if (!g || g->RenderedUsers.size() != 12) return false;
+            return true;
+        }));
     }
     // The window shows too, so the page's inner components wake as they would on screen.
     void Show()
