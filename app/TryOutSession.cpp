@@ -1,6 +1,8 @@
 #include "app/TryOutSession.h"
 
 #include "core/SceneNames.h"
+#include "core/net/APIUtils.h"
+#include "core/tours/TourTriggers.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/ArenaRenderer.h"
@@ -70,8 +72,12 @@ public:
         if (++_sinceAction < FramesBetweenActions) return;
         const QString scene = SceneManager::Get().ActiveSceneName();
         if (scene == SceneNames::EndUserDashboard && !_started) {
-            // Pressed again until the session comes: a click while the home still settles
-            // (its cards fill in) may not reach the button.
+            // As a person would: wait for the home's requests (its tours among them), close a
+            // tour that covers the start button, then press start, again until the session
+            // comes: a click while the home still settles (its cards fill in) may not reach it.
+            if (APIUtils::RunningAPICalls() > 0) return;
+            if (CloseTour()) return Acted();
+            if (TourTriggersPort::Get().IsSequenceActive()) return;
             if (ClickButton(_window, QStringLiteral("StartSessionButton"))) Acted();
         } else if (scene == SceneNames::Training) {
             _started = true;
@@ -84,6 +90,18 @@ public:
 
 private:
     void Acted() { _sinceAction = 0; }
+    bool CloseTour()
+    {
+        for (QWidget* popup : _window->findChildren<QWidget*>(QStringLiteral("SequenceStepPopupUI"))) {
+            if (!popup->isVisible()) continue;
+            auto* close = popup->findChild<Button*>(QStringLiteral("CloseButton"));
+            if (!close || !close->isVisible() || !close->IsInteractable()) continue;
+            qInfo("--play-session: closing the tour over the dashboard");
+            SendClick(_window, close->mapTo(_window, QPointF(close->rect().center())));
+            return true;
+        }
+        return false;
+    }
     void PressKey(Qt::Key key)
     {
         if (_heldKey != Qt::Key_unknown) return;

@@ -3,8 +3,10 @@
 // store, as plain copies of its records. DataManagerDashboardStore connects it to DataManager
 // and app/ installs it (DashboardStorePort); the defaults describe no store: nobody signed in,
 // nothing cached, no calls.
+#include "engine/core/Awaitable.h"
 #include "engine/core/Port.h"
 #include "engine/core/Task.h"
+#include "records/DashboardRecords.h"
 #include "records/AuthData.h"
 #include "records/DashboardPages.h"
 #include "records/ExerciseRecords.h"
@@ -14,6 +16,7 @@
 #include "records/TrainingSceneType.h"
 #include "records/UserInfo.h"
 
+#include <QDateTime>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -45,6 +48,29 @@ public:
     virtual bool SessionsRead() const { return false; }
     virtual bool NextSessionRead() const { return false; }
     virtual QString TermsAddress() const { return {}; }
+
+    // The trainee home's reads.
+    virtual std::optional<AssessmentData> Assessment() const { return std::nullopt; }
+    // An administrator viewing this trainee has the advanced rights.
+    virtual bool IsAdvancedAdministrator() const { return false; }
+    virtual EnduserDashboardPage PreviousEnduserPage() const { return EnduserDashboardPage::Home; }
+    virtual bool IsShowNewFeatures() const { return false; }
+    virtual std::optional<DashboardStylingData> Styling() const { return std::nullopt; }
+    // The per-user data folder (logo cache); empty without one.
+    virtual QString DataFolder() const { return {}; }
+    virtual QDateTime Now() const { return QDateTime::currentDateTime(); }
+
+    // The trainee home's writes.
+    virtual void ClearChosenExerciseEAD() {}
+    virtual void ClearShowNewFeatures() {}
+    virtual void SetExerciseTip(ExerciseTip) {}
+    // The leaderboard view the trainee chose; the awaited form answers whether it was saved
+    // (nothing when the reply was dropped), the other sends it without waiting.
+    virtual Awaitable<std::optional<bool>> SaveLeaderboardState(QString)
+    {
+        return Awaitable<std::optional<bool>>(Task(), nullptr, [] { return std::optional<bool>(false); });
+    }
+    virtual void SendLeaderboardState(QString) {}
 
     // How the training scene opens next; the trainee dashboard then reopens on its home.
     virtual void EnterTraining(::TrainingSceneType) {}

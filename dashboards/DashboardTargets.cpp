@@ -11,7 +11,7 @@ void DashboardTargets::PlaceTrainee(const EndUserDashboardView& view)
     AutoCompleteSequence::On<AutoCompleteOpenTraining>(
         OnboardingHighlightTarget::Place(view.openTrainingButton, QString::fromLatin1(OpenTraining)));
     AutoCompleteSequence::On<AutoCompleteInitialBaseline>(
-        OnboardingHighlightTarget::Place(view.sessionsTile, QString::fromLatin1(InitialBaseline)));
+        OnboardingHighlightTarget::Place(view.completedTile, QString::fromLatin1(InitialBaseline)));
 }
 
 void DashboardTargets::PlaceOrganisation(const OrganizationDashboardView& view)

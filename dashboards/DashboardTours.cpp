@@ -3,16 +3,18 @@
 #include "core/tours/TourTriggers.h"
 
 #include <QtGlobal>
+#include <utility>
 
-void DashboardTours::QueueTraineeTours(int pastSessions)
+void DashboardTours::QueueTraineeTours(int pastSessions, std::function<void()> welcomeClosed)
 {
     TourTriggers& tours = TourTriggersPort::Get();
     EventSequence completed(SequenceTrigger::CompleteSession);
     completed.Parameters = Json{{"sessionNumber", pastSessions}};
     tours.QueuePopupEvent(std::move(completed));
     EventSequence welcome(SequenceTrigger::LoadEnduser);
-    // The new-features, baseline and family steps of the chain come with the trainee home.
-    welcome.OnClose = [](bool shown) { qInfo("Trainee home tours: LoadEnduser closed (%d)", int(shown)); };
+    welcome.OnClose = [welcomeClosed = std::move(welcomeClosed)](bool) {
+        if (welcomeClosed) welcomeClosed();
+    };
     tours.QueuePopupEvent(std::move(welcome));
     tours.TriggerPopupQueue();
 }

@@ -3,6 +3,10 @@
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
 #include "core/session/TrainingLaunch.h"
+#include "core/edit/DataEditManager.h"
+#include "core/edit/WriteAwait.h"
+#include "core/edit/WriteCall.h"
+#include "engine/platform/AppFolders.h"
 #include "engine/core/WhileAlive.h"
 
 #include <QPointer>
@@ -98,6 +102,81 @@ QString DataManagerDashboardStore::TermsAddress() const
 {
     const DataManager* d = DataManager::Instance();
     return d ? d->TermsAddress() : QString();
+}
+
+std::optional<AssessmentData> DataManagerDashboardStore::Assessment() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d && d->SessionsData ? d->SessionsData->Assessment : std::nullopt;
+}
+
+bool DataManagerDashboardStore::IsAdvancedAdministrator() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d && d->AdminUserInfo && d->AdminUserInfo->Data && d->AdminUserInfo->Data->AdvancedAdmin;
+}
+
+EnduserDashboardPage DataManagerDashboardStore::PreviousEnduserPage() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d ? d->PreviousEnduserDashPage : EnduserDashboardPage::Home;
+}
+
+bool DataManagerDashboardStore::IsShowNewFeatures() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d && d->IsShowNewFeatures;
+}
+
+std::optional<DashboardStylingData> DataManagerDashboardStore::Styling() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d ? d->DashboardStylingData : std::nullopt;
+}
+
+QString DataManagerDashboardStore::DataFolder() const { return AppFolders::DataFolder(); }
+
+QDateTime DataManagerDashboardStore::Now() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d && d->CurrentLocalTime ? d->CurrentLocalTime() : QDateTime::currentDateTime();
+}
+
+void DataManagerDashboardStore::ClearChosenExerciseEAD()
+{
+    if (DataManager* d = DataManager::Instance()) d->ChosenExerciseEAD.reset();
+}
+
+void DataManagerDashboardStore::ClearShowNewFeatures()
+{
+    if (DataManager* d = DataManager::Instance()) d->IsShowNewFeatures = false;
+}
+
+void DataManagerDashboardStore::SetExerciseTip(ExerciseTip tip)
+{
+    if (DataManager* d = DataManager::Instance()) d->ExerciseTip = std::move(tip);
+}
+
+Awaitable<std::optional<bool>> DataManagerDashboardStore::SaveLeaderboardState(QString state)
+{
+    DataEditManager* hub = DataEditManager::Instance();
+    if (!hub) return DashboardStore::SaveLeaderboardState(std::move(state));
+    return AwaitWrite<bool>([hub, state](auto done) {
+        return hub->SetLeaderboardState(state, [state, done](bool saved) {
+            // The next visit of the home reads the saved view from the cached profile.
+            if (UserInfo* profile = CachedProfile(); saved && profile) profile->LeaderboardState = state;
+            done(saved);
+        });
+    });
+}
+
+void DataManagerDashboardStore::SendLeaderboardState(QString state)
+{
+    DataEditManager* hub = DataEditManager::Instance();
+    if (!hub) return;
+    WriteCall::StartOnHub(hub->SetLeaderboardState(state, [state](bool saved) {
+        if (UserInfo* profile = CachedProfile(); saved && profile) profile->LeaderboardState = state;
+    }));
 }
 
 void DataManagerDashboardStore::EnterTraining(::TrainingSceneType type)

@@ -20,6 +20,18 @@ public:
     bool SessionsRead() const override;
     bool NextSessionRead() const override;
     QString TermsAddress() const override;
+    std::optional<AssessmentData> Assessment() const override;
+    bool IsAdvancedAdministrator() const override;
+    EnduserDashboardPage PreviousEnduserPage() const override;
+    bool IsShowNewFeatures() const override;
+    std::optional<DashboardStylingData> Styling() const override;
+    QString DataFolder() const override;
+    QDateTime Now() const override;
+    void ClearChosenExerciseEAD() override;
+    void ClearShowNewFeatures() override;
+    void SetExerciseTip(ExerciseTip tip) override;
+    Awaitable<std::optional<bool>> SaveLeaderboardState(QString state) override;
+    void SendLeaderboardState(QString state) override;
     void EnterTraining(::TrainingSceneType type) override;
     void StartWarmUp() override;
     void SetReturnPage(DashboardPage page) override;

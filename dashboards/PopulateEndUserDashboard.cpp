@@ -1,122 +1,296 @@
 #include "dashboards/PopulateEndUserDashboard.h"
 
+#include "core/Extensions.h"
+#include "core/MiscHelper.h"
 #include "core/SceneNames.h"
-#include "core/session/LogoutHelper.h"
-#include "core/session/SwitchDashboard.h"
+#include "core/net/APIUtils.h"
 #include "core/session/TrainingLaunch.h"
-#include "dashboards/DashboardChrome.h"
-#include "dashboards/DashboardTargets.h"
-#include "dashboards/DashboardSection.h"
+#include "core/tours/TourTriggers.h"
 #include "dashboards/DashboardStore.h"
-#include "dashboards/ProfileCard.h"
 #include "dashboards/SignedInUser.h"
-#include "dashboards/StatTile.h"
+#include "dashboards/home/HomeGraphPoints.h"
+#include "dashboards/home/OrgLogoCache.h"
+#include "dashboards/home/TraineeHomeText.h"
+#include "dashboards/home/TraineeHomeTours.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/widgets/Button.h"
-#include "ui/builder/Builder.h"
+#include "engine/core/Time.h"
+#include "engine/core/WhileAlive.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Opener.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "ui/toasts/NotificationsManager.h"
+#include "ui/visuals/GradientManager.h"
 
-#include <QDateTime>
-
-#include <algorithm>
+#include <QRandomGenerator>
 
 namespace {
-constexpr int kRecentSessions = 5;
+const QString kOops = QStringLiteral("Oops, something went wrong. Please try again later.");
+constexpr int kSmallLeaderboardFrom = 3;  // past sessions for the header switch
 
-const QString kUnknown = QStringLiteral("\u2014");  // a figure whose read failed or did not parse
-
-QString Score(float value) { return value > 0 ? QString::number(value, 'f', 2) : kUnknown; }
-
-QString ShownDate(const QString& serviceDate)
+bool IsOrganisationAdministrator(const std::optional<AuthData>& auth)
 {
-    QDateTime at = QDateTime::fromString(serviceDate.left(19), Qt::ISODate);
-    return at.isValid() ? at.toString(QStringLiteral("MM/dd/yyyy")) : serviceDate.left(10);
-}
-
-QString Waiting(int seconds)
-{
-    if (seconds <= 0) return QStringLiteral("Ready now");
-    if (seconds < 3600) return QString("In %1 min").arg((seconds + 59) / 60);
-    return QString("In %1 h").arg((seconds + 1799) / 3600);
+    return auth && (auth->role == QLatin1String("ORG_ADMIN") || auth->role == QLatin1String("ORG_SUADMIN"));
 }
 }
 
 PopulateEndUserDashboard::PopulateEndUserDashboard(EndUserDashboardView built, std::unique_ptr<DashboardChrome> frame)
     : view(std::move(built)),
-      chrome(std::move(frame))
+      chrome(std::move(frame)),
+      SampleDraw([] { return QRandomGenerator::global()->generateDouble(); })
 {}
 
-PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
-{
-    using namespace Builder;
-    EndUserDashboardView view;
-    auto chrome = std::make_unique<DashboardChrome>(
-        scene, QStringLiteral("My training"),
-        std::vector<Item>{PushButton(QStringLiteral("Home"), ButtonStyles::Ghost())
-                              .Name("DashboardHomeButton")
-                              .Visible(false)
-                              .Bind(view.homeButton),
-                          PushButton(QStringLiteral("Open training"), ButtonStyles::Ghost())
-                              .Name("OpenTrainingButton")
-                              .Bind(view.openTrainingButton),
-                          PushButton(QStringLiteral("Back to organisation"), ButtonStyles::Ghost())
-                              .Name("BackToOrganisationButton")
-                              .Visible(false)
-                              .Bind(view.backToOrganisationButton)},
-        // The home scrolls once its cards are taller than the window.
-        std::vector<Item>{Scroll{
-            DashboardChrome::ProfileCardItem(view.profile),
-            DashboardChrome::TileRow({QStringLiteral("Sessions completed"), QStringLiteral("Best score"),
-                                      QStringLiteral("Latest score"), QStringLiteral("Next session")},
-                                     {&view.sessionsTile, &view.bestTile, &view.latestTile, &view.nextTile}),
-            Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
-                .Name("ProgressCardHost")
-                .Bind(view.progressHost),
-            Custom<DashboardSection>([](QWidget* parent) {
-                return new DashboardSection(QStringLiteral("Recent sessions"), parent);
-            }).Bind(view.recentSessions),
-            Spacer(1),
-        }.Spacing(Space::L_XL).Margins(0).Stretch(1).Bind(view.homePage),
-        Column{}.Spacing(0).Margins(0).Stretch(1).Visible(false).Name("DashboardPageHost").Bind(view.pageHost)});
-    // Until the session screens exist, the next-session tile starts the exercise directly.
-    view.nextTile->layout()->addWidget(PushButton(QStringLiteral("Start session"), ButtonStyles::Primary())
-                                           .Name("StartSessionButton")
-                                           .Bind(view.startSessionButton)
-                                           .Make(view.nextTile));
-    view.nextTile->layout()->addWidget(PushButton(QStringLiteral("Anaglyph settings"), ButtonStyles::Ghost())
-                                           .Name("AnaglyphSettingsButton")
-                                           .Bind(view.anaglyphSettingsButton)
-                                           .Make(view.nextTile));
-    view.signOutButton = chrome->SignOutButton();
-    view.popupLayer = scene.View();
-    if (!EndUserPagesPort::Get().BuildPage(EndUserPage::Progress, view.progressHost, view.popupLayer))
-        view.progressHost->setVisible(false);
-    QWidget* content = chrome->Content();
-    auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
-    page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
-    page->view.startSessionButton->onClick.AddListener([] { StartSession(); });
-    page->view.anaglyphSettingsButton->onClick.AddListener([] { LoadAnaglyphSettingsScene(); });
-    page->view.openTrainingButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::OpenTraining); });
-    page->view.homeButton->onClick.AddListener(page, [page] { page->ShowHome(); });
+QString PopulateEndUserDashboard::CreateUserName(const QString& firstName) { return TraineeHomeText::WelcomeName(firstName); }
 
-    Engine::AttachComponent(content, page);
-    page->switcher = Engine::AddComponent<SwitchDashboard>(content);
-    page->switcher->BackButton = page->view.backToOrganisationButton;
-    page->view.backToOrganisationButton->onClick.AddListener(page, [page] {
-        if (page->switcher) page->switcher->SwitchToOrgDashboard(true);
-    });
-    DashboardTargets::PlaceTrainee(page->view);
-    return page;
-}
-
-// The ways out of the training scene come back here.
+// Fills the home once from what the store holds; nothing here waits for a reply.
 void PopulateEndUserDashboard::Start()
 {
-    DashboardStorePort::Get().SetReturnPage(DashboardPage::Enduser);
-    Refresh();
+    Time::SetTimeScale(1);
+    DashboardStore& store = DashboardStorePort::Get();
+    store.SetReturnPage(DashboardPage::Enduser);
+    chrome->ShowUser(SignedInUser::From(store));
+    const std::optional<UserInfo> profile = store.Profile();
+    const std::vector<SessionData> sessions = store.Sessions();
+    const int past = int(sessions.size());
+
+    graph = EndUserPagesPort::Get().BuildProgressGraph(view.graphHost);
+    leaderboard->Graph = graph;
+    PopulateGraph();
+
+    view.welcomeLabel->SetText(QStringLiteral("Welcome, ") + CreateUserName(profile ? profile->sFirstName : QString()));
+    if (store.NextSessionRead()) {
+        SetUserInfo();
+        PopulateGetStarted();
+    } else {
+        qWarning("NextSessionInfo is null");
+    }
+
+    const bool b2c = profile && profile->IsB2C;
+    view.billingButton->setVisible(b2c);
+    const std::optional<SubAccountInfo> family = profile ? profile->SubAccountInfo : std::nullopt;
+    view.familyButton->setVisible(family && (!family->Active.empty() || !family->Pending.empty() ||
+                                             family->UnassignedAccounts > 0));
+
+    ApplyStyling();
+    if (store.PreviousEnduserPage() == EnduserDashboardPage::IndividualStats) OpenPage(EndUserPage::IndividualStats);
+
+    view.startSessionButton->onClick.AddListener(this, [this] { LoadTrainingScene(); });
+    view.anaglyphSettingsButton->onClick.AddListener([] { LoadAnaglyphSettingsScene(); });
+    _advancedAdministrator = store.IsAdvancedAdministrator();
+
+    TraineeHomeTours::Chain chain;
+    chain.owner = this;
+    chain.advancedAdministrator = _advancedAdministrator;
+    chain.showSubAccounts = WhileAlive(this, [this](int unassigned, bool firstSetup) {
+        EndUserPagesPort::Get().ShowSubAccountPopup(unassigned, firstSetup, view.popupLayer);
+    });
+    TraineeHomeTours::Start(chain);
+
+    if (profile && !profile->OrgIsAdvanced) view.openTrainingButton->setVisible(true);
+    const std::optional<UserStats> stats = store.Stats();
+    view.openTrainingLock->setVisible(!stats || stats->fInitialBaseline == 0);
+    store.ClearChosenExerciseEAD();
+    view.statisticsLock->setVisible(past == 0);
+
+    const bool academy = profile && profile->HasCompletedAcademyCourse;
+    view.coachLock->SetContent(academy);
+    if (academy) {
+        EventSequence coach(SequenceTrigger::UnlockFeature);
+        coach.Parameters = Json{{"name", "coach"}};
+        TourTriggersPort::Get().TriggerEvent(std::move(coach));
+    }
+    view.coachButton->setVisible(true);
+
+    if (profile) SetHelpPage(*profile);
+    view.reportButton->setVisible(!store.IsOffline());
+    store.RunTask(FetchTip(past + 1));
 }
 
-void PopulateEndUserDashboard::StartSession()
+// Escape takes an administrator back to the organisation home.
+void PopulateEndUserDashboard::Update()
+{
+    if (!Input::GetKeyDown(Qt::Key_Escape)) return;
+    DashboardStore& store = DashboardStorePort::Get();
+    if (!IsOrganisationAdministrator(store.UserAuthData()) && !store.HasAdministratorAside()) return;
+    if (switcher) switcher->SwitchToOrgDashboard(true);
+}
+
+void PopulateEndUserDashboard::SetUserInfo()
+{
+    using namespace TraineeHomeText;
+    DashboardStore& store = DashboardStorePort::Get();
+    const int past = int(store.Sessions().size());
+    // A list or figures that failed to arrive are unknown, not "none": the tiles keep "\u2014".
+    const bool listed = store.SessionsRead();
+    if (listed && past < Home_Graph_Nb_Of_Sessions_To_Display_Graph) {
+        view.improvementTile->SetValue(Improvement(110));
+        view.completedTile->SetValue(General(30));
+        view.highestSpeedTile->SetValue(Score(4));
+        view.bestScoreTile->SetValue(Score(3.5f));
+        view.lastScoreTile->SetValue(Score(3.5f));
+    } else if (listed && store.Stats()) {
+        const UserStats stats = *store.Stats();
+        view.improvementTile->SetValue(Improvement(stats.fUserImprovement));
+        view.lastScoreTile->SetValue(Score(stats.fLatestScore));
+        view.bestScoreTile->SetValue(Score(stats.fBestScore));
+        view.highestSpeedTile->SetValue(Score(stats.fHighestSpeed));
+        view.completedTile->SetValue(General(stats.iSessionsCompleted));
+        view.initialBaselineLabel->SetText(Baseline(QStringLiteral("Initial Baseline"), stats.fInitialBaseline));
+        view.currentBaselineLabel->SetText(Baseline(QStringLiteral("Current Baseline"), stats.fFinalBaseline));
+    }
+    const std::optional<AssessmentData> assessment = store.Assessment();
+    const bool assessed = assessment && assessment->Target > 0;
+    view.assessmentResults->setVisible(assessed);
+    if (assessed) view.assessmentTooltip->Text = AssessmentTooltip(*assessment);
+    view.currentSessionLabel->SetText(CurrentSession(store.NextSession()));
+    view.currentEadLabel->SetText(QString());
+}
+
+void PopulateEndUserDashboard::PopulateGetStarted()
+{
+    DashboardStore& store = DashboardStorePort::Get();
+    const std::optional<UserInfo> profile = store.Profile();
+    if (TraineeHomeText::IsStartLocked(profile ? profile->bCurStatus : QString(), store.NextSession())) {
+        view.startLock->SetContent(false);
+        view.startLock->Text = TraineeHomeText::StartLockedText;
+    } else {
+        view.startLock->SetContent(true);
+    }
+}
+
+void PopulateEndUserDashboard::ApplyStyling()
+{
+    DashboardStore& store = DashboardStorePort::Get();
+    const std::optional<AuthData> auth = store.UserAuthData();
+    view.yourOrganisationButton->setVisible(IsOrganisationAdministrator(auth));
+    view.backToOrganisationButton->setVisible(store.HasAdministratorAside() || IsOrganisationAdministrator(auth));
+    CanvasGroup* overlay = CanvasGroup::On(view.leaderboard.dashboardOverlay);
+    overlay->SetAlpha(1);
+
+    const std::optional<UserInfo> profile = store.Profile();
+    PlaceLeaderboard(profile.value_or(UserInfo{}), int(store.Sessions().size()));
+
+    if (profile && !profile->OrgLogoUrl.trimmed().isEmpty()) {
+        const QString file = OrgLogoCache::CachedFile(store.DataFolder(), profile->sOrgId, profile->OrgLogoUrl);
+        StartTask(OrgLogoCache::Cache(profile->OrgLogoUrl.trimmed(), file, [this](QString path) {
+            QPixmap picture(path);
+            if (!picture.isNull()) view.logo->SetSprite(picture);
+            view.logoParent->setVisible(true);
+        }));
+    }
+
+    if (const std::optional<DashboardStylingData> styling = store.Styling()) {
+        view.minimiseButton->setVisible(false);
+        GradientManager::ApplyTheme(MiscHelper::FindObjectsOfTypeIncludingDisabled<UIGradient>(), *styling);
+    }
+}
+
+void PopulateEndUserDashboard::PlaceLeaderboard(const UserInfo& profile, int past)
+{
+    leaderboard->PastSessions = [] { return int(DashboardStorePort::Get().Sessions().size()); };
+    leaderboard->SaveState = [](QString state) { DashboardStorePort::Get().SendLeaderboardState(std::move(state)); };
+    leaderboard->RunOnStore = [](Task task) { DashboardStorePort::Get().RunTask(std::move(task)); };
+    if (!DashboardStorePort::Get().Api()) leaderboard->RunOnStore = nullptr;  // no store: the panel runs it
+    if (!profile.IsOptInLeaderboard) {
+        leaderboard->Hide(false);
+        return;
+    }
+    if (past < kSmallLeaderboardFrom) {
+        view.leaderboardSwitchParent->setVisible(false);
+        leaderboard->Collapse(false, false);
+        return;
+    }
+    view.leaderboardSwitchParent->setVisible(true);
+    view.leaderboardSwitch->SetValue(profile.LeaderboardState != QLatin1String("hide"));
+    view.leaderboardSwitch->OnToggle = WhileAlive(this, [this](bool on) { OnLeaderboardSwitch(on); });
+    EventSequence unlock(SequenceTrigger::UnlockFeature);
+    unlock.Parameters = Json{{"name", "leaderboard"}};
+    unlock.OnClose = WhileAlive(this, [this](bool) { ApplySavedLeaderboardState(); });
+    TourTriggersPort::Get().TriggerEvent(std::move(unlock));
+}
+
+void PopulateEndUserDashboard::OnLeaderboardSwitch(bool on)
+{
+    if (_revertingSwitch) return;
+    StartTask(SaveSwitch(on));
+}
+
+Task PopulateEndUserDashboard::SaveSwitch(bool on)
+{
+    const std::optional<bool> saved =
+        co_await DashboardStorePort::Get().SaveLeaderboardState(on ? QStringLiteral("show_expand") : QStringLiteral("hide"));
+    if (!saved) co_return;  // dropped: signed out meanwhile
+    if (*saved) {
+        if (on) leaderboard->Expand(true, false);
+        else leaderboard->Hide(true);
+        co_return;
+    }
+    NotificationsManager::ShowNotification(NotificationType::ERROR, kOops, 8);
+    // The switch shows what the service holds: back to where it was, without another save.
+    _revertingSwitch = true;
+    view.leaderboardSwitch->SetValue(!on);
+    _revertingSwitch = false;
+}
+
+void PopulateEndUserDashboard::ApplySavedLeaderboardState()
+{
+    const std::optional<UserInfo> profile = DashboardStorePort::Get().Profile();
+    const QString state = profile ? profile->LeaderboardState : QString();
+    if (state.trimmed().isEmpty()) {
+        DashboardStorePort::Get().SendLeaderboardState(QStringLiteral("show_expand"));
+        _revertingSwitch = true;
+        view.leaderboardSwitch->SetValue(true);
+        _revertingSwitch = false;
+        leaderboard->Expand(false, false);
+    } else if (state == QLatin1String("hide")) {
+        leaderboard->Hide(false);
+    } else if (state == QLatin1String("show_collapse")) {
+        leaderboard->Collapse(false, false);
+    } else {
+        leaderboard->Expand(false, false);
+    }
+}
+
+void PopulateEndUserDashboard::PopulateGraph()
+{
+    DashboardStore& store = DashboardStorePort::Get();
+    if (!store.SessionsRead() || !graph) return;
+    const std::vector<SessionData> sessions = store.Sessions();
+    const bool samples = int(sessions.size()) < Home_Graph_Nb_Of_Sessions_To_Display_Graph;
+    view.graphLock->setVisible(samples);
+    graph->SetHoverDisabled(samples);
+    if (samples) {
+        graph->AddPoints(HomeGraphPoints::Samples(SampleDraw, Extensions::ToStringAPI(store.Now())), 0,
+                         HomeGraphPoints::VerticalTop(HomeGraphPoints::SampleMaximum));
+    } else {
+        graph->AddPoints(HomeGraphPoints::FromSessions(sessions), 0,
+                         HomeGraphPoints::VerticalTop(HomeGraphPoints::LargestScore(sessions)));
+    }
+    view.timeCaption->SetText(graph->TimeCaption());
+    view.programCaption->SetText(graph->ProgramCaption());
+}
+
+void PopulateEndUserDashboard::SetHelpPage(const UserInfo& profile)
+{
+    if (profile.UserGuideURL.startsWith(QLatin1Char('{'))) return;  // help tiles come with their own screen
+    view.supportLabel->SetText(profile.SupportEmail);
+    view.userGuideLabel->SetText(profile.UserGuideName);
+    view.supportButton->onClick.RemoveAllListeners();
+    view.userGuideButton->onClick.RemoveAllListeners();
+    const QString mail = QStringLiteral("mailto:") + profile.SupportEmail;
+    const QString guide = profile.UserGuideURL;
+    view.supportButton->onClick.AddListener([mail] { Opener::Open(mail); });
+    view.userGuideButton->onClick.AddListener([guide] { Opener::Open(guide); });
+}
+
+Task PopulateEndUserDashboard::FetchTip(int sessionNumber)
+{
+    ApiResult<ExerciseTipInfo> reply =
+        co_await APIUtils::Get<ExerciseTipInfo>(QStringLiteral("Account/GetTip&sessionNumber=") + QString::number(sessionNumber));
+    if (reply && reply.Value().Data) DashboardStorePort::Get().SetExerciseTip(*reply.Value().Data);
+}
+
+void PopulateEndUserDashboard::LoadTrainingScene()
 {
     DashboardStore& store = DashboardStorePort::Get();
     const std::optional<UserInfo> profile = store.Profile();
@@ -158,64 +332,16 @@ void PopulateEndUserDashboard::ShowHome()
         Engine::Destroy(openPage);
     }
     view.pageHost->setVisible(false);
+    view.helpPage->setVisible(false);
     view.homePage->setVisible(true);
     view.homeButton->setVisible(false);
     view.openTrainingButton->setVisible(true);
 }
 
-void PopulateEndUserDashboard::Refresh()
+void PopulateEndUserDashboard::ShowHelp()
 {
-    const SignedInUser user = SignedInUser::From(DashboardStorePort::Get());
-    chrome->ShowUser(user);
-    view.profile->Show(user,
-                  user.impersonating ? QStringLiteral("Viewing the training of") : QStringLiteral("Welcome back"));
-    const bool administrator = user.role == QLatin1String("ORG_ADMIN") || user.role == QLatin1String("ORG_SUADMIN");
-    DashboardStore& store = DashboardStorePort::Get();
-    view.backToOrganisationButton->setVisible(administrator || store.HasAdministratorAside());
-    if (!store.Api()) return;
-
-    // A cache that is still empty after the fetch is a read that failed or did not parse (its
-    // toast has shown): its figures stay unknown rather than read as "none".
-    const bool sessionsKnown = store.SessionsRead();
-    std::vector<SessionData> sessions = store.Sessions();
-    std::sort(sessions.begin(), sessions.end(),
-              [](const SessionData& a, const SessionData& b) { return a.SessionNumber > b.SessionNumber; });
-
-    const std::optional<UserStats> stats = store.Stats();
-    if (stats || sessionsKnown) {
-        const int completed = stats ? stats->iSessionsCompleted : int(sessions.size());
-        view.sessionsTile->SetValue(QString::number(completed), completed == 1 ? "session" : "sessions");
-    } else {
-        view.sessionsTile->SetValue(kUnknown);
-    }
-    view.bestTile->SetValue(Score(stats ? stats->fBestScore : 0), stats ? ShownDate(stats->dBestScoreDate) : QString());
-    const float latest =
-        stats && stats->fLatestScore > 0 ? stats->fLatestScore : (sessions.empty() ? 0 : sessions.front().fScore);
-    const float improvement = stats ? stats->fUserImprovement : 0;
-    view.latestTile->SetValue(Score(latest),
-                         improvement != 0 ? QString("%1% since the start").arg(improvement, 0, 'f', 0) : QString());
-
-    const std::optional<CurrentSessionInfo> next = store.NextSession();
-    if (!store.NextSessionRead()) {
-        view.nextTile->SetValue(kUnknown);
-    } else if (!next) {
-        view.nextTile->SetValue(kUnknown, QStringLiteral("No program assigned"));
-    } else {
-        QString title;
-        if (!next->CurrentSessionGroup.empty() && next->CurrentSessionGroup.front().aVXe &&
-            !next->CurrentSessionGroup.front().aVXe->empty())
-            title = next->CurrentSessionGroup.front().aVXe->front().sTitle;
-        view.nextTile->SetValue(Waiting(next->TimeUntilNextSession), title);
-    }
-
-    std::vector<DashboardSection::Row> rows;
-    for (const SessionData& s : sessions) {
-        if (int(rows.size()) == kRecentSessions) break;
-        rows.push_back({QString("Session %1 \u00B7 %2")
-                            .arg(s.SessionNumber)
-                            .arg(s.sVXeTitle.isEmpty() ? s.VXeTemplate : s.sVXeTitle),
-                        ShownDate(s.dDateRun) + QString(" \u00B7 %1 targets").arg(s.iTargets), Score(s.fScore)});
-    }
-    view.recentSessions->SetRows(rows, sessionsKnown ? QStringLiteral("No sessions yet. Your first session is waiting.")
-                                                : QStringLiteral("Your sessions could not be loaded."));
+    ShowHome();
+    view.homePage->setVisible(false);
+    view.helpPage->setVisible(true);
+    view.homeButton->setVisible(true);
 }

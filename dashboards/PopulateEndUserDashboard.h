@@ -1,61 +1,119 @@
 #pragma once
-// The trainee dashboard ("EndUserDashBoardScene") as it stands for now: who is signed in,
-// the summary figures, the next session and the latest sessions, with the sign-out button
-// and, for administrators viewing it, the way back to the organisation dashboard.
-#include "engine/core/Behaviour.h"
-
+// The trainee dashboard ("EndUserDashBoardScene"): the trainee home filled once when the scene
+// starts from what the data store holds (welcome, figures, assessment, next session, start
+// lock, progress graph, report, logo and theme, leaderboard placement, tours), the menu with
+// its locks, the help page, and the pages of other features in place of the home.
 #include "dashboards/DashboardChrome.h"
 #include "dashboards/EndUserPages.h"
-
-#include <QPointer>
-#include <memory>
-#include <QString>
-
-#include "engine/widgets/Button.h"
-#include "dashboards/DashboardSection.h"
-#include "dashboards/ProfileCard.h"
-class Scene;
+#include "dashboards/home/LeaderboardPanel.h"
 #include "dashboards/StatTile.h"
 #include "core/session/SwitchDashboard.h"
+#include "engine/core/Behaviour.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "records/UserInfo.h"
+#include "ui/toggles/ToggleSwitch.h"
+#include "ui/tooltips/TooltipHoverItem.h"
+#include "ui/tooltips/TooltipHoverLock.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class Scene;
 
 // The page's widgets as its builder makes them; none is null while the page lives.
 struct EndUserDashboardView {
-    QPointer<ProfileCard> profile;
-    QPointer<StatTile> sessionsTile, bestTile, latestTile, nextTile;
-    QPointer<DashboardSection> recentSessions;
-    QPointer<Button> signOutButton;
-    QPointer<Button> backToOrganisationButton;
-    QPointer<Button> startSessionButton;
-    QPointer<Button> anaglyphSettingsButton;
-    // The home's own content, and the column that a page opened from the bar replaces it with.
+    // Header.
+    QPointer<Button> signOutButton, backToOrganisationButton, yourOrganisationButton, minimiseButton;
+    QPointer<QWidget> leaderboardSwitchParent;
+    QPointer<ToggleSwitch> leaderboardSwitch;
+    QPointer<QWidget> logoParent;
+    QPointer<Image> logo;
+    // Menu.
+    QPointer<Button> homeButton, statisticsButton, openTrainingButton, coachButton, billingButton, familyButton,
+        helpButton;
+    QPointer<QWidget> statisticsLock, openTrainingLock;
+    QPointer<TooltipHoverLock> coachLock;
+    // Home.
+    QPointer<Label> welcomeLabel;
+    QPointer<StatTile> improvementTile, lastScoreTile, bestScoreTile, highestSpeedTile, completedTile;
+    QPointer<Label> initialBaselineLabel, currentBaselineLabel;
+    QPointer<QWidget> assessmentResults;
+    QPointer<TooltipHoverItem> assessmentTooltip;
+    QPointer<Label> currentSessionLabel, currentEadLabel;
+    QPointer<Button> startSessionButton, anaglyphSettingsButton;
+    QPointer<TooltipHoverLock> startLock;
+    QPointer<QWidget> graphCard, graphHost, graphLock;
+    QPointer<Label> timeCaption, programCaption;
+    QPointer<Button> reportButton;
+    QPointer<QWidget> reportLoader;
+    QPointer<Label> reportError;
+    LeaderboardPanelView leaderboard;
+    // Help.
+    QPointer<QWidget> helpPage, helpSquares;
+    QPointer<Label> supportLabel, userGuideLabel;
+    QPointer<Button> supportButton, userGuideButton;
+    // The home's own content, and the column that a page opened from the menu replaces it with.
     QPointer<QWidget> homePage, pageHost, popupLayer;
-    QPointer<Button> openTrainingButton, homeButton;
-    // The Progress card's place on the home; hidden while no feature builds the card.
-    QPointer<QWidget> progressHost;
 };
 
 class PopulateEndUserDashboard : public Behaviour {
+    Q_OBJECT
 public:
     static PopulateEndUserDashboard* Build(Scene& scene);
     PopulateEndUserDashboard(EndUserDashboardView built, std::unique_ptr<DashboardChrome> chrome);
 
     // The page's widgets; the controller holds them for as long as it lives.
     const EndUserDashboardView view;
-    // Enters the training scene for the trainee's next session.
-    static void StartSession();
-    // Enters the training scene behind the anaglyph settings screen.
-    static void LoadAnaglyphSettingsScene();
-
-    QPointer<SwitchDashboard> switcher;
     std::unique_ptr<DashboardChrome> chrome;
+    QPointer<SwitchDashboard> switcher;
+    QPointer<LeaderboardPanel> leaderboard;
+    std::shared_ptr<HomeGraph> graph;
 
-    void Refresh();
+    // Below this number of past sessions the graph and the figures show samples.
+    int Home_Graph_Nb_Of_Sessions_To_Display_Graph = 1;
+    // The sample points' draws in [0, 1]; tests seed their own.
+    std::function<double()> SampleDraw;
+
+    // The start button and the display set-up button.
+    void LoadTrainingScene();
+    static void LoadAnaglyphSettingsScene();
+    // Kept for the try-out and older callers: the start button's action.
+    void StartSession() { LoadTrainingScene(); }
+    // The report button: builds the report from the labels and the drawn points and saves it.
+    void DownloadGraph();
+    ProgressReportRequest BuildReport() const;
+
     // Opens a page of another feature in place of the home (through EndUserPagesPort); the
     // home button brings the home back.
     void OpenPage(EndUserPage page);
     void ShowHome();
+    void ShowHelp();
     QPointer<QWidget> openPage;  // the page shown in place of the home; none on the home
+
+    static QString CreateUserName(const QString& firstName);
+    bool IsAdvancedAdministrator() const { return _advancedAdministrator; }
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    void SetUserInfo();
+    void PopulateGetStarted();
+    void ApplyStyling();
+    void PlaceLeaderboard(const UserInfo& profile, int pastSessions);
+    void OnLeaderboardSwitch(bool on);
+    void ApplySavedLeaderboardState();
+    void PopulateGraph();
+    void SetHelpPage(const UserInfo& profile);
+    void ShowReportBusy(bool busy, const QString& error = {});
+    Task SaveReport(ProgressReportRequest request);
+    Task SaveSwitch(bool on);
+    static Task FetchTip(int sessionNumber);
+    bool _advancedAdministrator = false;
+    bool _revertingSwitch = false;  // the switch is put back after a failed save
 };

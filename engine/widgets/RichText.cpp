@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QRegularExpression>
 #include <algorithm>
+#include <QStringList>
 #include <cmath>
 #include <vector>
 
@@ -112,6 +113,17 @@ QString Escape(const QString& text)
     return out;
 }
 
+// N of "indent=N%" (0 to 100), -1 for any other tag.
+int IndentPercent(const QString& tag)
+{
+    static const QRegularExpression indent(QStringLiteral("^indent=\\s*(\\d{1,3}(?:\\.\\d+)?)%$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = indent.match(tag.trimmed());
+    if (!m.hasMatch()) return -1;
+    const double percent = m.captured(1).toDouble();
+    return percent <= 100 ? int(std::lround(percent)) : -1;
+}
+
 // Walks the markup; emits HTML (html true) or plain text.
 QString Convert(const QString& markup, int base, bool html)
 {
@@ -179,6 +191,9 @@ QString Convert(const QString& markup, int base, bool html)
             // The block ends its line itself: the line break written after it is not another one.
             if (wasOpen && html && i < markup.size() && markup[i] == '\n') ++i;
         }
+        else if (lower == "/indent" || IndentPercent(tag) >= 0) {  // columns are laid out per line by ToHtml
+            if (!html && lower != "/indent") out += QLatin1Char(' ');
+        }
         else if (lower == "br" || lower == "br/" || lower == "br /")
             out += html ? QStringLiteral("<br>") : QStringLiteral("\n");
         else if (lower.startsWith("color=") && ParseColor(tag.mid(6), &color))
@@ -195,7 +210,36 @@ QString Convert(const QString& markup, int base, bool html)
 }
 }
 
-QString RichText::ToHtml(const QString& markup, int basePixelSize) { return Convert(markup, basePixelSize, true); }
+// Lines with "<indent=N%>" become rows of a table whose second column starts at N% of the
+// width (captions and values in line); the other lines stay text between the tables.
+QString RichText::ToHtml(const QString& markup, int basePixelSize)
+{
+    static const QRegularExpression tag(QStringLiteral("<\\s*indent\\s*=[^<>]*>"), QRegularExpression::CaseInsensitiveOption);
+    if (!markup.contains(tag)) return Convert(markup, basePixelSize, true);
+    QStringList lines = markup.split('\n');
+    if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();  // a final line break ends the last row
+    QString out;
+    bool inTable = false;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = tag.match(line);
+        const int percent = m.hasMatch() ? IndentPercent(m.captured(0).mid(1).chopped(1)) : -1;
+        if (percent < 0) {
+            if (inTable) out += QStringLiteral("</table>");
+            inTable = false;
+            out += Convert(line, basePixelSize, true) + QStringLiteral("<br>");
+            continue;
+        }
+        if (!inTable) out += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">");
+        inTable = true;
+        out += QStringLiteral("<tr><td width=\"%1%\">%2</td><td>%3</td></tr>")
+                   .arg(percent)
+                   .arg(Convert(line.left(m.capturedStart()), basePixelSize, true),
+                        Convert(line.mid(m.capturedEnd()), basePixelSize, true));
+    }
+    if (inTable) out += QStringLiteral("</table>");
+    else if (out.endsWith(QStringLiteral("<br>"))) out.chop(4);
+    return out;
+}
 
 QString RichText::ToPlain(const QString& markup) { return Convert(markup, 14, false); }
 

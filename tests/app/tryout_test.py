@@ -79,6 +79,14 @@ class TryOut(ClientRun):
         self.assertIn("[EndUser/GetUserVXoResults]: Reply does not parse", log)
         self.assertRegex(log, r"Request \[Account/GetAnalytics\]: GET \(\d+ms\)")
 
+    def test_a_failed_tour_trigger_releases_the_queue_and_the_welcome_tour_plays(self):
+        url = self.start_fake(once=["POST /api/Account/GetOnboardingSequence=status:500"])
+        log = self.sign_in(url, "tryout-tour-after-failed-trigger.png")
+        self.assertIn("Response Error [Account/GetOnboardingSequence?trigger=CompleteSession&isBypassCount=False]: (500)",
+                      log)
+        self.assertIn("Reply [Account/GetOnboardingSequence?trigger=LoadEnduser&isBypassCount=False]: 200", log)
+        self.assertRegex(log, r"Reply \[http://127\.0\.0\.1:\d+/content/tours/welcome\.png\]: 200")
+
     def test_a_dropped_sign_in_is_sent_once_and_reported_as_no_connection(self):
         url = self.start_fake("POST /authenticate=drop")
         log = self.sign_in(url, "tryout-dropped-sign-in.png", frames=60)

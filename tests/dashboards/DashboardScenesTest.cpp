@@ -77,24 +77,21 @@ QStringList ShownTexts(QWidget* widget)
 }
 
 // A read that failed or did not parse leaves its cache empty. The page used to read that as
-// "none": "No sessions yet. Your first session is waiting." beside "6 sessions".
+// "none" (sample figures or zeros beside a list that never came); its figures stay unknown.
 TEST_F(DashboardScenesTest, FiguresOfAReadThatFailedStayUnknown)
 {
-    const QString noSessions = "No sessions yet. Your first session is waiting.";
-    const QString notLoaded = "Your sessions could not be loaded.";
     UserStats six;
     six.iSessionsCompleted = 6;
     six.fBestScore = 1.5f;
     const struct {
         const char* name;
-        bool sessionsRead, statsRead, nextRead, program;
-        QString sessionsTile, listText, bestTile, nextTile;
-        bool noProgramNote;
+        bool sessionsRead, statsRead, nextRead;
+        QString completed, best;
     } rows[] = {
-        {"every read failed", false, false, false, false, "\u2014", notLoaded, "\u2014", "\u2014", false},
-        {"the session list did not parse", false, true, true, true, "6", notLoaded, "1.50", "Ready now", false},
-        {"the statistics failed", true, false, true, true, "0", noSessions, "\u2014", "Ready now", false},
-        {"all read, nothing yet", true, true, true, false, "6", noSessions, "1.50", "\u2014", true},
+        {"every read failed", false, false, false, "\u2014", "\u2014"},
+        {"the session list did not parse", false, true, true, "\u2014", "\u2014"},
+        {"the statistics failed", true, false, true, "\u2014", "\u2014"},
+        {"all read", true, true, true, "6", "1.50"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -102,24 +99,23 @@ TEST_F(DashboardScenesTest, FiguresOfAReadThatFailedStayUnknown)
         data->SessionsData.reset();
         data->AllUserStats.reset();
         data->NextSessionInfo.reset();
-        if (row.sessionsRead) data->SessionsData = AllSessionsData{};
+        if (row.sessionsRead) {
+            AllSessionsData sessions;
+            sessions.Sessions.resize(6);
+            data->SessionsData = sessions;
+        }
         if (row.statsRead) {
             data->AllUserStats = AllUserStats{};
             data->AllUserStats->Data = six;
         }
         if (row.nextRead) {
             data->NextSessionInfo = NextSessionInfo{};
-            if (row.program) data->NextSessionInfo->Data = CurrentSessionInfo{};
+            data->NextSessionInfo->Data = CurrentSessionInfo{};
         }
         auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
         ASSERT_TRUE(page);
-        EXPECT_EQ(page->view.sessionsTile->Value(), row.sessionsTile);
-        EXPECT_EQ(page->view.bestTile->Value(), row.bestTile);
-        EXPECT_EQ(page->view.nextTile->Value(), row.nextTile);
-        EXPECT_EQ(ShownTexts(page->view.nextTile).contains("No program assigned"), row.noProgramNote);
-        const QStringList list = ShownTexts(page->view.recentSessions);
-        EXPECT_TRUE(list.contains(row.listText)) << list.join(" | ").toStdString();
-        EXPECT_FALSE(list.contains(row.listText == notLoaded ? noSessions : notLoaded));
+        EXPECT_EQ(page->view.completedTile->Value(), row.completed);
+        EXPECT_EQ(page->view.bestScoreTile->Value(), row.best);
     }
 }
 
@@ -160,17 +156,15 @@ TEST_F(DashboardScenesTest, TheTraineePageShowsWhoIsSignedIn)
     SignedInAs("END_USER");
     auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->view.profile->NameLabel()->Text(), "Alex Martin");
-    EXPECT_EQ(page->view.profile->EmailLabel()->Text(), "alex@example.com");
-    EXPECT_EQ(page->view.profile->RoleLabel()->Text(), "Trainee");
-    EXPECT_EQ(page->view.profile->OrganisationLabel()->Text(), "Northbridge");  // the organisation record wins
+    EXPECT_EQ(page->view.welcomeLabel->Text(), "Welcome, ALEX");
+    const QStringList shown = ShownTexts(CurrentScene().View());
+    EXPECT_TRUE(shown.contains("Alex Martin")) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown.contains("AM"));
     EXPECT_TRUE(page->view.backToOrganisationButton->isHidden());
-    EXPECT_EQ(page->view.recentSessions->ShownRows(), 0);  // empty caches are fine
-    EXPECT_EQ(page->view.profile->InitialsLabel()->Text(), "AM");
+    EXPECT_TRUE(page->view.yourOrganisationButton->isHidden());
 }
 
-// The profile and the organisation record failed: what they would have said stays unknown,
-// with no initials made up from the placeholder name ("SU" of "Signed-in user").
+// The profile failed: the welcome has no name rather than a made-up one.
 TEST_F(DashboardScenesTest, WithoutAProfileTheCardSaysNothingItDoesNotKnow)
 {
     SignedInAs("END_USER");
@@ -178,11 +172,8 @@ TEST_F(DashboardScenesTest, WithoutAProfileTheCardSaysNothingItDoesNotKnow)
     data->OrganizationInfo.reset();
     auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->view.profile->NameLabel()->Text(), "Signed-in user");
-    EXPECT_EQ(page->view.profile->InitialsLabel()->Text(), "\u2014");
-    EXPECT_EQ(page->view.profile->EmailLabel()->Text(), "\u2014");
-    EXPECT_EQ(page->view.profile->OrganisationLabel()->Text(), "\u2014");
-    EXPECT_EQ(page->view.profile->RoleLabel()->Text(), "Trainee") << "the sign-in's own record still says it";
+    EXPECT_EQ(page->view.welcomeLabel->Text(), "Welcome, ");
+    EXPECT_FALSE(ShownTexts(CurrentScene().View()).contains("SU")) << "no initials of a placeholder name";
 }
 
 TEST_F(DashboardScenesTest, SigningOutForgetsTheUserAndOpensTheLoginScene)
@@ -222,6 +213,7 @@ TEST_F(DashboardScenesTest, AnAdministratorOnTheTraineePageCanGoBack)
     auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
     ASSERT_TRUE(page);
     EXPECT_FALSE(page->view.backToOrganisationButton->isHidden());
+    EXPECT_FALSE(page->view.yourOrganisationButton->isHidden());
     page->view.backToOrganisationButton->Press();
     StepFrames(3);
     EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::OrganizationDashboard);

@@ -149,7 +149,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
                                                                              const RecordedRequest& request) {
         const DemoAccount* account = DemoService::ByToken(*accounts, request);
         if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
-        return FakeReply::Json(presets->Profile(*account));
+        return FakeReply::Json(presets->Profile(*account, request.Header("Host")));
     });
     service.SetRoute(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), [accounts](
                                                                                      const RecordedRequest& request) {

@@ -56,15 +56,27 @@ void SetAccountRoute(FakeService& service, const std::string& path,
 }
 }
 
-std::string DemoPresets::Profile(const DemoAccount& account) const
+std::string DemoPresets::Profile(const DemoAccount& account, const std::string& host) const
 {
+    std::string text = account.profileJson;
+    const std::string marker = "{content}";
+    for (std::size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at))
+        text.replace(at, marker.size(), "http://" + host + "/content");
     std::lock_guard<std::mutex> lock(_mutex);
     const auto saved = _saved.find(account.userId);
-    if (saved == _saved.end()) return account.profileJson;
-    Json profile = Json::parse(account.profileJson, nullptr, false);
-    if (!profile.is_object() || !profile.contains("Data") || !profile["Data"].is_object()) return account.profileJson;
-    profile["Data"]["AnaglyphPreset"] = saved->second;
+    const auto board = _leaderboard.find(account.userId);
+    if (saved == _saved.end() && board == _leaderboard.end()) return text;
+    Json profile = Json::parse(text, nullptr, false);
+    if (!profile.is_object() || !profile.contains("Data") || !profile["Data"].is_object()) return text;
+    if (saved != _saved.end()) profile["Data"]["AnaglyphPreset"] = saved->second;
+    if (board != _leaderboard.end()) profile["Data"]["LeaderboardState"] = board->second;
     return profile.dump(1);
+}
+
+void DemoPresets::SetLeaderboard(const std::string& userId, const std::string& state)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _leaderboard[userId] = state;
 }
 
 void DemoPresets::Set(const std::string& userId, const std::string& preset)
@@ -99,6 +111,30 @@ Status DemoTraineeRoutes::Install(FakeService& service, const std::string& demoF
             return FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"The settings could not be read."})", 400);
         presets->Set(account->userId, body["AnaglyphPreset"].get<std::string>());
         return FakeReply::Json(R"({"Data":"","Result":"Success","Message":""})");
+    });
+    // The tip of the day for the session about to come, and the leaderboard view a trainee saves.
+    service.SetRoute(RouteKey::Exact("GET", "/api/Account/GetTip"), [accounts](const RecordedRequest& request) {
+        if (!DemoService::ByToken(*accounts, request)) return FakeReply::Json(kDenied, 401);
+        const std::string number = request.QueryValue("sessionNumber");
+        Json tip = {{"Data",
+                     {{"Type", "focus"},
+                      {"Description",
+                       {{"en", "Session " + number + ": keep your eyes on the centre of the cube and track with your attention."},
+                        {"fr", "S\u00e9ance " + number + " : gardez les yeux au centre du cube."},
+                        {"ja", ""}}}}},
+                    {"Result", "Success"},
+                    {"Message", ""}};
+        return FakeReply::Json(tip.dump());
+    });
+    service.SetRoute(RouteKey::Exact("PUT", "/api/account/SetLeaderboardState"), [accounts, presets](
+                                                                                    const RecordedRequest& request) {
+        const DemoAccount* account = DemoService::ByToken(*accounts, request);
+        if (!account) return FakeReply::Json(kDenied, 401);
+        const std::string state = request.QueryValue("state");
+        if (state != "show_expand" && state != "show_collapse" && state != "hide")
+            return FakeReply::Json(R"({"Data":false,"Result":"Fail","Message":"Unknown leaderboard state."})", 400);
+        presets->SetLeaderboard(account->userId, state);
+        return FakeReply::Json(R"({"Data":true,"Result":"Success","Message":""})");
     });
     return Success();
 }

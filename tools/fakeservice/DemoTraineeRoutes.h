@@ -13,16 +13,20 @@
 
 class FakeService;
 
-// The presets the trainees saved while the service runs; handlers on several threads share it.
+// The presets and leaderboard views the trainees saved while the service runs; handlers on
+// several threads share it.
 class DemoPresets {
 public:
-    // The account's "Account/GetUserInfo" reply with its current preset.
-    std::string Profile(const DemoAccount& account) const;
+    // The account's "Account/GetUserInfo" reply with its current preset and leaderboard view,
+    // "{content}" in its texts made the service's own public files ("http://host/content").
+    std::string Profile(const DemoAccount& account, const std::string& host = {}) const;
     void Set(const std::string& userId, const std::string& preset);
+    void SetLeaderboard(const std::string& userId, const std::string& state);
 
 private:
     mutable std::mutex _mutex;
     std::unordered_map<std::string, std::string> _saved;  // user id to the preset PUT last
+    std::unordered_map<std::string, std::string> _leaderboard;
 };
 
 namespace DemoTraineeRoutes {

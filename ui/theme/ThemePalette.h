@@ -5,6 +5,7 @@
 #include "engine/widgets/Palette.h"
 
 #include <QColor>
+#include <QString>
 
 namespace Palette {
 inline QColor BrandFrom() { return QColor(0x3B, 0x7B, 0xF2); }
@@ -39,4 +40,9 @@ inline QColor ProgramDelete() { return QColor::fromRgbF(1, 0, 0, 1); }
 inline QColor ProgramRestore() { return QColor::fromRgbF(0.96f, 0.64f, 0, 1); }
 // The veil over a program tile that holds its actions.
 inline QColor TileOverlay() { return QColor(15, 23, 42, 235); }
+// The trainee home's next-session line on the hero card: the session, or none on offer.
+inline QColor SessionHighlight() { return QColor(0xFF, 0xDB, 0x99); }
+inline QColor SessionUnavailable() { return QColor(0x68, 0x76, 0x82); }
+// A colour as rich text names it ("#RRGGBB").
+inline QString RichTextName(const QColor& color) { return color.name(QColor::HexRgb).toUpper(); }
 }

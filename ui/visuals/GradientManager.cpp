@@ -12,18 +12,26 @@ GradientManager::StylingSource& Source()
 
 void GradientManager::SetStylingSource(StylingSource source) { Source() = std::move(source); }
 
+void GradientManager::ApplyTheme(const std::vector<UIGradient*>& gradients, const DashboardStylingData& styling)
+{
+    const std::optional<QColor> first = HtmlColor::Parse(styling.GradientColor1);
+    const std::optional<QColor> second = HtmlColor::Parse(styling.GradientColor2);
+    for (UIGradient* gradient : gradients) {
+        if (!gradient || gradient->IgnoreAutomaticRecolor) continue;
+        if (first) gradient->Color1 = *first;
+        if (second) gradient->Color2 = *second;
+        gradient->Angle = float(styling.GradientAngle);  // the angle even when the colours did not parse
+        gradient->Apply();
+    }
+}
+
 void GradientManager::Start()
 {
     if (!Source()) return;
     const std::optional<DashboardStylingData> styling = Source()();
     if (!styling) return;
-    const std::optional<QColor> first = HtmlColor::Parse(styling->GradientColor1);
-    const std::optional<QColor> second = HtmlColor::Parse(styling->GradientColor2);
-    for (const auto& gradient : Background_Gradients) {
-        if (!gradient || gradient->IgnoreAutomaticRecolor) continue;
-        if (first) gradient->Color1 = *first;
-        if (second) gradient->Color2 = *second;
-        gradient->Angle = float(styling->GradientAngle);  // the angle even when the colours did not parse
-        gradient->Apply();
-    }
+    std::vector<UIGradient*> gradients;
+    for (const auto& gradient : Background_Gradients)
+        if (gradient) gradients.push_back(gradient);
+    ApplyTheme(gradients, *styling);
 }

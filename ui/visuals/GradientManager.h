@@ -15,6 +15,9 @@ class GradientManager : public Behaviour {
 public:
     using StylingSource = std::function<std::optional<DashboardStylingData>()>;
     static void SetStylingSource(StylingSource source);
+    // The dashboards' one theme step: each colour that parses and the angle (always) on every
+    // gradient whose IgnoreAutomaticRecolor is clear.
+    static void ApplyTheme(const std::vector<UIGradient*>& gradients, const DashboardStylingData& styling);
 
     std::vector<QPointer<UIGradient>> Background_Gradients;
 

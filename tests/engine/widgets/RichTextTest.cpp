@@ -43,6 +43,20 @@ TEST(RichTextTest, TagsToHtml)
     for (const Row& row : rows) EXPECT_EQ(RichText::ToHtml(row.markup, 14), QString(row.html)) << row.name;
 }
 
+// Caption and value columns: each indented line is a row whose value starts at N% of the width.
+TEST(RichTextTest, IndentedLinesBecomeColumns)
+{
+    EXPECT_EQ(RichText::ToHtml("A:<indent=70%><b>1</b></indent>\nB:<indent=70%><b>2</b></indent>", 14),
+              QString("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
+                      "<tr><td width=\"70%\">A:</td><td><b>1</b></td></tr>"
+                      "<tr><td width=\"70%\">B:</td><td><b>2</b></td></tr></table>"));
+    EXPECT_EQ(RichText::ToHtml("Title\nA:<indent=50%>x</indent>\n", 14),
+              QString("Title<br><table width=\"100%\" cellspacing=\"0\" cellpadding=\"0\">"
+                      "<tr><td width=\"50%\">A:</td><td>x</td></tr></table>"));
+    EXPECT_EQ(RichText::ToHtml("<indent=150%>x", 14), QString("&lt;indent=150%&gt;x")) << "past the width: text";
+    EXPECT_EQ(RichText::ToPlain("A:<indent=70%><b>1</b></indent>"), QString("A: 1"));
+}
+
 TEST(RichTextTest, PlainTextDropsOnlyKnownTags)
 {
     EXPECT_EQ(RichText::ToPlain("<b>Hi</b> <color=red>you</color><br><u>!</u>"), QString("Hi you\n<u>!</u>"));

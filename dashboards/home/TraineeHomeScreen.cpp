@@ -1,0 +1,309 @@
+// The trainee dashboard's screen: the header's extras, the menu, the home with its cards, the
+// leaderboard panel beside it, the help page and the overlay that covers the home while the
+// leaderboard changes its view.
+#include "dashboards/PopulateEndUserDashboard.h"
+
+#include "dashboards/DashboardTargets.h"
+
+#include "core/session/LogoutHelper.h"
+#include "core/shims/AppWindow.h"
+#include "engine/core/EngineObject.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "ui/builder/Builder.h"
+#include "ui/theme/FormStyles.h"
+#include "ui/theme/ThemePalette.h"
+#include "ui/theme/UiIcons.h"
+#include "ui/visuals/LoadingIconRotation.h"
+#include "ui/visuals/UIGradient.h"
+
+using namespace Builder;
+
+namespace {
+Item LockMark(QPointer<QWidget>& slot, const QString& name)
+{
+    return Picture()
+        .FixedSize(IconSize::XS, IconSize::XS)
+        .Name(name)
+        .With([](::Image* image) { image->SetSvg(UiIcons::Path(QStringLiteral("lock"))); })
+        .Bind(slot);
+}
+
+Item MenuTab(const QString& text, const QString& name, QPointer<Button>& slot)
+{
+    return PushButton(text, ButtonStyles::Ghost()).Name(name).Bind(slot);
+}
+
+Item Tile(const QString& caption, QPointer<StatTile>& slot)
+{
+    return Custom<StatTile>([caption](QWidget* parent) { return new StatTile(caption, parent); }).Stretch(1).Bind(slot);
+}
+
+// The switch's track with its knob (placed by the switch itself) and the button over both.
+Item SwitchTrack(QPointer<::Image>& track, QPointer<Button>& press)
+{
+    return Stack{Picture()
+                     .Color(Palette::Border())
+                     .Radius(Sizes::SwitchTrackHeight / 2)
+                     .FixedSize(Sizes::SwitchTrackWidth, Sizes::SwitchTrackHeight)
+                     .Bind(track),
+                 PushButton(QString(), ButtonStyles::Ghost())
+                     .Name("LeaderboardSwitchButton")
+                     .FixedSize(Sizes::SwitchTrackWidth, Sizes::SwitchTrackHeight)
+                     .Bind(press)};
+}
+}
+
+PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
+{
+    EndUserDashboardView view;
+    QPointer<Label> switchOff, switchOn;
+    QPointer<::Image> track;
+    QPointer<Button> switchPress;
+    QPointer<QWidget> startLockMark, coachLockMark, heroBackground, leaderboardBody;
+    LeaderboardPanelView& board = view.leaderboard;
+
+    std::vector<Item> actions{
+        Card(SurfaceStyles::Panel(),
+             {Picture().KeepAspect().FixedSize(Sizes::HeaderLogoWidth, Sizes::HeaderLogoHeight).Name("OrgLogo").Bind(view.logo)})
+            .Visible(false)
+            .Bind(view.logoParent),
+        Row{Text(QStringLiteral("Leaderboard"), TextStyles::Small()), Text(QStringLiteral("Off"), TextStyles::Caption()).Bind(switchOff),
+            SwitchTrack(track, switchPress), Text(QStringLiteral("On"), TextStyles::Caption()).Bind(switchOn)}
+            .Spacing(Space::XS_S)
+            .Name("LeaderboardSwitch")
+            .Visible(false)
+            .Bind(view.leaderboardSwitchParent),
+        PushButton(QStringLiteral("Your organisation"), ButtonStyles::Ghost())
+            .Name("YourOrganisationButton")
+            .Visible(false)
+            .Bind(view.yourOrganisationButton),
+        PushButton(QStringLiteral("Back to organisation"), ButtonStyles::Ghost())
+            .Name("BackToOrganisationButton")
+            .Visible(false)
+            .Bind(view.backToOrganisationButton),
+        PushButton(QStringLiteral("Minimise"), ButtonStyles::Ghost()).Name("MinimiseButton").Bind(view.minimiseButton),
+    };
+
+    const Item menu =
+        Row{MenuTab(QStringLiteral("Home"), "DashboardHomeButton", view.homeButton),
+            MenuTab(QStringLiteral("Statistics"), "StatisticsButton", view.statisticsButton),
+            LockMark(view.statisticsLock, "StatisticsLock"),
+            MenuTab(QStringLiteral("Open training"), "OpenTrainingButton", view.openTrainingButton),
+            LockMark(view.openTrainingLock, "OpenTrainingLock"),
+            MenuTab(QStringLiteral("Coach"), "CoachButton", view.coachButton), LockMark(coachLockMark, "CoachLock"),
+            MenuTab(QStringLiteral("Billing"), "BillingButton", view.billingButton),
+            MenuTab(QStringLiteral("Family"), "FamilyButton", view.familyButton),
+            MenuTab(QStringLiteral("Help"), "HelpButton", view.helpButton), Spacer()}
+            .Spacing(Space::XS)
+            .Name("DashboardMenu");
+
+    const Item figures =
+        Column{Grid{{Tile(QStringLiteral("Improvement"), view.improvementTile), Tile(QStringLiteral("Sessions"), view.completedTile)},
+                    {Tile(QStringLiteral("Last score"), view.lastScoreTile), Tile(QStringLiteral("Best score"), view.bestScoreTile)},
+                    {Tile(QStringLiteral("Highest speed"), view.highestSpeedTile)}}
+                   .Spacing(Space::M, Space::M)
+                   .ColumnStretch(0, 1)
+                   .ColumnStretch(1, 1),
+               Row{Text(QStringLiteral("Initial Baseline:  N/A"), TextStyles::Small()).Name("InitialBaseline").Bind(view.initialBaselineLabel),
+                   Text(QStringLiteral("Current Baseline:  N/A"), TextStyles::Small()).Name("CurrentBaseline").Bind(view.currentBaselineLabel),
+                   Spacer(),
+                   Card(SurfaceStyles::Pill(), {Text(QStringLiteral("Your assessment"), TextStyles::Badge())})
+                       .Name("AssessmentResults")
+                       .Visible(false)
+                       .Bind(view.assessmentResults)}
+                   .Spacing(Space::L)}
+            .Spacing(Space::S);
+
+    const Item nextSession =
+        Stack{Picture().Name("HeroGradient").Bind(heroBackground),
+              Column{Text(QStringLiteral("NEXT SESSION"), TextStyles::HeroCaption()),
+                     Text(QString(), TextStyles::HeroFact()).Name("CurrentSession").Bind(view.currentSessionLabel),
+                     Text(QString(), TextStyles::HeroBody()).Name("CurrentEad").Bind(view.currentEadLabel),
+                     Row{Stack{PushButton(QStringLiteral("Start"), ButtonStyles::Secondary())
+                                   .Name("StartSessionButton")
+                                   .Bind(view.startSessionButton),
+                               Picture()
+                                   .FixedSize(IconSize::XS, IconSize::XS)
+                                   .Align(Qt::AlignRight | Qt::AlignTop)
+                                   .Name("StartLock")
+                                   .With([](::Image* image) { image->SetSvg(UiIcons::Path(QStringLiteral("lock"))); })
+                                   .Visible(false)
+                                   .Bind(startLockMark)},
+                         PushButton(QStringLiteral("Display set-up"), ButtonStyles::Secondary())
+                             .Name("AnaglyphSettingsButton")
+                             .Bind(view.anaglyphSettingsButton),
+                         Spacer()}
+                         .Spacing(Space::M)}
+                  .Margins(Insets::Tile)
+                  .Spacing(Space::S)}
+            .MinimumHeight(Sizes::HeroCard);
+
+    const Item graphCard =
+        Card(SurfaceStyles::Panel(),
+             {Row{Text(QStringLiteral("Your progress"), TextStyles::SectionTitle()), Spacer(),
+                  Text(QStringLiteral("ALL TIME"), TextStyles::CaptionStrong()).Name("HomeTimeCaption").Bind(view.timeCaption),
+                  Text(QStringLiteral("\u2022"), TextStyles::Caption()),
+                  Text(QStringLiteral("ALL PROGRAMS"), TextStyles::CaptionStrong()).Name("HomeProgramCaption").Bind(view.programCaption)}
+                  .Spacing(Space::S),
+              Stack{Column{}.Margins(0).MinimumHeight(Sizes::HomeGraph).Name("HomeGraphHost").Bind(view.graphHost),
+                    Card(SurfaceStyles::Notice(),
+                         {Text(QStringLiteral("Sample progress: your own appears after your first session."), TextStyles::Small())})
+                        .Align(Qt::AlignCenter)
+                        .Name("HomeGraphLock")
+                        .Visible(false)
+                        .Bind(view.graphLock)},
+              Row{Text(QString(), TextStyles::Error()).Name("ReportError").Visible(false).Bind(view.reportError), Spacer(),
+                  Picture()
+                      .FixedSize(IconSize::S, IconSize::S)
+                      .Name("ReportLoader")
+                      .With([](::Image* image) { image->SetSvg(UiIcons::Path(QStringLiteral("chevron-down"))); })
+                      .Visible(false)
+                      .Bind(view.reportLoader),
+                  PushButton(QStringLiteral("Download report"), ButtonStyles::Secondary()).Name("ReportButton").Bind(view.reportButton)}
+                  .Spacing(Space::S)})
+            .Margins(Insets::Section)
+            .Spacing(Space::S)
+            .Stretch(1)
+            .Bind(view.graphCard);
+
+    const Item leaderboardPanel =
+        Card(SurfaceStyles::Panel(),
+             {Stack{Column{Row{Text(QStringLiteral("Leaderboard"), TextStyles::SectionTitle()), Spacer(),
+                               PushButton(QStringLiteral("Collapse"), ButtonStyles::Ghost())
+                                   .Name("LeaderboardCollapseButton")
+                                   .Bind(board.collapseButton)},
+                           Text(QStringLiteral("Rankings of your organisation appear here."), TextStyles::BodyMuted().WithWrap()),
+                           Spacer()}
+                        .Margins(Insets::Section)
+                        .Name("LeaderboardExpanded")
+                        .Visible(false)
+                        .Bind(board.expandedView),
+                    Column{PushButton(QStringLiteral("\u2039"), ButtonStyles::Ghost())
+                               .Name("LeaderboardExpandButton")
+                               .Bind(board.expandButton),
+                           Text(QStringLiteral("\u2039"), TextStyles::Caption()).Name("LeaderboardArrow").Bind(board.collapsedArrow),
+                           LockMark(board.collapsedLock, "LeaderboardLock"), Spacer()}
+                        .Margins(0)
+                        .Spacing(Space::S)
+                        .Name("LeaderboardCollapsed")
+                        .Bind(board.collapsedView),
+                    Picture().Color(Palette::Surface()).Name("LeaderboardOverlay").Bind(board.leaderboardOverlay)}
+                 .Stretch(1)
+                 .Bind(leaderboardBody)})
+            .Margins(0)
+            .Name("Leaderboard")
+            .Bind(board.layoutElement);
+
+    const Item home =
+        Stack{Row{Scroll{Column{Text(QStringLiteral("Welcome, "), TextStyles::Heading()).Name("WelcomeLabel").Bind(view.welcomeLabel),
+                                figures, nextSession, graphCard}
+                             .Spacing(Space::L)
+                             .Margins(0)}
+                      .Name("HomeScroll")
+                      .Stretch(1),
+                  leaderboardPanel}
+                  .Spacing(Space::L)
+                  .Margins(0),
+              Picture().Color(Palette::Surface()).Name("DashboardOverlay").Bind(board.dashboardOverlay)}
+            .Stretch(1)
+            .Bind(view.homePage);
+
+    const Item help =
+        Column{Text(QStringLiteral("Help"), TextStyles::Heading()),
+               Card(SurfaceStyles::Panel(),
+                    {Row{Text(QStringLiteral("Support"), TextStyles::Label()), Spacer(),
+                         Text(QString(), TextStyles::Body()).Name("SupportLabel").Bind(view.supportLabel),
+                         PushButton(QStringLiteral("Write to support"), ButtonStyles::Secondary())
+                             .Name("SupportButton")
+                             .Bind(view.supportButton)}
+                         .Spacing(Space::M),
+                     Row{Text(QStringLiteral("User guide"), TextStyles::Label()), Spacer(),
+                         Text(QString(), TextStyles::Body()).Name("UserGuideLabel").Bind(view.userGuideLabel),
+                         PushButton(QStringLiteral("Open the guide"), ButtonStyles::Secondary())
+                             .Name("UserGuideButton")
+                             .Bind(view.userGuideButton)}
+                         .Spacing(Space::M)})
+                   .Margins(Insets::Section)
+                   .Spacing(Space::M),
+               Column{}.Margins(0).Name("HelpSquares").Bind(view.helpSquares), Spacer()}
+            .Spacing(Space::L)
+            .Margins(0)
+            .Stretch(1)
+            .Visible(false)
+            .Name("HelpPage")
+            .Bind(view.helpPage);
+
+    auto chrome = std::make_unique<DashboardChrome>(
+        scene, QStringLiteral("My training"), std::move(actions),
+        std::vector<Item>{menu, home, help,
+                          Column{}.Spacing(0).Margins(0).Stretch(1).Visible(false).Name("DashboardPageHost").Bind(view.pageHost)});
+    view.signOutButton = chrome->SignOutButton();
+    view.popupLayer = scene.View();
+
+    // The switch's knob moves inside its track, outside any layout.
+    auto* knob = new ::Image(track);
+    knob->SetColor(Palette::Surface());
+    knob->SetCornerRadius(Sizes::SwitchKnob / 2);
+    knob->setGeometry((Sizes::SwitchTrackHeight - Sizes::SwitchKnob) / 2, (Sizes::SwitchTrackHeight - Sizes::SwitchKnob) / 2,
+                      Sizes::SwitchKnob, Sizes::SwitchKnob);
+    view.leaderboardSwitch = Engine::AddComponent<ToggleSwitch>(view.leaderboardSwitchParent);
+    view.leaderboardSwitch->_falseText = switchOff;
+    view.leaderboardSwitch->_trueText = switchOn;
+    view.leaderboardSwitch->_toggleBackground = track;
+    view.leaderboardSwitch->_toggleForeground = knob;
+    view.leaderboardSwitch->_toggleButton = switchPress;
+    view.leaderboardSwitch->_onPosition = float(Sizes::SwitchTrackWidth - Sizes::SwitchTrackHeight) / 2;
+    // On the white bar: the page's own colours, not the exercise's light-on-dark ones.
+    view.leaderboardSwitch->_colorTrueBackground = Palette::Accent();
+    view.leaderboardSwitch->_colorFalseBackground = Palette::Border();
+    view.leaderboardSwitch->_colorTrueForeground = Palette::Surface();
+    view.leaderboardSwitch->_colorFalseForeground = Palette::Surface();
+    view.leaderboardSwitch->_colorActiveText = Palette::Text();
+    view.leaderboardSwitch->_colorInactiveText = Palette::TextMuted();
+    track->SetColor(Palette::Border());
+    switchOff->SetColor(Palette::Text());
+    switchOn->SetColor(Palette::TextMuted());
+
+    view.startLock = Engine::AddComponent<TooltipHoverLock>(startLockMark);
+    view.startLock->_selectables = {view.startSessionButton.data()};
+    view.coachLock = Engine::AddComponent<TooltipHoverLock>(coachLockMark);
+    view.coachLock->Text = QStringLiteral("Complete the academy course to unlock the coach page");
+    view.coachLock->_selectables = {view.coachButton.data()};
+    view.assessmentTooltip = Engine::AddComponent<TooltipHoverItem>(view.assessmentResults);
+    view.assessmentTooltip->TextAlign = Qt::AlignLeft;
+    Engine::AddComponent<LoadingIconRotation>(view.reportLoader);
+    auto* hero = Engine::AddComponent<UIGradient>(heroBackground);
+    hero->Color1 = Palette::HeroFrom();
+    hero->Color2 = Palette::BrandTo();
+    hero->Angle = 45;
+    board.graphChart = view.graphHost;
+    board.graphGroup = view.graphCard;
+    board.layoutElement->setFixedWidth(LeaderboardPanel::CollapsedWidth);
+
+    QWidget* content = chrome->Content();
+    auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
+    Engine::AttachComponent(content, page);
+    page->leaderboard = Engine::AddComponent<LeaderboardPanel>(page->view.leaderboard.layoutElement, page->view.leaderboard);
+
+    page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
+    page->view.minimiseButton->onClick.AddListener([] { MinimizeApp::Minimize(); });
+    page->view.homeButton->onClick.AddListener(page, [page] { page->ShowHome(); });
+    page->view.statisticsButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::IndividualStats); });
+    page->view.openTrainingButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::OpenTraining); });
+    page->view.coachButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::Coach); });
+    page->view.billingButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::Billing); });
+    page->view.familyButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::Family); });
+    page->view.helpButton->onClick.AddListener(page, [page] { page->ShowHelp(); });
+    page->view.reportButton->onClick.AddListener(page, [page] { page->DownloadGraph(); });
+
+    page->switcher = Engine::AddComponent<SwitchDashboard>(content);
+    page->switcher->BackButton = page->view.backToOrganisationButton;
+    page->view.backToOrganisationButton->onClick.AddListener(page, [page] {
+        if (page->switcher) page->switcher->SwitchToOrgDashboard(true);
+    });
+    page->view.yourOrganisationButton->onClick.AddListener(page, [page] {
+        if (page->switcher) page->switcher->SwitchToOrgDashboard(false);
+    });
+    DashboardTargets::PlaceTrainee(page->view);
+    return page;
+}
