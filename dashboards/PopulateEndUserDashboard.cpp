@@ -164,8 +164,8 @@ void PopulateEndUserDashboard::ApplyStyling()
     const std::optional<AuthData> auth = store.UserAuthData();
     view.yourOrganisationButton->setVisible(IsOrganisationAdministrator(auth));
     view.backToOrganisationButton->setVisible(store.HasAdministratorAside() || IsOrganisationAdministrator(auth));
-    CanvasGroup* overlay = CanvasGroup::On(view.leaderboard.dashboardOverlay);
-    overlay->SetAlpha(1);
+    // The home stays covered until the leaderboard's first view change fades the cover.
+    LeaderboardPanel::Cover(view.leaderboard.dashboardOverlay, 1, true);
 
     const std::optional<UserInfo> profile = store.Profile();
     PlaceLeaderboard(profile.value_or(UserInfo{}), int(store.Sessions().size()));
@@ -207,6 +207,20 @@ void PopulateEndUserDashboard::PlaceLeaderboard(const UserInfo& profile, int pas
     unlock.Parameters = Json{{"name", "leaderboard"}};
     unlock.OnClose = WhileAlive(this, [this](bool) { ApplySavedLeaderboardState(); });
     TourTriggersPort::Get().TriggerEvent(std::move(unlock));
+    if (!_leaderboardPlaced) StartTask(UncoverWhenQuiet());
+}
+
+// A failed unlock request runs no close callback: without this the home would stay covered
+// and the panel without its view for the whole visit.
+Task PopulateEndUserDashboard::UncoverWhenQuiet()
+{
+    co_await NextFrame();
+    co_await NextFrame();
+    // Quiet, and no tour on show (a tour that shows the unlock closes it with the saved view).
+    co_await WaitUntil([] { return APIUtils::RunningAPICalls() == 0 && !TourTriggersPort::Get().IsSequenceActive(); });
+    if (_leaderboardPlaced) co_return;
+    qWarning("The leaderboard's unlock tour did not answer; its saved view is applied without it");
+    ApplySavedLeaderboardState();
 }
 
 void PopulateEndUserDashboard::OnLeaderboardSwitch(bool on)
@@ -234,6 +248,8 @@ Task PopulateEndUserDashboard::SaveSwitch(bool on)
 
 void PopulateEndUserDashboard::ApplySavedLeaderboardState()
 {
+    if (_leaderboardPlaced) return;
+    _leaderboardPlaced = true;
     const std::optional<UserInfo> profile = DashboardStorePort::Get().Profile();
     const QString state = profile ? profile->LeaderboardState : QString();
     if (state.trimmed().isEmpty()) {

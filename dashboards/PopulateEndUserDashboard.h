@@ -114,6 +114,8 @@ private:
     Task SaveReport(ProgressReportRequest request);
     Task SaveSwitch(bool on);
     static Task FetchTip(int sessionNumber);
+    Task UncoverWhenQuiet();
     bool _advancedAdministrator = false;
     bool _revertingSwitch = false;  // the switch is put back after a failed save
+    bool _leaderboardPlaced = false;  // the saved view was applied on this visit
 };

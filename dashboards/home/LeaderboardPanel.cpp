@@ -7,16 +7,17 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-void Cover(QWidget* overlay, float alpha, bool blocking)
+void LeaderboardPanel::Cover(QWidget* overlay, float alpha, bool blocking)
 {
     if (!overlay) return;
     CanvasGroup* group = CanvasGroup::On(overlay);
     group->SetAlpha(alpha);
     group->SetBlocksRaycasts(blocking);
     overlay->setVisible(blocking || alpha > 0);
-    if (overlay->isVisible()) overlay->raise();
+    if (overlay->isVisibleTo(overlay->parentWidget())) overlay->raise();
 }
+
+namespace {
 
 void Show(QWidget* widget, bool on)
 {

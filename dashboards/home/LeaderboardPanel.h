@@ -48,6 +48,8 @@ public:
     void Expand(bool isPlayScaleAnimation, bool isSaveState);
     void Collapse(bool isPlayScaleAnimation, bool isSaveState);
     void Hide(bool isPlayScaleAnimation);
+    // An overlay at this opacity; hidden once clear and no longer blocking.
+    static void Cover(QWidget* overlay, float alpha, bool blocking);
     static QString StateText(State state) { return state == State::Expanded ? "show_expand" : "show_collapse"; }
 
 protected:

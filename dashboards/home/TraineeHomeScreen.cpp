@@ -204,7 +204,7 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
                   leaderboardPanel}
                   .Spacing(Space::L)
                   .Margins(0),
-              Picture().Color(Palette::Surface()).Name("DashboardOverlay").Bind(board.dashboardOverlay)}
+              Picture().Color(Palette::Background()).Name("DashboardOverlay").Bind(board.dashboardOverlay)}
             .Stretch(1)
             .Bind(view.homePage);
 

@@ -132,9 +132,9 @@ Status DemoTraineeRoutes::Install(FakeService& service, const std::string& demoF
         if (!account) return FakeReply::Json(kDenied, 401);
         const std::string state = request.QueryValue("state");
         if (state != "show_expand" && state != "show_collapse" && state != "hide")
-            return FakeReply::Json(R"({"Data":false,"Result":"Fail","Message":"Unknown leaderboard state."})", 400);
+            return FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"Unknown leaderboard state."})", 400);
         presets->SetLeaderboard(account->userId, state);
-        return FakeReply::Json(R"({"Data":true,"Result":"Success","Message":""})");
+        return FakeReply::Json(R"({"Data":"","Result":"Success","Message":""})");
     });
     return Success();
 }

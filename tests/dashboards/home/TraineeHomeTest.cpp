@@ -29,6 +29,7 @@ struct ScriptedTours : TourTriggers {
     std::deque<EventSequence> queue;
     std::vector<EventSequence> held;
     bool hold = false;
+
     static Fired Of(const EventSequence& s, bool queued)
     {
         return {SequenceTriggerName(s.Trigger), s.Parameters ? s.Parameters->dump() : std::string(), queued,
@@ -45,6 +46,7 @@ struct ScriptedTours : TourTriggers {
         Close(std::move(s));
     }
     void QueuePopupEvent(EventSequence s) override { queue.push_back(std::move(s)); }
+    bool IsSequenceActive() const override { return !held.empty(); }  // a held tour is on show
     void TriggerPopupQueue() override
     {
         while (!queue.empty()) {
@@ -488,5 +490,55 @@ TEST_F(TraineeHomeTest, Screenshot)
     EXPECT_GT(page->view.startSessionButton->height(), 20) << "the start is not squeezed";
     QDir().mkpath("screenshots");
     EXPECT_TRUE(view->grab().save("screenshots/trainee-home.png"));
+
+    // Until the unlock tour closes the leaderboard has no view and the home stays covered.
+    tours->hold = true;
+    SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
+    CurrentScene().View()->window()->resize(1440, 900);
+    CurrentScene().View()->show();
+    StepFrames(5);
+    page = SceneManager::Get().FindFirst<PopulateEndUserDashboard>();
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(page->view.leaderboard.dashboardOverlay->isHidden());
+    EXPECT_EQ(CanvasGroup::On(page->view.leaderboard.dashboardOverlay)->Alpha(), 1);
+    EXPECT_EQ(page->view.leaderboard.dashboardOverlay->size(), page->view.homePage->size());
+    EXPECT_TRUE(CurrentScene().View()->grab().save("screenshots/trainee-home-covered.png"));
+    tours->hold = false;
+}
+
+// A view change on a hand-stepped clock: the width half way at half time, the overlays
+// blocking until they have faded, and a scene change half way ends it quietly.
+TEST_F(TraineeHomeTest, TheLeaderboardViewChangeAnimatesAndEndsWithTheScene)
+{
+    profile().IsOptInLeaderboard = true;
+    profile().LeaderboardState = "hide";
+    SetSessions(4);
+    auto* page = Open();
+    ASSERT_TRUE(page);
+    StepFrames(30);
+    LeaderboardPanel* panel = page->leaderboard;
+    const LeaderboardPanelView& v = panel->view;
+    ASSERT_EQ(v.layoutElement->width(), 0);
+
+    panel->Expand(true, false);
+    EXPECT_TRUE(CanvasGroup::On(v.dashboardOverlay)->BlocksRaycasts());
+    EXPECT_EQ(CanvasGroup::On(v.graphGroup)->Alpha(), 0) << "the graph hides while the panel moves";
+    Step(0.075);
+    EXPECT_NEAR(v.layoutElement->width(), 515 / 2, 1);
+    Step(0.075);
+    Step(1.0 / 60);
+    EXPECT_EQ(v.layoutElement->width(), 515);
+    EXPECT_TRUE(CanvasGroup::On(v.dashboardOverlay)->BlocksRaycasts()) << "still fading";
+    StepFrames(12);
+    EXPECT_FALSE(CanvasGroup::On(v.dashboardOverlay)->BlocksRaycasts());
+    EXPECT_EQ(CanvasGroup::On(v.dashboardOverlay)->Alpha(), 0);
+    EXPECT_EQ(CanvasGroup::On(v.graphGroup)->Alpha(), 1);
+    EXPECT_FALSE(v.expandedView->isHidden());
+
+    panel->Collapse(true, false);
+    Step(0.05);
+    SceneManager::Get().LoadScene(SceneNames::Login);
+    StepFrames(20);
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::Login);
 }
 }
