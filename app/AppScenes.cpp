@@ -1,6 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "app/AppTours.h"
+#include "app/AppTraineeReport.h"
 
 #include "core/SceneNames.h"
 #include "core/data/DataManager.h"
@@ -30,6 +31,10 @@ public:
         case EndUserPage::Progress: SessionGraphCardView::Create(host, popupLayer); return true;
         }
         return false;
+    }
+    Task SaveProgressReport(ProgressReportRequest request, ProgressReportOutcome* outcome) override
+    {
+        return AppTraineeReport::Save(std::move(request), outcome);
     }
 };
 }

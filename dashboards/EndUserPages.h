@@ -33,6 +33,7 @@ struct ProgressReportRequest {
 struct ProgressReportOutcome {
     bool saved = false;
     QString path;   // the file written
+    bool inDownloads = true;  // false: the Downloads folder could not take it
     QString error;  // why nothing was written, for the user
 };
 

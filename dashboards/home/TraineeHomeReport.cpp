@@ -48,7 +48,12 @@ Task PopulateEndUserDashboard::SaveReport(ProgressReportRequest request)
     co_await EndUserPagesPort::Get().SaveProgressReport(std::move(request), &outcome);
     if (outcome.saved) {
         if (!outcome.path.isEmpty()) Opener::Open(outcome.path);
-        NotificationsManager::ShowNotification(NotificationType::SUCCESS, kSaved, 8);
+        NotificationsManager::ShowNotification(
+            NotificationType::SUCCESS,
+            outcome.inDownloads ? kSaved
+                                : "The Downloads folder could not take the report; it has been saved to " +
+                                      outcome.path.section('/', 0, -2) + ".",
+            8);
         ShowReportBusy(false);
     } else {
         // As the service failed: the button comes back with the reason beside it.
