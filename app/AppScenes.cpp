@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "app/AppHomeGraph.h"
 #include "app/AppTours.h"
 #include "app/AppTraineeReport.h"
 
@@ -29,8 +30,12 @@ public:
         switch (page) {
         case EndUserPage::OpenTraining: OpenTrainingView::Create(host, popupLayer, DataManager::Instance()); return true;
         case EndUserPage::Progress: SessionGraphCardView::Create(host, popupLayer); return true;
+        default: return false;  // the administration's pages come with it
         }
-        return false;
+    }
+    std::unique_ptr<HomeGraph> BuildProgressGraph(QWidget* host, QWidget* popupLayer) override
+    {
+        return AppHomeGraph::Build(host, popupLayer);
     }
     Task SaveProgressReport(ProgressReportRequest request, ProgressReportOutcome* outcome) override
     {

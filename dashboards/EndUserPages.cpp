@@ -2,7 +2,7 @@
 
 #include "dashboards/home/PlainHomeGraph.h"
 
-std::unique_ptr<HomeGraph> EndUserPages::BuildProgressGraph(QWidget* host)
+std::unique_ptr<HomeGraph> EndUserPages::BuildProgressGraph(QWidget* host, QWidget*)
 {
     return std::make_unique<PlainHomeGraph>(host);
 }

@@ -43,8 +43,9 @@ public:
     // The page built into `host` (an empty column of the dashboard), its popups into
     // `popupLayer` (the scene's view); false when no feature builds it.
     virtual bool BuildPage(EndUserPage, QWidget* /*host*/, QWidget* /*popupLayer*/) { return false; }
-    // The home's progress graph, built into `host` (a column of the graph card).
-    virtual std::unique_ptr<HomeGraph> BuildProgressGraph(QWidget* host);
+    // The home's progress graph, built into `host` (a column of the graph card), its floating
+    // tooltips into `popupLayer`.
+    virtual std::unique_ptr<HomeGraph> BuildProgressGraph(QWidget* host, QWidget* popupLayer);
     // Writes the report document, sends it and saves the PDF (the home opens the saved file);
     // the outcome says what happened.
     virtual Task SaveProgressReport(ProgressReportRequest, ProgressReportOutcome* outcome);

@@ -53,7 +53,6 @@ void PopulateEndUserDashboard::Start()
     const std::vector<SessionData> sessions = store.Sessions();
     const int past = int(sessions.size());
 
-    graph = EndUserPagesPort::Get().BuildProgressGraph(view.graphHost);
     leaderboard->Graph = graph;
     PopulateGraph();
 

@@ -2,19 +2,21 @@
 
 #include "ui/charts/LineChart.h"
 
-#include <QLayout>
+#include "ui/builder/Builder.h"
 
 namespace {
 const QString kScores = QStringLiteral("Score");
 }
 
-PlainHomeGraph::PlainHomeGraph(QWidget* host) : _chart(new LineChart(host))
+PlainHomeGraph::PlainHomeGraph(QWidget* host)
 {
-    _chart->setObjectName(QStringLiteral("HomeGraph"));
+    using namespace Builder;
+    Column{Custom<LineChart>([](QWidget* parent) { return new LineChart(parent); }).Name("HomeGraph").Bind(_chart)}
+        .Margins(0)
+        .Fill(host);
     _chart->AddCategory(kScores, ChartCategoryKind::Line,
                         ChartCategoryStyle{ChartStyles::ScoreLine(), ChartStyles::UnderLineFill(), {},
                                            ChartStyles::DataPoint(), false});
-    if (host->layout()) host->layout()->addWidget(_chart);
 }
 
 QWidget* PlainHomeGraph::Widget() const { return _chart; }

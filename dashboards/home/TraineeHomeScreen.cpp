@@ -145,7 +145,10 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
                   Text(QStringLiteral("\u2022"), TextStyles::Caption()),
                   Text(QStringLiteral("ALL PROGRAMS"), TextStyles::CaptionStrong()).Name("HomeProgramCaption").Bind(view.programCaption)}
                   .Spacing(Space::S),
-              Stack{Column{}.Margins(0).MinimumHeight(Sizes::HomeGraph).Name("HomeGraphHost").Bind(view.graphHost),
+              Stack{Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
+                        .MinimumHeight(Sizes::HomeGraph)
+                        .Name("HomeGraphHost")
+                        .Bind(view.graphHost),
                     Card(SurfaceStyles::Notice(),
                          {Text(QStringLiteral("Sample progress: your own appears after your first session."), TextStyles::Small())})
                         .Align(Qt::AlignCenter)
@@ -284,6 +287,8 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
     Engine::AttachComponent(content, page);
     page->leaderboard = Engine::AddComponent<LeaderboardPanel>(page->view.leaderboard.layoutElement, page->view.leaderboard);
+    // Built with the screen, so that the graph starts before the home hands it its points.
+    page->graph = EndUserPagesPort::Get().BuildProgressGraph(page->view.graphHost, page->view.popupLayer);
 
     page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
     page->view.minimiseButton->onClick.AddListener([] { MinimizeApp::Minimize(); });
