@@ -82,9 +82,9 @@ class TryOut(ClientRun):
     def test_a_failed_tour_trigger_releases_the_queue_and_the_welcome_tour_plays(self):
         url = self.start_fake(once=["POST /api/Account/GetOnboardingSequence=status:500"])
         log = self.sign_in(url, "tryout-tour-after-failed-trigger.png")
-        # The first trigger of the visit is the leaderboard's unlock.
-        self.assertIn("Response Error [Account/GetOnboardingSequence?trigger=UnlockFeature&isBypassCount=False]: (500)",
-                      log)
+        # The leaderboard's unlock and the queue's first trigger go out together; either may fail.
+        self.assertRegex(log, r"Response Error \[Account/GetOnboardingSequence\?trigger=(UnlockFeature|CompleteSession)"
+                              r"&isBypassCount=False\]: \(500\)")
         self.assertIn("Reply [Account/GetOnboardingSequence?trigger=LoadEnduser&isBypassCount=False]: 200", log)
         self.assertRegex(log, r"Reply \[http://127\.0\.0\.1:\d+/content/tours/welcome\.png\]: 200")
 
