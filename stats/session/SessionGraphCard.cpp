@@ -11,6 +11,7 @@
 #include "stats/session/SessionPointBuilder.h"
 #include "ui/builder/Builder.h"
 #include "ui/builder/Controls.h"
+#include "ui/calendars/CalendarRange.h"
 #include "ui/calendars/DropdownCalendarManager.h"
 #include "ui/charts/LineChart.h"
 #include "ui/dropdowns/NestedDropdownColumn.h"
@@ -23,6 +24,7 @@
 #include "ui/theme/TextStyles.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QLayout>
 
 namespace {
@@ -88,7 +90,7 @@ SessionGraphCard* SessionGraphCardView::Create(QWidget* host, QWidget* popupLaye
               Switch(QStringLiteral("SPEED")).On(true).Bind(v.speedToggle)}
               .Spacing(Space::M),
           Row{DropdownList({QStringLiteral("All time"), QStringLiteral("This week"), QStringLiteral("Last 14 days"),
-                            QStringLiteral("Last 30 days")})
+                            QStringLiteral("Last 30 days"), QStringLiteral("Custom period")})
                   .Name(QStringLiteral("PeriodDropdown"))
                   .Stretch(1)
                   .Bind(v.period),
@@ -150,6 +152,7 @@ SessionGraphCard* SessionGraphCardView::Create(QWidget* host, QWidget* popupLaye
     v.fixed2a = SessionTooltipView::Build(v.root);
     v.fixed2b = SessionTooltipView::Build(v.root);
     v.hover = SessionTooltipView::BuildQuestionnaire(popupLayer ? popupLayer : v.root.data(), AnswerLines);
+    v.customPeriod = RangePickerView::Build(popupLayer ? popupLayer : v.root.data());
 
     v.graph.Graph = chart;
     v.graph.HorizontalScrollbar = scrollbar;
@@ -166,7 +169,7 @@ SessionGraphCard::SessionGraphCard(SessionGraphCardView built) : view(std::move(
 {
     LineChart* chart = view.graph.Graph;
     blocker = Engine::AddComponent<GraphBlocker>(chart);
-    blocker->_blockersActive = {view.highlightPanel};
+    blocker->_blockersActive = {view.highlightPanel, view.customPeriod.root};
     blocker->_blockersDropdown = {view.period, view.graph.ProgramsDropdown, view.questions};
 
     auto attach = [&](const PointTooltipSessionView& v, bool fixed) {
@@ -221,6 +224,13 @@ void SessionGraphCard::Start()
     }
     periods = Engine::AddComponent<DropdownCalendarManager>(view.period);
     periods->SetGraph(graph);
+    periods->Calendar = view.customPeriod.root;
+    periods->CalendarRange = view.customPeriod.range;
+    if (view.customPeriod.range) view.customPeriod.range->CalendarManager = periods;
+    if (view.period)
+        view.period->onValueChanged.AddListener(this, [this](int i) {
+            if (periods && i == periods->CalendarOpenItem) PlaceCustomPeriod();
+        });
     if (Dropdown* programs = view.graph.ProgramsDropdown)
         programs->onValueChanged.AddListener(this, [this](int i) { OnProgramChosen(i); });
     if (view.questions) view.questions->onValueChanged.AddListener(this, [this](int i) { OnQuestionChosen(i); });
@@ -243,8 +253,8 @@ void SessionGraphCard::Start()
 
 void SessionGraphCard::OnDestroy()
 {
-    QWidget* floating = view.hover.session.root;
-    if (floating && view.root && !view.root->isAncestorOf(floating)) Engine::Destroy(floating);
+    for (QWidget* floating : {view.hover.session.root.data(), view.customPeriod.root.data()})
+        if (floating && view.root && !view.root->isAncestorOf(floating)) Engine::Destroy(floating);
 }
 
 Task SessionGraphCard::LoadNextFrame()
@@ -317,4 +327,17 @@ void SessionGraphCard::PlaceFixedTooltips()
         place(tooltip2a, 0);
         place(tooltip2b, 1);
     }
+}
+
+void SessionGraphCard::PlaceCustomPeriod()
+{
+    QWidget* picker = view.customPeriod.root;
+    QWidget* layer = picker ? picker->parentWidget() : nullptr;
+    if (!layer || !view.period) return;
+    // Under the period dropdown, kept inside the layer it floats on.
+    const QPoint below = view.period->mapTo(layer, QPoint(0, view.period->height() + Space::XS));
+    const int x = std::clamp(below.x(), 0, std::max(0, layer->width() - picker->width()));
+    const int y = std::clamp(below.y(), 0, std::max(0, layer->height() - picker->height()));
+    picker->move(x, y);
+    picker->raise();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The Progress card: the trainee's session graph with its period, program and question
-// dropdowns, the speed-line switch, the highlight chooser, the scrollbar, the hover tooltip
+// dropdowns (a custom period picked on two month grids), the speed-line switch, the highlight chooser, the scrollbar, the hover tooltip
 // with the session's answers and the fixed tooltips of one or two sessions. It reads the
 // trainee's sessions and questionnaire results through SessionGraphStorePort.
 #include "engine/core/Behaviour.h"
@@ -10,6 +10,7 @@
 #include "records/StatsRecords.h"
 #include "stats/session/PopulateGraphSession.h"
 #include "stats/session/SessionTooltipView.h"
+#include "ui/calendars/RangePicker.h"
 
 #include <QPointer>
 #include <functional>
@@ -30,6 +31,8 @@ struct SessionGraphCardView {
     SessionTooltipView::Questionnaire hover;
     PointTooltipSessionView fixed1, fixed2a, fixed2b;
     QPointer<::DashLine> dashLine;
+    // The custom period's picker, floating like the hover tooltip.
+    RangePickerView customPeriod;
 
     static constexpr int AnswerLines = 4;
     // Builds the card as the whole content of host and attaches its controller. The hover
@@ -66,5 +69,6 @@ protected:
 private:
     void FillQuestions();
     void PlaceFixedTooltips();
+    void PlaceCustomPeriod();
     Task LoadNextFrame();
 };

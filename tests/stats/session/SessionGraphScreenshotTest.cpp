@@ -1,6 +1,6 @@
 // The Progress card over the demo trainee's sessions and answers, for a person to look at:
 // a highlight with answer labels and a hovered session, the highlight chooser open, and the
-// fixed tooltip of a single session.
+// fixed tooltip of a single session, the custom period's picker open.
 #include "tests/stats/session/SessionGraphFixture.h"
 #include "tests/ui/ScreenshotSupport.h"
 
@@ -78,6 +78,16 @@ TEST_F(SessionGraphScreenshotTest, TheHighlightChooserOpen)
     const QImage shot = Save("session-graph-chooser");
     EXPECT_FALSE(shot.isNull());
     EXPECT_TRUE(card->blocker->HasBlockers());
+}
+
+TEST_F(SessionGraphScreenshotTest, TheCustomPeriodPickerOpen)
+{
+    Build();
+    card->view.period->SetValue(4);
+    Step();
+    const QImage shot = Save("session-graph-period");
+    EXPECT_FALSE(shot.isNull());
+    EXPECT_TRUE(card->blocker->HasBlockers()) << "the chart under the picker does not hover";
 }
 
 TEST_F(SessionGraphScreenshotTest, ACommentWithTagsAtTheStart)
