@@ -92,7 +92,10 @@ private:
     void Acted() { _sinceAction = 0; }
     bool CloseTour()
     {
-        for (QWidget* popup : _window->findChildren<QWidget*>(QStringLiteral("SequenceStepPopupUI"))) {
+        // A tour's step popup, or a highlight's popup beside the control it points at.
+        for (QWidget* popup : _window->findChildren<QWidget*>()) {
+            const QString name = popup->objectName();
+            if (name != QLatin1String("SequenceStepPopupUI") && name != QLatin1String("SequenceStepHighlight")) continue;
             if (!popup->isVisible()) continue;
             auto* close = popup->findChild<Button*>(QStringLiteral("CloseButton"));
             if (!close || !close->isVisible() || !close->IsInteractable()) continue;
