@@ -6,6 +6,10 @@
 // builder has no tab.
 #include "engine/core/Port.h"
 
+#include <functional>
+#include <memory>
+#include <utility>
+
 class QWidget;
 
 enum class OrganizationPage { Programs, Statistics, Administration };
@@ -18,3 +22,26 @@ public:
 };
 
 using OrganizationPagesPort = Port<OrganizationPages>;
+
+// Installs a builder for one page in front of the builders installed before it, which keep
+// answering for their own pages.
+inline void InstallOrganizationPage(OrganizationPage page, std::function<QWidget*(QWidget* parent)> build)
+{
+    class OnePage : public OrganizationPages {
+    public:
+        OnePage(OrganizationPage page, std::function<QWidget*(QWidget*)> build, std::shared_ptr<OrganizationPages> others)
+            : _page(page), _build(std::move(build)), _others(std::move(others))
+        {}
+        QWidget* BuildPage(OrganizationPage page, QWidget* parent) override
+        {
+            if (page == _page) return _build(parent);
+            return _others ? _others->BuildPage(page, parent) : nullptr;
+        }
+
+    private:
+        OrganizationPage _page;
+        std::function<QWidget*(QWidget*)> _build;
+        std::shared_ptr<OrganizationPages> _others;
+    };
+    OrganizationPagesPort::Install(std::make_shared<OnePage>(page, std::move(build), OrganizationPagesPort::Current()));
+}
