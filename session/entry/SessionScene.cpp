@@ -13,6 +13,8 @@
 #include "session/entry/DataManagerSessionEntryStore.h"
 #include "session/entry/SessionScreensFlow.h"
 #include "session/entry/TrainingSceneMode.h"
+#include "session/probe/ProbeScene.h"
+#include "session/probe/VXTAManager.h"
 #include "session/warmup/WarmUp.h"
 #include "session/warmup/WarmUpScreen.h"
 #include "training/hud/ExerciseManager.h"
@@ -60,6 +62,10 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     auto store = std::make_shared<DataManagerTrainingStore>(data);
     std::shared_ptr<WarmUpScreen> warmUpScreen;
     if (!screens.warmUp) screens.warmUp = warmUpScreen = std::make_shared<WarmUpScreen>();
+    if (!screens.probe && data) {
+        parts.probe = ProbeScene::Build(scene.View(), scene.Root(), {ProbeScene::ChosenEADOf(data), nullptr, nullptr});
+        screens.probe = parts.probe.port;
+    }
     auto flow = std::make_shared<SessionScreensFlow>();
     flow->inner = std::move(screens.flow);
     parts.training = TrainingScene::Build(scene, store, {flow, std::move(screens.probe), screens.warmUp});
@@ -69,6 +75,11 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
         training.flow = std::make_shared<SessionEndFlow>(scene.View(), training.hud, training.recorder,
                                                          store->TrainingSceneType() == TrainingSceneType::OpenTraining);
         flow->inner = training.flow;
+    }
+
+    if (parts.probe.manager) {
+        parts.probe.manager->_executeProtocol = training.protocol;
+        parts.probe.manager->_recordedDataManager = training.recorder;
     }
 
     // Inactive until the entry picks: built here, before the scene's first frame starts them.

@@ -2,6 +2,7 @@
 // "Scenes/TrainingScene" as a session runs it: the training engine's scene with the session's
 // flow, probe and warm-up, and the entry that starts what the launch mode asks for. Until the
 // entry has picked, the exercise and the screens stay inactive.
+#include "session/probe/ProbeScene.h"
 #include "session/wizards/SessionWizards.h"
 #include "training/scene/TrainingScene.h"
 
@@ -45,6 +46,7 @@ struct Parts {
     SessionWizards::Parts wizards;  // none without a data store
     QPointer<Vexora::Assessment::AssessmentManager> assessment;
     std::shared_ptr<SessionFlow> flow;  // what the controller's end of a run reaches
+    ProbeScene::Parts probe;        // none without a data store or with a given probe
 };
 
 Parts Build(Scene& scene, DataManager* data, Screens screens = {});

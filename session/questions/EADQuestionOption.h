@@ -22,6 +22,7 @@ public:
     QColor unselectedTextColor = Palette::OptionText();
     // Paints the frame with a colour whatever the state (the probe marks the right answer).
     void SetFrameOverride(const QColor& color);
+    QColor FrameOverride() const { return _frameOverride; }
     void ApplyLook();
 
     // The strip's keyboard position is on this option.

@@ -19,4 +19,7 @@ inline QColor TimelineArrowInactive() { return QColor::fromRgbF(1, 1, 1, 0.25f);
 // The developer picker's exercise labels: chosen and not chosen.
 inline QColor PickerOptionChosen() { return QColor(0x31, 0x33, 0x39); }
 inline QColor PickerOptionIdle() { return QColor(0x7C, 0x7C, 0x7D); }
+// The probe question's reveal: the right answer and a wrong choice.
+inline QColor ProbeAnswerRight() { return QColor(0x3C, 0xB4, 0x5A); }
+inline QColor ProbeAnswerWrong() { return QColor(0xD2, 0x3C, 0x3C); }
 }

@@ -1,0 +1,73 @@
+#include "session/probe/ProbeScene.h"
+
+#include "core/data/DataManager.h"
+#include "engine/core/EngineObject.h"
+#include "engine/media/QtAudioPlayer.h"
+#include "engine/widgets/Image.h"
+#include "session/probe/PopupVXTA.h"
+#include "session/probe/ProbeMedia.h"
+#include "session/probe/VXTAManager.h"
+#include "session/probe/VXTAProbePort.h"
+#include "session/questions/QuestionMedia.h"
+#include "ui/builder/Builder.h"
+#include "ui/popups/ParentFill.h"
+#include "ui/popups/PopupFrame.h"
+
+namespace ProbeScene {
+namespace {
+// The picture over the arena and its HUD, under the session's popups; the popups above the
+// wizards' panel, where the trainee answers them.
+constexpr int PictureOrder = 55;
+constexpr int PopupOrder = 75;
+
+// The layer that holds the picture (the view's child above it).
+QWidget* PictureLayerOf(QWidget* picture)
+{
+    QWidget* w = picture;
+    while (w && w->objectName() != QStringLiteral("ProbeMedia")) w = w->parentWidget();
+    return w;
+}
+
+Image* BuildPicture(QWidget* view)
+{
+    using namespace Builder;
+    QWidget* layer = PopupFrame::Layer(view, PictureOrder, QStringLiteral("ProbeMedia"));
+    layer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPointer<Image> picture;
+    Column{Picture().Name("ProbePicture").Stretch(1).Bind(picture)}.Margins(Insets::SceneCard).Fill(layer);
+    if (picture) picture->setVisible(false);
+    return picture;
+}
+}
+
+std::function<std::optional<EAD>()> ChosenEADOf(DataManager* data)
+{
+    QPointer<DataManager> store(data);
+    return [store]() -> std::optional<EAD> { return store ? store->ChosenExerciseEAD : std::nullopt; };
+}
+
+Parts Build(QWidget* view, QObject* root, Sources sources)
+{
+    Parts parts;
+    if (!view || !root) return parts;
+    parts.picture = BuildPicture(view);
+    parts.nextUp = PopupVXTAView::Create(PopupFrame::Layer(view, PopupOrder, QStringLiteral("ProbeNextUpLayer")),
+                                         QStringLiteral("PopupVXTANextUp"));
+    parts.question = PopupVXTAView::Create(PopupFrame::Layer(view, PopupOrder, QStringLiteral("ProbeQuestionLayer")),
+                                           QStringLiteral("PopupVXTA"));
+
+    auto* host = new EngineObject(QStringLiteral("VXTAManager"), root);
+    auto* manager = Engine::AddComponent<VXTAManager>(host);
+    manager->_image = parts.picture;
+    manager->_imageLayer = PictureLayerOf(parts.picture);
+    manager->_popupVXTA = parts.question;
+    manager->_popupVXTANextUp = parts.nextUp;
+    manager->chosenEAD = std::move(sources.chosenEAD);
+    manager->media = sources.media ? std::move(sources.media) : std::make_shared<MediaHelperProbeMedia>();
+    manager->_audioSource = sources.audio ? std::move(sources.audio) : std::make_shared<QtAudioPlayer>();
+    manager->videoPlayer = [] { return QuestionMediaPort::Get().Player(); };
+    parts.manager = manager;
+    parts.port = std::make_shared<VXTAProbePort>(manager);
+    return parts;
+}
+}
