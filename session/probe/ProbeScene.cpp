@@ -28,6 +28,34 @@ QWidget* PictureLayerOf(QWidget* picture)
     return w;
 }
 
+// The sound device is opened at the first probe sound, not with every training scene.
+class OnDemandAudioPlayer final : public IAudioPlayer {
+public:
+    void Play(const AudioClip& clip, float volume) override { Player().Play(clip, volume); }
+    void Stop() override
+    {
+        if (_player) _player->Stop();
+    }
+    void SetListenerVolume(float volume) override
+    {
+        _volume = volume;
+        if (_player) _player->SetListenerVolume(volume);
+    }
+    float ListenerVolume() const override { return _volume; }
+
+private:
+    IAudioPlayer& Player()
+    {
+        if (!_player) {
+            _player = std::make_unique<QtAudioPlayer>();
+            _player->SetListenerVolume(_volume);
+        }
+        return *_player;
+    }
+    std::unique_ptr<IAudioPlayer> _player;
+    float _volume = 1;
+};
+
 Image* BuildPicture(QWidget* view)
 {
     using namespace Builder;
@@ -64,7 +92,7 @@ Parts Build(QWidget* view, QObject* root, Sources sources)
     manager->_popupVXTANextUp = parts.nextUp;
     manager->chosenEAD = std::move(sources.chosenEAD);
     manager->media = sources.media ? std::move(sources.media) : std::make_shared<MediaHelperProbeMedia>();
-    manager->_audioSource = sources.audio ? std::move(sources.audio) : std::make_shared<QtAudioPlayer>();
+    manager->_audioSource = sources.audio ? std::move(sources.audio) : std::make_shared<OnDemandAudioPlayer>();
     manager->videoPlayer = [] { return QuestionMediaPort::Get().Player(); };
     parts.manager = manager;
     parts.port = std::make_shared<VXTAProbePort>(manager);

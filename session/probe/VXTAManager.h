@@ -48,6 +48,8 @@ public:
     void EndTrialBeforeIdentification(std::function<void()> next);
     void EndTrialAfterIdentification(std::function<void()> next);
     void HideMedia();
+    // The question popup's answer to the trial's probe: checked, recorded, reported.
+    void OnAnswer(const QString& answer, float speed);
 
     bool IsInVXTAPopup() const;
     bool WasVXTASuccessful() const;
@@ -73,7 +75,6 @@ public:
 
 private:
     void Ask(std::function<void()> next);
-    void OnAnswer(const QString& answer, float speed);
     Task PresentPicture(VXTATrial trial, float delay, float duration);
     Task PresentSound(VXTATrial trial, float delay, float duration);
     Task PresentVideo(VXTATrial trial);
