@@ -1,6 +1,7 @@
 #include "session/probe/ProbeScene.h"
 
 #include "core/data/DataManager.h"
+#include "core/media/VideoPlayerView.h"
 #include "engine/core/EngineObject.h"
 #include "engine/media/QtAudioPlayer.h"
 #include "engine/widgets/Image.h"
@@ -8,7 +9,6 @@
 #include "session/probe/ProbeMedia.h"
 #include "session/probe/VXTAManager.h"
 #include "session/probe/VXTAProbePort.h"
-#include "session/questions/QuestionMedia.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupFrame.h"
@@ -93,7 +93,16 @@ Parts Build(QWidget* view, QObject* root, Sources sources)
     manager->chosenEAD = std::move(sources.chosenEAD);
     manager->media = sources.media ? std::move(sources.media) : std::make_shared<MediaHelperProbeMedia>();
     manager->_audioSource = sources.audio ? std::move(sources.audio) : std::make_shared<OnDemandAudioPlayer>();
-    manager->videoPlayer = [] { return QuestionMediaPort::Get().Player(); };
+    // The probe's own player over the arena, shown while a probe video plays.
+    QWidget* videoLayer = PopupFrame::Layer(view, PictureOrder, QStringLiteral("ProbeVideo"));
+    videoLayer->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* videoHost = new QWidget(videoLayer);
+    videoHost->setObjectName(QStringLiteral("ProbeVideoHost"));
+    ParentFill::Apply(videoHost);
+    QPointer<StreamVideo> player = BuildVideoPlayer(videoHost).video;
+    parts.video = player;
+    manager->_videoLayer = videoLayer;
+    manager->videoPlayer = [player] { return player; };
     parts.manager = manager;
     parts.port = std::make_shared<VXTAProbePort>(manager);
     return parts;

@@ -13,6 +13,7 @@ class IAudioPlayer;
 class Image;
 class PopupVXTA;
 class ProbeMedia;
+class StreamVideo;
 class TransferProbe;
 class VXTAManager;
 struct EAD;
@@ -22,6 +23,7 @@ struct Parts {
     QPointer<VXTAManager> manager;
     QPointer<PopupVXTA> question, nextUp;
     QPointer<Image> picture;
+    QPointer<StreamVideo> video;
     std::shared_ptr<TransferProbe> port;
 };
 

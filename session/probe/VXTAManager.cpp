@@ -175,6 +175,7 @@ Task VXTAManager::PresentVideo(VXTATrial trial)
     const QPointer<StreamVideo> player = videoPlayer ? videoPlayer() : QPointer<StreamVideo>();
     if (!player) co_return;
     _videoOn = true;
+    if (_videoLayer) _videoLayer->setVisible(true);
     player->StartTask(player->PlayVideo(VideoSourceKind::Url, path, false, false, false, false, true, FadeIn, FadeOut));
 }
 
@@ -185,6 +186,7 @@ void VXTAManager::HideMedia()
     if (_videoOn) {
         _videoOn = false;
         if (const QPointer<StreamVideo> player = videoPlayer ? videoPlayer() : QPointer<StreamVideo>()) player->Hide();
+        if (_videoLayer) _videoLayer->setVisible(false);
     }
     if (_audioOn) {
         _audioOn = false;

@@ -31,6 +31,7 @@ class VXTAManager : public Behaviour {
 public:
     QPointer<Image> _image;
     QPointer<QWidget> _imageLayer;  // shown with the picture
+    QPointer<QWidget> _videoLayer;  // shown while a video plays
     std::function<QPointer<StreamVideo>()> videoPlayer;  // the scene's, when it has one
     std::shared_ptr<IAudioPlayer> _audioSource;
     QPointer<PopupVXTA> _popupVXTA, _popupVXTANextUp;

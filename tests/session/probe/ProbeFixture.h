@@ -1,7 +1,9 @@
 #pragma once
 // The scene's probe on the test screen with a fetcher and an audio player that answer on the
 // hand-stepped clock, and probe definitions made in a line.
+#include "core/media/StreamVideo.h"
 #include "engine/core/Time.h"
+#include "engine/media/FakeVideoPlayer.h"
 #include "engine/media/IAudioPlayer.h"
 #include "engine/widgets/Image.h"
 #include "session/probe/PopupVXTA.h"
@@ -46,7 +48,7 @@ public:
     Awaitable<std::optional<QString>> ProtectedFile(const QString& address) override
     {
         asked.push_back(address);
-        return AnswerAfter<QString>(fetchSeconds, fails ? std::nullopt : std::optional<QString>(address));
+        return AnswerAfter<QString>(fetchSeconds, fails ? std::nullopt : std::optional<QString>("/cache/" + address));
     }
     void Prefetch(const QString& type, const QString& address, MediaSource) override
     {
@@ -122,12 +124,22 @@ protected:
     void SetUp() override
     {
         QuestionFixture::SetUp();
+        StreamVideo::PlayerFactory = [] { return std::make_unique<FakeVideoPlayer>(); };
         media = std::make_shared<FakeProbeMedia>();
         audio = std::make_shared<FakeProbeAudio>();
         parts = ProbeScene::Build(screen, CurrentScene().Root(), {[this] { return ead; }, media, audio});
         manager = parts.manager;
         manager->draw = [this] { return draws.empty() ? 0.0 : Pop(); };
         Step();
+    }
+    void TearDown() override
+    {
+        StreamVideo::PlayerFactory = nullptr;
+        QuestionFixture::TearDown();
+    }
+    FakeVideoPlayer* Video() const
+    {
+        return parts.video ? dynamic_cast<FakeVideoPlayer*>(parts.video->VideoPlayer()) : nullptr;
     }
     double Pop()
     {

@@ -236,6 +236,30 @@ TEST_F(VXTAManagerTest, AFailedVideoFetchLogsAndShowsNothing)
     EXPECT_TRUE(Logged("Error downloading video 'media/v' from CDN"));
 }
 
+TEST_F(VXTAManagerTest, AVideoPlaysByItsSourceAtOnceAndHidesWithTheMovement)
+{
+    struct Case {
+        const char* method;
+        QString played;
+    };
+    for (const Case& c : std::vector<Case>{{"url", "media/v"}, {"cdn", "/cache/media/v"}}) {
+        SCOPED_TRACE(c.method);
+        VXTA v = Definition({Probe("v", "Video", 5000, 5000)});
+        v.MediaRenderMethod = c.method;
+        Use(v);
+        NextTrial();
+        manager->StartTrial();
+        StepFrames(3);
+        ASSERT_TRUE(Video());
+        EXPECT_TRUE(Video()->Source().toString().endsWith(c.played)) << Video()->Source().toString().toStdString();
+        EXPECT_TRUE(Video()->IsPlaying()) << "videos ignore AppearAfter";
+        EXPECT_FALSE(Video()->IsLooping());
+        manager->EndTrialBeforeIdentification({});
+        StepFrames(3);
+        EXPECT_FALSE(Video()->IsPlaying());
+    }
+}
+
 TEST_F(VXTAManagerTest, AWarmUpProbeShowsItsNoticeOnlyAndRecordsNothing)
 {
     VXTATrial warm = Probe("w");
