@@ -162,7 +162,8 @@ Task VXTAManager::PresentVideo(VXTATrial trial)
 {
     QString path = trial.MediaURL;
     if (_mediaSource == MediaSource::CDN) {
-        const std::optional<QString> file = media ? co_await media->ProtectedFile(trial.MediaURL) : std::nullopt;
+        std::optional<QString> file;
+        if (media) file = co_await media->ProtectedFile(trial.MediaURL);
         if (!file) {
             qWarning().noquote() << VideoErrorLog.arg(trial.MediaURL);
             co_return;
@@ -174,8 +175,9 @@ Task VXTAManager::PresentVideo(VXTATrial trial)
     }
     const QPointer<StreamVideo> player = videoPlayer ? videoPlayer() : QPointer<StreamVideo>();
     if (!player) co_return;
+    if (_videoLayer) Engine::SetActive(_videoLayer, true);  // the player wakes with its layer
+    if (!player->VideoPlayer()) co_return;
     _videoOn = true;
-    if (_videoLayer) _videoLayer->setVisible(true);
     player->StartTask(player->PlayVideo(VideoSourceKind::Url, path, false, false, false, false, true, FadeIn, FadeOut));
 }
 
@@ -186,7 +188,7 @@ void VXTAManager::HideMedia()
     if (_videoOn) {
         _videoOn = false;
         if (const QPointer<StreamVideo> player = videoPlayer ? videoPlayer() : QPointer<StreamVideo>()) player->Hide();
-        if (_videoLayer) _videoLayer->setVisible(false);
+        if (_videoLayer) Engine::SetActive(_videoLayer, false);
     }
     if (_audioOn) {
         _audioOn = false;
