@@ -1,8 +1,8 @@
 #include "session/probe/ProbeMedia.h"
 
-#include "core/data/DataManager.h"
 #include "core/media/DownloadCDNProtectedFile.h"
 #include "engine/platform/AssetPaths.h"
+#include "session/questions/QuestionMedia.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -73,9 +73,9 @@ Awaitable<std::optional<AudioClip>> MediaHelperProbeMedia::Sound(MediaSource sou
 
 Awaitable<std::optional<QString>> MediaHelperProbeMedia::ProtectedFile(const QString& address)
 {
-    DataManager* data = DataManager::Instance();
-    if (!data || !data->CDNWrapper) return Nothing<QString>();
-    return data->CDNWrapper->Fetch(address);
+    const QPointer<DownloadCDNProtectedFile> cache = QuestionMediaPort::Get().Cache();
+    if (!cache) return Nothing<QString>();
+    return cache->Fetch(address);
 }
 
 void MediaHelperProbeMedia::Prefetch(const QString& mediaType, const QString& address, MediaSource source)

@@ -12,6 +12,7 @@
 #include "session/questions/EADQuestionWidget.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/recording/RecordedDataManager.h"
+#include "ui/theme/SessionPalette.h"
 
 #include <QPixmap>
 #include <QRandomGenerator>
@@ -201,7 +202,7 @@ Task VXTAManager::FadeOutPicture()
 {
     _isFadingOutPicture = true;
     const float from = _image ? float(_image->Color().alphaF()) : 0;
-    co_await Ramp([this, from](float t) { SetPictureOpacity(from * (1 - t)); }, HideFade);
+    co_await Ramp([&](float t) { SetPictureOpacity(from * (1 - t)); }, HideFade);
     SwitchPicture(false);
     _isFadingOutPicture = false;
 }
@@ -209,9 +210,9 @@ Task VXTAManager::FadeOutPicture()
 void VXTAManager::SetPictureOpacity(float opacity)
 {
     if (!_image) return;
-    QColor white(Qt::white);
-    white.setAlphaF(std::clamp(opacity, 0.0f, 1.0f));
-    _image->SetColor(white);
+    QColor tint = Palette::ProbePicture();
+    tint.setAlphaF(std::clamp(opacity, 0.0f, 1.0f));
+    _image->SetColor(tint);
 }
 
 void VXTAManager::SwitchPicture(bool on)

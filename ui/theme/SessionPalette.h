@@ -22,4 +22,6 @@ inline QColor PickerOptionIdle() { return QColor(0x7C, 0x7C, 0x7D); }
 // The probe question's reveal: the right answer and a wrong choice.
 inline QColor ProbeAnswerRight() { return QColor(0x3C, 0xB4, 0x5A); }
 inline QColor ProbeAnswerWrong() { return QColor(0xD2, 0x3C, 0x3C); }
+// The probe's picture is drawn untinted; only its opacity changes.
+inline QColor ProbePicture() { return QColor(0xFF, 0xFF, 0xFF); }
 }
