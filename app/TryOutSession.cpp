@@ -8,6 +8,7 @@
 #include "engine/render/ArenaRenderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
+#include "session/questions/EADQuestionOption.h"
 #include "session/wizards/PreTraining.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/states/IProtocolTrialStates.h"
@@ -18,6 +19,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
 #include <QWindow>
 #include <algorithm>
 #include <memory>
@@ -25,6 +27,7 @@
 namespace {
 constexpr int FramesBetweenActions = 6;  // the program sees each press in a frame of its own
 constexpr int SettleActions = 20;        // steps of waiting before the end is saved
+constexpr int StallFrames = 1200;        // frames without an action before the try-out says what it waits for
 
 void SendKeyEvent(QWidget* window, QEvent::Type type, Qt::Key key)
 {
@@ -82,6 +85,7 @@ public:
         } else if (scene == SceneNames::Training) {
             _started = true;
             PlayTraining();
+            if (_sinceAction == StallFrames) LogStall();
         } else if (scene == SceneNames::Login && _kept) {
             qInfo("--play-session: signed out with the session kept on this device");
             _quitIn = _frames;
@@ -124,6 +128,7 @@ private:
             return Acted();
         }
         if (PlayWizard()) return Acted();
+        if (PlayProbe()) return;
         auto* results = _window->findChild<QWidget*>(QStringLiteral("ResultsStep"));
         if (results && results->isVisible()) {
             auto* carryOn = results->findChild<Button*>(QStringLiteral("ContinueButton"));
@@ -156,6 +161,35 @@ private:
         }
         PressKey(Qt::Key_Return);
     }
+    // The probe's popups, as a person answers them: Enter closes the next-up notice, a click
+    // on the first option answers the question, Enter closes its reveal.
+    bool PlayProbe()
+    {
+        auto* nextUp = _window->findChild<QWidget*>(QStringLiteral("PopupVXTANextUp"));
+        if (nextUp && nextUp->isVisible()) {
+            PressKey(Qt::Key_Return);
+            return true;
+        }
+        auto* question = _window->findChild<QWidget*>(QStringLiteral("PopupVXTA"));
+        if (!question || !question->isVisible()) return false;
+        if (!_probeAnswered) qInfo("--play-session: answering the probe's question");
+        _probeAnswered = true;
+        auto* answers = question->findChild<QWidget*>(QStringLiteral("ProbeAnswers"));
+        for (EADQuestionOption* option : answers ? answers->findChildren<EADQuestionOption*>() : QList<EADQuestionOption*>()) {
+            if (!option->isVisible() || !option->IsInteractable()) continue;
+            SendClick(_window, option->mapTo(_window, QPointF(option->rect().center())));
+            Acted();
+            return true;
+        }
+        auto* carryOn = question->findChild<Button*>(QStringLiteral("ProbeContinue"));
+        if (carryOn && carryOn->isVisible() && carryOn->IsInteractable()) {
+            SendClick(_window, carryOn->mapTo(_window, QPointF(carryOn->rect().center())));
+            Acted();
+        } else {
+            PressKey(Qt::Key_Return);  // the reveal
+        }
+        return true;
+    }
     // The pre-session wizard: the first session mode by pointer, then the run starts as the
     // wizard's last step starts it (its pages are left unanswered).
     bool PlayWizard()
@@ -169,6 +203,20 @@ private:
         }
         wizard->SetStep(wizard->_totalSteps);
         return true;
+    }
+    // What stands in front of the try-out when nothing has happened for a while.
+    void LogStall()
+    {
+        QStringList shown;
+        for (QWidget* w : _window->findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            if (w->isVisible() && (name.startsWith(QLatin1String("Popup")) || name.endsWith(QLatin1String("Step"))))
+                shown << name;
+        }
+        auto* protocol = SceneManager::Get().FindFirst<ExecuteProtocol>();
+        IProtocolTrialStates* state = protocol ? protocol->CurrentState() : nullptr;
+        qInfo("--play-session: waiting; trial state %s, shown: %s", state ? qPrintable(state->Name()) : "none",
+              qPrintable(shown.join(QStringLiteral(", "))));
     }
     void Save()
     {
@@ -185,7 +233,7 @@ private:
     int _quitIn = 0;
     int _settled = 0;
     Qt::Key _heldKey = Qt::Key_unknown;
-    bool _started = false, _kept = false, _saved = false;
+    bool _started = false, _kept = false, _saved = false, _probeAnswered = false;
 };
 }
 

@@ -120,11 +120,11 @@ class SessionTryOut(ClientRun):
 
     # The demo trainee's program session, cut to two trials of two seconds so that the try-out
     # plays it through in seconds.
-    def short_session(self):
+    def short_session(self, questionnaire=""):
         mode = {"Instance": "vxe-core-2", "VXeTemplate": "Core", "sTitle": "Core tracking", "iObjects": 6,
                 "iTargets": 2, "iTrials": 2, "fTrialDuration": 2, "fIndexDuration": 1, "fAnswerDuration": 20,
                 "iCorePlusTrial": 0, "fCorePlusDuration": 0, "fSpeedOverride": 0, "fInitial_Speed": 1.0,
-                "sTrialMode": "Adaptive", "sPlayMode": "Full", "BlueTargets": "", "sEADId": "",
+                "sTrialMode": "Adaptive", "sPlayMode": "Full", "BlueTargets": "", "sEADId": questionnaire,
                 "bDynamic": False, "bOpticFlow": False, "fOpticFlowSpeed": 0, "bHighlight": True}
         reply = {"Result": "Success", "Message": "", "Data": {
             "CurrentProgramInfo": {"sCurrentVXP": "vxp-foundations", "sCurrentVXPPh": "ph-1",
@@ -154,6 +154,16 @@ class SessionTryOut(ClientRun):
         self.assertLess(received.index("POST /api/enduser/SetUserVXoInProgress"),
                         received.index("POST /api/enduser/SetUserVXoResults"))
         self.assertEqual(self.kept_session_files(), [])
+
+    def test_a_mode_with_a_probe_has_its_questions_answered_and_the_session_is_sent(self):
+        # The demo core mode's questionnaire gives each of the two trials a probe.
+        url = self.start_fake(self.short_session("ead-core"))
+        log = self.play_session(url, "tryout-session-probe.png")
+        self.assertIn("--play-session: answering the probe's question", log)
+        self.assertIn("--play-session: the session is sent", log)
+        received = self.stop_fake()
+        self.assertIn("GET /api/EndUser/GetS3File", received)
+        self.assertEqual(received.count("POST /api/enduser/SetUserVXoResults"), 1, received)
 
     def test_a_session_the_service_refuses_is_kept_and_goes_up_at_the_next_sign_in(self):
         url = self.start_fake(self.short_session(), "POST /api/enduser/SetUserVXoResults=status:500")
