@@ -287,7 +287,10 @@ void PopulateEndUserDashboard::PopulateGraph()
 
 void PopulateEndUserDashboard::SetHelpPage(const UserInfo& profile)
 {
-    if (profile.UserGuideURL.startsWith(QLatin1Char('{'))) return;  // help tiles come with their own screen
+    if (profile.UserGuideURL.startsWith(QLatin1Char('{'))) {
+        view.helpSquares->SetSquares(profile.UserGuideURL, QStringLiteral("enduser"));
+        return;
+    }
     view.supportLabel->SetText(profile.SupportEmail);
     view.userGuideLabel->SetText(profile.UserGuideName);
     view.supportButton->onClick.RemoveAllListeners();

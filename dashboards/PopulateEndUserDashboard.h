@@ -5,6 +5,8 @@
 // its locks, the help page, and the pages of other features in place of the home.
 #include "dashboards/DashboardChrome.h"
 #include "dashboards/EndUserPages.h"
+#include "dashboards/HelpSquares.h"
+#include "dashboards/home/Leaderboard.h"
 #include "dashboards/home/LeaderboardPanel.h"
 #include "dashboards/StatTile.h"
 #include "core/session/SwitchDashboard.h"
@@ -52,8 +54,10 @@ struct EndUserDashboardView {
     QPointer<QWidget> reportLoader;
     QPointer<Label> reportError;
     LeaderboardPanelView leaderboard;
+    QPointer<QWidget> rankingsHost;  // the rankings' tabs and rows, on the expanded face
     // Help.
-    QPointer<QWidget> helpPage, helpSquares;
+    QPointer<QWidget> helpPage;
+    QPointer<HelpSquares> helpSquares;
     QPointer<Label> supportLabel, userGuideLabel;
     QPointer<Button> supportButton, userGuideButton;
     // The home's own content, and the column that a page opened from the menu replaces it with.
@@ -71,6 +75,7 @@ public:
     std::unique_ptr<DashboardChrome> chrome;
     QPointer<SwitchDashboard> switcher;
     QPointer<LeaderboardPanel> leaderboard;
+    QPointer<Leaderboard> rankings;
     std::shared_ptr<HomeGraph> graph;
 
     // Below this number of past sessions the graph and the figures show samples.

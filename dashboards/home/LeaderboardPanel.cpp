@@ -43,6 +43,7 @@ void LeaderboardPanel::Init()
     Show(view.collapsedArrow, true);
     if (view.collapseButton) view.collapseButton->onClick.AddListener(this, [this] { Collapse(true, true); });
     if (view.expandButton) view.expandButton->onClick.AddListener(this, [this] { Expand(true, true); });
+    if (OnUnlocked) OnUnlocked();
 }
 
 void LeaderboardPanel::Expand(bool animate, bool save)

@@ -42,6 +42,8 @@ public:
     std::function<void(QString)> SaveState;    // sends the saved view, without waiting
     std::function<void(Task)> RunOnStore;      // the view change outlives the panel's object
     std::weak_ptr<HomeGraph> Graph;
+    // Run once when Init finds the panel unlocked: the rankings wire their tabs and load.
+    std::function<void()> OnUnlocked;
 
     void Init();
     bool IsInitialised() const { return _initialised; }

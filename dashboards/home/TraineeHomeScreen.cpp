@@ -171,13 +171,17 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
 
     const Item leaderboardPanel =
         Card(SurfaceStyles::Panel(),
-             {Stack{Column{Row{Text(QStringLiteral("Leaderboard"), TextStyles::SectionTitle()), Spacer(),
-                               PushButton(QStringLiteral("Collapse"), ButtonStyles::Ghost())
-                                   .Name("LeaderboardCollapseButton")
-                                   .Bind(board.collapseButton)},
-                           Text(QStringLiteral("Rankings of your organisation appear here."), TextStyles::BodyMuted().WithWrap()),
-                           Spacer()}
+             {Stack{Card(SurfaceStyles::Hero(),
+                         {Row{Text(QStringLiteral("Leaderboard"), TextStyles::HeroFact()), Spacer(),
+                              PushButton(QStringLiteral("Collapse"), ButtonStyles::Ghost())
+                                  .Name("LeaderboardCollapseButton")
+                                  .Bind(board.collapseButton)},
+                          Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
+                              .Stretch(1)
+                              .Name("LeaderboardRankings")
+                              .Bind(view.rankingsHost)})
                         .Margins(Insets::Section)
+                        .Spacing(Space::S)
                         .Name("LeaderboardExpanded")
                         .Visible(false)
                         .Bind(board.expandedView),
@@ -228,7 +232,7 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
                          .Spacing(Space::M)})
                    .Margins(Insets::Section)
                    .Spacing(Space::M),
-               Column{}.Margins(0).Name("HelpSquares").Bind(view.helpSquares), Spacer()}
+               Custom<HelpSquares>([](QWidget* parent) { return new HelpSquares(parent); }).Bind(view.helpSquares), Spacer()}
             .Spacing(Space::L)
             .Margins(0)
             .Stretch(1)
@@ -287,6 +291,14 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     auto* page = new PopulateEndUserDashboard(std::move(view), std::move(chrome));
     Engine::AttachComponent(content, page);
     page->leaderboard = Engine::AddComponent<LeaderboardPanel>(page->view.leaderboard.layoutElement, page->view.leaderboard);
+    page->rankings = Engine::AddComponent<Leaderboard>(page->view.rankingsHost,
+                                                       LeaderboardView::Build(page->view.rankingsHost, Leaderboard::RowCount));
+    page->rankings->RunTask = [panel = page->leaderboard](Task task) {
+        if (panel) panel->StartTask(std::move(task));
+    };
+    page->leaderboard->OnUnlocked = [rankings = page->rankings] {
+        if (rankings) rankings->Init();
+    };
     // Built with the screen, so that the graph starts before the home hands it its points.
     page->graph = EndUserPagesPort::Get().BuildProgressGraph(page->view.graphHost, page->view.popupLayer);
 

@@ -1,10 +1,12 @@
 #include "tools/fakeservice/DemoTraineeRoutes.h"
 
+#include "tools/fakeservice/DemoLeaderboard.h"
 #include "tools/fakeservice/FakeService.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -135,6 +137,14 @@ Status DemoTraineeRoutes::Install(FakeService& service, const std::string& demoF
             return FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"Unknown leaderboard state."})", 400);
         presets->SetLeaderboard(account->userId, state);
         return FakeReply::Json(R"({"Data":"","Result":"Success","Message":""})");
+    });
+    // The organisation's rankings per measure and period, the trainee's own row among them;
+    // a month has fewer trainees than rows and the frequency of this week none yet.
+    service.SetRoute(RouteKey::Exact("GET", "/api/Enduser/GetLeaderboard"), [accounts](const RecordedRequest& request) {
+        const DemoAccount* account = DemoService::ByToken(*accounts, request);
+        if (!account) return FakeReply::Json(kDenied, 401);
+        return FakeReply::Json(DemoLeaderboard::Reply(request.QueryValue("type"), request.QueryValue("period"),
+                                                      std::atoi(request.QueryValue("limit").c_str())));
     });
     return Success();
 }

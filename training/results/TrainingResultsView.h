@@ -6,7 +6,7 @@
 // it, so none of them is null while the step lives.
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "training/results/AchievementBoxSmall.h"
+#include "ui/achievements/AchievementBoxSmall.h"
 #include "ui/charts/ChartGauge.h"
 #include "ui/charts/RadialChartGauge.h"
 #include "ui/charts/RadialChart.h"

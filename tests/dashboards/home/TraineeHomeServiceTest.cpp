@@ -5,49 +5,19 @@
 #include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/PopulateEndUserDashboard.h"
 #include "engine/platform/AppFolders.h"
-#include "tests/core/data/DataFixture.h"
-#include "tests/dashboards/home/NextSessions.h"
+#include "tests/dashboards/home/TraineeHomeOnService.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
-class TraineeHomeServiceTest : public DataFixture {
+class TraineeHomeServiceTest : public TraineeHomeOnService {
 protected:
     void SetUp() override
     {
-        DataFixture::SetUp();
-        AppFolders::SetDataFolderOverride(folder.path());
-        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
-        SceneManager::Get().Register(SceneNames::EndUserDashboard, [](Scene& s) { PopulateEndUserDashboard::Build(s); });
-        StartDataManager();
-        data->SetAuthUserData(Auth("usr-1001", "END_USER", "token-1"));
-        data->AllUserInfo = ::AllUserInfo{};
-        UserInfo user;
-        user.sFirstName = "Alex";
-        user.sOrgId = "org-1";
-        user.AnaglyphPreset = "VXO Anaglyph";
-        user.IsOptInLeaderboard = true;
-        user.LeaderboardState = "show_expand";
-        data->AllUserInfo->Data = user;
-        AllSessionsData sessions;
-        sessions.Sessions.resize(4);
-        data->SetSessionsData(sessions);
-        data->NextSessionInfo = NextSessionInfo{};
-        data->NextSessionInfo->Data = NextSessionWith({"Core"});
+        TraineeHomeOnService::SetUp();
         Reply("GET", "Account/GetTip", R"({"Data":{"Type":"t","Description":{"en":"New tip"}},"Result":"Success"})");
-    }
-    void TearDown() override
-    {
-        DashboardStorePort::Reset();
-        AppFolders::SetDataFolderOverride({});
-        DataFixture::TearDown();
-    }
-    PopulateEndUserDashboard* Open()
-    {
-        SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
-        StepFrames(2);
-        return SceneManager::Get().FindFirst<PopulateEndUserDashboard>();
+        Reply("GET", "Enduser/GetLeaderboard", R"({"Data":{"Values":[]},"Result":"Success","Message":""})");
     }
     bool Toasted(const QString& text) const
     {
@@ -55,7 +25,6 @@ protected:
             if (t.text == text) return true;
         return false;
     }
-    QTemporaryDir folder;
 };
 
 TEST_F(TraineeHomeServiceTest, TheTipIsAskedForTheNextSessionAndAFailureKeepsTheOldOne)

@@ -395,6 +395,11 @@ TEST_F(TraineeHomeTest, TheHelpLinksOrTheTiles)
     profile().UserGuideURL = "{\"tiles\":[]}";
     page = Open();
     EXPECT_TRUE(page->view.supportLabel->Text().isEmpty()) << "tiles, not links";
+    profile().UserGuideURL = R"({"squares":[{"icon":"book","url":"https://g.example","name":"Guide"},)"
+                             R"({"icon":"user","url":"https://g.example/a","name":"Admins","role":"admin"}]})";
+    page = Open();
+    ASSERT_EQ(page->view.helpSquares->tiles.Count(), 1) << "the trainee's tiles only";
+    EXPECT_EQ(page->view.helpSquares->Shown().front().name, "Guide");
 }
 
 // The report without a writer behind the port: the button comes back with the reason beside it.

@@ -132,7 +132,7 @@ TEST_F(TrainingResultsTest, ImprovementRingMilestonesAndProbe)
     EXPECT_TRUE(Shown(results->view._achievementBoxes[0]));
     EXPECT_TRUE(Shown(results->view._achievementBoxes[1]));
     EXPECT_FALSE(Shown(results->view._achievementBoxes[2]));
-    EXPECT_EQ(results->view._achievementBoxes[0]->ShownIcon(), AchievementBoxSmall::IconNames().first())
+    EXPECT_EQ(results->view._achievementBoxes[0]->ShownImage(), AchievementIcon::Packaged().Data.front().Image)
         << "an unknown icon name shows the first icon";
 }
 

@@ -1,0 +1,3 @@
+#include "records/HelpSquaresData.h"
+
+APP_JSON_DEFINE(HelpSquareData, HelpSquaresData)

@@ -1,0 +1,3 @@
+#include "records/LeaderboardRecords.h"
+
+APP_JSON_DEFINE(LeaderboardDataValue, LeaderboardData, LeaderboardInfo)
