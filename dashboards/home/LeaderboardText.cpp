@@ -2,6 +2,7 @@
 
 #include "core/Extensions.h"
 #include "engine/widgets/RichText.h"
+#include "ui/theme/HomeWidgetPalette.h"
 
 #include <cmath>
 
@@ -27,7 +28,8 @@ QString LeaderboardText::Score(const LeaderboardDataValue& value, const QString&
 {
     const double number = ParseValue(value.Value);
     if (type == Frequency)
-        return QStringLiteral("<b>") + (value.Value.contains(QLatin1Char('<')) ? RichText::Literal(value.Value) : value.Value) + QStringLiteral("</b>   <color=#ffffffbf>") +
+        return QStringLiteral("<b>") + (value.Value.contains(QLatin1Char('<')) ? RichText::Literal(value.Value) : value.Value) + QStringLiteral("</b>   <color=") +
+               HomeWidgetPalette::RichTextNameWithAlpha(HomeWidgetPalette::LeaderboardUnit()) + QStringLiteral(">") +
                (number == 1 ? QStringLiteral("Session") : QStringLiteral("Sessions")) + QStringLiteral("</color>");
     if (type == Improvement) return QStringLiteral("<b>") + TwoDecimals(number * 100) + QStringLiteral("%</b>");
     return QStringLiteral("<b>") + TwoDecimals(number) + QStringLiteral("</b>");

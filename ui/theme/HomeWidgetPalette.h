@@ -2,6 +2,7 @@
 // Colours of the home widgets: achievement tiles and badges, the weekly goal's choices and the
 // leaderboard's period tabs.
 #include <QColor>
+#include <QString>
 
 namespace HomeWidgetPalette {
 // Achievement tile background: earned, and the empty state.
@@ -22,6 +23,13 @@ inline QColor GoalButtonActive() { return QColor::fromRgbF(0.31f, 0.46f, 0.67f, 
 inline QColor GoalContentActive() { return QColor::fromRgbF(1, 1, 1, 1); }
 // The progress figure's colour inside the goal's rich text.
 inline QColor GoalProgressFigure() { return QColor(0x32, 0x66, 0xB7); }
+
+// The word after a leaderboard frequency, and its rich-text name ("#rrggbbaa").
+inline QColor LeaderboardUnit() { return QColor(0xFF, 0xFF, 0xFF, 0xBF); }
+inline QString RichTextNameWithAlpha(const QColor& c)
+{
+    return c.name(QColor::HexRgb).toLower() + QStringLiteral("%1").arg(c.alpha(), 2, 16, QLatin1Char('0'));
+}
 
 // Leaderboard period tabs: top and bottom of the gradient, selected and not.
 inline QColor PeriodSelectedTop() { return QColor(0x3B, 0x7B, 0xF2); }
