@@ -1,10 +1,12 @@
 #include "stats/StatsFilters.h"
 
 #include "core/Extensions.h"
+#include "engine/core/EngineObject.h"
 #include "engine/core/Task.h"
 #include "engine/platform/CultureFormat.h"
 #include "engine/platform/DateFormat.h"
 #include "stats/StatsDataStore.h"
+#include "ui/calendars/CalendarController.h"
 #include "ui/calendars/CalendarRange.h"
 #include "ui/calendars/CalendarSources.h"
 
@@ -57,7 +59,7 @@ void StatsFilters::Awake()
     BindGroup(_view.GenderToggles, _gender, &StatsFilters::OnGenderToggleChange);
     BindGroup(_view.AgeToggles, _age, &StatsFilters::OnAgeToggleChange);
     BindGroup(_view.TimeToggles, _time, &StatsFilters::OnTimeFilterToggleChange);
-    if (_view.CustomPeriodArea) _view.CustomPeriodArea->hide();
+    if (_view.CustomPeriodArea) Engine::SetActive(_view.CustomPeriodArea, false);
     if (_time.applied) OnTimeFilterToggleChange(_time.applied);
     // Whatever id the calendar carries, the first picks the first day and the second the last.
     if (_view.CalendarRangeFrom)
@@ -69,8 +71,14 @@ void StatsFilters::Awake()
         return [this, id](const QString& text) {
             const std::optional<QDateTime> day =
                 DateFormat::ParseExact(text.trimmed(), QStringLiteral("MM/dd/yyyy"), CultureFormat::Invariant());
-            if (day) OnDateClicked(id, day->date());
-            else ShowDateFields();
+            if (!day) {
+                ShowDateFields();
+                return;
+            }
+            OnDateClicked(id, day->date());
+            // After a swap the typed day may be the other end.
+            ShowCalendarMonths(id == 0 || SelectedTimeMin.date() == day->date(),
+                               id == 1 || SelectedTimeMax.date() == day->date());
         };
     };
     if (_view.CalendarFromInput) _view.CalendarFromInput->onEndEdit.AddListener(this, typed(0));
@@ -159,18 +167,16 @@ void StatsFilters::OnTimeFilterToggleChange(Toggle* newActive)
             SelectedTimeMin = Midnight(today.addDays(-6));
             SelectedTimeMax = now;
         }
-        ShowDateFields();
+        ShowCalendarMonths(true, true);
     }
-    if (_view.CustomPeriodArea) _view.CustomPeriodArea->setVisible(choice.contains(QLatin1String("custom")));
+    if (_view.CustomPeriodArea) Engine::SetActive(_view.CustomPeriodArea, choice.contains(QLatin1String("custom")));
     RenderTimeDisplay();
 }
 
 void StatsFilters::OnDateClicked(int id, QDate date)
 {
-    if (id == 0)
-        SelectedTimeMin = Midnight(date);
-    else
-        SelectedTimeMax = EndOfDay(date);
+    if (id == 0) SelectedTimeMin = Midnight(date);
+    else SelectedTimeMax = EndOfDay(date);
     // Reversed days are swapped; the first counts from its midnight, the last to its end.
     QDate first = SelectedTimeMin.date(), last = SelectedTimeMax.date();
     if (first > last) std::swap(first, last);
@@ -182,8 +188,22 @@ void StatsFilters::OnDateClicked(int id, QDate date)
 
 void StatsFilters::ShowDateFields()
 {
-    if (_view.CalendarFromInput) _view.CalendarFromInput->SetText(DayText(SelectedTimeMin.date()));
-    if (_view.CalendarToInput) _view.CalendarToInput->SetText(DayText(SelectedTimeMax.date()));
+    const QDate first = SelectedTimeMin.date(), last = SelectedTimeMax.date();
+    if (_view.CalendarFromInput) _view.CalendarFromInput->SetText(DayText(first));
+    if (_view.CalendarToInput) _view.CalendarToInput->SetText(DayText(last));
+    // The grids mark the two days on the months they show.
+    for (CalendarRange* range : {_view.CalendarRangeFrom.data(), _view.CalendarRangeTo.data()})
+        if (range) range->SetDates(first, last);
+    for (CalendarController* grid : {_view.CalendarFromGrid.data(), _view.CalendarToGrid.data()})
+        if (grid) grid->CreateCalendar();
+}
+
+void StatsFilters::ShowCalendarMonths(bool first, bool last)
+{
+    // A day set other than on its grid brings that grid to the day's month.
+    if (CalendarController* grid = _view.CalendarFromGrid; grid && first) grid->CurrentDate = SelectedTimeMin.date();
+    if (CalendarController* grid = _view.CalendarToGrid; grid && last) grid->CurrentDate = SelectedTimeMax.date();
+    ShowDateFields();
 }
 
 bool StatsFilters::IsAllTime() const { return SelectedTimeMin == MinTime() && SelectedTimeMax == MaxTime(); }
@@ -196,12 +216,10 @@ void StatsFilters::RenderTimeDisplay()
     const QDate today = now.date();
     const bool endsToday = SelectedTimeMax.date() == today;
     QString text;
-    if (IsAllTime())
-        text = QStringLiteral("• ALL TIME");
+    if (IsAllTime()) text = QStringLiteral("• ALL TIME");
     else if (endsToday && SelectedTimeMin == Midnight(Extensions::StartOfWeek(now, Qt::Monday).date()))
         text = QStringLiteral("• THIS WEEK");
-    else if (endsToday && SelectedTimeMin == Midnight(today.addDays(-13)))
-        text = QStringLiteral("• LAST TWO WEEKS");
+    else if (endsToday && SelectedTimeMin == Midnight(today.addDays(-13))) text = QStringLiteral("• LAST TWO WEEKS");
     else if (endsToday && SelectedTimeMin == Midnight(QDate(today.year(), today.month(), 1)))
         text = QStringLiteral("• THIS MONTH");
     else
@@ -213,14 +231,10 @@ void StatsFilters::RenderTimeDisplay()
 void StatsFilters::OnGenderToggleChange(Toggle* newActive)
 {
     const QString choice = Choice(newActive);
-    if (choice == QLatin1String("all"))
-        SelectedGender = QStringLiteral("a");
-    else if (choice == QLatin1String("female"))
-        SelectedGender = QStringLiteral("f");
-    else if (choice == QLatin1String("male"))
-        SelectedGender = QStringLiteral("m");
-    else
-        SelectedGender = QStringLiteral("o");
+    if (choice == QLatin1String("all")) SelectedGender = QStringLiteral("a");
+    else if (choice == QLatin1String("female")) SelectedGender = QStringLiteral("f");
+    else if (choice == QLatin1String("male")) SelectedGender = QStringLiteral("m");
+    else SelectedGender = QStringLiteral("o");
     RenderNormalizedDataDisplay();
 }
 
@@ -251,7 +265,8 @@ void StatsFilters::OnAgeToggleChange(Toggle* newActive)
 
 void StatsFilters::RenderNormalizedDataDisplay()
 {
-    if (_view.NormalizedDataDisplay) _view.NormalizedDataDisplay->SetText(QStringLiteral("• ") + GetNormalizedDataText());
+    if (_view.NormalizedDataDisplay)
+        _view.NormalizedDataDisplay->SetText(QStringLiteral("• ") + GetNormalizedDataText());
 }
 
 QString StatsFilters::GetNormalizedDataText() const
@@ -260,23 +275,17 @@ QString StatsFilters::GetNormalizedDataText() const
                            : SelectedGender == QLatin1String("m") ? QStringLiteral("MALE")
                                                                   : QStringLiteral("ALL GENDERS");
     QString age;
-    if (SelectedMinAge == 0 && SelectedMaxAge == 999)
-        age = QStringLiteral("ALL AGES");
-    else if (SelectedMinAge == 0)
-        age = QStringLiteral("< ") + QString::number(SelectedMaxAge);
-    else if (SelectedMaxAge == 999)
-        age = QStringLiteral("> ") + QString::number(SelectedMinAge);
-    else
-        age = QString::number(SelectedMinAge) + QStringLiteral(" - ") + QString::number(SelectedMaxAge);
+    if (SelectedMinAge == 0 && SelectedMaxAge == 999) age = QStringLiteral("ALL AGES");
+    else if (SelectedMinAge == 0) age = QStringLiteral("< ") + QString::number(SelectedMaxAge);
+    else if (SelectedMaxAge == 999) age = QStringLiteral("> ") + QString::number(SelectedMinAge);
+    else age = QString::number(SelectedMinAge) + QStringLiteral(" - ") + QString::number(SelectedMaxAge);
     return gender + QStringLiteral(" + ") + age;
 }
 
 void StatsFilters::OnOrgDataGroupChanged(int index, Toggle*)
 {
-    if (index <= 0 || index > int(_groups.size()))
-        SelectedGroup.reset();
-    else
-        SelectedGroup = _groups[std::size_t(index - 1)];
+    if (index <= 0 || index > int(_groups.size())) SelectedGroup.reset();
+    else SelectedGroup = _groups[std::size_t(index - 1)];
     RenderOrgDataDisplay();
 }
 

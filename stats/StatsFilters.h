@@ -25,9 +25,9 @@ public:
     QDateTime SelectedTimeMin;
     QDateTime SelectedTimeMax;
     QString SelectedGender = QStringLiteral("a");  // "a" all, "f" female, "m" male, "o" other
-    int SelectedMinAge = 0;                         // 0: no lower bound
-    int SelectedMaxAge = 999;                       // 999: no upper bound
-    std::optional<OrgInfoGroup> SelectedGroup;      // none: all groups
+    int SelectedMinAge = 0;                        // 0: no lower bound
+    int SelectedMaxAge = 999;                      // 999: no upper bound
+    std::optional<OrgInfoGroup> SelectedGroup;     // none: all groups
     Event<> OnApplyFilters;
 
     void Apply();
@@ -67,6 +67,7 @@ private:
     void RenderNormalizedDataDisplay();
     void RenderOrgDataDisplay();
     void ShowDateFields();
+    void ShowCalendarMonths(bool first, bool last);
     void OnOrgToggle(Toggle* toggle);
 
     StatsFiltersView _view;

@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+class CalendarController;
 class CalendarRange;
 class StatsFilters;
 
@@ -26,15 +27,19 @@ struct StatsFiltersView {
     std::vector<QPointer<Toggle>> OrgToggles;  // "all groups" first; the groups are appended
     // Appends one group toggle like the "all groups" one, captioned with the group's name.
     std::function<Toggle*(const QString& caption)> AddOrgToggle;
-    QPointer<QWidget> CustomPeriodArea;  // holds the two date fields
+    QPointer<QWidget> CustomPeriodArea;  // holds the two date fields and their month grids
     QPointer<InputField> CalendarFromInput;
     QPointer<InputField> CalendarToInput;
+    // The first day's and the last day's month grid, each picking for its own range.
     QPointer<CalendarRange> CalendarRangeFrom;
     QPointer<CalendarRange> CalendarRangeTo;
+    QPointer<CalendarController> CalendarFromGrid;
+    QPointer<CalendarController> CalendarToGrid;
     QPointer<Button> ApplyButton;
 
     // The screen function: the panel built into host, its controller attached there. The
     // summaries live outside the panel (on the button that opens it): `summaries` brings them
-    // bound. The custom period's days are typed as "MM/dd/yyyy" into the two fields.
+    // bound. The custom period's days are picked on the two month grids or typed as
+    // "MM/dd/yyyy" into the two fields above them.
     static StatsFilters* Create(QWidget* host, StatsFiltersView summaries = {});
 };

@@ -3,60 +3,15 @@
 #include "core/net/APIUtils.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/Task.h"
+#include "engine/widgets/LayoutUtility.h"
 #include "stats/StatsDataStore.h"
-#include "ui/builder/Builder.h"
+#include "ui/hover/HoverStyling.h"
 
 #include <QKeyEvent>
 
 namespace {
 const std::array<QString, 4> kSorts = {QStringLiteral("HIGH TO LOW"), QStringLiteral("LOW TO HIGH"),
                                        QStringLiteral("A TO Z"), QStringLiteral("Z TO A")};
-
-Builder::Item NameRow(StatsUserRowView& row)
-{
-    using namespace Builder;
-    return PushButton({}, ButtonStyles::Ghost()).Bind(row.button);
-}
-}
-
-StatsUsers* StatsUsersView::Create(QWidget* host)
-{
-    using namespace Builder;
-    StatsUsersView v;
-    Row{Column{Text(QStringLiteral("My Groups"), TextStyles::SectionTitle()).Bind(v.GroupsListTitle),
-               List<StatsUserRowView>(v.GroupRows, NameRow).Spacing(Space::XS), Spacer()}
-            .Spacing(Space::S)
-            .Stretch(1),
-        Column{Row{Text(kSorts[0], TextStyles::CaptionStrong()).Bind(v.SortLabel), Spacer(),
-                   PushButton(QStringLiteral("High to low"), ButtonStyles::Ghost()).Bind(v.SortButtons[0]),
-                   PushButton(QStringLiteral("Low to high"), ButtonStyles::Ghost()).Bind(v.SortButtons[1]),
-                   PushButton(QStringLiteral("A to Z"), ButtonStyles::Ghost()).Bind(v.SortButtons[2]),
-                   PushButton(QStringLiteral("Z to A"), ButtonStyles::Ghost()).Bind(v.SortButtons[3])}
-                   .Spacing(Space::XS),
-               Text(QStringLiteral("Loading…"), TextStyles::Small()).Bind(v.UserListLoader),
-               List<StatsUserRowView>(v.UserRows, NameRow).Spacing(Space::XS), Spacer()}
-            .Spacing(Space::S)
-            .Stretch(1)
-            .Bind(v.SelectUsersPane),
-        Column{Field(Styles::Field(), QStringLiteral("Search users")).Bind(v.SearchUserField),
-               Card(SurfaceStyles::Menu(), {List<StatsUserRowView>(v.SuggestionRows, NameRow)}).Bind(v.Suggestions),
-               Text({}, TextStyles::CaptionStrong()).Bind(v.SelectedUsersCount),
-               List<StatsChipView>(v.Chips,
-                                   [](StatsChipView& chip) {
-                                       return Row{Text({}, TextStyles::Body()).Bind(chip.name), Spacer(),
-                                                  PushButton(QStringLiteral("×"), ButtonStyles::Ghost())
-                                                      .Bind(chip.remove)};
-                                   })
-                   .Spacing(Space::XS),
-               Spacer(), PushButton(QStringLiteral("Apply"), ButtonStyles::Primary()).Bind(v.ApplyButton)}
-            .Spacing(Space::S)
-            .Stretch(1)}
-        .Spacing(Space::L)
-        .Margins(Insets::Tile)
-        .Fill(host);
-    auto* users = new StatsUsers(std::move(v));
-    Engine::AttachComponent(host, users);
-    return users;
 }
 
 StatsUsers::StatsUsers(StatsUsersView built) : view(std::move(built)) {}
@@ -66,8 +21,11 @@ void StatsUsers::Awake()
     for (std::size_t i = 0; i < kSorts.size(); ++i)
         if (view.SortButtons[i])
             view.SortButtons[i]->onClick.AddListener(this, [this, i] {
+                if (view.SortMenu) view.SortMenu->hide();
                 FillUserList(selection.CurrentGroupInstance, selection.CurrentGroupName, kSorts[i]);
             });
+    if (view.SortHeader && view.SortMenu)
+        view.SortHeader->onClick.AddListener(this, [this] { view.SortMenu->setVisible(view.SortMenu->isHidden()); });
     if (view.SearchUserField) {
         view.SearchUserField->onValueChanged.AddListener(this, [this](const QString& text) { OnSearchUser(text); });
         view.SearchUserField->installEventFilter(this);
@@ -162,10 +120,13 @@ void StatsUsers::Apply()
 
 void StatsUsers::Clear()
 {
+    if (StatsUserRowView* was = view.GroupRows.At(_highlightedGroup))
+        was->Styling()->SetForceHoverState(false, HoverState::Released);
     _highlightedGroup = -1;
     selection.ResetPending();
     RedrawSelectedUsersList();
     if (view.SelectUsersPane) view.SelectUsersPane->hide();
+    StartTask(RefreshFullLayout());
     FillGroupList();
 }
 
@@ -175,21 +136,51 @@ void StatsUsers::FillGroupList()
     for (const OrgInfoGroup& g : StatsDataStorePort::Get().OrgGroups().value_or(std::vector<OrgInfoGroup>{}))
         _groups.push_back({g.Instance, g.GroupName});
     view.GroupRows.Fill(_groups, [this](StatsUserRowView& row, const StatsPickedGroup& group, int index) {
-        row.button->SetText(group.Name);
-        row.button->SetStyle(ButtonStyles::Ghost());
+        row.name->SetText(group.Name);
+        row.Styling()->SetForceHoverState(false, HoverState::Released);
         row.button->onClick.RemoveAllListeners();
-        row.button->onClick.AddListener(this, [this, index] {
-            // The open group's row keeps a raised look until another is opened.
-            if (StatsUserRowView* was = view.GroupRows.At(_highlightedGroup); was && was->button)
-                was->button->SetStyle(ButtonStyles::Ghost());
-            if (StatsUserRowView* open = view.GroupRows.At(index); open && open->button)
-                open->button->SetStyle(ButtonStyles::Secondary());
-            _highlightedGroup = index;
-            if (view.SelectUsersPane) view.SelectUsersPane->show();
-            const StatsPickedGroup& g = _groups[std::size_t(index)];
-            FillUserList(g.Instance, g.Name);
-        });
+        row.button->onClick.AddListener(this, [this, index] { OpenGroupRow(index); });
     });
+}
+
+void StatsUsers::OpenGroupRow(int index)
+{
+    if (index < 0 || index >= int(_groups.size())) return;
+    // The open group's row keeps its hovered look until another is opened.
+    if (StatsUserRowView* was = view.GroupRows.At(_highlightedGroup))
+        was->Styling()->SetForceHoverState(false, HoverState::Released);
+    if (StatsUserRowView* open = view.GroupRows.At(index))
+        open->Styling()->SetForceHoverState(true, HoverState::HoverIn);
+    _highlightedGroup = index;
+    if (view.SelectUsersPane) view.SelectUsersPane->show();
+    StartTask(RefreshFullLayout());
+    const StatsPickedGroup g = _groups[std::size_t(index)];
+    FillUserList(g.Instance, g.Name);
+}
+
+void StatsUsers::RebuildLayouts()
+{
+    auto* panel = qobject_cast<QWidget*>(Host());
+    if (!panel) return;
+    QWidget* first = nullptr;
+    for (QObject* child : panel->children())
+        if (child->isWidgetType()) {
+            first = static_cast<QWidget*>(child);
+            break;
+        }
+    // The panel floats at its preferred size: its place is asked of the layout it sits in.
+    LayoutUtility::ForceRebuildLayoutImmediate(panel);
+    if (QWidget* parent = panel->parentWidget(); parent && parent->layout()) parent->layout()->activate();
+    for (QWidget* w : {panel, view.SelectUsersPane.data(), first}) LayoutUtility::ForceRebuildLayoutImmediate(w);
+}
+
+Task StatsUsers::RefreshFullLayout()
+{
+    // Once now, so this frame draws the new sizes, and once more when every widget of the
+    // frame has changed.
+    RebuildLayouts();
+    co_await EndOfFrame();
+    RebuildLayouts();
 }
 
 void StatsUsers::FillUserList(const QString& group, const QString& groupName, const QString& sortBy)
@@ -214,13 +205,31 @@ Task StatsUsers::LoadGroup(QString group, quint64 request)
     // Another group was opened meanwhile: its own request shows its list and the loader.
     if (request != _groupRequest) co_return;
     if (view.UserListLoader) view.UserListLoader->hide();
-    if (!reply || !reply.Value().IsSuccess()) co_return;
+    if (!reply || !reply.Value().IsSuccess()) {
+        ShowListedAgain();
+        co_return;
+    }
     ShowUserList(reply.Value().Data, {});
+}
+
+void StatsUsers::ShowListedAgain()
+{
+    // The rows on screen stay those of the group listed last, and so does what they pick.
+    selection.OpenGroup(_listed.instance, _listed.name);
+    selection.AvailableUsersInGroup = _listed.rows;
+    if (StatsUserRowView* was = view.GroupRows.At(_highlightedGroup))
+        was->Styling()->SetForceHoverState(false, HoverState::Released);
+    _highlightedGroup = _listed.groupRow;
+    if (StatsUserRowView* row = view.GroupRows.At(_highlightedGroup))
+        row->Styling()->SetForceHoverState(true, HoverState::HoverIn);
+    RedrawUserRows();
 }
 
 void StatsUsers::ShowUserList(std::vector<GetUsersInGroupUser> users, const QString& sortBy)
 {
     selection.List(std::move(users), sortBy);
+    _listed = {selection.CurrentGroupInstance, selection.CurrentGroupName, selection.AvailableUsersInGroup,
+               _highlightedGroup};
     if (view.SortLabel) view.SortLabel->SetText(selection.CurrentSort);
     RedrawUserRows();
 }
@@ -229,8 +238,10 @@ void StatsUsers::RedrawUserRows()
 {
     view.UserRows.Fill(selection.AvailableUsersInGroup,
                        [this](StatsUserRowView& row, const GetUsersInGroupUser& user, int index) {
-                           row.button->SetText(StatsUserSelection::FullName(user).trimmed());
-                           row.button->SetInteractable(!selection.IsRowDisabled(user));
+                           row.name->SetText(StatsUserSelection::FullName(user).trimmed());
+                           HoverStyling* styling = row.Styling();
+                           styling->SetForceHoverState(false, HoverState::Released);
+                           styling->SetIsDisabled(selection.IsRowDisabled(user));
                            row.button->onClick.RemoveAllListeners();
                            row.button->onClick.AddListener(this, [this, index] { ClickUserRow(index); });
                        });
@@ -255,7 +266,8 @@ void StatsUsers::OnSearchUser(const QString& text)
     _suggested = selection.Search(text);
     if (view.Suggestions) view.Suggestions->show();
     view.SuggestionRows.Fill(_suggested, [this](StatsUserRowView& row, const GetUsersInGroupUser& user, int index) {
-        row.button->SetText(StatsUserSelection::FullName(user));
+        row.name->SetText(StatsUserSelection::FullName(user));
+        row.Styling()->SetIsDisabled(false);
         row.button->removeEventFilter(this);
         row.button->installEventFilter(this);
         row.button->onClick.RemoveAllListeners();

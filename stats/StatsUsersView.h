@@ -1,6 +1,7 @@
 #pragma once
 // The widgets of the statistics user picker, as its screen function builds them.
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
 #include "ui/builder/List.h"
@@ -9,11 +10,19 @@
 #include <QWidget>
 #include <array>
 
+class HoverStyling;
 class StatsUsers;
 
+// A group, user or suggestion row: an already picked entry shows disabled, the opened group
+// forced hovered, both through the row's styling.
 struct StatsUserRowView {
     QPointer<Button> button;
     QPointer<Label> name;
+    QPointer<Image> background;
+    QPointer<HoverStyling> styling;
+
+    // The row's styling, made on first use.
+    HoverStyling* Styling();
 };
 
 struct StatsChipView {
@@ -27,7 +36,9 @@ struct StatsUsersView {
     QPointer<QWidget> SelectUsersPane;     // the open group's users
     QPointer<QWidget> UserListLoader;
     QPointer<Label> SortLabel;
-    std::array<QPointer<Button>, 4> SortButtons;  // high to low, low to high, a to z, z to a
+    QPointer<Button> SortHeader;  // opens the sort menu
+    QPointer<QWidget> SortMenu;
+    std::array<QPointer<Button>, 4> SortButtons;  // the menu: high to low, low to high, a to z, z to a
     ListRows<StatsUserRowView> UserRows;
     QPointer<InputField> SearchUserField;
     QPointer<QWidget> Suggestions;

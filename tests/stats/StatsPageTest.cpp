@@ -1,108 +1,10 @@
 // The statistics page against the demo routes: the three cards list the compared users, one
 // panel opens at a time, Escape closes it, Return and the apply-all button apply, and the
 // user picker's suggestions are reached with the arrows.
-#include "stats/StatsPage.h"
-
-#include "engine/input/Input.h"
-#include "engine/platform/AppFolders.h"
-#include "engine/platform/Opener.h"
-#include "stats/StatsDataStore.h"
-#include "stats/StatsFilters.h"
-#include "stats/StatsGraph.h"
-#include "stats/StatsGraphLock.h"
-#include "stats/StatsListCard.h"
-#include "stats/StatsUsers.h"
-#include "tests/core/data/DataFixture.h"
-#include "tests/support/QStringPrinter.h"
-#include "tools/fakeservice/DemoStats.h"
-#include "tools/fakeservice/ReportService.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QKeyEvent>
-#include <QTemporaryDir>
+#include "tests/stats/StatsPageFixture.h"
 
 namespace {
-const std::string kUsers = APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo/stats-users.json";
-
-struct PageStore : StatsDataStore {
-    QString role = QStringLiteral("ORG_SUADMIN");
-    std::vector<OrgInfoGroup> groups{{"grp-morning", "Morning Group", ""}, {"grp-evening", "Evening Group", ""}};
-    bool fake = false;
-    QString serviceUrl;
-    std::optional<std::vector<OrgInfoGroup>> OrgGroups() const override { return groups; }
-    QString Role() const override { return role; }
-    bool UseFakeStatsData() const override { return fake; }
-    QString SignedInName() const override { return QStringLiteral("Olivia Chen"); }
-    Result<QString> ReportAddress() const override { return serviceUrl; }
-};
-
-class StatsPageTest : public DataFixture {
-protected:
-    void SetUp() override
-    {
-        DataFixture::SetUp();
-        ASSERT_TRUE(DemoStats::Install(service, kUsers).Ok());
-        ReportService::Install(service);
-        store = std::make_shared<PageStore>();
-        StatsDataStorePort::Install(store);
-        oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toUtf8());
-        Opener::SetLauncher([](const QString&, const QStringList&) { return true; });
-        Input::Install();
-        Input::ResetForTests();
-        StartDataManager();
-        data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "token-1"));
-        store->serviceUrl = QString::fromStdString(service.BaseUrl());
-    }
-    void TearDown() override
-    {
-        Input::ResetForTests();
-        qputenv("HOME", oldHome);
-        Opener::SetLauncher({});
-        StatsDataStorePort::Reset();
-        DataFixture::TearDown();
-    }
-    void Open()
-    {
-        host = new QWidget(CurrentScene().View());
-        host->resize(1400, 850);
-        host->hide();
-        page = StatsPageView::Create(host);
-        Show();
-        // Each card's list arrives by its own reply.
-        ASSERT_TRUE(Pump([&] {
-            for (const QPointer<StatsGraph>& g : page->graphs)
-                if (!g || g->RenderedUsers.size() != 12) return false;
-            return true;
-        }));
-    }
-    // The window shows too, so the page's inner components wake as they would on screen.
-    void Show()
-    {
-        host->window()->show();
-        host->show();
-        Step();
-    }
-    void Key(Qt::Key key)
-    {
-        Input::InjectKeyDown(key);
-        Step();
-        Input::InjectKeyUp(key);
-        Step();
-    }
-    void Press(QWidget* target, Qt::Key key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(target, &press);
-    }
-
-    std::shared_ptr<PageStore> store;
-    QTemporaryDir home;
-    QByteArray oldHome;
-    QWidget* host = nullptr;
-    StatsPage* page = nullptr;
-};
+using StatsPageTest = StatsPageFixture;
 
 TEST_F(StatsPageTest, CardsListTheUsersHighestBaselineFirst)
 {
@@ -132,7 +34,8 @@ TEST_F(StatsPageTest, OnePanelAtATimeEscapeClosesReturnApplies)
     page->view.FiltersButton->onClick.Invoke();
     Key(Qt::Key_Return);
     EXPECT_TRUE(page->view.FiltersPanel->isHidden());
-    ASSERT_TRUE(Pump([&] { return CountOf("stats/GetUsersInGroup") >= before + 3; })) << before << " " << CountOf("stats/GetUsersInGroup");
+    ASSERT_TRUE(Pump([&] { return CountOf("stats/GetUsersInGroup") >= before + 3; }))
+        << before << " " << CountOf("stats/GetUsersInGroup");
     // So does the apply-all button, for every filter panel of the page.
     page->view.ApplyAllButton->onClick.Invoke();
     ASSERT_TRUE(Pump([&] { return CountOf("stats/GetUsersInGroup") >= before + 6; }));

@@ -7,6 +7,7 @@
 #include "stats/StatsDataStore.h"
 #include "tests/core/data/DataFixture.h"
 #include "tests/support/QStringPrinter.h"
+#include "ui/hover/HoverStyling.h"
 
 #include <atomic>
 
@@ -39,14 +40,17 @@ protected:
             const std::string group = r.QueryValue("Group");
             if (group.empty()) {
                 ++allCalls;
-                return FakeReply::Json(Users({R"({"sVXoUserId":"u1","FirstName":"Riley","LastName":"Fox","fFinalBaseline":"9.8"})",
-                                              R"({"sVXoUserId":"u2","FirstName":"Sam","LastName":"Lee","fFinalBaseline":"10.2"})"}));
+                return FakeReply::Json(
+                    Users({R"({"sVXoUserId":"u1","FirstName":"Riley","LastName":"Fox","fFinalBaseline":"9.8"})",
+                           R"({"sVXoUserId":"u2","FirstName":"Sam","LastName":"Lee","fFinalBaseline":"10.2"})"}));
             }
             if (group == "g1")
-                return FakeReply::Json(Users({R"({"sVXoUserId":"u1","FirstName":"Riley","LastName":"Fox","fFinalBaseline":"9.8"})"}));
+                return FakeReply::Json(
+                    Users({R"({"sVXoUserId":"u1","FirstName":"Riley","LastName":"Fox","fFinalBaseline":"9.8"})"}));
             if (group == "g2") {
                 gate.Pass();
-                return FakeReply::Json(Users({R"({"sVXoUserId":"u2","FirstName":"Sam","LastName":"Lee","fFinalBaseline":"10.2"})"}));
+                return FakeReply::Json(
+                    Users({R"({"sVXoUserId":"u2","FirstName":"Sam","LastName":"Lee","fFinalBaseline":"10.2"})"}));
             }
             return FakeReply::Json(R"({"Message":"down"})", 500);
         });
@@ -67,7 +71,7 @@ protected:
     QStringList Rows() const
     {
         QStringList out;
-        for (int i = 0; i < users->view.UserRows.Count(); ++i) out << users->view.UserRows.At(i)->button->Text();
+        for (int i = 0; i < users->view.UserRows.Count(); ++i) out << users->view.UserRows.At(i)->name->Text();
         return out;
     }
     void OpenGroup(int row) { users->view.GroupRows.At(row)->button->onClick.Invoke(); }
@@ -80,7 +84,7 @@ protected:
 TEST_F(StatsUsersTest, ListsTheGroupsAndEachGroupsUsers)
 {
     QStringList groups;
-    for (int i = 0; i < users->view.GroupRows.Count(); ++i) groups << users->view.GroupRows.At(i)->button->Text();
+    for (int i = 0; i < users->view.GroupRows.Count(); ++i) groups << users->view.GroupRows.At(i)->name->Text();
     EXPECT_EQ(groups, QStringList({"All Users", "Blue", "Red", "Broken"}));
     EXPECT_EQ(users->view.SelectedUsersCount->Text(), " 0 USERS SELECTED • 10 LEFT");
 
@@ -93,7 +97,8 @@ TEST_F(StatsUsersTest, ListsTheGroupsAndEachGroupsUsers)
 
     users->ClickUserRow(1);
     EXPECT_EQ(users->view.SelectedUsersCount->Text(), " 1 USERS SELECTED • 9 LEFT");
-    EXPECT_FALSE(users->view.UserRows.At(1)->button->IsInteractable());
+    EXPECT_TRUE(users->view.UserRows.At(1)->styling->IsDisabled()) << "picked";
+    EXPECT_FALSE(users->view.UserRows.At(0)->styling->IsDisabled());
     users->Apply();
     EXPECT_EQ(users->GetAppliedUsersForAPI(), "&Users=u1");
     EXPECT_EQ(allCalls, 1);  // kept for the page's life
@@ -109,6 +114,59 @@ TEST_F(StatsUsersTest, AFailedGroupHidesTheLoaderAndKeepsTheList)
     OpenGroup(3);
     ASSERT_TRUE(Pump([&] { return users->view.UserListLoader->isHidden(); }));
     EXPECT_EQ(Rows(), QStringList({"ALL", "Riley Fox"}));
+    // The kept rows still pick what they show: the group listed is the open one again.
+    EXPECT_EQ(users->selection.CurrentGroupInstance, "g1");
+    EXPECT_TRUE(users->view.GroupRows.At(1)->styling->IsForced());
+    EXPECT_FALSE(users->view.GroupRows.At(3)->styling->IsForced());
+    users->ClickUserRow(0);
+    EXPECT_EQ(users->selection.Chips(), QStringList({"Blue"}));
+    users->ClickUserRow(1);
+    EXPECT_EQ(users->selection.Chips(), QStringList({"Riley Fox"}));
+}
+
+TEST_F(StatsUsersTest, RowsShowPickedEntriesDisabledAndTheOpenGroupHovered)
+{
+    auto group = [&](int i) { return users->view.GroupRows.At(i)->styling.data(); };
+    auto user = [&](int i) { return users->view.UserRows.At(i)->styling.data(); };
+    for (int i = 0; i < users->view.GroupRows.Count(); ++i) EXPECT_FALSE(group(i)->IsForced()) << i;
+    OpenGroup(0);
+    EXPECT_TRUE(group(0)->IsForced());
+    users->ClickUserRow(0);  // ALL of All Users
+    EXPECT_TRUE(user(0)->IsDisabled());
+    EXPECT_FALSE(user(1)->IsDisabled());
+    users->ClickUserRow(2);  // Riley: the groups go, ALL is enabled again
+    EXPECT_FALSE(user(0)->IsDisabled());
+    EXPECT_TRUE(user(2)->IsDisabled());
+    // A disabled row keeps its look under the pointer.
+    user(2)->OnPointerEnter({});
+    EXPECT_EQ(user(2)->GraphicsToTransition[0].CurrentState, HoverState::Disabled);
+    users->view.Chips.At(0)->remove->onClick.Invoke();
+    EXPECT_FALSE(user(2)->IsDisabled());
+
+    OpenGroup(1);
+    EXPECT_FALSE(group(0)->IsForced());
+    EXPECT_TRUE(group(1)->IsForced());
+    // Showing the panel again releases the opened row and hides the user pane.
+    host->hide();
+    Step();
+    host->show();
+    Step();
+    EXPECT_FALSE(group(1)->IsForced());
+    EXPECT_TRUE(users->view.SelectUsersPane->isHidden());
+}
+
+TEST_F(StatsUsersTest, OpeningAGroupLaysThePanelOutForThePaneAtOnce)
+{
+    host->resize(host->sizeHint());
+    const int before = users->view.SelectUsersPane->height();
+    OpenGroup(0);
+    // Laid out in the same frame: the pane has its rows' height before any event runs.
+    EXPECT_GT(users->view.SelectUsersPane->height(), before);
+    EXPECT_GT(users->view.UserRows.At(2)->button->height(), 0);
+    // The rows filled after it are placed at the frame's end.
+    StepFrames(1);
+    const auto top = [&](int i) { return users->view.UserRows.At(i)->button->mapTo(host, QPoint()).y(); };
+    EXPECT_GT(top(2), top(1));
 }
 
 TEST_F(StatsUsersTest, ALateReplyForAnotherGroupIsDropped)
@@ -129,12 +187,32 @@ TEST_F(StatsUsersTest, SearchPicksAUserAndEmptiesTheField)
     users->view.SearchUserField->SetText("y f");
     EXPECT_FALSE(users->view.Suggestions->isHidden());
     ASSERT_EQ(users->view.SuggestionRows.Count(), 1);
-    EXPECT_EQ(users->view.SuggestionRows.At(0)->button->Text(), "Riley Fox");
+    EXPECT_EQ(users->view.SuggestionRows.At(0)->name->Text(), "Riley Fox");
     users->ClickSuggestion(0);
     EXPECT_TRUE(users->view.Suggestions->isHidden());
     EXPECT_EQ(users->view.SearchUserField->Text(), "");
     EXPECT_EQ(users->selection.Chips(), QStringList({"Riley Fox"}));
     users->view.Chips.At(0)->remove->onClick.Invoke();
     EXPECT_TRUE(users->selection.Chips().isEmpty());
+}
+}
+
+namespace {
+TEST_F(StatsUsersTest, TheSortMenuSortsTheOpenGroupAndKeepsTheSortForTheNext)
+{
+    OpenGroup(0);
+    EXPECT_TRUE(users->view.SortMenu->isHidden());
+    users->view.SortHeader->onClick.Invoke();
+    EXPECT_FALSE(users->view.SortMenu->isHidden());
+    users->view.SortButtons[2]->onClick.Invoke();  // A to Z
+    EXPECT_TRUE(users->view.SortMenu->isHidden());
+    EXPECT_EQ(users->view.SortLabel->Text(), "A TO Z");
+    EXPECT_EQ(Rows(), QStringList({"ALL", "Riley Fox", "Sam Lee"}));
+    users->view.SortHeader->onClick.Invoke();
+    users->view.SortButtons[1]->onClick.Invoke();  // low to high
+    EXPECT_EQ(Rows(), QStringList({"ALL", "Riley Fox", "Sam Lee"})) << "9.8 below 10.2";
+    users->view.SortButtons[0]->onClick.Invoke();
+    EXPECT_EQ(Rows(), QStringList({"ALL", "Sam Lee", "Riley Fox"}));
+    EXPECT_EQ(users->view.SortLabel->Text(), "HIGH TO LOW");
 }
 }

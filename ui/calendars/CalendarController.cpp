@@ -26,7 +26,8 @@ void CalendarController::Start()
             DateItems.emplace_back(cell);
         }
     }
-    CurrentDate = CalendarDates::Today();
+    // A month asked for before the grid first showed is kept.
+    if (!CurrentDate.isValid()) CurrentDate = CalendarDates::Today();
     if (LimitAtSessionDates) {
         // The earliest readable run date, not merely the first listed session's.
         if (auto earliest = CalendarSourcesPort::Get().Sessions()->Earliest()) lowerDateLimit = *earliest;

@@ -9,6 +9,8 @@
 
 void CalendarRange::Awake()
 {
+    // Dates set before the range first showed are kept.
+    if (selectedDayDates[0].isValid() && selectedDayDates[1].isValid()) return;
     const QDate today = CalendarDates::Today();
     selectedDayDates = {today.addMonths(-1), today};
 }

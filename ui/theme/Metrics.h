@@ -63,6 +63,7 @@ inline constexpr QMargins TopBar(28, 0, 28, 0);
 inline constexpr QMargins Band(14, 10, 14, 10);        // a notice band, a HUD readout
 inline constexpr QMargins Chip(12, 8, 12, 8);          // a small bar of controls or facts
 inline constexpr QMargins Badge(12, 10, 14, 10);
+inline constexpr QMargins ListRow(12, 0, 12, 0);      // a pick list's row: its name
 inline constexpr QMargins RadioOption(10, 4, 12, 4);  // a radio group's option: its dot and text
 inline constexpr QMargins Panel(24, 22, 24, 22);       // a floating panel of settings
 inline constexpr QMargins Card(24, 24, 24, 24);
