@@ -18,7 +18,7 @@
 #include "engine/render/GlArenaView.h"
 #include "engine/widgets/FocusSystem.h"
 #include "records/Json.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/display/GraphicsManager.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/scene/TrainingScene.h"

@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/media/SilentAudioPlayer.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/balls/ArenaBallSet.h"
 #include "training/controller/ExecuteProtocol.h"
 

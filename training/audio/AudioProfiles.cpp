@@ -11,7 +11,6 @@ AudioProfiles AudioProfiles::Packaged()
         TrainingAudioProfile::FromFolders(AssetPaths::File("audio/digital"), speed));
     p.TrainingAudioClassic = std::make_shared<TrainingAudioProfile>(
         TrainingAudioProfile::FromFolders(AssetPaths::File("audio/classic"), speed));
-    p.TrainingAudio = p.TrainingAudioDigital;
     return p;
 }
 

@@ -1,6 +1,6 @@
 #include "training/audio/AudioSettingHelper.h"
 
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 
 void AudioSettingHelper::SetAudioSettings(int level) { PersistentAudioHelper::SetAppAudioLevel(level, true); }
 

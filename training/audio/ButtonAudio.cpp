@@ -1,7 +1,7 @@
 #include "training/audio/ButtonAudio.h"
 
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 
 void ButtonAudio::OnPointerClick(const PointerEventData&)
 {

@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/states/TrialAnswerState.h"
 #include "training/states/TrialMovementState.h"

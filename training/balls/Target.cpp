@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "training/VXOEventManager.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/balls/ArenaBallSet.h"
 #include "training/controller/ExecuteProtocol.h"
 
@@ -77,7 +77,7 @@ void Target::OnPointerDown()
 void Target::Select(InputType inputType)
 {
     if (_protocol.Hud().IsPaused()) return;
-    const TrainingAudioProfile* audio = AudioProfiles::Current().TrainingAudio.get();
+    const TrainingAudioProfile* audio = AudioProfiles::Current().TrainingAudio().get();
     auto play = [audio](const AudioClip& clip) {
         if (audio) PersistentAudioHelper::PlayAudio(clip, 0.33f);
     };

@@ -9,7 +9,7 @@
 #include "training/algorithms/ExerciseAlgorithmSetup.h"
 #include "training/algorithms/Overload.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExerciseStartSpeed.h"
 #include "training/controller/LaunchModes.h"
@@ -258,7 +258,7 @@ void ExecuteProtocol::StartExercise()
 
 void ExecuteProtocol::PlayTrainingClip(AudioClip TrainingAudioProfile::*clip, float volume)
 {
-    if (const auto& profile = AudioProfiles::Current().TrainingAudio)
+    if (const auto& profile = AudioProfiles::Current().TrainingAudio())
         PersistentAudioHelper::PlayAudio((*profile).*clip, volume);
 }
 

@@ -9,7 +9,7 @@
 #include "training/VXOEventManager.h"
 #include "training/algorithms/NormalizedScores.h"
 #include "training/algorithms/Stamina.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/controller/ExerciseStartSpeed.h"
 #include "training/controller/TrialEventNames.h"
 #include "training/recording/RecordedDataManager.h"

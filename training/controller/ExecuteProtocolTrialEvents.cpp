@@ -10,7 +10,7 @@
 #include "training/VXOEventManager.h"
 #include "training/algorithms/Overload.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/controller/LaunchModes.h"
 #include "training/controller/TrialEventNames.h"
 #include "training/states/TrialAnswerState.h"
@@ -55,7 +55,7 @@ void ExecuteProtocol::ShowAnswers()
     _ports.hud->SetDurationText(
         IsShowDuration ? "CURRENT DURATION: " + Extensions::ToDecimalFormat(_duration, 1, 0, true) : QString());
     if (_isPlaySpeedAudio && (!IsOverload || _currentTrialNum <= 0)) {
-        if (const auto& profile = AudioProfiles::Current().TrainingAudio)
+        if (const auto& profile = AudioProfiles::Current().TrainingAudio())
             PersistentAudioHelper::PlayAudio(profile->GetSpeedAudio(_speed), 1);
         if (LaunchMode() == TrainingSceneType::WarmUp) _isPlaySpeedAudio = false;
     }

@@ -10,7 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/CursorImage.h"
 #include "training/VXOEventManager.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/controller/LaunchModes.h"
 #include "training/display/SwitchRenderCamera.h"

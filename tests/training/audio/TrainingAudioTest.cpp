@@ -1,7 +1,7 @@
 #include "engine/media/SilentAudioPlayer.h"
 #include "tests/support/EngineFixture.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -110,9 +110,9 @@ TEST_F(AudioLevelTest, SavingWritesTheDigitsAndSelectsTheTrainingSet)
     QFile f(LevelFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "1");
-    EXPECT_EQ(AudioProfiles::Current().TrainingAudio, AudioProfiles::Current().TrainingAudioClassic);
+    EXPECT_EQ(AudioProfiles::Current().TrainingAudio(), AudioProfiles::Current().TrainingAudioClassic);
     PersistentAudioHelper::SetAppAudioLevel(2, false);
-    EXPECT_EQ(AudioProfiles::Current().TrainingAudio, AudioProfiles::Current().TrainingAudioDigital);
+    EXPECT_EQ(AudioProfiles::Current().TrainingAudio(), AudioProfiles::Current().TrainingAudioDigital);
 }
 
 TEST_F(AudioLevelTest, UnwritableFolderKeepsTheLevelForThisRun)
@@ -137,7 +137,7 @@ TEST_P(WhatIsHeard, ByLevelInsideAndOutsideTheExercise)
     const AudioClip click = AudioProfiles::Current().UIAudio->click;
     PersistentAudioHelper::PlayAudio(click, 1);
     PersistentAudioHelper::OnExerciseStart();
-    PersistentAudioHelper::PlayAudio(AudioProfiles::Current().TrainingAudio->countdown, 1);
+    PersistentAudioHelper::PlayAudio(AudioProfiles::Current().TrainingAudio()->countdown, 1);
     PersistentAudioHelper::OnExerciseStop();
     ASSERT_EQ(Player().Played().size(), 2u);
     EXPECT_EQ(Player().Played()[0].Heard(), GetParam().interfaceHeard);

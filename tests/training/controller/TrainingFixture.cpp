@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/results/DataManagerResultsStore.h"
 #include "training/states/IProtocolTrialStates.h"

@@ -15,7 +15,7 @@
 #include "tests/training/controller/TrainingFakes.h"
 #include "tests/ui/ToastCallback.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/display/AnaglyphTweaker.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
 #include "training/hud/DataManagerTrainingExitStore.h"

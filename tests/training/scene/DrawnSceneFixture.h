@@ -9,7 +9,7 @@
 #include "tests/support/GlDisplay.h"
 #include "tools/fakeservice/DemoService.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/display/DataManagerDisplaySettingsStore.h"
 #include "training/hud/DataManagerTrainingExitStore.h"
 #include "training/scene/TrainingScene.h"

@@ -11,7 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "tests/training/scene/DrawnSceneFixture.h"
 #include "training/audio/AudioProfiles.h"
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 #include "training/balls/ArenaBallSet.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/hud/ExerciseManager.h"

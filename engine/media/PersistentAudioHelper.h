@@ -2,7 +2,8 @@
 // The one audio source of the program, for interface sounds and training cues, and the
 // user's audio level (0 mute, 1 classic, 2 digital) kept in "AudioLevel.txt" in the
 // per-user data folder. Outside the exercise only the digital level is heard; during it
-// (between OnExerciseStart and OnExerciseStop) every level but mute is heard.
+// (between OnExerciseStart and OnExerciseStop) every level but mute is heard. Any feature
+// plays its interface sounds here; the training set a level selects is the exercise's own.
 #include "engine/core/Singleton.h"
 #include "engine/media/IAudioPlayer.h"
 
@@ -22,7 +23,6 @@ public:
     // before playing, so every clip plays at the same level); a new clip replaces one playing.
     static void PlayAudio(const AudioClip& clip, float volume);
     static void SetAppAudioLevel(int level, bool save);
-    static void SetTrainingAudio(int level);
     static void ApplyAudioLevelSettings();
     static void OnExerciseStart();
     static void OnExerciseStop();

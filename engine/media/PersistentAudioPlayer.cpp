@@ -1,5 +1,5 @@
-#include "training/audio/PersistentAudioPlayer.h"
+#include "engine/media/PersistentAudioPlayer.h"
 
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 
 void PersistentAudioPlayer::Play(const AudioClip& clip) { PersistentAudioHelper::PlayAudio(clip, 1); }

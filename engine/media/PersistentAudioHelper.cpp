@@ -1,8 +1,7 @@
-#include "training/audio/PersistentAudioHelper.h"
+#include "engine/media/PersistentAudioHelper.h"
 
 #include "engine/media/QtAudioPlayer.h"
 #include "engine/platform/AppFolders.h"
-#include "training/audio/AudioProfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,12 +48,6 @@ void PersistentAudioHelper::SetListenerVolume(float volume)
     if (PersistentAudioHelper* helper = Instance()) helper->Source().SetListenerVolume(volume);
 }
 
-void PersistentAudioHelper::SetTrainingAudio(int level)
-{
-    AudioProfiles& p = AudioProfiles::Current();
-    p.TrainingAudio = level == 1 ? p.TrainingAudioClassic : p.TrainingAudioDigital;
-}
-
 void PersistentAudioHelper::ApplyAudioLevelSettings() { SetListenerVolume(AudioLevel == 2 ? 1.0f : 0.0f); }
 void PersistentAudioHelper::OnExerciseStart() { SetListenerVolume(AudioLevel > 0 ? 1.0f : 0.0f); }
 void PersistentAudioHelper::OnExerciseStop() { SetListenerVolume(AudioLevel == 2 ? 1.0f : 0.0f); }
@@ -74,7 +67,6 @@ void PersistentAudioHelper::SetAppAudioLevel(int level, bool save)
         return;
     }
     AudioLevel = level;
-    SetTrainingAudio(level);
     ApplyAudioLevelSettings();
     if (!save) return;
     if (audioLevelFilePath.isEmpty()) audioLevelFilePath = LevelFilePath();
@@ -88,7 +80,6 @@ void PersistentAudioHelper::Start()
 {
     Engine::DontDestroyOnLoad(Host());
     _sceneLoaded = connect(&SceneManager::Get(), &SceneManager::SceneLoaded, this, [] { ApplyAudioLevelSettings(); });
-    SetTrainingAudio(AudioLevel);
     audioLevelFilePath = LevelFilePath();
     qDebug().noquote() << "Audio level file:" << audioLevelFilePath;
     ReadLevelFile();
