@@ -4,9 +4,12 @@
 
 #include <QEnterEvent>
 #include <QCursor>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWheelEvent>
+
+#include <utility>
 
 QWidget* PointerHandler::Widget() const
 {
@@ -14,16 +17,77 @@ QWidget* PointerHandler::Widget() const
     return h && h->isWidgetType() ? static_cast<QWidget*>(h) : nullptr;
 }
 
+namespace {
+// Drop targets by their widget: a drag looks up each ancestor of the widget under the
+// pointer here, so its cost follows the depth of the tree, not the number of targets.
+QHash<const QWidget*, PointerHandler*>& DropTargets()
+{
+    static QHash<const QWidget*, PointerHandler*> targets;
+    return targets;
+}
+}  // namespace
+
+PointerHandler::~PointerHandler()
+{
+    // The key is only compared: the host may be half destroyed by now.
+    auto& targets = DropTargets();
+    if (_targetKey && targets.value(_targetKey) == this) targets.remove(_targetKey);
+}
+
 void PointerHandler::Awake()
 {
-    if (QWidget* w = Widget()) w->installEventFilter(this);
+    QWidget* w = Widget();
+    if (!w) return;
+    w->installEventFilter(this);
+    if (WantsDrop()) {
+        DropTargets().insert(w, this);
+        _targetKey = w;
+    }
+}
+
+PointerHandler* PointerHandler::DropTargetOf(const QWidget* widget)
+{
+    PointerHandler* handler = widget ? DropTargets().value(widget, nullptr) : nullptr;
+    return handler && handler->WantsDrop() && handler->IsActiveAndEnabled() ? handler : nullptr;
+}
+
+PointerHandler* PointerHandler::DropTargetAt(QWidget* window, const QPoint& global)
+{
+    if (!window) return nullptr;
+    // childAt looks through hidden widgets and those transparent for mouse events.
+    QWidget* under = window->childAt(window->mapFromGlobal(global));
+    for (QWidget* w = under; w; w = w->parentWidget()) {
+        if (PointerHandler* target = DropTargetOf(w)) return target;
+        if (w == window) break;
+    }
+    return nullptr;
+}
+
+void PointerHandler::TrackDropTarget(const PointerEventData& d)
+{
+    QWidget* w = Widget();
+    PointerHandler* now = w ? DropTargetAt(w->window(), d.position) : nullptr;
+    if (now == _dropTarget) return;
+    QPointer<PointerHandler> before = _dropTarget;
+    _dropTarget = now;
+    if (before) before->OnDragExit(d);
+    if (_dropTarget) _dropTarget->OnDragEnter(d);
 }
 
 void PointerHandler::OnDisable()
 {
+    // A drag whose source goes away still ends: its target hears the exit, the source the end.
+    if (_dragging) {
+        const PointerEventData d = Data(_lastGlobal);
+        _dragging = false;
+        _pressed = false;
+        if (QPointer<PointerHandler> target = std::exchange(_dropTarget, nullptr)) target->OnDragExit(d);
+        OnEndDrag(d);
+    }
     _inside = false;
     _pressed = false;
     _dragging = false;
+    _dropTarget = nullptr;
 }
 
 PointerEventData PointerHandler::Data(const QPoint& global) const
@@ -90,6 +154,8 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
             _lastGlobal = global;
             OnDrag(d);
             if (!self) return true;
+            TrackDropTarget(d);
+            if (!self) return true;
         }
         if (observeOnly) return false;
         event->accept();
@@ -106,6 +172,12 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
         OnPointerUp(d);
         if (!self) return true;
         if (dragged) {
+            // The target under the release takes the drop (after an exit of the one the
+            // last move reached, when the release came elsewhere), then the drag ends.
+            TrackDropTarget(d);
+            if (!self) return true;
+            if (QPointer<PointerHandler> target = std::exchange(_dropTarget, nullptr)) target->OnDrop(d);
+            if (!self) return true;
             OnEndDrag(d);
         } else if (w->rect().contains(w->mapFromGlobal(global))) {
             d.clickCount = 1;

@@ -4,6 +4,15 @@
 // child does not exit its parent). Down, up, click, drag and scroll go to the nearest
 // widget up the parent chain that takes them (a control, or a handler that overrides
 // WantsPress/WantsScroll). A drag begins once the pointer moved DragThreshold pixels.
+//
+// Drop targets: while a press drags, Qt grabs the mouse for the pressed widget, so no other
+// widget hears enter or leave. The dragging handler therefore finds the target itself: the
+// nearest handler answering WantsDrop() above the deepest widget under the pointer (widgets
+// transparent for mouse events, such as a drag ghost, are looked through). The target gets
+// OnDragEnter and OnDragExit as the drag passes, and OnDrop on release, always before the
+// source's OnEndDrag; a release over no target only ends the drag; a target destroyed
+// meanwhile is forgotten. Finding it walks the widget's ancestors, whatever the number of
+// targets.
 #include "engine/core/Behaviour.h"
 #include "engine/widgets/PointerEventData.h"
 
@@ -27,11 +36,27 @@ public:
     virtual void OnDrag(const PointerEventData&) {}
     virtual void OnEndDrag(const PointerEventData&) {}
     virtual void OnScroll(const PointerEventData&) {}
+    // Drop-target notices, for a handler whose WantsDrop() is true; e.target is the widget
+    // under the pointer.
+    virtual void OnDragEnter(const PointerEventData&) {}
+    virtual void OnDragExit(const PointerEventData&) {}
+    virtual void OnDrop(const PointerEventData&) {}
 
     // Whether this handler takes presses (and so clicks and drags) and wheel steps; a
     // handler that only watches hover lets them pass to the widgets behind.
     virtual bool WantsPress() const { return true; }
     virtual bool WantsScroll() const { return false; }
+    // Whether this handler is a drop target; asked when it wakes.
+    virtual bool WantsDrop() const { return false; }
+
+    // The drop target of a widget itself (not its ancestors), or nullptr.
+    static PointerHandler* DropTargetOf(const QWidget* widget);
+    // The drop target a drag over the global point `global` of `window` reaches, or nullptr.
+    static PointerHandler* DropTargetAt(QWidget* window, const QPoint& global);
+    // The target the running drag is over, or nullptr.
+    PointerHandler* CurrentDropTarget() const { return _dropTarget; }
+
+    ~PointerHandler() override;
 
 protected:
     void Awake() override;
@@ -40,6 +65,10 @@ protected:
 
 private:
     PointerEventData Data(const QPoint& global) const;
+    // Moves the drag's target to the one under `d.position`, with exit and enter.
+    void TrackDropTarget(const PointerEventData& d);
+    QPointer<PointerHandler> _dropTarget;
+    const QWidget* _targetKey = nullptr;  // where this target is registered
     bool _inside = false;
     bool _pressed = false;
     bool _dragging = false;
