@@ -2,6 +2,7 @@
 
 #include "core/data/DataManager.h"
 #include "core/data/IOrganizationDashboard.h"
+#include "core/reports/ContentAddress.h"
 #include "core/reports/ReportAddress.h"
 
 QDateTime DataManagerStatsStore::Now() const
@@ -53,6 +54,13 @@ Result<QString> DataManagerStatsStore::ReportAddress() const
     const DataManager* d = DataManager::Instance();
     if (!d) return Result<QString>::Fail("no data store");
     return ReportAddress::For(DataManager::ConfigTypeName(d->UseConfigType), d->ConfigData.WebserviceURL);
+}
+
+Result<QString> DataManagerStatsStore::ContentAddress() const
+{
+    const DataManager* d = DataManager::Instance();
+    if (!d) return Result<QString>::Fail("no data store");
+    return ContentAddress::For(DataManager::ConfigTypeName(d->UseConfigType), d->ConfigData.WebserviceURL);
 }
 
 bool DataManagerStatsStore::RunTask(Task& task)

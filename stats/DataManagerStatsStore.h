@@ -12,6 +12,7 @@ public:
     bool UseFakeStatsData() const override;
     QString SignedInName() const override;
     Result<QString> ReportAddress() const override;
+    Result<QString> ContentAddress() const override;
     bool RunTask(Task& task) override;
     void OpenUserDashboard(const QString& userId) override;
 };

@@ -29,6 +29,8 @@ public:
     virtual QString SignedInName() const { return {}; }
     // The report service's address (ReportAddress), or why there is none.
     virtual Result<QString> ReportAddress() const { return Result<QString>::Fail("no data store"); }
+    // The content host's address (ContentAddress, ending with "/"), or why there is none.
+    virtual Result<QString> ContentAddress() const { return Result<QString>::Fail("no data store"); }
     // Takes the task and runs it on the store, so that it outlives the page (report
     // downloads); false, the task left as it was, when no store runs.
     virtual bool RunTask(Task& /*task*/) { return false; }

@@ -5,7 +5,12 @@
 #include "stats/StatsFilters.h"
 #include "stats/StatsFiltersView.h"
 #include "stats/StatsGraphLock.h"
-#include "stats/StatsListCard.h"
+#include "stats/compare/BaselineGraph.h"
+#include "stats/compare/ImprovementGraph.h"
+#include "stats/compare/SessionsGraph.h"
+#include "stats/compare/BaselineGraphView.h"
+#include "stats/compare/ImprovementGraphView.h"
+#include "stats/compare/SessionsGraphView.h"
 #include "stats/StatsUsers.h"
 #include "stats/StatsUsersView.h"
 #include "ui/builder/Builder.h"
@@ -13,17 +18,12 @@
 #include "ui/dropdowns/DisableOnOutsideClick.h"
 
 namespace {
-Builder::Item GraphCard(StatsGraphView& graph, const QString& title, QPointer<QWidget>& chartArea)
+Builder::Item GraphCard(StatsGraphView& graph, const QString& title, Builder::Item chart, QPointer<QWidget>& card)
 {
     using namespace Builder;
-    return Card(SurfaceStyles::Panel(),
-                {graph.HeaderItems(title),
-                 Card(SurfaceStyles::Pill(), {Text(QStringLiteral("The graph draws here"), TextStyles::Caption())
-                                                  .Align(Qt::AlignCenter)})
-                     .MinimumHeight(Sizes::TileMinimum)
-                     .Bind(chartArea),
-                 graph.UserListItems()})
-        .Stretch(1);
+    return Card(SurfaceStyles::Panel(), {graph.HeaderItems(title), std::move(chart), graph.UserListItems()})
+        .Stretch(1)
+        .Bind(card);
 }
 
 Builder::Item PanelHost(QPointer<QWidget>& slot, Qt::Alignment alignment)
@@ -42,7 +42,10 @@ StatsPage* StatsPageView::Create(QWidget* host)
     StatsPageView v;
     StatsFiltersView filters;
     std::array<StatsGraphView, 3> graphs;
-    std::array<QPointer<QWidget>, 3> charts;
+    std::array<QPointer<QWidget>, 3> cards;
+    SessionsGraphView sessions;
+    BaselineGraphView baselines;
+    ImprovementGraphView improvement;
     Column{Row{Column{PushButton(QStringLiteral("Filters"), ButtonStyles::Secondary()).Bind(v.FiltersButton),
                       Text(QStringLiteral("• ALL TIME"), TextStyles::Caption()).Bind(filters.TimeFilterDisplay),
                       Text(QStringLiteral("• ALL GENDERS + ALL AGES"), TextStyles::Caption())
@@ -55,9 +58,9 @@ StatsPage* StatsPageView::Create(QWidget* host)
                Spacer(), PushButton(QStringLiteral("Apply filters"), ButtonStyles::Ghost()).Bind(v.ApplyAllButton)}
                .Spacing(Space::L)
                .Align(Qt::AlignTop),
-           Stack{Row{GraphCard(graphs[0], QStringLiteral("Sessions progression"), charts[0]),
-                     GraphCard(graphs[1], QStringLiteral("Baselines"), charts[1]),
-                     GraphCard(graphs[2], QStringLiteral("Improvement"), charts[2])}
+           Stack{Row{GraphCard(graphs[0], QStringLiteral("Sessions progression"), sessions.ChartItems(), cards[0]),
+                     GraphCard(graphs[1], QStringLiteral("Baselines"), baselines.ChartItems(), cards[1]),
+                     GraphCard(graphs[2], QStringLiteral("Improvement"), improvement.ChartItems(), cards[2])}
                      .Spacing(Space::L),
                  Column{}.Bind(v.Blocker),
                  Card(SurfaceStyles::Notice(),
@@ -74,12 +77,10 @@ StatsPage* StatsPageView::Create(QWidget* host)
 
     StatsFilters* filterPanel = StatsFiltersView::Create(v.FiltersPanel, std::move(filters));
     StatsUsers* userPanel = StatsUsersView::Create(v.UsersPanel);
-    const StatsListCard::Kind kinds[] = {StatsListCard::Kind::Progression, StatsListCard::Kind::Baselines,
-                                         StatsListCard::Kind::Improvement};
-    std::array<StatsGraph*, 3> made{};
-    for (std::size_t i = 0; i < made.size(); ++i)
-        made[i] = Engine::AddComponent<StatsListCard>(charts[i]->parentWidget(), kinds[i], std::move(graphs[i]),
-                                                      filterPanel, userPanel);
+    std::array<StatsGraph*, 3> made{
+        SessionsGraphView::Attach(cards[0], cards[0], std::move(graphs[0]), std::move(sessions), filterPanel, userPanel),
+        BaselineGraphView::Attach(cards[1], std::move(graphs[1]), std::move(baselines), filterPanel, userPanel),
+        ImprovementGraphView::Attach(cards[2], std::move(graphs[2]), std::move(improvement), filterPanel, userPanel)};
     auto* lock = Engine::AddComponent<StatsGraphLock>(
         v.Blocker->parentWidget(), std::vector<QPointer<StatsGraph>>{made[0], made[1], made[2]}, v.Blocker, v.Notice);
     for (QWidget* panel : {v.FiltersPanel.data(), v.UsersPanel.data()}) Engine::AddComponent<DisableOnOutsideClick>(panel);

@@ -10,7 +10,6 @@
 #include "stats/StatsFilters.h"
 #include "stats/StatsGraph.h"
 #include "stats/StatsGraphLock.h"
-#include "stats/StatsListCard.h"
 #include "stats/StatsUsers.h"
 #include "tests/core/data/DataFixture.h"
 #include "tests/support/QStringPrinter.h"
@@ -34,6 +33,7 @@ struct PageStore : StatsDataStore {
     bool UseFakeStatsData() const override { return fake; }
     QString SignedInName() const override { return QStringLiteral("Olivia Chen"); }
     Result<QString> ReportAddress() const override { return serviceUrl; }
+    Result<QString> ContentAddress() const override { return serviceUrl + "/content/"; }
 };
 
 class StatsPageFixture : public DataFixture {

@@ -29,16 +29,19 @@ TEST_F(StatsPageTest, OnePanelAtATimeEscapeClosesReturnApplies)
     Key(Qt::Key_Escape);
     EXPECT_TRUE(page->view.UsersPanel->isHidden());
 
-    // Return applies the open panel: the cards fetch again.
-    const size_t before = CountOf("stats/GetUsersInGroup");
+    // Return applies the open panel: the graphs fetch again.
+    const auto calls = [&] {
+        return CountOf("Stats/CompareUsersSessions") + CountOf("Stats/CompareUsersBaseline") +
+               CountOf("Stats/CompareUsersImprovement");
+    };
+    const size_t before = calls();
     page->view.FiltersButton->onClick.Invoke();
     Key(Qt::Key_Return);
     EXPECT_TRUE(page->view.FiltersPanel->isHidden());
-    ASSERT_TRUE(Pump([&] { return CountOf("stats/GetUsersInGroup") >= before + 3; }))
-        << before << " " << CountOf("stats/GetUsersInGroup");
+    ASSERT_TRUE(Pump([&] { return calls() >= before + 3; })) << before << " " << calls();
     // So does the apply-all button, for every filter panel of the page.
     page->view.ApplyAllButton->onClick.Invoke();
-    ASSERT_TRUE(Pump([&] { return CountOf("stats/GetUsersInGroup") >= before + 6; }));
+    ASSERT_TRUE(Pump([&] { return calls() >= before + 6; }));
 }
 
 TEST_F(StatsPageTest, ArrowsReachTheSuggestionsAndReturnPicks)
@@ -89,8 +92,10 @@ TEST_F(StatsPageTest, DemoDataBehindTheBlocker)
     Show();
     EXPECT_FALSE(page->view.Blocker->isHidden());
     EXPECT_FALSE(page->view.Notice->isHidden());
-    EXPECT_EQ(page->graphs[0]->RenderedUsers.size(), StatsListCard::DemoUsers().size());
-    EXPECT_EQ(CountOf("stats/GetUsersInGroup"), 0u);
+    ASSERT_TRUE(Pump([&] { return page->graphs[0]->RenderedUsers.size() == 5; })) << "the demo's five users";
+    EXPECT_EQ(CountOf("Stats/CompareUsersSessions"), 0u);
+    EXPECT_EQ(CountOf("Stats/CompareUsersBaseline"), 0u);
+    EXPECT_EQ(CountOf("Stats/CompareUsersImprovement"), 0u);
 }
 
 TEST_F(StatsPageTest, TrainersSeeTheirOnlyGroupAsTheListTitle)
@@ -113,21 +118,4 @@ TEST_F(StatsPageTest, TrainersSeeTheirOnlyGroupAsTheListTitle)
     }
 }
 
-TEST(StatsListCardPicked, TakesTheAppliedUsersOrEveryone)
-{
-    const std::vector<GetUsersInGroupUser> all = {
-        {"all", "ALL", "", ""}, {"u1", "A", "X", "9.8"}, {"u2", "B", "Y", "10.2"}, {"u3", "C", "Z", "n/a"}};
-    struct Row {
-        QString part;
-        QStringList ids;
-    };
-    for (const Row& row : {Row{"&Users=u3,u1", {"u1", "u3"}}, Row{"&Users=all", {"u1", "u2", "u3"}},
-                           Row{"&Groups=g1", {"u1", "u2", "u3"}}, Row{"", {"u1", "u2", "u3"}}}) {
-        QStringList ids;
-        for (const auto& u : StatsListCard::Picked(all, row.part)) ids << u.sVXoUserId;
-        EXPECT_EQ(ids, row.ids) << row.part.toStdString();
-    }
-    EXPECT_FLOAT_EQ(StatsListCard::Picked(all, {})[1].CurrentBaseline, 10.2f);
-    EXPECT_FLOAT_EQ(StatsListCard::Picked(all, {})[2].CurrentBaseline, 0.0f) << "unreadable: 0";
-}
 }

@@ -1,5 +1,6 @@
 #include "tools/fakeservice/DemoStats.h"
 
+#include "tools/fakeservice/DemoCompareStats.h"
 #include "tools/fakeservice/FakeService.h"
 
 #include <nlohmann/json.hpp>
@@ -28,5 +29,6 @@ Status DemoStats::Install(FakeService& service, const std::string& usersFile)
     const int withBaseline = int(users->size());
     service.SetReply(RouteKey::Exact("GET", "/api/Stats/GetTotalUsersWithBaselineInOrg"),
                      FakeReply::Json(Json{{"Data", withBaseline}, {"Result", "Success"}, {"Message", ""}}.dump()));
-    return Success();
+    const std::string folder = usersFile.substr(0, usersFile.find_last_of('/') + 1);
+    return DemoCompareStats::Install(service, usersFile, folder + "normative-data.json");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The demo organisation's statistics: "stats/GetUsersInGroup" for every trainee or one group's
-// (&Group=), with their baselines as text, and "Stats/GetTotalUsersWithBaselineInOrg".
+// (&Group=), with their baselines as text, "Stats/GetTotalUsersWithBaselineInOrg", and the
+// comparison calls with the normative file (DemoCompareStats).
 #include "engine/core/Result.h"
 
 #include <string>
