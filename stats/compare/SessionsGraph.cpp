@@ -30,7 +30,13 @@ const QString kUser = QStringLiteral("User");
 const QString kNormativePath = QStringLiteral("NormativeData/normative_data.json");
 
 QString UserLine(int k) { return kUser + QString::number(k); }
-QString Count(const QString& text, int n) { return QString(text).replace(QStringLiteral("%1%"), QLocale().toString(n)); }
+// "{0:n0}": grouped digits in the current culture, also where the culture's default omits them.
+QString Count(const QString& text, int n)
+{
+    QLocale culture;
+    culture.setNumberOptions(culture.numberOptions() & ~QLocale::OmitGroupSeparator);
+    return QString(text).replace(QStringLiteral("%1%"), culture.toString(n));
+}
 }
 
 SessionsGraph::SessionsGraph(StatsGraphView list, SessionsGraphView own, StatsFilters* filters, StatsUsers* users)
