@@ -140,7 +140,8 @@ public:
     Task SetLeaderboardState(QString state, FlagCallback callback = {});
     Task SetIsOptInLeaderboard(bool value, FlagCallback callback = {});
     Task SetOnboardingSequenceAsSeen(QString sequenceId);
-    Task ClearAllOnboardingSequences(DoneCallback callback);
+    // `callback` on any reply; `callbackError` when no reply came (HTTP error, time-out, unreadable).
+    Task ClearAllOnboardingSequences(DoneCallback callback, ErrorCallback callbackError = {});
     Task SetWeeklyGoalTotal(int weeklyGoalTotal);
     Task ResetWeeklyGoal();
 

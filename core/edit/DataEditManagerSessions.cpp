@@ -76,12 +76,12 @@ Task DataEditManager::SetOnboardingSequenceAsSeen(QString sequenceId)
         POST, "Account/SetOnboardingSequenceAsSeen&sequenceId=" + EscapeQueryValue(sequenceId), kEmptyBody, {});
 }
 
-Task DataEditManager::ClearAllOnboardingSequences(DoneCallback callback)
+Task DataEditManager::ClearAllOnboardingSequences(DoneCallback callback, ErrorCallback callbackError)
 {
     WriteHandlers<OnboardingData> handlers{[callback](OnboardingData) {
                                                if (callback) callback();
                                            },
-                                           {}};
+                                           std::move(callbackError)};
     co_await WriteCall::Run<OnboardingData>(POST, QStringLiteral("Account/ClearAllOnboardingSequences"), kEmptyBody,
                                             std::move(handlers));
 }

@@ -3,6 +3,7 @@
 #include "core/edit/DataEditManager.h"
 #include "core/net/ApiSession.h"
 #include "engine/core/EngineObject.h"
+#include "engine/widgets/Label.h"
 #include "engine/platform/AssetPaths.h"
 #include "ui/builder/Builder.h"
 #include "ui/cursor/PointerCursor.h"
@@ -70,7 +71,7 @@ void DebugTrigger::Build(QWidget* view)
           Row{PushButton(QStringLiteral("Clear user progress"), ButtonStyles::Primary())
                   .Name(QStringLiteral("ClearUserProgress"))
                   .Bind(clear),
-              Text(QStringLiteral("Tours reset"), TextStyles::Small()).Name(QStringLiteral("ClearUserProgressStatus")).Bind(status),
+              Text(ClearedText, TextStyles::Small()).Name(QStringLiteral("ClearUserProgressStatus")).Bind(status),
               Spacer()}
               .Margins(Insets::None)})
         .Name(QStringLiteral("DebugTriggerPanel"))
@@ -103,11 +104,16 @@ void DebugTrigger::ClearUserProgress()
     if (_clearUserProgressStatus) Engine::SetActive(_clearUserProgressStatus, false);
     DataEditManager* hub = DataEditManager::Instance();
     if (!hub) return;
-    // The status shows whatever the service answers.
+    // The status shows whatever the service answers; with no reply at all (an HTTP error, a
+    // time-out) it says the tours were not reset rather than leave the tester guessing.
     QPointer<QWidget> status = _clearUserProgressStatus;
-    ApiSessionPort::Get().RunTask(hub->ClearAllOnboardingSequences([status] {
-        if (status) Engine::SetActive(status, true);
-    }));
+    const auto show = [status](const QString& text) {
+        if (!status) return;
+        if (auto* label = qobject_cast<Label*>(status.data())) label->SetText(text);
+        Engine::SetActive(status, true);
+    };
+    ApiSessionPort::Get().RunTask(hub->ClearAllOnboardingSequences(
+        [show] { show(ClearedText); }, [show](const HttpReply&) { show(NotClearedText); }));
 }
 
 void DebugTrigger::SetActive(bool value)

@@ -27,6 +27,9 @@ public:
     std::vector<QPointer<DebugTriggerButton>> _buttons;
     bool IsActive = false;
 
+    static inline const QString ClearedText = QStringLiteral("Tours reset");
+    static inline const QString NotClearedText = QStringLiteral("Tours not reset: the service did not answer");
+
     // Shows the panel when true (building it over the loaded scene when it has none there),
     // hides it when false; IsActive then says whether it shows.
     void SetActive(bool value);

@@ -586,6 +586,12 @@ std::vector<Row> Rows()
          [](M& m, Got& g) { return m.ClearAllOnboardingSequences([&g] { g << "done"; }); },
          {{"POST", "Account/ClearAllOnboardingSequences", "", "{}"}},
          {"done", "done", "done", "", ""}},
+        {"ClearAllOnboardingSequencesTellsWhenNoReplyCame",
+         [](M& m, Got& g) {
+             return m.ClearAllOnboardingSequences([&g] { g << "done"; }, [&g](const HttpReply&) { g << "no reply"; });
+         },
+         {{"POST", "Account/ClearAllOnboardingSequences", "", "{}"}},
+         {"done", "done", "done", "no reply", "no reply"}},
         {"SetWeeklyGoalTotal",
          [](M& m, Got&) { return m.SetWeeklyGoalTotal(3); },
          {{"POST", "Account/SetWeeklyGoalTotal", "weeklyGoalTotal=3", "{}"}},

@@ -4,6 +4,7 @@
 #include "core/insider/DebugTrigger.h"
 #include "core/tours/TourTriggers.h"
 #include "engine/core/EngineObject.h"
+#include "engine/widgets/Label.h"
 #include "tests/core/data/DataFixture.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -134,16 +135,31 @@ TEST_F(DebugTriggerTest, TheLeaderboardUnlockOptsInOnPrimaryThenGoesOn)
     EXPECT_EQ(steps.back(), "next");
 }
 
-TEST_F(DebugTriggerTest, ClearingTheProgressShowsItsStatusOnAnyReply)
+TEST_F(DebugTriggerTest, ClearingTheProgressShowsItsStatusWhateverTheServiceAnswers)
 {
-    for (const char* result : {"Success", "Fail"}) {
-        SCOPED_TRACE(result);
-        Reply("POST", "Account/ClearAllOnboardingSequences",
-              std::string(R"({"Data":null,"Result":")") + result + R"("})");
+    struct Case {
+        const char* name;
+        int status;
+        std::string body;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Success", 200, R"({"Data":null,"Result":"Success"})", DebugTrigger::ClearedText},
+        {"Fail", 200, R"({"Data":null,"Result":"Fail"})", DebugTrigger::ClearedText},
+        // No reply to read: the status says so instead of staying hidden.
+        {"HTTP 500", 500, R"({"Message":"boom"})", DebugTrigger::NotClearedText},
+        {"Success again", 200, R"({"Data":null,"Result":"Success"})", DebugTrigger::ClearedText},
+    };
+    auto* status = qobject_cast<Label*>(panel->_clearUserProgressStatus.data());
+    ASSERT_TRUE(status);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reply("POST", "Account/ClearAllOnboardingSequences", c.body, c.status);
         const std::size_t before = CountOf("Account/ClearAllOnboardingSequences");
         panel->_clearUserProgress->Press();
-        EXPECT_FALSE(panel->_clearUserProgressStatus->isVisibleTo(panel->_container));
-        ASSERT_TRUE(Pump([&] { return panel->_clearUserProgressStatus->isVisibleTo(panel->_container); }));
+        EXPECT_FALSE(status->isVisibleTo(panel->_container));
+        ASSERT_TRUE(Pump([&] { return status->isVisibleTo(panel->_container); }));
+        EXPECT_EQ(status->Text(), c.shown);
         EXPECT_EQ(CountOf("Account/ClearAllOnboardingSequences"), before + 1);
     }
     panel->_closeWindow->Press();
