@@ -7,6 +7,7 @@
 #include "core/session/TrainingLaunch.h"
 #include "core/tours/TourTriggers.h"
 #include "dashboards/DashboardStore.h"
+#include "dashboards/DashboardTargets.h"
 #include "dashboards/SignedInUser.h"
 #include "dashboards/home/HomeGraphPoints.h"
 #include "dashboards/home/OrgLogoCache.h"
@@ -337,6 +338,7 @@ void PopulateEndUserDashboard::OpenPage(EndUserPage page)
         return;
     }
     openPage = host;
+    if (page == EndUserPage::IndividualStats) DashboardTargets::PlaceIndividualStats(host);
     view.homePage->setVisible(false);
     view.pageHost->setVisible(true);
     view.homeButton->setVisible(true);

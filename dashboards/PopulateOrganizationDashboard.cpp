@@ -35,7 +35,7 @@ struct FeaturePage {
 };
 const FeaturePage kFeaturePages[] = {
     {OrganizationPage::Administration, 0, QStringLiteral("Organization"), QStringLiteral("Organization")},
-    {OrganizationPage::Statistics, 4, QStringLiteral("Statistics"), QStringLiteral("Stats")},
+    {OrganizationPage::Statistics, 4, QStringLiteral("Statistics"), QString::fromLatin1(DashboardTargets::StatsPageName)},
     {OrganizationPage::Programs, 5, QStringLiteral("Programs"), QStringLiteral("Programs")},
 };
 constexpr int kHomePosition = 2;

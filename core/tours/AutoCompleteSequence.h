@@ -14,6 +14,9 @@ public:
     // Puts a component of type T beside `target` on its control.
     template <class T>
     static T* On(OnboardingHighlightTarget* target);
+    // Puts it on `page` instead: the page's showing is what fulfils the target's highlight.
+    template <class T>
+    static T* OnPage(OnboardingHighlightTarget* target, QObject* page);
 
     QPointer<OnboardingHighlightTarget> HighlightTarget;
 
@@ -68,9 +71,15 @@ protected:
 template <class T>
 T* AutoCompleteSequence::On(OnboardingHighlightTarget* target)
 {
-    if (!target || !target->Host()) return nullptr;
+    return OnPage<T>(target, target ? target->Host() : nullptr);
+}
+
+template <class T>
+T* AutoCompleteSequence::OnPage(OnboardingHighlightTarget* target, QObject* page)
+{
+    if (!target || !page) return nullptr;
     auto* component = new T();
     component->HighlightTarget = target;
-    Engine::AttachComponent(target->Host(), component);
+    Engine::AttachComponent(page, component);
     return component;
 }

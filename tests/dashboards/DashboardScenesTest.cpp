@@ -2,6 +2,8 @@
 #include "core/data/DataManager.h"
 #include "core/data/RemoteConfig.h"
 #include "core/net/ApiHooks.h"
+#include "core/tours/OnboardingHighlightTarget.h"
+#include "dashboards/DashboardTargets.h"
 #include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/OrganizationPages.h"
 #include "dashboards/PopulateEndUserDashboard.h"
@@ -319,6 +321,47 @@ TEST_F(DashboardScenesTest, TheTraineePageOpensOpenTrainingThroughItsPagePort)
     EXPECT_FALSE(pages->lastHost) << "the page is gone";
     EXPECT_FALSE(page->view.homePage->isHidden());
     EXPECT_FALSE(page->view.openTrainingButton->isHidden());
+    EndUserPagesPort::Reset();
+}
+
+// The session details page comes from another folder: its tour's target sits on the page's
+// session picker, found by name, or on the page itself while it has none.
+TEST_F(DashboardScenesTest, TheSessionDetailsPageCarriesItsTourTarget)
+{
+    struct Pages : EndUserPages {
+        bool withPicker = true;
+        QPointer<QWidget> picker, lastHost;
+        bool BuildPage(EndUserPage, QWidget* host, QWidget* popupLayer) override
+        {
+            (void)popupLayer;
+            lastHost = host;
+            if (withPicker) {
+                auto* column = new QWidget(host);
+                picker = new QWidget(column);
+                picker->setObjectName(QString::fromLatin1(DashboardTargets::IndividualStatsControlName));
+            }
+            return true;
+        }
+    };
+    SignedInAs("END_USER");
+    auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
+    ASSERT_TRUE(page);
+    auto pages = std::make_shared<Pages>();
+    EndUserPagesPort::Install(pages);
+    for (bool withPicker : {true, false}) {
+        SCOPED_TRACE(withPicker ? "with its picker" : "without a picker");
+        pages->withPicker = withPicker;
+        page->OpenPage(EndUserPage::IndividualStats);
+        QWidget* expected = withPicker ? pages->picker.data() : pages->lastHost.data();
+        ASSERT_TRUE(expected);
+        auto* target = Engine::GetComponent<OnboardingHighlightTarget>(expected);
+        ASSERT_TRUE(target);
+        EXPECT_EQ(target->Id, QString::fromLatin1(DashboardTargets::IndividualStats));
+        page->view.homeButton->onClick.Invoke();
+        StepFrames(2);
+    }
+    page->OpenPage(EndUserPage::OpenTraining);
+    EXPECT_FALSE(Engine::GetComponent<OnboardingHighlightTarget>(pages->lastHost)) << "other pages carry none";
     EndUserPagesPort::Reset();
 }
 

@@ -1,11 +1,15 @@
 // The organisation dashboard's way to the statistics page and the flag that tells the page
 // whether the organisation has real data yet.
 #include "core/SceneNames.h"
+#include "core/tours/OnboardingHighlightTarget.h"
+#include "core/tours/TourTriggers.h"
+#include "dashboards/DashboardTargets.h"
 #include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/OrganizationPages.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "tests/core/data/DataFixture.h"
 #include "tools/fakeservice/DemoService.h"
+#include "tests/support/QStringPrinter.h"
 
 #include "engine/widgets/Button.h"
 
@@ -111,5 +115,61 @@ TEST_F(OrganizationStatisticsTest, DemoDataUntilAUserWithABaselineIsCounted)
         StepFrames(2);
         EXPECT_EQ(page->UseFakeStatsData(), row.fake) << row.what;
     }
+}
+
+// The statistics tab is what the tour of available statistics points at; the page's showing
+// with real statistics dismisses that highlight, once.
+TEST_F(OrganizationStatisticsTest, ShowingRealStatisticsCompletesTheTabsHighlight)
+{
+    struct Tours : TourTriggers {
+        QStringList completed;
+        void AutoCompleteHighlightSequence(const QString& id) override { completed << id; }
+    };
+    auto tours = std::make_shared<Tours>();
+    TourTriggersPort::Install(tours);
+    PopulateOrganizationDashboard* page = Load();
+    ASSERT_NE(page, nullptr);
+    auto* tab = page->view.pageTabs->findChild<Button*>(QStringLiteral("StatsTab"));
+    ASSERT_NE(tab, nullptr);
+    auto* target = Engine::GetComponent<OnboardingHighlightTarget>(tab);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->Id, QString::fromLatin1(DashboardTargets::AdminStats));
+    target->SetActive(true);  // as the tour's reply arms it
+
+    ASSERT_TRUE(page->UseFakeStatsData());
+    tab->onClick.Invoke();
+    StepFrames(1);
+    EXPECT_TRUE(target->IsActive) << "sample statistics: the highlight stays";
+    EXPECT_TRUE(tours->completed.isEmpty());
+    page->view.homeTab->onClick.Invoke();
+
+    ASSERT_TRUE(Pump([&] { return !page->UseFakeStatsData(); }));
+    tab->onClick.Invoke();
+    StepFrames(1);
+    EXPECT_FALSE(target->IsActive);
+    EXPECT_EQ(tours->completed, QStringList({QString::fromLatin1(DashboardTargets::AdminStats)}));
+
+    page->view.homeTab->onClick.Invoke();
+    target->SetActive(true);
+    tab->onClick.Invoke();
+    StepFrames(1);
+    EXPECT_TRUE(target->IsActive) << "armed again later, it stays armed";
+    EXPECT_EQ(tours->completed.size(), 1);
+    TourTriggersPort::Reset();
+}
+
+TEST_F(OrganizationStatisticsTest, WithoutAStatisticsPageTheTabHasNoTarget)
+{
+    struct NoStats : OrganizationPages {
+        QWidget* BuildPage(OrganizationPage page, QWidget* parent) override
+        {
+            return page == OrganizationPage::Programs ? new QWidget(parent) : nullptr;
+        }
+    };
+    OrganizationPagesPort::Install(std::make_shared<NoStats>());
+    PopulateOrganizationDashboard* page = Load();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->view.pageTabs->findChild<Button*>(QStringLiteral("StatsTab")), nullptr);
+    EXPECT_TRUE(page->view.pageTabs->findChildren<OnboardingHighlightTarget*>().isEmpty());
 }
 }
