@@ -11,10 +11,16 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
-QList<QPointF> ToList(const std::vector<QPointF>& points) { return QList<QPointF>(points.begin(), points.end()); }
+QList<QPointF> ToList(const std::vector<QPointF>& points, int first, int last)
+{
+    return QList<QPointF>(points.begin() + first, points.begin() + last);
+}
+
+bool ByX(const QPointF& a, const QPointF& b) { return a.x() < b.x(); }
 
 QPen PenOf(const ChartLineStyle& s, double extra = 0)
 {
@@ -65,6 +71,32 @@ LineChart::Series& LineChart::SeriesOf(const QString& name)
     return *_series.insert(name, s);
 }
 
+LineChart::Slice LineChart::SliceOf(const std::vector<QPointF>& points) const
+{
+    const int n = int(points.size());
+    // Points out of order along x (a curve that turns back) are held whole.
+    if (n < 3 || !std::is_sorted(points.begin(), points.end(), ByX)) return {0, n};
+    const ChartRange x = VisibleRange(ChartAxis::Horizontal);
+    const auto low = std::lower_bound(points.begin(), points.end(), QPointF(x.low, 0), ByX);
+    const auto high = std::upper_bound(points.begin(), points.end(), QPointF(x.high, 0), ByX);
+    return {std::max(0, int(low - points.begin()) - 1), std::min(n, int(high - points.begin()) + 1)};
+}
+
+bool LineChart::SlicesChanged(const QString& name) const
+{
+    const ChartCategory* c = Category(name);
+    const auto it = _series.find(name);
+    if (!c || it == _series.end()) return false;
+    if (SliceOf(c->ReadPoints()) != it->lineSlice) return true;
+    if (it->points && c->style.HasPoints() && SliceOf(c->data) != it->pointSlice) return true;
+    if (it->area && c->style.HasFill()) {
+        if (SliceOf(c->ReadPoints()) != it->upperSlice) return true;
+        const ChartCategory* other = c->style.fillTo.isEmpty() ? nullptr : Category(c->style.fillTo);
+        if (other && SliceOf(other->ReadPoints()) != it->lowerSlice) return true;
+    }
+    return false;
+}
+
 void LineChart::DrawArea(const QString& name, Series& s, const ChartCategory& c)
 {
     const bool wanted = c.style.HasFill();
@@ -82,11 +114,13 @@ void LineChart::DrawArea(const QString& name, Series& s, const ChartCategory& c)
     }
     s.area->setPen(Qt::NoPen);
     s.area->setBrush(c.style.fill.color);
-    s.areaUpper->replace(ToList(c.ReadPoints()));
+    s.upperSlice = SliceOf(c.ReadPoints());
+    s.areaUpper->replace(ToList(c.ReadPoints(), s.upperSlice.first, s.upperSlice.last));
     ++_replaces;
     const ChartCategory* other = c.style.fillTo.isEmpty() ? nullptr : Category(c.style.fillTo);
     if (other) {
-        s.areaLower->replace(ToList(other->ReadPoints()));
+        s.lowerSlice = SliceOf(other->ReadPoints());
+        s.areaLower->replace(ToList(other->ReadPoints(), s.lowerSlice.first, s.lowerSlice.last));
         ++_replaces;
         s.area->setLowerSeries(s.areaLower);
     } else {
@@ -101,7 +135,8 @@ void LineChart::Draw(const QString& name)
     const ChartCategory* c = Category(name);
     if (!c) return;
     Series& s = SeriesOf(name);
-    s.line->replace(ToList(c->ReadPoints()));
+    s.lineSlice = SliceOf(c->ReadPoints());
+    s.line->replace(ToList(c->ReadPoints(), s.lineSlice.first, s.lineSlice.last));
     ++_replaces;
     s.line->setVisible(c->enabled && c->style.line.thickness > 0);
     if (c->style.HasPoints()) {
@@ -111,7 +146,8 @@ void LineChart::Draw(const QString& name)
             s.points->attachAxis(_axisX);
             s.points->attachAxis(_axisY);
         }
-        s.points->replace(ToList(c->data));
+        s.pointSlice = SliceOf(c->data);
+        s.points->replace(ToList(c->data, s.pointSlice.first, s.pointSlice.last));
         ++_replaces;
         s.points->setVisible(c->enabled);
     } else if (s.points) {
@@ -173,6 +209,10 @@ void LineChart::Apply(const QStringList& changed, bool viewChanged)
         const ChartCategory* c = Category(name);
         if (c && !c->style.fillTo.isEmpty() && changed.contains(c->style.fillTo) && !draw.contains(name)) draw << name;
     }
+    // A new window takes the points that came into it.
+    if (viewChanged)
+        for (const QString& name : CategoryNames())
+            if (!draw.contains(name) && SlicesChanged(name)) draw << name;
     for (const QString& name : draw) Draw(name);
     if (viewChanged) DrawAxes();
     SyncPlotArea();

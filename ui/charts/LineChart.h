@@ -2,8 +2,11 @@
 // A line chart drawn by Qt Charts: each category is a line series (with a scatter series for
 // its points and an area series for its fill when its look asks for them); the state and the
 // pointer's answers live in LineChartModel, and every applied batch replaces each changed
-// series' points once. The pointer's drag pans a scrollable chart; Left, Right, Home and End
-// scroll it while it has focus.
+// series' points once. The series hold only the points of the horizontal window (and one
+// beyond each side, so lines run to the edges): Qt Charts lays out every point it holds on
+// each view change, so a long scrolled chart would cost in proportion to its whole length.
+// The pointer's drag pans a scrollable chart; Left, Right, Home and End scroll it while it
+// has focus.
 #include "ui/charts/LineChartModel.h"
 
 #include <QChartView>
@@ -33,13 +36,21 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Indexes [first, last) of the points a series holds.
+    struct Slice {
+        int first = -1, last = -1;
+        bool operator==(const Slice&) const = default;
+    };
     struct Series {
         QLineSeries* line = nullptr;
         QScatterSeries* points = nullptr;
         QAreaSeries* area = nullptr;
         QLineSeries* areaUpper = nullptr;  // the area's own copies of the curves it spans
         QLineSeries* areaLower = nullptr;
+        Slice lineSlice, pointSlice, upperSlice, lowerSlice;
     };
+    Slice SliceOf(const std::vector<QPointF>& points) const;
+    bool SlicesChanged(const QString& name) const;
     Series& SeriesOf(const QString& name);
     void Draw(const QString& name);
     void DrawArea(const QString& name, Series& s, const ChartCategory& c);

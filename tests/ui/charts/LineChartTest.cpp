@@ -5,7 +5,9 @@
 #include "ui/charts/LineChart.h"
 
 #include <QCoreApplication>
+#include <QChart>
 #include <QLineSeries>
+#include <QXYSeries>
 #include <QValueAxis>
 
 namespace {
@@ -179,4 +181,64 @@ TEST_F(LineChartTest, AHoveredLineWithAHoverEffectThickensAndLabelSizesReachTheA
     EXPECT_EQ(chart->AxisX()->labelsFont().pixelSize(), 1);
     EXPECT_EQ(chart->AxisY()->labelsFont().pixelSize(), 15);
     EXPECT_EQ(chart->AxisY()->titleFont().pixelSize(), 9);
+}
+
+namespace {
+// The x values a chart's Qt series of `type` hold, per series in the chart's order.
+std::vector<std::vector<double>> HeldX(LineChart* chart, QAbstractSeries::SeriesType type)
+{
+    std::vector<std::vector<double>> held;
+    for (QAbstractSeries* s : chart->chart()->series()) {
+        if (s->type() != type) continue;
+        std::vector<double> xs;
+        for (const QPointF& p : static_cast<QXYSeries*>(s)->points()) xs.push_back(p.x());
+        held.push_back(xs);
+    }
+    return held;
+}
+std::vector<double> Range(double from, double to)
+{
+    std::vector<double> xs;
+    for (double x = from; x <= to; ++x) xs.push_back(x);
+    return xs;
+}
+}
+
+// The series hold the window's points and one beyond each side, and take the new ones as the
+// window moves; a line that turns back along x is held whole.
+TEST_F(LineChartTest, SeriesHoldTheWindowsPointsAndFollowTheScrolling)
+{
+    LineChart* chart = MakeChart();
+    ChartCategoryStyle pointed;
+    pointed.point = ChartStyles::DataPoint();
+    chart->StartBatch();
+    chart->AddCategory("Score", ChartCategoryKind::Line, pointed);
+    chart->AddCategory("Loop", ChartCategoryKind::Line);
+    for (int i = 1; i <= 500; ++i) chart->AddPoint("Score", QPointF(i, i % 7));
+    for (double x : {1.0, 400.0, 2.0}) chart->AddPoint("Loop", QPointF(x, 1));
+    chart->SetAutomaticView(ChartAxis::Horizontal, false);
+    chart->SetViewOrigin(ChartAxis::Horizontal, 1);
+    chart->SetViewSize(ChartAxis::Horizontal, 19);
+    chart->SetScrollable(true);
+    chart->EndBatch();
+    const struct {
+        double scrolling;
+        double first, last;  // the score's points held
+    } steps[] = {{0, 1, 21}, {5.5, 6, 26}, {481, 481, 500}, {0, 1, 21}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.scrolling);
+        chart->SetHorizontalScrolling(step.scrolling);
+        const auto lines = HeldX(chart, QAbstractSeries::SeriesTypeLine);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0], Range(step.first, step.last));
+        EXPECT_EQ(lines[1], (std::vector<double>{1, 400, 2})) << "out of order: whole";
+        const auto points = HeldX(chart, QAbstractSeries::SeriesTypeScatter);
+        ASSERT_EQ(points.size(), 1u);
+        EXPECT_EQ(points[0], Range(step.first, step.last));
+    }
+    // Automatic: every point is in sight.
+    chart->SetAutomaticView(ChartAxis::Horizontal, true);
+    EXPECT_EQ(HeldX(chart, QAbstractSeries::SeriesTypeLine)[0], Range(1, 500));
+    // The pointer still answers for points the series do not hold.
+    EXPECT_EQ(chart->Points("Score").size(), 500u);
 }
