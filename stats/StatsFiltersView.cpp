@@ -48,9 +48,9 @@ StatsFilters* StatsFiltersView::Create(QWidget* host, StatsFiltersView v)
     QPointer<QWidget> orgColumn;
     std::array<MonthGridView, 2> months;
     std::array<QPointer<QWidget>, 2> ends;
-    Column{Row{Text(QStringLiteral("Filters"), TextStyles::SectionTitle()), Spacer(),
-               PushButton(QStringLiteral("Apply"), ButtonStyles::Primary()).Bind(v.ApplyButton)},
-           Row{ToggleColumn(QStringLiteral("PERIOD"),
+    // No title: the panel hangs under the button that names it. Apply sits beside the toggles,
+    // so the month grids fit under them on a laptop's screen.
+    Column{Row{ToggleColumn(QStringLiteral("PERIOD"),
                             {QStringLiteral("All Time"), QStringLiteral("This Week"), QStringLiteral("Last Two Weeks"),
                              QStringLiteral("This Month"), QStringLiteral("Custom Time Period")},
                             time, v.TimeToggles),
@@ -62,7 +62,11 @@ StatsFilters* StatsFiltersView::Create(QWidget* host, StatsFiltersView v)
                             {QStringLiteral("All"), QStringLiteral("<18"), QStringLiteral("18-35"),
                              QStringLiteral("36-55"), QStringLiteral(">55")},
                             age, v.AgeToggles),
-               ToggleColumn(QStringLiteral("GROUP"), {QStringLiteral("All Groups")}, org, v.OrgToggles).Bind(orgColumn)}
+               ToggleColumn(QStringLiteral("GROUP"), {QStringLiteral("All Groups")}, org, v.OrgToggles)
+                   .Margins(Insets::None)
+                   .Bind(orgColumn),
+               Spacer(),
+               PushButton(QStringLiteral("Apply"), ButtonStyles::Primary()).Align(Qt::AlignTop).Bind(v.ApplyButton)}
                .Spacing(Space::XL),
            Row{PeriodEnd(QStringLiteral("FROM"), v.CalendarFromInput, months[0]).Bind(ends[0]),
                PeriodEnd(QStringLiteral("TO"), v.CalendarToInput, months[1]).Bind(ends[1]), Spacer()}

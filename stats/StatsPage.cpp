@@ -61,7 +61,8 @@ StatsPage* StatsPageView::Create(QWidget* host)
            Stack{Row{GraphCard(graphs[0], QStringLiteral("Sessions progression"), sessions.ChartItems(), cards[0]),
                      GraphCard(graphs[1], QStringLiteral("Baselines"), baselines.ChartItems(), cards[1]),
                      GraphCard(graphs[2], QStringLiteral("Improvement"), improvement.ChartItems(), cards[2])}
-                     .Spacing(Space::L),
+                     .Spacing(Space::L)
+                     .Bind(v.Cards),
                  Column{}.Bind(v.Blocker),
                  Card(SurfaceStyles::Notice(),
                       {Text(QStringLiteral("Sample data: the graphs show your organisation's results once one of "
@@ -83,7 +84,8 @@ StatsPage* StatsPageView::Create(QWidget* host)
         ImprovementGraphView::Attach(cards[2], std::move(graphs[2]), std::move(improvement), filterPanel, userPanel)};
     auto* lock = Engine::AddComponent<StatsGraphLock>(
         v.Blocker->parentWidget(), std::vector<QPointer<StatsGraph>>{made[0], made[1], made[2]}, v.Blocker, v.Notice);
-    for (QWidget* panel : {v.FiltersPanel.data(), v.UsersPanel.data()}) Engine::AddComponent<DisableOnOutsideClick>(panel);
+    for (QWidget* panel : {v.FiltersPanel.data(), v.UsersPanel.data()})
+        Engine::AddComponent<DisableOnOutsideClick>(panel);
     auto* page = new StatsPage(std::move(v), filterPanel, userPanel, made, lock);
     Engine::AttachComponent(host, page);
     return page;
@@ -138,7 +140,8 @@ void StatsPage::ShowUsersSummary()
     if (!s.AppliedUsers.empty() && s.AppliedUsers.front().sVXoUserId != StatsUserSelection::AllId)
         line = s.AppliedUsers.size() == 1 ? QStringLiteral("• 1 USER")
                                           : QStringLiteral("• %1 USERS").arg(s.AppliedUsers.size());
-    else if (s.AppliedUsers.empty() && !s.AppliedGroups.empty() && s.AppliedGroups.front().Instance != StatsUserSelection::AllId)
+    else if (s.AppliedUsers.empty() && !s.AppliedGroups.empty() &&
+             s.AppliedGroups.front().Instance != StatsUserSelection::AllId)
         line = s.AppliedGroups.size() == 1 ? "• " + s.AppliedGroups.front().Name.toUpper()
                                            : QStringLiteral("• %1 GROUPS").arg(s.AppliedGroups.size());
     view.UsersSummary->SetText(line);
@@ -148,6 +151,9 @@ void StatsPage::Update()
 {
     const bool filtersOpen = !view.FiltersPanel->isHidden();
     const bool usersOpen = !view.UsersPanel->isHidden();
+    // A click beside an open panel only closes it: it must not also pick a card's row.
+    if (view.Cards && view.Cards->testAttribute(Qt::WA_TransparentForMouseEvents) != (filtersOpen || usersOpen))
+        view.Cards->setAttribute(Qt::WA_TransparentForMouseEvents, filtersOpen || usersOpen);
     if (!filtersOpen && !usersOpen) return;
     if (Input::GetKeyDown(Qt::Key_Escape)) {
         ClosePanels();

@@ -19,6 +19,7 @@ struct StatsPageView {
     QPointer<Label> UsersSummary;
     QPointer<QWidget> FiltersPanel;
     QPointer<QWidget> UsersPanel;
+    QPointer<QWidget> Cards;  // the three graph cards, out of the pointer's reach while a panel is open
     QPointer<QWidget> Blocker;
     QPointer<QWidget> Notice;
 

@@ -3,6 +3,9 @@
 // user picker's suggestions are reached with the arrows.
 #include "tests/stats/StatsPageFixture.h"
 
+#include <QMouseEvent>
+#include <QWindow>
+
 namespace {
 using StatsPageTest = StatsPageFixture;
 
@@ -118,4 +121,38 @@ TEST_F(StatsPageTest, TrainersSeeTheirOnlyGroupAsTheListTitle)
     }
 }
 
+}
+
+namespace {
+// A press and release at the widget's middle, sent to its window as the pointer would.
+void WindowClick(QWidget* target)
+{
+    QWidget* window = target->window();
+    const QPointF at = target->mapTo(window, target->rect().center());
+    const QPointF global = window->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window->windowHandle(), &release);
+    QCoreApplication::processEvents();
+}
+
+TEST_F(StatsPageTest, AClickBesideAnOpenPanelOnlyClosesIt)
+{
+    Open();
+    QWidget* cards = page->view.Cards;
+    for (Button* opener : {page->view.FiltersButton.data(), page->view.UsersButton.data()}) {
+        opener->onClick.Invoke();
+        Step();
+        // The cards let the pointer through: a click there reaches no row, only the closer.
+        EXPECT_TRUE(cards->testAttribute(Qt::WA_TransparentForMouseEvents));
+        WindowClick(page->graphs[0]->view.DownloadButton);
+        Step();
+        EXPECT_TRUE(page->view.FiltersPanel->isHidden());
+        EXPECT_TRUE(page->view.UsersPanel->isHidden());
+        EXPECT_TRUE(page->graphs[0]->view.DownloadButton->Interactable()) << "no report asked for";
+        EXPECT_FALSE(cards->testAttribute(Qt::WA_TransparentForMouseEvents)) << "the cards take clicks again";
+    }
+    EXPECT_EQ(CountOf("report"), 0u);
+}
 }
