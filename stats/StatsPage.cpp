@@ -17,6 +17,8 @@
 #include "ui/builder/Surface.h"
 #include "ui/dropdowns/DisableOnOutsideClick.h"
 
+#include <QApplication>
+
 namespace {
 Builder::Item GraphCard(StatsGraphView& graph, const QString& title, Builder::Item chart, QPointer<QWidget>& card)
 {
@@ -154,6 +156,10 @@ void StatsPage::Update()
     // A click beside an open panel only closes it: it must not also pick a card's row.
     if (view.Cards && view.Cards->testAttribute(Qt::WA_TransparentForMouseEvents) != (filtersOpen || usersOpen))
         view.Cards->setAttribute(Qt::WA_TransparentForMouseEvents, filtersOpen || usersOpen);
+    Button* opener = filtersOpen ? view.FiltersButton.data() : usersOpen ? view.UsersButton.data() : nullptr;
+    // A panel opened by this frame's Return (on its focused button) is not applied by it too.
+    const bool openBefore = opener && _opener == opener;
+    KeepKeyboardOnThePage(opener);
     if (!filtersOpen && !usersOpen) return;
     if (Input::GetKeyDown(Qt::Key_Escape)) {
         ClosePanels();
@@ -161,8 +167,21 @@ void StatsPage::Update()
     }
     // Return applies the open panel, except while the search field picks a suggestion.
     const bool inSearch = users && users->view.SearchUserField && users->view.SearchUserField->hasFocus();
-    if ((Input::GetKeyDown(Qt::Key_Return) || Input::GetKeyDown(Qt::Key_Enter)) && !inSearch) {
+    if ((Input::GetKeyDown(Qt::Key_Return) || Input::GetKeyDown(Qt::Key_Enter)) && !inSearch && openBefore) {
         if (filtersOpen && filters) filters->Apply();
         else if (usersOpen && users) users->Apply();
     }
+}
+
+void StatsPage::KeepKeyboardOnThePage(Button* opener)
+{
+    // A panel that closes with the keyboard in it hands the focus to the next control of the
+    // window (the top bar's Demo): the next Return would start a session. The button that
+    // opened the panel takes it back, unless the user moved on within the page.
+    if (!opener && _opener) {
+        QWidget* focus = QApplication::focusWidget();
+        auto* page = qobject_cast<QWidget*>(Host());
+        if (page && page->isVisible() && (!focus || !page->isAncestorOf(focus))) _opener->setFocus();
+    }
+    _opener = opener;
 }

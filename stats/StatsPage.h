@@ -33,4 +33,8 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    void KeepKeyboardOnThePage(Button* opener);
+    QPointer<Button> _opener;  // of the panel open at the last frame
 };

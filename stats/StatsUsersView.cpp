@@ -19,6 +19,9 @@ Builder::Item NameRow(StatsUserRowView& row)
             w->setAttribute(Qt::WA_TransparentForMouseEvents);
         })};
 }
+
+// The user list and the search keep room for a full name and the sort's caption.
+void AtLeastASidebar(QWidget* w) { w->setMinimumWidth(Sizes::SidebarWidth); }
 }
 
 StatsUsers* StatsUsersView::Create(QWidget* host)
@@ -43,8 +46,9 @@ StatsUsers* StatsUsersView::Create(QWidget* host)
                List<StatsUserRowView>(v.UserRows, NameRow).Spacing(Space::XS), Spacer()}
             .Spacing(Space::S)
             .Stretch(1)
+            .With(AtLeastASidebar)
             .Bind(v.SelectUsersPane),
-        Column{Field(Styles::Field(), QStringLiteral("Search users")).Bind(v.SearchUserField),
+        Column{Field(Styles::Field(), QStringLiteral("Search users")).With(AtLeastASidebar).Bind(v.SearchUserField),
                Card(SurfaceStyles::Menu(), {List<StatsUserRowView>(v.SuggestionRows, NameRow)}).Bind(v.Suggestions),
                Text({}, TextStyles::CaptionStrong()).Bind(v.SelectedUsersCount),
                List<StatsChipView>(v.Chips,

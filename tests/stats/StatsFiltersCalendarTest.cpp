@@ -9,6 +9,8 @@
 #include "ui/calendars/CalendarDateItem.h"
 #include "ui/calendars/CalendarRange.h"
 
+#include <QApplication>
+
 namespace {
 struct ClockStore : StatsDataStore {
     QDateTime now;
@@ -109,5 +111,22 @@ TEST_F(StatsFiltersCalendarTest, ClickedDaysMakeThePeriodAndAReversedPairSwaps)
     EXPECT_EQ(from->CurrentDate.month(), 8);
     EXPECT_TRUE(Marked(from, 3));
     EXPECT_EQ(filters->SelectedTimeMin, QDateTime(QDate(2025, 8, 3), QTime(0, 0)));
+}
+
+TEST_F(StatsFiltersCalendarTest, APickedDayKeepsTheKeyboardInThePanel)
+{
+    Custom();
+    screen->window()->activateWindow();
+    QApplication::setActiveWindow(screen->window());
+    CalendarController* from = V().CalendarFromGrid;
+    Day(from, 3)->button->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Day(from, 3)->button.data());
+    Click(from, 3);
+    // The grid drew itself again; the day pressed keeps the keyboard, so Return next applies
+    // the panel rather than pressing some other control of the screen.
+    EXPECT_EQ(QApplication::focusWidget(), Day(from, 3)->button.data());
+    from->MonthPrev();
+    from->MonthNext();
+    EXPECT_TRUE(panel->isAncestorOf(QApplication::focusWidget()));
 }
 }

@@ -38,7 +38,10 @@ TEST_F(StatsPageTest, OnePanelAtATimeEscapeClosesReturnApplies)
                CountOf("Stats/CompareUsersImprovement");
     };
     const size_t before = calls();
+    // The Return that pressed the focused Filters button opens the panel only.
     page->view.FiltersButton->onClick.Invoke();
+    Key(Qt::Key_Return);
+    EXPECT_FALSE(page->view.FiltersPanel->isHidden());
     Key(Qt::Key_Return);
     EXPECT_TRUE(page->view.FiltersPanel->isHidden());
     ASSERT_TRUE(Pump([&] { return calls() >= before + 3; })) << before << " " << calls();

@@ -79,11 +79,12 @@ void CalendarController::CreateCalendar()
         QWidget* cell = DateItems[i];
         CalendarDateItem* item = Cell(i);
         if (!cell || !item) continue;
-        Engine::SetActive(cell, false);
-        if (i < start) continue;
         const QDate day = first.addDays(placed);
-        if (day.month() != first.month() || day.year() != first.year()) continue;
-        Engine::SetActive(cell, true);
+        const bool shown = i >= start && day.month() == first.month() && day.year() == first.year();
+        // Only cells that change are shown or hidden: hiding the one that has the keyboard
+        // would hand the focus to some other control of the screen.
+        if (Engine::ActiveSelf(cell) != shown) Engine::SetActive(cell, shown);
+        if (!shown) continue;
         item->ToggleInteractable(day <= today && (!LimitAtSessionDates || day >= lowerDateLimit));
         if (Range && Range->IsDaySelected(CalendarID, day.year(), day.month(), day.day())) {
             item->Select(Range->SelectedColor);
