@@ -43,7 +43,10 @@ StatsUsers* StatsUsersView::Create(QWidget* host)
                    .Visible(false)
                    .Bind(v.SortMenu),
                Text(QStringLiteral("Loading…"), TextStyles::Small()).Bind(v.UserListLoader),
-               List<StatsUserRowView>(v.UserRows, NameRow).Spacing(Space::XS), Spacer()}
+               // Scrolled, and only the rows in sight are made: an organisation may have thousands.
+               Scroll{List<StatsUserRowView>(v.UserRows, NameRow).Spacing(Space::XS).Windowed()}
+                   .MinimumHeight(Sizes::ListMinimum * 2)
+                   .Stretch(1)}
             .Spacing(Space::S)
             .Stretch(1)
             .With(AtLeastASidebar)
