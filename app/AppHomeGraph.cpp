@@ -76,6 +76,10 @@ public:
     {
         if (_card && _card->tooltip) _card->tooltip->IsDisabledHovering = disabled;
     }
+    void SetPageSwitch(TabSelector* pages) override
+    {
+        if (_card) _card->SetPages(pages);
+    }
     QString TimeCaption() const override
     {
         return _card && _card->view.period ? _card->view.period->CaptionText() : HomeGraph::TimeCaption();

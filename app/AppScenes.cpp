@@ -18,6 +18,7 @@
 #include "session/developer/UIManager.h"
 #include "session/entry/SessionScene.h"
 #include "session/open/OpenTraining.h"
+#include "stats/individual/IndividualStats.h"
 #include "stats/session/SessionGraphCard.h"
 #include "training/scene/TrainingScene.h"
 
@@ -30,6 +31,7 @@ public:
         switch (page) {
         case EndUserPage::OpenTraining: OpenTrainingView::Create(host, popupLayer, DataManager::Instance()); return true;
         case EndUserPage::Progress: SessionGraphCardView::Create(host, popupLayer); return true;
+        case EndUserPage::IndividualStats: IndividualStatsView::Create(host, popupLayer); return true;
         default: return false;  // the administration's pages come with it
         }
     }

@@ -339,6 +339,7 @@ void PopulateEndUserDashboard::OpenPage(EndUserPage page)
     }
     openPage = host;
     if (page == EndUserPage::IndividualStats) DashboardTargets::PlaceIndividualStats(host);
+    if (pages) pages->Shown(page == EndUserPage::IndividualStats ? EndUserPageTabs::IndividualStatsTab : EndUserPageTabs::OtherPage, host);
     view.homePage->setVisible(false);
     view.pageHost->setVisible(true);
     view.homeButton->setVisible(true);
@@ -351,6 +352,7 @@ void PopulateEndUserDashboard::ShowHome()
         Engine::SetActive(openPage, false);
         Engine::Destroy(openPage);
     }
+    if (pages) pages->Shown(EndUserPageTabs::HomeTab, view.homePage);
     view.pageHost->setVisible(false);
     view.helpPage->setVisible(false);
     view.homePage->setVisible(true);

@@ -4,6 +4,7 @@
 // lock, progress graph, report, logo and theme, leaderboard placement, tours), the menu with
 // its locks, the help page, and the pages of other features in place of the home.
 #include "dashboards/DashboardChrome.h"
+#include "dashboards/EndUserPageTabs.h"
 #include "dashboards/EndUserPages.h"
 #include "dashboards/HelpSquares.h"
 #include "dashboards/home/Leaderboard.h"
@@ -77,6 +78,8 @@ public:
     QPointer<LeaderboardPanel> leaderboard;
     QPointer<Leaderboard> rankings;
     std::shared_ptr<HomeGraph> graph;
+    // The pages as a switch other features are handed (the graph opens a session's page).
+    QPointer<EndUserPageTabs> pages;
 
     // Below this number of past sessions the graph and the figures show samples.
     int Home_Graph_Nb_Of_Sessions_To_Display_Graph = 1;

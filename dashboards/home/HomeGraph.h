@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+class TabSelector;
+
 // One point of the graph: a past session, or a made-up sample.
 struct HomeGraphPoint {
     int Index = 0;
@@ -50,4 +52,6 @@ public:
     // The captions of the time-range and program choices as shown.
     virtual QString TimeCaption() const { return QStringLiteral("ALL TIME"); }
     virtual QString ProgramCaption() const { return QStringLiteral("ALL PROGRAMS"); }
+    // The dashboard's page switch: a session's point can then open that session's page.
+    virtual void SetPageSwitch(TabSelector* /*pages*/) {}
 };

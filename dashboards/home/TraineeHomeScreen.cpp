@@ -301,6 +301,10 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     };
     // Built with the screen, so that the graph starts before the home hands it its points.
     page->graph = EndUserPagesPort::Get().BuildProgressGraph(page->view.graphHost, page->view.popupLayer);
+    page->pages = Engine::AddComponent<EndUserPageTabs>(content);
+    page->pages->dashboard = page;
+    page->pages->Shown(EndUserPageTabs::HomeTab, page->view.homePage);
+    if (page->graph) page->graph->SetPageSwitch(page->pages);
 
     page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
     page->view.minimiseButton->onClick.AddListener([] { MinimizeApp::Minimize(); });

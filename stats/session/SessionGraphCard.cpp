@@ -9,6 +9,7 @@
 #include "stats/session/GraphTooltipBgBlocker.h"
 #include "stats/session/SessionGraphStore.h"
 #include "stats/session/SessionPointBuilder.h"
+#include "stats/session/SwitchPageAndLoadStats.h"
 #include "ui/builder/Builder.h"
 #include "ui/builder/Controls.h"
 #include "ui/calendars/CalendarRange.h"
@@ -207,14 +208,22 @@ void SessionGraphCard::Start()
     tooltipEvents->Tooltip = view.hover.session.root;
     tooltipEvents->PointTooltipSessionQuestionnaire = tooltip;
     tooltipEvents->TooltipButton = view.hover.TooltipButton;
-    // Opening a session's page comes with that page; until then the button is not offered.
-    if (view.hover.TooltipButton) Engine::SetActive(view.hover.TooltipButton, false);
+    if (!pageSwitch) pageSwitch = Engine::AddComponent<SwitchPageAndLoadStats>(view.root);
+    pageSwitch->_graph = graph;
+    pageSwitch->_graphBlocker = blocker;
+    tooltipEvents->SwitchPageAndLoadStats = [this](const ChartPointEvent& e) {
+        if (pageSwitch) pageSwitch->LoadStats(e);
+    };
+    // Without the dashboard's pages there is no session page to open.
+    if (view.hover.TooltipButton) Engine::SetActive(view.hover.TooltipButton, pageSwitch->_tabSelector != nullptr);
     if (chart) {
         chart->PointHovered.AddListener(this, [this](const ChartPointEvent& e) {
             if (tooltipEvents) tooltipEvents->PointHovered(e);
         });
         chart->PointClicked.AddListener(this, [this](const ChartPointEvent& e) {
             if (tooltipEvents) tooltipEvents->PointClicked(e);
+            if (pageSwitch && pageSwitch->_tabSelector && tooltipEvents && tooltip && !tooltip->IsDisabledHovering)
+                tooltipEvents->ShowStatsForSession(e);
         });
         chart->PointLeft.AddListener(this, [this](const ChartPointEvent&) {
             if (tooltipEvents) tooltipEvents->PointNonHovered();
@@ -249,6 +258,13 @@ void SessionGraphCard::Start()
             view.highlightPanel->raise();
         });
     StartTask(LoadNextFrame());
+}
+
+void SessionGraphCard::SetPages(TabSelector* pages)
+{
+    if (!pageSwitch && view.root) pageSwitch = Engine::AddComponent<SwitchPageAndLoadStats>(view.root);
+    if (pageSwitch) pageSwitch->_tabSelector = pages;
+    if (view.hover.TooltipButton && tooltipEvents) Engine::SetActive(view.hover.TooltipButton, pages != nullptr);
 }
 
 void SessionGraphCard::OnDestroy()

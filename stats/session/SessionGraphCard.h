@@ -21,6 +21,8 @@ class DropdownCalendarManager;
 class GraphBlocker;
 class GraphTooltipBgBlocker;
 class SessionGraphCard;
+class SwitchPageAndLoadStats;
+class TabSelector;
 
 struct SessionGraphCardView {
     QPointer<QWidget> root, plot, highlightPanel;
@@ -53,6 +55,7 @@ public:
     QPointer<GraphBlocker> blocker;
     QPointer<GraphTooltipBgBlocker> tooltipEvents;
     QPointer<DropdownCalendarManager> periods;
+    QPointer<SwitchPageAndLoadStats> pageSwitch;
     // The questions offered, option i + 1 standing for entry i.
     std::vector<EADResultQuestion> _questions;
 
@@ -60,6 +63,9 @@ public:
     void Load();
     void OnProgramChosen(int index);
     void OnQuestionChosen(int index);
+    // The dashboard's pages: the tooltip's button and a click on a point then open the
+    // session's page. Without them the button is not offered.
+    void SetPages(TabSelector* pages);
 
 protected:
     void Start() override;

@@ -38,3 +38,13 @@ std::optional<qint64> StatsDate::ReadSpan(const QString& text)
     const qint64 s = day * 86400 + h * 3600 + min * 60 + sec;
     return m.captured(1) == QLatin1String("-") ? -s : s;
 }
+
+std::optional<QDateTime> StatsDate::OwnClock(const QString& dateText, const QString& offsetText)
+{
+    const QDateTime read = Read(dateText);
+    if (IsMinimum(read)) return std::nullopt;
+    const QDateTime utc = read.toUTC();
+    const std::optional<qint64> span = ReadSpan(offsetText);
+    const QDateTime moved = span ? utc.addSecs(*span) : utc;
+    return moved.isValid() ? moved : utc;
+}

@@ -15,4 +15,7 @@ bool IsMinimum(const QDateTime& date);
 // A time span read with the invariant culture: "[+|-][d.]hh:mm[:ss[.fffffff]]" or a whole
 // number of days; blanks around it allowed. Seconds, or nothing.
 std::optional<qint64> ReadSpan(const QString& text);
+// The clock of a run in its own offset: the instant read from `dateText`, its universal clock
+// moved by the span `offsetText` (unreadable: unmoved); none when the date does not read.
+std::optional<QDateTime> OwnClock(const QString& dateText, const QString& offsetText);
 }

@@ -3,6 +3,7 @@
 #include "tools/fakeservice/ContentStore.h"
 #include "tools/fakeservice/DemoPrograms.h"
 #include "tools/fakeservice/DemoTours.h"
+#include "tools/fakeservice/DemoSessionDetails.h"
 #include "tools/fakeservice/DemoTraineeRoutes.h"
 #include "tools/fakeservice/ExportService.h"
 #include "tools/fakeservice/DemoStats.h"
@@ -186,6 +187,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
                      FakeReply::Text("Terms of use of the demo service\n\n1. The demo keeps no data beyond this run.\n"
                                      "2. Sessions you train here are sample data.\n"));
     if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
+    DemoSessionDetails::Install(service, accounts);
     if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json"); !programs) return programs;
     if (Status tours = DemoTours::Install(service, demoFolder, accounts); !tours) return tours;
     ExportService::Install(service);

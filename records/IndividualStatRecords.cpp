@@ -1,0 +1,3 @@
+#include "records/IndividualStatRecords.h"
+
+APP_JSON_DEFINE(IndividualStat, IndividualStatSessionInfo, SpiderInfo, Spider, IndividualStatData, IndividualStatInfo)
