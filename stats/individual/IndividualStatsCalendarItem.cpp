@@ -4,6 +4,7 @@
 #include "stats/individual/IndividualStatsCalendar.h"
 #include "ui/calendars/CalendarSources.h"
 #include "ui/calendars/CalendarV2.h"
+#include "engine/widgets/Palette.h"
 #include "ui/theme/SessionDetailStyles.h"
 
 IndividualStatsCalendarItem::IndividualStatsCalendarItem(IndividualStatsCalendarItemView built) : view(std::move(built))
@@ -25,7 +26,7 @@ void IndividualStatsCalendarItem::SetBackgroundColor(const QColor& c)
 
 void IndividualStatsCalendarItem::ShowTile(bool show)
 {
-    if (view._background) view._background->SetColor(show ? _backgroundColor : QColor(0, 0, 0, 0));
+    if (view._background) view._background->SetColor(show ? _backgroundColor : Palette::Transparent());
 }
 
 void IndividualStatsCalendarItem::SetDate(QDate date)

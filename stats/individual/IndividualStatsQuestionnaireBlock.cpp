@@ -42,7 +42,7 @@ IndividualStatsQuestionnaireBlock* IndividualStatsQuestionnaireBlockView::Create
     root->setObjectName(QStringLiteral("IndividualStatsQuestionnaireBlock"));
     Column{
         Row{Custom<QWidget>([](QWidget* p) { return new QWidget(p); }).FixedWidth(Space::L).Bind(v._separatorPadding),
-            Divider().FixedHeight(1).Stretch(1).Bind(v._separator)},
+            Divider().FixedHeight(Sizes::Rule).Stretch(1).Bind(v._separator)},
         Text({}, TextStyles::CaptionStrong()).Bind(v._eadTitle),
         Row{Text({}, TextStyles::Body().WithWrap()).Stretch(1).Bind(v._label),
             Text({}, TextStyles::BodyStrong().WithWrap()).Bind(v._answerText),
