@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <nlohmann/json.hpp>
 
-struct PageStore : SessionGraphStore {
+struct SessionPageStore : SessionGraphStore {
     std::vector<SessionData> sessions;
     std::optional<AllEadResultData> results;
     std::vector<SessionData> Sessions() const override { return sessions; }
@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
-        store = std::make_shared<PageStore>();
+        store = std::make_shared<SessionPageStore>();
         SessionGraphStorePort::Install(store);
         StartDataManager();
         data->SetAuthUserData(Auth("usr-1001", "END_USER", "token-1"));
@@ -86,7 +86,7 @@ protected:
         return Pump([&] { return page->shownSession == n && page->view._loader->isHidden(); });
     }
 
-    std::shared_ptr<PageStore> store;
+    std::shared_ptr<SessionPageStore> store;
     QWidget* host = nullptr;
     IndividualStats* page = nullptr;
     SelectSession* picker = nullptr;
