@@ -167,7 +167,7 @@ IndividualStats* IndividualStatsView::Create(QWidget* host, QWidget* popupLayer)
     Scroll{
         Column{
             Row{PushButton(QString(), ButtonStyles::Secondary())
-                    .Name(QStringLiteral("SelectSessionDropdown"))
+                    .Name(QStringLiteral("SelectSession"))
                     .FixedWidth(SessionDetailSizes::PickerButton)
                     .Bind(v.picker._dropdown),
                 Text(QStringLiteral("Loading\u2026"), TextStyles::Small()).Bind(v._loader), Spacer()}
