@@ -17,6 +17,7 @@
 #include "records/UserInfo.h"
 
 #include <QDateTime>
+#include <functional>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -74,13 +75,32 @@ public:
 
     // How the training scene opens next; the trainee dashboard then reopens on its home.
     virtual void EnterTraining(::TrainingSceneType) {}
-    // A warm-up run: the exercise tip first, then the training scene (a failed fetch stays here).
-    virtual void StartWarmUp() {}
+    // A warm-up run: the exercise tip first, then the training scene (a failed fetch stays here
+    // and runs `failed`).
+    virtual void StartWarmUp(std::function<void()> /*failed*/ = {}) {}
     // The dashboard that the training scene's ways out return to (each sets itself when it opens).
     virtual void SetReturnPage(DashboardPage) {}
     // The organisation dashboard's page to reopen (a trainee opened from the statistics page
     // comes back to it).
     virtual OrgDashboardPage ReturnOrgPage() const { return OrgDashboardPage::Home; }
+    virtual OrgDashboardOrgSectionPage ReturnOrgSection() const { return OrgDashboardOrgSectionPage::Enduser; }
+    virtual void SetReturnOrgPage(OrgDashboardPage) {}
+
+    // The organisation home's calls.
+    // Opens a trainee's dashboard in the trainee's name, coming back to the home; `failed` runs
+    // when the scene cannot load or the impersonation fails.
+    virtual void OpenTraineeDashboard(const QString& /*userInstance*/, std::function<void()> failed)
+    {
+        if (failed) failed();
+    }
+    // Single sign-on into the referral portal (its address opens in the browser).
+    virtual void SignOnReferralPortal() {}
+    // Whether the organisation takes part in the leaderboard; answers whether it was saved.
+    virtual Awaitable<std::optional<bool>> SaveOptInLeaderboard(bool)
+    {
+        return Awaitable<std::optional<bool>>(Task(), nullptr, [] { return std::optional<bool>(false); });
+    }
+    virtual void MarkSequenceSeen(const QString& /*sequenceId*/) {}
     // The cached profile follows what the notices have just saved.
     virtual void MarkTermsAccepted() {}
     virtual void MarkPasswordChanged() {}

@@ -18,11 +18,3 @@ void DashboardTours::QueueTraineeTours(int pastSessions, std::function<void()> w
     tours.QueuePopupEvent(std::move(welcome));
     tours.TriggerPopupQueue();
 }
-
-void DashboardTours::FireAdminTours()
-{
-    EventSequence welcome(SequenceTrigger::LoadAdmin);
-    // The leaderboard step after it comes with the organisation home.
-    welcome.OnClose = [](bool shown) { qInfo("Organisation home tours: LoadAdmin closed (%d)", int(shown)); };
-    TourTriggersPort::Get().TriggerEvent(std::move(welcome));
-}

@@ -7,6 +7,4 @@ namespace DashboardTours {
 // through the shared queue so that at most one of them opens a popup tour; `welcomeClosed`
 // runs when "LoadEnduser" closes (not when its request failed).
 void QueueTraineeTours(int pastSessions, std::function<void()> welcomeClosed);
-// The organisation home: "LoadAdmin".
-void FireAdminTours();
 }

@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace {
 UserInfo* CachedProfile()
 {
@@ -187,7 +189,12 @@ void DataManagerDashboardStore::EnterTraining(::TrainingSceneType type)
     d->PreviousEnduserDashPage = EnduserDashboardPage::Home;
 }
 
-void DataManagerDashboardStore::StartWarmUp() { TrainingLaunch::StartWarmUp(DataManager::Instance()); }
+void DataManagerDashboardStore::StartWarmUp(std::function<void()> failed)
+{
+    DataManager* d = DataManager::Instance();
+    if (!TrainingLaunch::StartWarmUp(d, std::move(failed))) return;
+    d->PreviousOrgDashPage = OrgDashboardPage::Home;
+}
 
 void DataManagerDashboardStore::SetReturnPage(DashboardPage page)
 {
@@ -217,4 +224,54 @@ OrgDashboardPage DataManagerDashboardStore::ReturnOrgPage() const
 {
     const DataManager* d = DataManager::Instance();
     return d ? d->PreviousOrgDashPage : OrgDashboardPage::Home;
+}
+
+OrgDashboardOrgSectionPage DataManagerDashboardStore::ReturnOrgSection() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d ? d->PreviousOrgDashOrgSectionPage : OrgDashboardOrgSectionPage::Enduser;
+}
+
+void DataManagerDashboardStore::SetReturnOrgPage(OrgDashboardPage page)
+{
+    if (DataManager* d = DataManager::Instance()) d->PreviousOrgDashPage = page;
+}
+
+void DataManagerDashboardStore::OpenTraineeDashboard(const QString& userInstance, std::function<void()> failed)
+{
+    DataManager* d = DataManager::Instance();
+    if (!d || d->IsSceneLoading()) {
+        if (failed) failed();
+        return;
+    }
+    auto started = std::make_shared<bool>(false);
+    d->LoadSceneAsync(SceneNames::EndUserDashboard, WhileAlive(d, [d, started, userInstance, failed](DataManager::Action allow) {
+                          *started = true;
+                          d->PreviousOrgDashPage = OrgDashboardPage::Home;
+                          // A failed impersonation leaves the scene unshown and gives the button back.
+                          d->RunTask(d->FetchUserData(true, allow, userInstance, WhileAlive(d, [d, failed] {
+                                                          d->CancelSceneLoad();
+                                                          if (failed) failed();
+                                                      })));
+                      }));
+    if (!*started && failed) failed();  // the scene could not start loading
+}
+
+void DataManagerDashboardStore::SignOnReferralPortal()
+{
+    if (DataManager* d = DataManager::Instance()) d->PAPSignOn();
+}
+
+Awaitable<std::optional<bool>> DataManagerDashboardStore::SaveOptInLeaderboard(bool value)
+{
+    DataEditManager* hub = DataEditManager::Instance();
+    if (!hub) return DashboardStore::SaveOptInLeaderboard(value);
+    return AwaitWrite<bool>([hub, value](auto done) { return hub->SetIsOptInLeaderboard(value, done); });
+}
+
+void DataManagerDashboardStore::MarkSequenceSeen(const QString& sequenceId)
+{
+    DataManager* d = DataManager::Instance();
+    DataEditManager* hub = DataEditManager::Instance();
+    if (d && hub) d->RunTask(hub->SetOnboardingSequenceAsSeen(sequenceId));
 }

@@ -33,9 +33,15 @@ public:
     Awaitable<std::optional<bool>> SaveLeaderboardState(QString state) override;
     void SendLeaderboardState(QString state) override;
     void EnterTraining(::TrainingSceneType type) override;
-    void StartWarmUp() override;
+    void StartWarmUp(std::function<void()> failed) override;
     void SetReturnPage(DashboardPage page) override;
     OrgDashboardPage ReturnOrgPage() const override;
+    OrgDashboardOrgSectionPage ReturnOrgSection() const override;
+    void SetReturnOrgPage(OrgDashboardPage page) override;
+    void OpenTraineeDashboard(const QString& userInstance, std::function<void()> failed) override;
+    void SignOnReferralPortal() override;
+    Awaitable<std::optional<bool>> SaveOptInLeaderboard(bool value) override;
+    void MarkSequenceSeen(const QString& sequenceId) override;
     void MarkTermsAccepted() override;
     void MarkPasswordChanged() override;
     void ReturnAdministrator() override;

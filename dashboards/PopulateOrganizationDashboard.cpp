@@ -1,31 +1,23 @@
+// The organisation dashboard's screen: the header's actions, the page tabs, the home with its
+// figures, statistics block and news, the help page, and the pages of other features.
 #include "dashboards/PopulateOrganizationDashboard.h"
 
-#include "dashboards/DashboardStore.h"
-#include "dashboards/DashboardTours.h"
-#include "dashboards/OrganizationPages.h"
 #include "core/export/ExportData.h"
 #include "core/export/PopupExportData.h"
 #include "core/export/PopupExportDataView.h"
-#include "core/tables/Table.h"
 #include "core/session/LogoutHelper.h"
-#include "core/session/SwitchDashboard.h"
-#include "dashboards/DashboardChrome.h"
+#include "core/tables/Table.h"
+#include "dashboards/DashboardStore.h"
 #include "dashboards/DashboardTargets.h"
-#include "dashboards/DashboardSection.h"
-#include "dashboards/ProfileCard.h"
-#include "dashboards/SignedInUser.h"
-#include "dashboards/StatTile.h"
+#include "dashboards/OrganizationPages.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/widgets/Button.h"
-#include "ui/popups/PopupFrame.h"
 #include "ui/builder/Builder.h"
-
-#include <QDebug>
+#include "ui/popups/PopupFrame.h"
+#include "ui/theme/UiIcons.h"
+#include "ui/visuals/LoadingIconRotation.h"
 
 namespace {
-const QString kUnknown = QStringLiteral("\u2014");  // a count whose read failed or did not parse
-
 // The pages the feature folders build, at their positions among the dashboard's pages; the
 // object name is the one the page tabs' tours know the page by.
 struct FeaturePage {
@@ -39,6 +31,18 @@ const FeaturePage kFeaturePages[] = {
     {OrganizationPage::Programs, 5, QStringLiteral("Programs"), QStringLiteral("Programs")},
 };
 constexpr int kHomePosition = 2;
+constexpr int kHelpPosition = 1;  // a position no remembered page names
+
+int PositionOf(OrgDashboardPage page)
+{
+    switch (page) {
+    case OrgDashboardPage::Organization: return 0;
+    case OrgDashboardPage::Home: return kHomePosition;
+    case OrgDashboardPage::Stats: return 4;
+    case OrgDashboardPage::Questionnaire: return 5;
+    }
+    return kHomePosition;
+}
 
 void BuildPages(PopulateOrganizationDashboard& dashboard)
 {
@@ -46,6 +50,7 @@ void BuildPages(PopulateOrganizationDashboard& dashboard)
     auto* pages = Engine::AddComponent<TabSelector>(view.pagesHost);
     pages->TabPages.resize(6);
     pages->TabPages[kHomePosition] = view.homePage;
+    pages->TabPages[kHelpPosition] = view.helpPage;
     pages->CurrentTab = kHomePosition;
     dashboard.pages = pages;
     dashboard.pageButtons.emplace_back(kHomePosition, view.homeTab);
@@ -61,22 +66,66 @@ void BuildPages(PopulateOrganizationDashboard& dashboard)
         view.pageTabs->layout()->addWidget(tab);
         dashboard.pageButtons.emplace_back(feature.position, tab);
     }
+    dashboard.pageButtons.emplace_back(kHelpPosition, view.helpTab);
+    view.pageTabs->layout()->removeWidget(view.helpTab);
+    view.pageTabs->layout()->addWidget(view.helpTab);  // last
     for (const auto& [position, tab] : dashboard.pageButtons)
         tab->onClick.AddListener(&dashboard, [&dashboard, at = position] { dashboard.OpenPage(at); });
-    view.pageTabs->setVisible(dashboard.pageButtons.size() > 1);
 }
+
+using namespace Builder;
+
+Item HeaderButton(const QString& text, const char* name, QPointer<Button>& slot, bool visible = false)
+{
+    return PushButton(text, ButtonStyles::Ghost()).Name(QString::fromLatin1(name)).Visible(visible).Bind(slot);
+}
+
+Item NewsSection(OrganizationDashboardView& view)
+{
+    return Card(SurfaceStyles::Panel(),
+                {Row{Text(QStringLiteral("News"), TextStyles::SectionTitle()), Spacer(),
+                     Picture()
+                         .FixedSize(IconSize::S, IconSize::S)
+                         .Name("NewsLoadingIcon")
+                         .With([](::Image* image) {
+                             image->SetSvg(UiIcons::Path(QStringLiteral("chevron-down")));
+                             Engine::AddComponent<LoadingIconRotation>(image);
+                         })
+                         .Bind(view.newsLoader)},
+                 Column{List<NewsArticleView>(view.news, [](NewsArticleView& card) {
+                            return Stack{Row{Picture().KeepAspect().FixedSize(Sizes::NewsPictureHeight, Sizes::NewsPictureHeight).Visible(false).Bind(card._thumbnail),
+                                             Column{Text(QString(), TextStyles::BodyStrong().WithWrap()).Bind(card._title),
+                                                    Text(QString(), TextStyles::Small().WithWrap()).Bind(card._description),
+                                                    Text(QString(), TextStyles::Link()).Bind(card._visitText), Spacer(1)}
+                                                 .Spacing(Space::XS)
+                                                 .Stretch(1)}
+                                             .Spacing(Space::M)
+                                             .Margins(Insets::Chip),
+                                         PushButton(QString(), ButtonStyles::Ghost()).Name("NewsArticleButton").Bind(card._articleButton)}
+                                .Name("NewsArticle");
+                        }).Spacing(Space::S)}
+                     .Margins(0)
+                     .Name("NewsContainer")
+                     .Bind(view.newsContainer)})
+        .Margins(Insets::Section)
+        .Spacing(Space::S)
+        .Name("NewsSection")
+        .Bind(view.newsSection);
+}
+
 }  // namespace
 
 PopulateOrganizationDashboard::PopulateOrganizationDashboard(OrganizationDashboardView built,
                                                              std::unique_ptr<DashboardChrome> frame)
     : view(std::move(built)),
-      chrome(std::move(frame))
+      chrome(std::move(frame)),
+      _newsRows(view.news)
 {}
 
 PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene)
 {
-    using namespace Builder;
     OrganizationDashboardView view;
+    QPointer<QWidget> trainersTileHost;
     const auto section = [](const QString& title, QPointer<DashboardSection>& slot) {
         return Custom<DashboardSection>([title](QWidget* parent) { return new DashboardSection(title, parent); })
             .Stretch(1)
@@ -85,9 +134,14 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     };
     auto chrome = std::make_unique<DashboardChrome>(
         scene, QStringLiteral("Organisation"),
-        std::vector<Item>{PushButton(QStringLiteral("Demo"), ButtonStyles::Secondary())
-                              .Name("DemoButton")
-                              .Bind(view.demoButton),
+        std::vector<Item>{HeaderButton(QStringLiteral("Back to organisation"), "BackToOrgButton", view.backToOrgButton),
+                          HeaderButton(QStringLiteral("Referral portal"), "ReferralPortalButton", view.referralPortalButton),
+                          HeaderButton(QStringLiteral("Billing"), "BillingButton", view.billingButton),
+                          PushButton(QStringLiteral("Add user"), ButtonStyles::Secondary())
+                              .Name("AddNewUserButton")
+                              .Visible(false)
+                              .Bind(view.addUserButton),
+                          PushButton(QStringLiteral("Demo"), ButtonStyles::Secondary()).Name("DemoButton").Bind(view.demoButton),
                           PushButton(QStringLiteral("Export members"), ButtonStyles::Secondary())
                               .Name("ExportButton")
                               .Bind(view.exportButton),
@@ -95,40 +149,74 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
                               .Name("TraineeViewButton")
                               .Bind(view.traineeViewButton)},
         std::vector<Item>{
-            Row{PushButton(QStringLiteral("Home"), ButtonStyles::Primary()).Name("HomeTab").Bind(view.homeTab)}
+            Row{Text(QString(), TextStyles::BodyStrong()).Name("MenuOrgName").Bind(view.menuOrgName), Space(Space::M),
+                PushButton(QStringLiteral("Home"), ButtonStyles::Primary()).Name("HomeTab").Bind(view.homeTab),
+                PushButton(QStringLiteral("Help"), ButtonStyles::Secondary()).Name("HelpTab").Bind(view.helpTab)}
                 .Spacing(Space::S)
                 .Align(Qt::AlignLeft)
                 .Name("PageTabs")
-                .Visible(false)
                 .Bind(view.pageTabs),
-            Column{
-            DashboardChrome::ProfileCardItem(view.profile),
-            DashboardChrome::TileRow({QStringLiteral("Members"), QStringLiteral("Groups"), QStringLiteral("Trainers"),
-                                      QStringLiteral("Programs")},
-                                     {&view.membersTile, &view.groupsTile, &view.trainersTile, &view.programsTile}),
-            Row{section(QStringLiteral("Groups"), view.groups), section(QStringLiteral("Trainers"), view.trainers)}
-                .Spacing(Space::L),
-            Spacer(1),
-            }
-                .Spacing(Space::L_XL)
+            Scroll{Column{
+                       Row{Column{Text(QStringLiteral("Welcome, "), TextStyles::Heading()).Name("WelcomeLabel").Bind(view.welcomeLabel),
+                                  Text(QString(), TextStyles::Subtitle()).Name("HomeOrgTitle").Bind(view.homeTitle)}
+                               .Spacing(Space::XS),
+                           Spacer(), Text(QString(), TextStyles::Error()).Name("DemoError").Visible(false).Bind(view.demoError)},
+                       DashboardChrome::ProfileCardItem(view.profile),
+                       Row{Custom<StatTile>([](QWidget* p) { return new StatTile(QStringLiteral("Members"), p); }).Stretch(1).Bind(view.membersTile),
+                           Custom<StatTile>([](QWidget* p) { return new StatTile(QStringLiteral("Groups"), p); }).Stretch(1).Bind(view.groupsTile),
+                           Column{Custom<StatTile>([](QWidget* p) { return new StatTile(QStringLiteral("Trainers"), p); }).Bind(view.trainersTile)}
+                               .Margins(0)
+                               .Stretch(1)
+                               .Bind(trainersTileHost),
+                           Custom<StatTile>([](QWidget* p) { return new StatTile(QStringLiteral("Programs"), p); }).Stretch(1).Bind(view.programsTile)}
+                           .Spacing(Space::L),
+                       OrganizationHomeStats::Block(view.stats),
+                       NewsSection(view),
+                       Row{section(QStringLiteral("Groups"), view.groups), section(QStringLiteral("Trainers"), view.trainers)}
+                           .Spacing(Space::L),
+                       Spacer(1),
+                   }
+                       .Spacing(Space::L_XL)
+                       .Margins(0)}
                 .Name("Home")
                 .Stretch(1)
                 .Bind(view.homePage),
+            DashboardHelp::Page(view.help, view.helpSquares, view.helpPage),
             Column{}.Name("OrganizationPages").Stretch(1).Bind(view.pagesHost),
         });
     view.signOutButton = chrome->SignOutButton();
+    view.trainersFigure = Engine::AddComponent<CanvasGroup>(trainersTileHost);
+    view.newsGroup = Engine::AddComponent<CanvasGroup>(view.newsContainer);
     QWidget* content = chrome->Content();
+    OrganizationHomeStatsView stats = view.stats;
     auto* page = new PopulateOrganizationDashboard(std::move(view), std::move(chrome));
     page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
 
     Engine::AttachComponent(content, page);
+    page->homeStats = OrganizationHomeStats::Attach(page->view.homePage, std::move(stats));
+    page->homeStats->OpenOrganizationPage = [page] { page->OpenPage(OrgDashboardPage::Organization); };
+    page->homeStats->Torus->CanAddUsers = [] { return CanAddUsers(); };
+    page->homeStats->Torus->OnClickPlaceholder = [page] {
+        OrganizationPagesPort::Get().SelectOrgTable(OrgDashboardOrgSectionPage::Enduser, {}, SelectOrgTableOptions{});
+        page->OpenPage(OrgDashboardPage::Organization);
+        OrganizationPagesPort::Get().ShowCreateUserPopup();
+    };
+    page->homeStats->Milestones->OpenDashboard = [](const QString& user, std::function<void()> failed) {
+        DashboardStorePort::Get().OpenTraineeDashboard(user, std::move(failed));
+    };
     page->switcher = Engine::AddComponent<SwitchDashboard>(content);
     page->view.traineeViewButton->onClick.AddListener(page, [page] {
         if (!page->switcher) return;
         page->view.traineeViewButton->SetInteractable(false);
         page->switcher->SwitchToEndUserDashboard();
     });
-    page->view.demoButton->onClick.AddListener(page, [] { DashboardStorePort::Get().StartWarmUp(); });
+    page->view.demoButton->onClick.AddListener(page, [page] { page->StartDemoSession(); });
+    page->view.backToOrgButton->onClick.AddListener([] { DashboardStorePort::Get().ReturnAdministrator(); });
+    page->view.billingButton->onClick.AddListener([] { qInfo("Billing: the invoices page is not built yet"); });
+    page->view.addUserButton->onClick.AddListener(page, [page] {
+        page->OpenPage(OrgDashboardPage::Organization);
+        OrganizationPagesPort::Get().ShowCreateUserPopup();
+    });
     // Until the member tables come, the export covers every member of the organisation.
     auto* members = Engine::AddComponent<TableUsers>(content);
     members->areAllSelected = true;
@@ -146,22 +234,6 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
 // The data store refreshes this page's figures when the organisation record arrives.
 void PopulateOrganizationDashboard::Awake() { OrganizationDashboardPort::Register(this, this); }
 
-void PopulateOrganizationDashboard::Start()
-{
-    // The ways out of the training scene come back here.
-    DashboardStorePort::Get().SetReturnPage(DashboardPage::Organization);
-    const SignedInUser user = SignedInUser::From(DashboardStorePort::Get());
-    chrome->ShowUser(user);
-    view.profile->Show(user, QStringLiteral("Welcome back"));
-    ShowOrgStats();
-    StartTask(CountUsersWithBaseline());
-    // Back from a trainee opened on the statistics page: that page again.
-    if (DashboardStorePort::Get().ReturnOrgPage() == OrgDashboardPage::Stats)
-        for (const FeaturePage& feature : kFeaturePages)
-            if (feature.page == OrganizationPage::Statistics) OpenPage(feature.position);
-    DashboardTours::FireAdminTours();
-}
-
 void PopulateOrganizationDashboard::OpenPage(int position)
 {
     if (!pages) return;
@@ -170,56 +242,9 @@ void PopulateOrganizationDashboard::OpenPage(int position)
         if (tab) tab->SetStyle(at == pages->CurrentTab ? ButtonStyles::Primary() : ButtonStyles::Secondary());
 }
 
+void PopulateOrganizationDashboard::OpenPage(OrgDashboardPage page) { OpenPage(PositionOf(page)); }
+
 void PopulateOrganizationDashboard::RefreshOrganizationHomeStats()
 {
-    // The statistics block comes with the organisation home; the record's counts serve until then.
-    qInfo("Organisation statistics: shown from the organisation record");
-}
-
-void PopulateOrganizationDashboard::ShowOrgStats()
-{
-    const DashboardStore& store = DashboardStorePort::Get();
-    const std::optional<OrgInfoData> record = store.OrganizationInfo();
-    // Trainer counts are for super administrators only.
-    view.trainersTile->setVisible(store.IsSuperAdmin());
-    if (!record) {
-        // The read failed or did not parse (its toast has shown): no count is known.
-        for (StatTile* tile : {view.membersTile, view.groupsTile, view.trainersTile, view.programsTile})
-            tile->SetValue(kUnknown);
-        view.groups->SetRows({}, QStringLiteral("The organisation record could not be loaded."));
-        view.trainers->SetRows({}, QString());
-        return;
-    }
-    const OrgInfoData& org = *record;
-    // A record without its details has no counts: they stay unknown rather than read as 0
-    // beside the groups and trainers it does list.
-    const std::optional<OrgInfoDetails>& details = org.OrgDetails;
-    const auto count = [&details](int OrgInfoDetails::*field) {
-        return details ? QString::number((*details).*field) : kUnknown;
-    };
-    const int invites = details ? details->NumInvites : 0;
-    view.membersTile->SetValue(count(&OrgInfoDetails::NumUsers),
-                               invites == 1  ? QStringLiteral("1 invitation pending")
-                               : invites > 1 ? QString("%1 invitations pending").arg(invites)
-                                             : QString());
-    QString groupsNote;
-    if (org.OrgGroups.size() == 1) groupsNote = org.OrgGroups.front().GroupName;
-    else if (org.OrgGroups.size() > 1) groupsNote = QStringLiteral("My Groups");
-    view.groupsTile->SetValue(count(&OrgInfoDetails::NumGroups), groupsNote);
-    view.trainersTile->SetValue(count(&OrgInfoDetails::NumAdmins));
-    view.programsTile->SetValue(org.OrgPrograms ? QString::number(org.OrgPrograms->size())
-                                                : count(&OrgInfoDetails::NumPrograms));
-    const QString defaultGroup = details ? details->DefaultGroupId : QString();
-
-    std::vector<DashboardSection::Row> groupRows;
-    for (const OrgInfoGroup& g : org.OrgGroups)
-        groupRows.push_back({g.GroupName, g.Owner.isEmpty() ? QString() : "Owner: " + g.Owner,
-                             !defaultGroup.isEmpty() && g.Instance == defaultGroup ? QStringLiteral("Default") : QString()});
-    view.groups->SetRows(groupRows, QStringLiteral("No groups yet."));
-    std::vector<DashboardSection::Row> trainerRows;
-    for (const OrgInfoAdmin& a : org.OrgAdmins)
-        trainerRows.push_back(
-            {(a.FirstName + " " + a.LastName).trimmed(), QString(),
-             a.CurStatus == QLatin1String("1") ? QStringLiteral("Inactive") : QStringLiteral("Active")});
-    view.trainers->SetRows(trainerRows, QStringLiteral("No trainers yet."));
+    if (homeStats) homeStats->RefreshDashboard();
 }

@@ -1,42 +1,59 @@
 #pragma once
-// The organisation dashboard ("OrganizationDashBoardScene") as it stands for now: who is
-// signed in, the organisation's figures, its groups and trainers, the sign-out button and
-// the switch to the trainee view. The data store calls it when the organisation record
-// arrives.
+// The organisation dashboard ("OrganizationDashBoardScene"), where owners and trainers land:
+// the header by role (referral portal, billing, add user, demo, the way back for an
+// administrator), the home (welcome, the organisation's figures, the statistics block, the
+// news cards, its groups and trainers), the help page and the pages of other features. Its
+// start-up runs once per visit (tables, own training, the statistics page's demo-data flag,
+// tours, join requests); the data store calls it when the organisation record arrives.
 #include "core/data/IOrganizationDashboard.h"
-#include "engine/core/Behaviour.h"
-#include "engine/core/Task.h"
-
+#include "core/session/SwitchDashboard.h"
+#include "core/tours/EventSequence.h"
 #include "dashboards/DashboardChrome.h"
-
-#include <QPointer>
-#include <memory>
-#include <QString>
-
-#include "engine/widgets/Button.h"
+#include "dashboards/DashboardHelp.h"
 #include "dashboards/DashboardSection.h"
 #include "dashboards/ProfileCard.h"
-class Scene;
 #include "dashboards/StatTile.h"
-#include "core/session/SwitchDashboard.h"
+#include "dashboards/news/NewsArticle.h"
+#include "dashboards/orghome/OrganizationHomeStats.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Task.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "records/UserInfo.h"
+#include "ui/builder/List.h"
 #include "ui/tabs/TabSelector.h"
 
+#include <QPointer>
+#include <QString>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class Scene;
 
 // The page's widgets as its builder makes them; none is null while the page lives.
 struct OrganizationDashboardView {
     QPointer<ProfileCard> profile;
     QPointer<StatTile> membersTile, groupsTile, trainersTile, programsTile;
+    QPointer<CanvasGroup> trainersFigure;  // a trainer's is transparent, keeping its place
     QPointer<DashboardSection> groups, trainers;
-    QPointer<Button> signOutButton;
-    QPointer<Button> traineeViewButton;
-    QPointer<Button> exportButton;
+    // Header.
+    QPointer<Button> signOutButton, traineeViewButton, exportButton;
     QPointer<Button> demoButton;  // a warm-up run
-    // The dashboard's pages: the home and those the feature folders build (OrganizationPagesPort),
-    // switched by the page tabs; a page no builder makes has no tab.
+    QPointer<Button> backToOrgButton, billingButton, referralPortalButton, addUserButton;
+    // Menu and home.
+    QPointer<Label> menuOrgName, welcomeLabel, homeTitle, demoError;
+    OrganizationHomeStatsView stats;
+    QPointer<QWidget> newsSection, newsContainer, newsLoader;
+    QPointer<CanvasGroup> newsGroup;
+    ListRows<NewsArticleView> news;
+    // Help.
+    QPointer<QWidget> helpPage, helpSquares;
+    DashboardHelp::Links help;
+    // The dashboard's pages: the home, help and those the feature folders build
+    // (OrganizationPagesPort), switched by the page tabs; a page no builder makes has no tab.
     QPointer<QWidget> homePage, pageTabs, pagesHost;
-    QPointer<Button> homeTab;
+    QPointer<Button> homeTab, helpTab;
 };
 
 class PopulateOrganizationDashboard : public Behaviour, public IOrganizationDashboard {
@@ -49,11 +66,14 @@ public:
 
     QPointer<SwitchDashboard> switcher;
     QPointer<TabSelector> pages;
+    QPointer<OrganizationHomeStats> homeStats;
     // The tab of each page that is built, by its position in the pages.
     std::vector<std::pair<int, QPointer<Button>>> pageButtons;
+    std::vector<QPointer<NewsArticle>> newsCards;
 
     // Shows the page at that position (as SwitchPage(OrgDashboardPage) numbers them).
     void OpenPage(int position);
+    void OpenPage(OrgDashboardPage page);
     std::unique_ptr<DashboardChrome> chrome;
 
     // IOrganizationDashboard
@@ -62,11 +82,32 @@ public:
     // True until "Stats/GetTotalUsersWithBaselineInOrg" reports a user with a baseline.
     bool UseFakeStatsData() const override { return _useFakeStatsData; }
 
+    void ShowNewsArticles();
+    void StartDemoSession();
+    void LoadB2B2CRequests();
+    void ShowNewFeaturesOnboarding();
+    // The welcome's name: the first name in capitals (30 characters at most, then "..."), or
+    // "TEST USER" without a profile.
+    static QString CreateUserName(const std::optional<UserInfo>& profile);
+    // Whether the signed-in user may add trainees.
+    static bool CanAddUsers();
+    int LoadedNews() const { return _loadedNews; }
+
 protected:
     void Awake() override;
     void Start() override;
 
 private:
     Task CountUsersWithBaseline();
+    Task FetchNews();
+    Task FetchJoinRequests();
+    void RestorePage();
+    void ApplyStyling();
+    void SetHelpPage(const UserInfo& profile);
+    void FireTours(bool isOwner);
+    void LeaderboardStep();
+    Task SaveOptIn(bool value, EventSequence::Action next);
     bool _useFakeStatsData = true;
+    int _loadedNews = 0;
+    ListRows<NewsArticleView> _newsRows;  // the view's news list, filled here
 };

@@ -125,6 +125,7 @@ bool LogMasking::ReplyDataIsSecret(const QString& endPoint)
         "EndUser/GetS3File",             // a signed content address
         "admin/Export",                  // the spreadsheet in Base64
         "Admin/GeneratePDFInvoice",      // the invoice in Base64
+        "Coach/PAPSSOLoginAsync",        // a single-sign-on address that signs its holder in
     };
     for (const char* path : paths)
         if (endPoint.startsWith(QLatin1String(path), Qt::CaseInsensitive)) return true;

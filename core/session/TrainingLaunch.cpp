@@ -34,19 +34,22 @@ TrainingSceneType ModeAfterSetUp(const DataManager& data)
     return ModeAfterSetUp(HasPastSession(data), ProgramPosition(data));
 }
 
-bool StartWarmUp(DataManager* store)
+bool StartWarmUp(DataManager* store, std::function<void()> failed)
 {
     if (!store) return false;
-    store->RunTask(WarmUpWithTip(store));
+    store->RunTask(WarmUpWithTip(store, std::move(failed)));
     return true;
 }
 
-Task WarmUpWithTip(DataManager* store)
+Task WarmUpWithTip(DataManager* store, std::function<void()> failed)
 {
     // A task of the store: it ends with the store, so the store is there after the wait.
     const ApiResult<ExerciseTipInfo> tip =
         co_await APIUtils::Get<ExerciseTipInfo>(QStringLiteral("Account/GetTip"), CallOptions().Store(store));
-    if (!tip) co_return;
+    if (!tip) {
+        if (failed && !tip.IsDropped()) failed();
+        co_return;
+    }
     store->ExerciseTip = tip.Value().Data;
     store->TrainingSceneType = TrainingSceneType::WarmUp;
     SceneManager::Get().LoadScene(SceneNames::Training);

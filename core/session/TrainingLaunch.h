@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class DataManager;
 
 namespace TrainingLaunch {
@@ -20,6 +22,7 @@ namespace TrainingLaunch {
 // A warm-up: GET "Account/GetTip" into the store, then the training scene in the warm-up mode.
 // It runs on the store, so it outlives the screen that asked; a failed fetch has shown its
 // toast and changes neither the launch mode nor the scene. False when there is no store.
-bool StartWarmUp(DataManager* store);
-Task WarmUpWithTip(DataManager* store);
+// `failed` runs when the tip could not be had.
+bool StartWarmUp(DataManager* store, std::function<void()> failed = {});
+Task WarmUpWithTip(DataManager* store, std::function<void()> failed = {});
 }

@@ -202,7 +202,10 @@ TEST_F(DashboardScenesTest, TrainerFiguresAreForSuperAdministratorsOnly)
         SignedInAs(row.role);
         auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
         ASSERT_TRUE(page);
-        EXPECT_EQ(!page->view.trainersTile->isHidden(), row.trainersShown);
+        // A trainer's figure is invisible but keeps its place.
+        EXPECT_FALSE(page->view.trainersTile->isHidden());
+        EXPECT_EQ(page->view.trainersFigure->Alpha(), row.trainersShown ? 1.f : 0.f);
+        EXPECT_EQ(page->view.trainersFigure->Interactable(), row.trainersShown);
         EXPECT_EQ(page->view.membersTile->Value(), "5");
         EXPECT_EQ(page->view.groups->ShownRows(), 1);
         EXPECT_FALSE(page->view.traineeViewButton->isHidden());
@@ -385,8 +388,8 @@ TEST_F(DashboardScenesTest, TheOrganisationPagesHaveATabForEachBuiltPage)
     SignedInAs("ORG_ADMIN");
     auto* bare = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
     ASSERT_TRUE(bare);
-    EXPECT_TRUE(bare->view.pageTabs->isHidden()) << "the home alone needs no tabs";
-    ASSERT_EQ(bare->pageButtons.size(), 1u);
+    ASSERT_EQ(bare->pageButtons.size(), 2u) << "the home and its help";
+    EXPECT_EQ(bare->pageButtons[1].second->Text(), "Help");
 
     auto pages = std::make_shared<Pages>();
     auto tours = std::make_shared<Tours>();
@@ -396,7 +399,7 @@ TEST_F(DashboardScenesTest, TheOrganisationPagesHaveATabForEachBuiltPage)
     ASSERT_TRUE(page);
     EXPECT_EQ(pages->asked.size(), 3u);
     EXPECT_FALSE(page->view.pageTabs->isHidden());
-    ASSERT_EQ(page->pageButtons.size(), 2u);
+    ASSERT_EQ(page->pageButtons.size(), 3u);
     EXPECT_EQ(page->pageButtons[0].first, 2);
     EXPECT_EQ(page->pageButtons[0].second->Text(), "Home");
     EXPECT_EQ(page->pageButtons[1].first, 5);

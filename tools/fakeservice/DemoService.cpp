@@ -1,6 +1,7 @@
 #include "tools/fakeservice/DemoService.h"
 
 #include "tools/fakeservice/ContentStore.h"
+#include "tools/fakeservice/DemoOrgHome.h"
 #include "tools/fakeservice/DemoPrograms.h"
 #include "tools/fakeservice/DemoTours.h"
 #include "tools/fakeservice/DemoSessionDetails.h"
@@ -193,6 +194,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
     ExportService::Install(service);
     ReportService::Install(service);
     if (Status stats = DemoStats::Install(service, demoFolder + "/stats-users.json"); !stats) return stats;
+    if (Status home = DemoOrgHome::Install(service, demoFolder); !home) return home;
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();
     ContentStore::Install(service, media);
     ContentStore::InstallPublic(service, media);

@@ -51,6 +51,19 @@ ChartAxisFont AxisFont() { return {12, 11, Palette::TextMuted(), Palette::Surfac
 QColor PlotBackground() { return Palette::Surface(); }
 
 QColor RingBackground() { return Palette::SurfaceAlt(); }
+
+QColor Activity(ActivitySlice slice)
+{
+    switch (slice) {
+    case ActivitySlice::Active: return Palette::Success();
+    case ActivitySlice::RecentlyActive: return QColor(0x7F, 0xD1, 0xA8);
+    case ActivitySlice::RecentlyInactive: return Palette::Warning();
+    case ActivitySlice::Inactive: return Palette::Danger();
+    }
+    return Palette::Disabled();
+}
+
+QColor PieEmpty() { return Palette::SurfaceAlt(); }
 QColor RingFrom(int fill) { return fill == 2 ? QColor(0x1E, 0x9E, 0x62) : Palette::BrandFrom(); }
 QColor RingTo(int fill) { return fill == 2 ? QColor(0x8F, 0xD9, 0x4A) : Palette::BrandTo(); }
 QColor GaugeBase() { return QColor::fromRgbF(0, 0, 0, 0.2f); }

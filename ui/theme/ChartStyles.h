@@ -70,4 +70,8 @@ QColor RadarRing();  // colour of the rings; their opacities come from the widge
 QColor RadarLine();
 QColor RadarHandle();
 QColor RadarLabel();
+// The organisation home's activity ring: one colour per activity bucket, and the empty ring.
+enum class ActivitySlice { Active, RecentlyActive, RecentlyInactive, Inactive };
+QColor Activity(ActivitySlice slice);
+QColor PieEmpty();
 }

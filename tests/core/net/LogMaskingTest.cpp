@@ -41,7 +41,8 @@ TEST(LogMaskingTest, RepliesThatCarrySecretsInDataAreMasked)
     } rows[] = {
         {"Admin/GenerateOTP?userid=5", true}, {"EndUser/GetS3File?path=a.png", true},
         {"admin/ExportUsers?Order=x", true},  {"Admin/GeneratePDFInvoice?invoiceId=1", true},
-        {"admin/GetOrgUsers?page=1", false},  {"Account/GetUserInfo", false},
+        {"Coach/PAPSSOLoginAsync", true},     {"admin/GetOrgUsers?page=1", false},
+        {"Account/GetUserInfo", false},
     };
     const QString reply = R"({"Data":"c2VjcmV0","Result":"Success","Message":null})";
     for (const auto& row : rows) {

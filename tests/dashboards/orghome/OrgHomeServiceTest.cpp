@@ -1,0 +1,179 @@
+// The organisation home against the demo service over HTTP: what it fetches at start-up, and
+// a failure of each of its calls.
+#include "tests/dashboards/orghome/OrgHomeFixture.h"
+
+#include "core/net/LogMasking.h"
+#include "engine/widgets/RichText.h"
+#include "tools/fakeservice/Fault.h"
+
+namespace {
+class OrgHomeServiceTest : public OrgHomeFixture {};
+
+TEST_F(OrgHomeServiceTest, TheHomeShowsTheDemoFiguresNewsAndMilestones)
+{
+    ASSERT_TRUE(Open());
+    const OrganizationHomeStatsView& stats = page->homeStats->view;
+    EXPECT_FALSE(stats.content->isHidden());
+    EXPECT_EQ(stats.torus.TotalUsersCount->Text(), "6");
+    EXPECT_EQ(page->homeStats->Milestones->view.rows.Count(), 3);
+    ASSERT_TRUE(Pump([&] { return page->view.newsLoader->isHidden(); }));
+    EXPECT_EQ(page->view.newsGroup->Alpha(), 1.f) << "every card is ready";
+    ASSERT_EQ(page->newsCards.size(), 2u);
+    EXPECT_EQ(page->view.news.At(1)->_title->Text(), RichText::Literal(QString::fromUtf8("Attention at work \u2013 five habits that last")));
+    EXPECT_TRUE(page->newsCards[1]->ArticleUrl().endsWith("/content/blog/"));
+    EXPECT_EQ(page->view.welcomeLabel->Text(), "Welcome, OLIVIA");
+    ASSERT_TRUE(Pump([&] { return !pagesPort->joinRequests.empty(); }));
+    ASSERT_EQ(pagesPort->joinRequests[0].size(), 1u);
+    EXPECT_EQ(pagesPort->joinRequests[0][0].Email, "casey.reed@example.net");
+    EXPECT_EQ(pagesPort->tableInits, std::vector<bool>{true});
+}
+
+// A failed statistics reply shows its error in the block instead of an endless loader; the
+// next refresh draws again.
+TEST_F(OrgHomeServiceTest, AFailedStatisticsReplyShowsAnErrorUntilTheNextRefresh)
+{
+    service.SetNextFault(RouteKey::Exact("GET", "/api/admin/GetOrgStats"), Fault::Status(500, "{}"));
+    ASSERT_TRUE(Open());
+    const OrganizationHomeStatsView& stats = page->homeStats->view;
+    EXPECT_FALSE(stats.error->isHidden());
+    EXPECT_EQ(stats.error->Text(), OrganizationHomeStats::ErrorText);
+    EXPECT_TRUE(stats.content->isHidden());
+
+    page->RefreshOrganizationHomeStats();
+    EXPECT_FALSE(stats.Loader->isHidden());
+    ASSERT_TRUE(Pump([&] { return stats.Loader->isHidden(); }));
+    EXPECT_TRUE(stats.error->isHidden());
+    EXPECT_FALSE(stats.content->isHidden());
+
+    Reply("GET", "admin/GetOrgStats", R"({"Data":null,"Result":"Fail","Message":""})");
+    page->RefreshOrganizationHomeStats();
+    ASSERT_TRUE(Pump([&] { return stats.Loader->isHidden(); }));
+    EXPECT_FALSE(stats.error->isHidden()) << "a reply without data is no figures either";
+}
+
+TEST_F(OrgHomeServiceTest, AFailedNewsListHidesItsLoaderAndAFailedBlogPageStillShowsTheList)
+{
+    service.SetNextFault(RouteKey::Exact("GET", "/api/admin/GetNewsArticles"), Fault::Status(500, "{}"));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Pump([&] { return page->view.newsLoader->isHidden(); }));
+    EXPECT_EQ(page->view.newsGroup->Alpha(), 0.f);
+
+    service.SetNextFault(RouteKey::Exact("GET", "/content/blog/"), Fault::Status(404, "missing"));
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(Pump([&] { return page->view.newsLoader->isHidden(); }));
+    EXPECT_EQ(page->view.newsGroup->Alpha(), 1.f) << "the blog card is ready with its built-in texts";
+    EXPECT_EQ(page->view.news.At(1)->_title->Text(), RichText::Literal("Vexora's Latest Blog Posts"));
+}
+
+TEST_F(OrgHomeServiceTest, AFailedTipGivesTheDemoButtonBack)
+{
+    service.SetNextFault(RouteKey::Exact("GET", "/api/Account/GetTip"), Fault::Status(500, "{}"));
+    ASSERT_TRUE(Open());
+    page->view.demoButton->Press();
+    EXPECT_FALSE(page->view.demoButton->Interactable());
+    ASSERT_TRUE(Pump([&] { return page->view.demoButton->Interactable(); }));
+    EXPECT_FALSE(page->view.demoError->isHidden());
+    EXPECT_EQ(trainingLoads, 0);
+
+    page->view.demoButton->Press();
+    ASSERT_TRUE(Pump([&] { return trainingLoads == 1; }));
+    EXPECT_EQ(data->TrainingSceneType, TrainingSceneType::WarmUp);
+    EXPECT_EQ(data->PreviousOrgDashPage, OrgDashboardPage::Home);
+}
+
+TEST_F(OrgHomeServiceTest, TheBaselineCountDecidesTheStatisticsPagesDemoData)
+{
+    const struct {
+        int count;
+        bool fake;
+    } rows[] = {{0, true}, {2, false}};
+    for (const auto& row : rows) {
+        Reply("GET", "Stats/GetTotalUsersWithBaselineInOrg",
+              QStringLiteral(R"({"Data":%1,"Result":"Success","Message":""})").arg(row.count).toStdString());
+        ASSERT_TRUE(Open());
+        ASSERT_TRUE(Pump([&] { return Quiet(); }));
+        EXPECT_EQ(page->UseFakeStatsData(), row.fake) << row.count;
+    }
+}
+
+TEST_F(OrgHomeServiceTest, TheReferralSignOnOpensTheServicesAddress)
+{
+    QStringList opened;
+    data->OpenURL = [&](const QString& url) { opened << url; };
+    data->OrganizationInfo->OrgDetails->ReferralId = "NB-REF-2025";
+    ASSERT_TRUE(Open());
+    ASSERT_FALSE(page->view.referralPortalButton->isHidden());
+    page->view.referralPortalButton->Press();
+    ASSERT_TRUE(Pump([&] { return !opened.isEmpty(); }));
+    EXPECT_TRUE(opened[0].startsWith("http://127.0.0.1:")) << opened[0].toStdString();
+    EXPECT_TRUE(opened[0].contains("sso=")) << "the one-time address; the log masks it";
+    EXPECT_TRUE(LogMasking::ReplyDataIsSecret("Coach/PAPSSOLoginAsync"));
+}
+
+TEST_F(OrgHomeServiceTest, AMilestoneOpensTheTraineesDashboardAndAFailureGivesTheButtonBack)
+{
+    ASSERT_TRUE(Open());
+    OrgHomeMilestones& list = *page->homeStats->Milestones;
+    service.SetNextFault(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), Fault::Status(500, "{}"));
+    list.view.rows.At(0)->ArrowBtn->Press();
+    Button* open = list.view.subRows.At(0)->DashboardButton;
+    open->Press();
+    EXPECT_FALSE(open->Interactable());
+    ASSERT_TRUE(Pump([&] { return open->Interactable(); }));
+    EXPECT_TRUE(list.view.subRows.At(0)->DashboardLoader->isHidden());
+    EXPECT_EQ(SceneManager::Get().ActiveSceneName(), SceneNames::OrganizationDashboard);
+
+    open->Press();
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::EndUserDashboard; }));
+    EXPECT_EQ(data->ImpersonatingUser, "usr-1001");
+    EXPECT_EQ(data->PreviousOrgDashPage, OrgDashboardPage::Home);
+}
+
+// Who sees what in the header, by role and configuration.
+TEST_F(OrgHomeServiceTest, TheHeaderByRole)
+{
+    const struct {
+        const char* name;
+        const char* role;
+        bool mayAdd;
+        DataManager::ConfigType config;
+        bool billing, addUser, referral;
+    } rows[] = {
+        {"owner", "ORG_SUADMIN", false, DataManager::ConfigType::Local, true, true, true},
+        {"owner offline", "ORG_SUADMIN", false, DataManager::ConfigType::Offline, false, true, true},
+        {"trainer who may add", "ORG_ADMIN", true, DataManager::ConfigType::Local, false, true, false},
+        {"trainer", "ORG_ADMIN", false, DataManager::ConfigType::Local, false, false, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        SignIn("usr-2002", row.role, "Sam", row.mayAdd);
+        data->OrganizationInfo->OrgDetails->ReferralId = "NB-REF-2025";
+        data->UseConfigType = row.config;
+        ASSERT_TRUE(Open(false));
+        EXPECT_EQ(!page->view.billingButton->isHidden(), row.billing);
+        EXPECT_EQ(!page->view.addUserButton->isHidden(), row.addUser);
+        EXPECT_EQ(!page->view.referralPortalButton->isHidden(), row.referral);
+        EXPECT_TRUE(page->view.backToOrgButton->isHidden());
+        const bool owner = QString(row.role) == "ORG_SUADMIN";
+        EXPECT_EQ(page->view.homeTitle->Text(), owner ? "Northbridge Performance Lab" : "Evening Group")
+            << "a trainer of one group sees its name";
+    }
+    // An administrator viewing a trainee comes back with the way back, not the remembered page.
+    data->AdminUserAuthData = Auth("usr-2001", "ORG_SUADMIN", "t");
+    data->PreviousOrgDashPage = OrgDashboardPage::Stats;
+    ASSERT_TRUE(Open(false));
+    EXPECT_FALSE(page->view.backToOrgButton->isHidden());
+    EXPECT_EQ(page->pages->CurrentTab, 2);
+    data->AdminUserAuthData.reset();
+}
+
+TEST_F(OrgHomeServiceTest, TheWelcomeName)
+{
+    EXPECT_EQ(PopulateOrganizationDashboard::CreateUserName(std::nullopt), "TEST USER");
+    UserInfo user;
+    user.sFirstName = QString(30, 'a');
+    EXPECT_EQ(PopulateOrganizationDashboard::CreateUserName(user), QString(30, 'A'));
+    user.sFirstName = QString(31, 'a');
+    EXPECT_EQ(PopulateOrganizationDashboard::CreateUserName(user), QString(30, 'A') + "...");
+}
+}
