@@ -5,9 +5,9 @@
 
 using namespace Builder;
 
-Item DashboardHelp::Page(Links& links, QPointer<QWidget>& squares, QPointer<QWidget>& page)
+Item DashboardHelp::Page(Links& links, QPointer<QWidget>& squares, QPointer<QWidget>& page, std::vector<Item> extra)
 {
-    return Column{Text(QStringLiteral("Help"), TextStyles::Heading()),
+    std::vector<Item> items{Text(QStringLiteral("Help"), TextStyles::Heading()),
                   Card(SurfaceStyles::Panel(),
                        {Row{Text(QStringLiteral("Support"), TextStyles::Label()), Spacer(),
                             Text(QString(), TextStyles::Body()).Name("SupportLabel").Bind(links.supportLabel),
@@ -18,8 +18,11 @@ Item DashboardHelp::Page(Links& links, QPointer<QWidget>& squares, QPointer<QWid
                             PushButton(QStringLiteral("Open the guide"), ButtonStyles::Secondary()).Name("UserGuideButton").Bind(links.userGuideButton)}
                             .Spacing(Space::M)})
                       .Margins(Insets::Section)
-                      .Spacing(Space::M),
-                  Column{}.Margins(0).Name("HelpSquares").Bind(squares), Spacer()}
+                      .Spacing(Space::M)};
+    for (Item& item : extra) items.push_back(std::move(item));
+    items.push_back(Column{}.Margins(0).Name("HelpSquares").Bind(squares));
+    items.push_back(Spacer());
+    return Column(std::move(items))
         .Spacing(Space::L)
         .Margins(0)
         .Stretch(1)

@@ -8,13 +8,15 @@
 
 #include <QPointer>
 
+#include <vector>
+
 namespace DashboardHelp {
 struct Links {
     QPointer<Label> supportLabel, userGuideLabel;
     QPointer<Button> supportButton, userGuideButton;
 };
-// The page, hidden, with the links card and the tiles' slot.
-Builder::Item Page(Links& links, QPointer<QWidget>& squares, QPointer<QWidget>& page);
+// The page, hidden, with the links card, the page's own items and the tiles' slot.
+Builder::Item Page(Links& links, QPointer<QWidget>& squares, QPointer<QWidget>& page, std::vector<Builder::Item> extra = {});
 // The support address and guide from the profile; the buttons lose earlier actions and open
 // them with the desktop (mail client, browser).
 void ShowLinks(const Links& links, const UserInfo& profile);

@@ -181,7 +181,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
                 .Name("Home")
                 .Stretch(1)
                 .Bind(view.homePage),
-            DashboardHelp::Page(view.help, view.helpSquares, view.helpPage),
+            DashboardHelp::Page(view.help, view.helpSquares, view.helpPage, {WhatsNewArticles::Card(view.carousel)}),
             Column{}.Name("OrganizationPages").Stretch(1).Bind(view.pagesHost),
         });
     view.signOutButton = chrome->SignOutButton();
@@ -193,6 +193,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     page->view.signOutButton->onClick.AddListener([] { LogoutHelper::Logout(); });
 
     Engine::AttachComponent(content, page);
+    page->whatsNew = Engine::AddComponent<WhatsNewArticles>(page->view.carousel._articleOverlay->parentWidget(), page->view.carousel);
     page->homeStats = OrganizationHomeStats::Attach(page->view.homePage, std::move(stats));
     page->homeStats->OpenOrganizationPage = [page] { page->OpenPage(OrgDashboardPage::Organization); };
     page->homeStats->Torus->CanAddUsers = [] { return CanAddUsers(); };

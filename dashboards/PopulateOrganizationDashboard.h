@@ -14,6 +14,7 @@
 #include "dashboards/ProfileCard.h"
 #include "dashboards/StatTile.h"
 #include "dashboards/news/NewsArticle.h"
+#include "dashboards/news/WhatsNewArticles.h"
 #include "dashboards/orghome/OrganizationHomeStats.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
@@ -50,6 +51,7 @@ struct OrganizationDashboardView {
     // Help.
     QPointer<QWidget> helpPage, helpSquares;
     DashboardHelp::Links help;
+    WhatsNewArticlesView carousel;
     // The dashboard's pages: the home, help and those the feature folders build
     // (OrganizationPagesPort), switched by the page tabs; a page no builder makes has no tab.
     QPointer<QWidget> homePage, pageTabs, pagesHost;
@@ -70,6 +72,7 @@ public:
     // The tab of each page that is built, by its position in the pages.
     std::vector<std::pair<int, QPointer<Button>>> pageButtons;
     std::vector<QPointer<NewsArticle>> newsCards;
+    QPointer<WhatsNewArticles> whatsNew;  // the news carousel of the help page
 
     // Shows the page at that position (as SwitchPage(OrgDashboardPage) numbers them).
     void OpenPage(int position);

@@ -8,16 +8,12 @@
 
 #include <QPixmap>
 
-void NewsArticle::Init(const NewsArticleInfo& article, std::function<void()> callback)
+Task NewsArticle::Init(NewsArticleInfo article, std::function<void()> callback)
 {
+    co_await EndWith(this);
     _articleUrl = article.URL;
     _callback = std::move(callback);
     if (PointerCursor* cursors = PointerCursor::Instance()) cursors->AssignHoverEvent(view._articleButton);
-    StartTask(Load(article));
-}
-
-Task NewsArticle::Load(NewsArticleInfo article)
-{
     if (NewsBlog::IsBlog(article)) {
         const ApiResult<QString> page = co_await APIUtils::Get<QString>(article.URL);
         if (page.IsDropped()) co_return;

@@ -26,14 +26,15 @@ public:
     explicit NewsArticle(NewsArticleView built) : view(std::move(built)) {}
     const NewsArticleView view;
 
-    void Init(const NewsArticleInfo& article, std::function<void()> callback);
+    // The card's loading, for the list's owner to start: a card that is not shown yet (its page
+    // hidden) still completes. It ends with the card.
+    Task Init(NewsArticleInfo article, std::function<void()> callback);
     void DisplayArticle(const NewsArticleInfo& article);
     // Shows a downloaded picture whole in the image, keeping its aspect ratio.
     static void FitImageToThumbnail(Image* image, const QImage& picture);
     QString ArticleUrl() const { return _articleUrl; }
 
 private:
-    Task Load(NewsArticleInfo article);
     QString _articleUrl;
     std::function<void()> _callback;
 };

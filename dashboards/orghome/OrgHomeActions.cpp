@@ -43,9 +43,8 @@ Task PopulateOrganizationDashboard::FetchNews()
     _newsRows.Fill(articles, [this](NewsArticleView& card, const NewsArticleInfo&, int i) {
         if (int(newsCards.size()) <= i) newsCards.push_back(Engine::AddComponent<NewsArticle>(card._articleButton->parentWidget(), card));
     });
-    // Once the cards are shown, so that each loads on its own.
     for (std::size_t i = 0; i < articles.size(); ++i)
-        if (NewsArticle* news = newsCards[i]) news->Init(articles[i], ready);
+        if (NewsArticle* news = newsCards[i]) StartTask(news->Init(articles[i], ready));
 }
 
 void PopulateOrganizationDashboard::FireTours(bool isOwner)
