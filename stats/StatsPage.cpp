@@ -81,7 +81,7 @@ StatsPage* StatsPageView::Create(QWidget* host)
     StatsFilters* filterPanel = StatsFiltersView::Create(v.FiltersPanel, std::move(filters));
     StatsUsers* userPanel = StatsUsersView::Create(v.UsersPanel);
     std::array<StatsGraph*, 3> made{
-        SessionsGraphView::Attach(cards[0], cards[0], std::move(graphs[0]), std::move(sessions), filterPanel, userPanel),
+        SessionsGraphView::Attach(cards[0], host, std::move(graphs[0]), std::move(sessions), filterPanel, userPanel),
         BaselineGraphView::Attach(cards[1], std::move(graphs[1]), std::move(baselines), filterPanel, userPanel),
         ImprovementGraphView::Attach(cards[2], std::move(graphs[2]), std::move(improvement), filterPanel, userPanel)};
     auto* lock = Engine::AddComponent<StatsGraphLock>(

@@ -10,6 +10,7 @@
 #include "ui/theme/ChartStyles.h"
 
 #include <QAbstractAxis>
+#include <QBarSeries>
 #include <QChart>
 #include <QValueAxis>
 
@@ -54,6 +55,9 @@ BarChartArea* MakeArea(QWidget* parent)
     bars->setObjectName(QStringLiteral("ImprovementBars"));
     // The names are drawn under the bars by the graph, two lines each.
     for (QAbstractAxis* axis : bars->chart()->axes(Qt::Horizontal)) axis->setLabelsVisible(false);
+    // One group of bars: they share the whole width, each its own part of it.
+    for (QAbstractSeries* series : bars->chart()->series())
+        if (auto* bar = qobject_cast<QBarSeries*>(series)) bar->setBarWidth(0.9);
     bars->chart()->setMargins(QMargins(Space::XS, Space::L, Space::XS, Space::XXL));
     auto* names = Layer(area->Content());
     names->setObjectName(QStringLiteral("BarLegendsWrapper"));

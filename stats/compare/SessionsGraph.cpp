@@ -162,6 +162,7 @@ void SessionsGraph::DisplayData()
     maxX = {v.origin, v.size};
     maxXSessionsGraph = n;
     chart->EndBatch();
+    CompareCommon::RemeasureAxisLabels(chart);
 
     std::vector<SelectedUser> listed;
     for (const auto& u : users) listed.push_back({u.sVXoUserId, u.FirstName, u.LastName, u.fFinalBaseline, 0.0f});
@@ -434,6 +435,7 @@ void SessionsGraph::TrackPointer(std::optional<QPointF> value, bool pressed)
                     if (PointTooltipSession* tooltip = graph.tooltip) {
                         tooltip->FillTooltip(p);
                         if (QWidget* root = tooltip->view.root) {
+                            root->adjustSize();
                             root->show();
                             root->raise();
                             tooltip->MoveTo(ChartWorld::Of(graph.Graph, at, root->parentWidget()));

@@ -72,7 +72,7 @@ Builder::Item SessionsGraphView::ChartItems()
         .Spacing(Space::S);
 }
 
-SessionsGraph* SessionsGraphView::Attach(QWidget* host, QWidget* card, StatsGraphView list, SessionsGraphView own,
+SessionsGraph* SessionsGraphView::Attach(QWidget* host, QWidget* tooltipLayer, StatsGraphView list, SessionsGraphView own,
                                          StatsFilters* filters, StatsUsers* users)
 {
     own.SelectedPointCircle = Picture()
@@ -88,7 +88,7 @@ SessionsGraph* SessionsGraphView::Attach(QWidget* host, QWidget* card, StatsGrap
     auto* scrollbar = Engine::AddComponent<CustomScrollbar>(own.scrollbarRoot);
     scrollbar->scrollbar = scrubber;
     own.HorizontalScrollbar = scrollbar;
-    own.tooltipView = SessionTooltipView::Build(card);
+    own.tooltipView = SessionTooltipView::Build(tooltipLayer);
     own.tooltipView.root->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* tooltip = Engine::AddComponent<PointTooltipSession>(own.tooltipView.root, own.tooltipView);
     tooltip->Graph = own.Graph;

@@ -2,7 +2,7 @@
 // The widgets of the progression graph's card beside the shared list: the chart with the
 // point circle over it, the group's name and its three counts, the band's name, the two
 // legend switches (the normative band, the group's aggregate) and the scrollbar. The session
-// tooltip floats on the card, outside the chart's bounds.
+// tooltip floats on the page, outside the card's bounds.
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
 #include "stats/session/PointTooltipSession.h"
@@ -35,8 +35,9 @@ struct SessionsGraphView {
 
     // The chart part of the card, binding the fields above.
     Builder::Item ChartItems();
-    // After the card is built: the tooltip on `card`, the circle and the scrollbar's scrubber;
-    // then the controller on `host`.
-    static SessionsGraph* Attach(QWidget* host, QWidget* card, StatsGraphView list, SessionsGraphView own,
+    // After the card is built: the tooltip floating on `tooltipLayer` (the page, so that the
+    // card's edge does not cut it), the circle and the scrollbar's scrubber; then the controller
+    // on `host`.
+    static SessionsGraph* Attach(QWidget* host, QWidget* tooltipLayer, StatsGraphView list, SessionsGraphView own,
                                  StatsFilters* filters, StatsUsers* users);
 };
