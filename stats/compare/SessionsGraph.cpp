@@ -161,14 +161,15 @@ void SessionsGraph::DisplayData()
     chart->SetViewSize(ChartAxis::Vertical, size > 0 ? size : 1.0);
     maxX = {v.origin, v.size};
     maxXSessionsGraph = n;
-    chart->EndBatch();
-    CompareCommon::RemeasureAxisLabels(chart);
 
     std::vector<SelectedUser> listed;
     for (const auto& u : users) listed.push_back({u.sVXoUserId, u.FirstName, u.LastName, u.fFinalBaseline, 0.0f});
     sessionsUserList = users;
     RenderSelectedUsers(std::move(listed));
     LookLines(-1, ChartStyles::UserLook::Normal);
+    // The list's deselection and the looks are part of the one redraw.
+    chart->EndBatch();
+    CompareCommon::RemeasureAxisLabels(chart);
     ShowScrollbar(n);
 }
 
@@ -284,7 +285,8 @@ void SessionsGraph::SetLineLook(int user, ChartStyles::UserLook look)
     LineChart* chart = graph.Graph;
     const QString name = UserLine(user + 1);
     std::optional<ChartCategoryStyle> style = chart ? chart->Style(name) : std::nullopt;
-    if (!style) return;
+    // An unchanged look redraws nothing.
+    if (!style || style->line == ChartStyles::UserLine(look)) return;
     style->line = ChartStyles::UserLine(look);
     chart->SetStyle(name, *style);
 }
