@@ -10,6 +10,7 @@
 #include "stats/compare/CompareCommon.h"
 #include "stats/compare/CompareQuery.h"
 #include "stats/compare/GraphPointer.h"
+#include "stats/compare/GraphRowKeys.h"
 #include "stats/session/ChartWorld.h"
 #include "ui/charts/LineChart.h"
 #include "ui/theme/ChartStyles.h"
@@ -152,6 +153,7 @@ void BaselineGraph::ApplyReply(const GetBaselineStatsResponse& reply)
         std::vector<SelectedUser> listed;
         for (const auto& u : users) listed.push_back({u.sVXoUserId, u.FirstName, u.LastName, u.fFinalBaseline, 0.0f});
         RenderSelectedUsers(std::move(listed));
+        GraphRowKeys::Attach(this);
     } else {
         _markerUsers.clear();
         _markerNames.clear();

@@ -11,6 +11,7 @@
 #include "stats/compare/ChartBarPointerHandler.h"
 #include "stats/compare/CompareCommon.h"
 #include "stats/compare/CompareQuery.h"
+#include "stats/compare/GraphRowKeys.h"
 #include "stats/session/ChartWorld.h"
 #include "ui/charts/BarChart.h"
 #include "ui/charts/LineChart.h"
@@ -165,6 +166,7 @@ void ImprovementGraph::OnScroll(float value)
 void ImprovementGraph::RenderSelectedUsers(std::vector<SelectedUser> users, std::optional<QString> titleText)
 {
     StatsGraph::RenderSelectedUsers(std::move(users), std::move(titleText));
+    GraphRowKeys::Attach(this);
     barValues.clear();
     for (const SelectedUser& u : RenderedUsers) barValues.push_back({u.sVXoUserId, u.FirstName + " " + u.LastName, u.Improvement});
     StartOnStore(RenderData(QPointer<ImprovementGraph>(this)));

@@ -11,6 +11,7 @@
 #include "stats/compare/CompareCommon.h"
 #include "stats/compare/CompareQuery.h"
 #include "stats/compare/GraphPointer.h"
+#include "stats/compare/GraphRowKeys.h"
 #include "stats/compare/ProgressionMath.h"
 #include "stats/session/ChartWorld.h"
 #include "ui/charts/LineChart.h"
@@ -167,6 +168,7 @@ void SessionsGraph::DisplayData()
     sessionsUserList = users;
     RenderSelectedUsers(std::move(listed));
     LookLines(-1, ChartStyles::UserLook::Normal);
+    GraphRowKeys::Attach(this);
     // The list's deselection and the looks are part of the one redraw.
     chart->EndBatch();
     CompareCommon::RemeasureAxisLabels(chart);

@@ -8,7 +8,9 @@
 #include "ui/charts/BarChart.h"
 #include "ui/charts/LineChart.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -328,5 +330,33 @@ TEST_F(CompareGraphWidgetsTest, RowsAndBarsInStep)
     EXPECT_EQ(improvement->selectedUser, -1);
     improvement->OnUserClick(1, false);
     EXPECT_TRUE(improvement->selectedCategory.isEmpty()) << "a hidden row selects no bar";
+}
+}
+
+namespace {
+void Press(QWidget* target, Qt::Key key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+}
+
+TEST_F(CompareGraphWidgetsTest, KeysOverTheRows)
+{
+    Open();
+    Bars({50, 40, 30});
+    QWidget* first = improvement->view.Users.At(0)->root;
+    first->setFocus();
+    Press(first, Qt::Key_Down);
+    QWidget* second = improvement->view.Users.At(1)->root;
+    EXPECT_TRUE(second->hasFocus()) << "Down moves to the next row";
+    Press(second, Qt::Key_Space);
+    EXPECT_FALSE(improvement->toggledUsers[1]) << "Space switches the row's drawing";
+    EXPECT_FALSE(improvement->graph.Bar->IsCategoryEnabled("Bar1"));
+    Press(second, Qt::Key_Return);
+    EXPECT_EQ(improvement->selectedUser, 1) << "Enter selects as a click does";
+    Press(second, Qt::Key_Up);
+    EXPECT_TRUE(first->hasFocus());
+    Press(first, Qt::Key_Up);
+    EXPECT_TRUE(first->hasFocus()) << "the first row stays";
 }
 }
