@@ -135,13 +135,6 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     auto chrome = std::make_unique<DashboardChrome>(
         scene, QStringLiteral("Organisation"),
         std::vector<Item>{HeaderButton(QStringLiteral("Back to organisation"), "BackToOrgButton", view.backToOrgButton),
-                          HeaderButton(QStringLiteral("Referral portal"), "ReferralPortalButton", view.referralPortalButton),
-                          HeaderButton(QStringLiteral("Billing"), "BillingButton", view.billingButton),
-                          PushButton(QStringLiteral("Add user"), ButtonStyles::Secondary())
-                              .Name("AddNewUserButton")
-                              .Visible(false)
-                              .Bind(view.addUserButton),
-                          PushButton(QStringLiteral("Demo"), ButtonStyles::Secondary()).Name("DemoButton").Bind(view.demoButton),
                           PushButton(QStringLiteral("Export members"), ButtonStyles::Secondary())
                               .Name("ExportButton")
                               .Bind(view.exportButton),
@@ -160,7 +153,15 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
                        Row{Column{Text(QStringLiteral("Welcome, "), TextStyles::Heading()).Name("WelcomeLabel").Bind(view.welcomeLabel),
                                   Text(QString(), TextStyles::Subtitle()).Name("HomeOrgTitle").Bind(view.homeTitle)}
                                .Spacing(Space::XS),
-                           Spacer(), Text(QString(), TextStyles::Error()).Name("DemoError").Visible(false).Bind(view.demoError)},
+                           Spacer(), Text(QString(), TextStyles::Error()).Name("DemoError").Visible(false).Bind(view.demoError),
+                           HeaderButton(QStringLiteral("Referral portal"), "ReferralPortalButton", view.referralPortalButton),
+                           HeaderButton(QStringLiteral("Billing"), "BillingButton", view.billingButton),
+                           PushButton(QStringLiteral("Add user"), ButtonStyles::Secondary())
+                               .Name("AddNewUserButton")
+                               .Visible(false)
+                               .Bind(view.addUserButton),
+                           PushButton(QStringLiteral("Demo"), ButtonStyles::Secondary()).Name("DemoButton").Bind(view.demoButton)}
+                           .Spacing(Space::S),
                        DashboardChrome::ProfileCardItem(view.profile),
                        Row{Custom<StatTile>([](QWidget* p) { return new StatTile(QStringLiteral("Members"), p); }).Stretch(1).Bind(view.membersTile),
                            Custom<StatTile>([](QWidget* p) { return new StatTile(QStringLiteral("Groups"), p); }).Stretch(1).Bind(view.groupsTile),
@@ -179,7 +180,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
                        .Spacing(Space::L_XL)
                        .Margins(0)}
                 .Name("Home")
-                .Stretch(1)
+                .Stretch(100)  // the pages' host beside it holds only hidden pages while the home shows
                 .Bind(view.homePage),
             DashboardHelp::Page(view.help, view.helpSquares, view.helpPage, {WhatsNewArticles::Card(view.carousel)}),
             Column{}.Name("OrganizationPages").Stretch(1).Bind(view.pagesHost),

@@ -22,7 +22,7 @@ Item StatCard(OrgStatCardView& card, int index)
     return Stack{Card(SurfaceStyles::Panel(),
                       {Text(QStringLiteral("0"), TextStyles::Display()).Bind(card.value),
                        Row{Text(QString(), TextStyles::CaptionStrong().WithWrap()).Stretch(1).Bind(card.label),
-                           Text(QStringLiteral("\u24D8"), TextStyles::Caption()).Name("StatCardTooltip").Visible(false).Bind(card.tooltipMark)}
+                           Text(QStringLiteral("?"), TextStyles::Badge()).Name("StatCardTooltip").Visible(false).Bind(card.tooltipMark)}
                            .Spacing(Space::XS)})
                      .Margins(Insets::Tile)
                      .Spacing(Space::XS),
@@ -63,7 +63,7 @@ Item OrganizationHomeStats::Block(OrganizationHomeStatsView& view)
                        .Stretch(3),
                    Card(SurfaceStyles::Panel(),
                         {Text(QStringLiteral("Recent milestones"), TextStyles::SectionTitle()),
-                         Scroll{OrgHomeMilestones::List(view.milestones)}.Name("MilestonesScroll").Stretch(1)})
+                         OrgHomeMilestones::List(view.milestones), Spacer(1)})
                        .Margins(Insets::Section)
                        .Spacing(Space::S)
                        .Stretch(4)}
