@@ -44,7 +44,7 @@ StatsUsers* StatsUsersView::Create(QWidget* host)
                    .Bind(v.SortMenu),
                Text(QStringLiteral("Loading…"), TextStyles::Small()).Bind(v.UserListLoader),
                // Scrolled, and only the rows in sight are made: an organisation may have thousands.
-               Scroll{List<StatsUserRowView>(v.UserRows, NameRow).Spacing(Space::XS).Windowed()}
+               Scroll{List<StatsUserRowView>(v.UserRows, NameRow).Spacing(Space::XS).Windowed().Align(Qt::AlignTop)}
                    .MinimumHeight(Sizes::ListMinimum * 2)
                    .Stretch(1)}
             .Spacing(Space::S)

@@ -59,4 +59,19 @@ TEST_F(StatsPageScreenshotTest, TheUserPickerOnAGroup)
     EXPECT_FALSE(shot.isNull());
     EXPECT_TRUE(users->view.UserRows.At(2)->styling->IsDisabled());
 }
+
+TEST_F(StatsPageScreenshotTest, AShortGroupListedFromTheTop)
+{
+    OpenPage();
+    page->view.UsersButton->onClick.Invoke();
+    StatsUsers* users = page->users;
+    users->OpenGroupRow(1);
+    ASSERT_TRUE(Pump([&] { return users->view.UserListLoader->isHidden(); }));
+    const QImage shot = Save("stats-page-users-group");
+    EXPECT_FALSE(shot.isNull());
+    // The first row sits under the sort's line, not in the middle of the list's room.
+    QWidget* first = users->view.UserRows.At(0)->button;
+    const int below = first->mapTo(host, QPoint()).y() - users->view.SortLabel->mapTo(host, QPoint()).y();
+    EXPECT_LT(below, 2 * first->height());
+}
 }

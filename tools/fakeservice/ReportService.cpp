@@ -124,17 +124,26 @@ void Baselines(Page& page, const Json& data)
 {
     const Json avg = Member(data, "averageSelectedUsers");
     const Json org = Member(data, "orgData");
-    page.Line(QString("Selected users: initial %1, current %2").arg(Number(Member(avg, "ib"))).arg(Number(Member(avg, "cb"))), 20);
-    page.Line(QString("%1: initial %2, current %3").arg(Text(org, "name"), QString::number(Number(Member(org, "ib"))),
-                                                        QString::number(Number(Member(org, "cb")))),
+    page.Line(QString("Selected users: initial %1, current %2")
+                  .arg(Number(Member(avg, "ib")), 0, 'f', 2)
+                  .arg(Number(Member(avg, "cb")), 0, 'f', 2),
+              20);
+    page.Line(QString("%1: initial %2, current %3").arg(Text(org, "name"), QString::number(Number(Member(org, "ib")), 'f', 2),
+                                                        QString::number(Number(Member(org, "cb")), 'f', 2)),
               20);
     const QRect r = page.Area(380);
     QPainter& p = page.painter();
     Axes(p, r);
+    // Scaled to the largest baselines drawn, so no marker is pinned to an edge.
+    double right = 1, top = 1;
+    for (const Json& s : List(data, "sessions")) {
+        right = std::max(right, Number(Member(s, "cb")) * 1.1);
+        top = std::max(top, Number(Member(s, "ib")) * 1.1);
+    }
     int n = 1;
     for (const Json& s : List(data, "sessions")) {
-        const double x = Number(Member(s, "cb")) / 7.0;
-        const double y = Number(Member(s, "ib")) / 5.0;
+        const double x = Number(Member(s, "cb")) / right;
+        const double y = Number(Member(s, "ib")) / top;
         const QPointF at(r.left() + r.width() * std::clamp(x, 0.0, 1.0), r.bottom() - r.height() * std::clamp(y, 0.0, 1.0));
         p.setBrush(QColor(47, 111, 237));
         p.setPen(Qt::NoPen);
