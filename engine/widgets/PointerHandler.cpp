@@ -63,10 +63,40 @@ PointerHandler* PointerHandler::DropTargetAt(QWidget* window, const QPoint& glob
     return nullptr;
 }
 
+QWidget* PointerHandler::UnderNear(QWidget* window, const QPoint& global)
+{
+    // The last widget found under the pointer is usually close: from its nearest ancestor that
+    // still holds the point, only that subtree is searched, so a move among the slots of one
+    // panel does not scan every panel of a long list. (Widgets stacked over that subtree from
+    // elsewhere, such as a popup, cannot open during a drag.)
+    QWidget* from = nullptr;
+    for (QWidget* a = _lastUnder; a; a = a->parentWidget()) {
+        if (a->isVisible() && a->rect().contains(a->mapFromGlobal(global))) {
+            from = a;
+            break;
+        }
+        if (a == window) break;
+    }
+    QWidget* under = window;
+    if (from) {
+        QWidget* child = from->childAt(from->mapFromGlobal(global));
+        under = child ? child : from;
+    } else if (QWidget* child = window->childAt(window->mapFromGlobal(global))) {
+        under = child;
+    }
+    _lastUnder = under;
+    return under;
+}
+
 void PointerHandler::TrackDropTarget(const PointerEventData& d)
 {
     QWidget* w = Widget();
-    PointerHandler* now = w ? DropTargetAt(w->window(), d.position) : nullptr;
+    QWidget* window = w ? w->window() : nullptr;
+    PointerHandler* now = nullptr;
+    for (QWidget* x = d.target; x && window; x = x->parentWidget()) {
+        if ((now = DropTargetOf(x))) break;
+        if (x == window) break;
+    }
     if (now == _dropTarget) return;
     QPointer<PointerHandler> before = _dropTarget;
     _dropTarget = now;
@@ -88,9 +118,10 @@ void PointerHandler::OnDisable()
     _pressed = false;
     _dragging = false;
     _dropTarget = nullptr;
+    _lastUnder = nullptr;
 }
 
-PointerEventData PointerHandler::Data(const QPoint& global) const
+PointerEventData PointerHandler::Data(const QPoint& global, bool findTarget) const
 {
     PointerEventData d;
     d.position = global;
@@ -100,7 +131,7 @@ PointerEventData PointerHandler::Data(const QPoint& global) const
     if (QWidget* w = Widget()) {
         d.localPosition = w->mapFromGlobal(global);
         QWidget* top = w->window();
-        d.target = top->childAt(top->mapFromGlobal(global));
+        if (findTarget) d.target = top->childAt(top->mapFromGlobal(global));
     }
     return d;
 }
@@ -149,7 +180,8 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
             if (!self) return true;
         }
         if (_dragging) {
-            PointerEventData d = Data(global);
+            PointerEventData d = Data(global, false);
+            d.target = UnderNear(w->window(), global);
             d.delta = global - _lastGlobal;
             _lastGlobal = global;
             OnDrag(d);
@@ -166,7 +198,8 @@ bool PointerHandler::eventFilter(QObject* watched, QEvent* event)
         if (!_pressed || e->button() != _button) return false;
         const QPoint global = e->globalPosition().toPoint();
         const bool dragged = _dragging;
-        PointerEventData d = Data(global);
+        PointerEventData d = Data(global, !dragged);
+        if (dragged) d.target = UnderNear(w->window(), global);
         _pressed = false;
         _dragging = false;
         OnPointerUp(d);

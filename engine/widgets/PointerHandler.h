@@ -64,10 +64,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    PointerEventData Data(const QPoint& global) const;
+    // findTarget: fill in the widget under the pointer (a drag finds it near the last one).
+    PointerEventData Data(const QPoint& global, bool findTarget = true) const;
     // Moves the drag's target to the one under `d.position`, with exit and enter.
     void TrackDropTarget(const PointerEventData& d);
+    // The deepest widget under the pointer, searched from the last one found.
+    QWidget* UnderNear(QWidget* window, const QPoint& global);
     QPointer<PointerHandler> _dropTarget;
+    QPointer<QWidget> _lastUnder;
     const QWidget* _targetKey = nullptr;  // where this target is registered
     bool _inside = false;
     bool _pressed = false;
