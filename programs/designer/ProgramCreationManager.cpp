@@ -36,6 +36,9 @@ ProgramCreationManager::ProgramCreationManager(ProgramCreationView built) : view
                          view.PreviewProgramPurpose.data(), view.PreviewProgramCreatedBy.data(),
                          view.LoadProblemText.data()})
         label->SetRichText(false);
+    designer.PopupConfirm = view.PopupConfirm;
+    designer.AllGroupsSlot = view.phaseStep.QuestionnaireAllSlot;
+    designer.SelectFirstTab = [this] { ChangeSessionQuestionnairePage(0); };
 }
 
 void ProgramCreationManager::Awake() { SetProgramTab(ProgramsTabs::ProgramsGrid); }
@@ -51,12 +54,18 @@ void ProgramCreationManager::Start()
         choice->onValueChanged.AddListener(this, [this](int) { RefreshProgramList(); });
     view.ProgramSearch->onValueChanged.AddListener(this, [this](const QString&) { RefreshProgramList(); });
     view.RetryButton->onClick.AddListener(this, [this] { LoadPrograms(); });
+    view._createProgramButton->onClick.AddListener(this, [this] { CreateProgram(); });
+    view.phaseStep.ProgramCloseButton->onClick.AddListener(this, [this] { HideProgramCreation(false); });
+    for (std::size_t i = 0; i < view.phaseStep.ProgramSessionQuestionnaireTabs.size(); ++i)
+        view.phaseStep.ProgramSessionQuestionnaireTabs[i]->onClick.AddListener(
+            this, [this, i] { ChangeSessionQuestionnairePage(int(i)); });
+    ChangeSessionQuestionnairePage(0);
 
     for (Button* back : {view.PreviewProgramButtonBack.data(), view.PreviewProgramButtonClose.data()})
         back->onClick.AddListener(this, [this] { SetProgramTab(ProgramsTabs::ProgramsGrid); });
 
+    view._createProgramButton->setVisible(_advancedAdmin);
     if (!_advancedAdmin) {
-        view._createProgramButton->setVisible(false);
         view.PreviewProgramButtonEdit->setVisible(false);
         view.FilterContainer->setVisible(false);
     }
@@ -123,6 +132,8 @@ void ProgramCreationManager::OnCatalogue(CatalogueLoad load)
     catalogue.Load(std::move(*load.data));
     SetGridControlsEnabled(true);
     RefreshProgramList();
+    RefreshSessionQuestionnaireLists();
+    view.phaseStep.QuestionnaireAllSlot->Init(&designer);
 }
 
 void ProgramCreationManager::SetGridControlsEnabled(bool on)
@@ -266,6 +277,40 @@ void ProgramCreationManager::OnProgramRenamed(const ProgramPtr& program, const Q
     if (_tab == ProgramsTabs::PreviewProgram) FillPreviewPage(*program);
 }
 
+void ProgramCreationManager::CreateProgram()
+{
+    if (!catalogue.IsLoaded()) return;
+    // Every preset phase, resolved through the lookup (an organisation phase with the same
+    // Instance wins).
+    GetOrgProgramsResponseVXP program;
+    for (const auto& phase : catalogue.Data.VXPPhPreset) program.VXPPh.push_back(phase->Instance);
+    view.phaseStep.ProgramPhaseManager->Init(&designer, &program, false);
+    view.phaseStep.ProgramPageTitle->SetText(QStringLiteral("Creating a New Program"));
+    SetProgramTab(ProgramsTabs::CreateProgram);
+}
+
+void ProgramCreationManager::HideProgramCreation(bool cancelPopup)
+{
+    Q_UNUSED(cancelPopup);  // the question before leaving comes with the wizard's name step
+    SetProgramTab(ProgramsTabs::ProgramsGrid);
+}
+
+void ProgramCreationManager::RefreshSessionQuestionnaireLists()
+{
+    // The organisation's modes open the session-mode editor, which comes with its own issue.
+    ProgramManager::RefreshSessionQuestionnaireLists(view.phaseStep, designer, {});
+}
+
+void ProgramCreationManager::ChangeSessionQuestionnairePage(int index)
+{
+    const auto& tabs = view.phaseStep.ProgramSessionQuestionnaireTabs;
+    if (index >= 0) _palette = std::min(index, int(tabs.size()) - 1);
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        tabs[i]->SetStyle(int(i) == _palette ? ButtonStyles::Primary() : ButtonStyles::Secondary());
+        view.phaseStep.ProgramSessionQuestionnairePages[i]->setVisible(int(i) == _palette);
+    }
+}
+
 void ProgramCreationManager::ShowPreviewProgram(const ProgramPtr& program)
 {
     if (!program) return;
@@ -296,4 +341,5 @@ void ProgramCreationManager::FillPreviewPage(const GetOrgProgramsResponseVXP& pr
                     QLocale::c().toString(Extensions::ToDateTimeAPI(program.CreatedOn, true), QStringLiteral("MMM dd, yyyy"));
     }
     view.PreviewProgramCreatedBy->SetText(createdBy);
+    view.PreviewPhaseManager->Init(&designer, &program, true);
 }

@@ -6,6 +6,7 @@
 #include "programs/catalogue/CatalogueModel.h"
 #include "programs/designer/ProgramCreationView.h"
 #include "programs/designer/ProgramsTabs.h"
+#include "programs/editor/Designer.h"
 #include "programs/grid/ProgramGridQuery.h"
 
 #include "engine/core/Behaviour.h"
@@ -17,6 +18,8 @@ public:
 
     // The catalogue (Data), the lookups by Instance and the program names.
     CatalogueModel catalogue;
+    // What the phase editors' panels and slots use of the designer.
+    ProgramManager::Designer designer{&catalogue};
 
     void SetProgramTab(ProgramsTabs tabs);
     ProgramsTabs ShownTab() const { return _tab; }
@@ -36,6 +39,16 @@ public:
     void ShowPreviewProgram(const ProgramPtr& program);
     void FillPreviewPage(const GetOrgProgramsResponseVXP& program);
 
+    // Opens the wizard for a new program on its phase step, with every preset phase.
+    void CreateProgram();
+    // Leaves the wizard for the grid.
+    void HideProgramCreation(bool cancelPopup);
+    // Redraws both palettes from the lookups.
+    void RefreshSessionQuestionnaireLists();
+    // An index of 0 or more selects that palette tab first; then its page shows.
+    void ChangeSessionQuestionnairePage(int index);
+    int SelectedPalette() const { return _palette; }
+
     // The rename popup's successful write.
     void OnProgramRenamed(const ProgramPtr& program, const QString& name, const QString& description);
 
@@ -53,6 +66,7 @@ private:
     Task Restore(ProgramPtr program);
 
     ProgramsTabs _tab = ProgramsTabs::ProgramsGrid;
+    int _palette = 0;
     int _selectionPage = 0;
     bool _advancedAdmin = false;
     bool _loading = false;

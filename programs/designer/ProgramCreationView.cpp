@@ -3,6 +3,7 @@
 #include "programs/designer/PopupDeleteProgramError.h"
 #include "programs/designer/PopupEditProgram.h"
 #include "programs/designer/ProgramCreationManager.h"
+#include "programs/editor/PillDragged.h"
 #include "engine/core/EngineObject.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupConfirm.h"
@@ -114,7 +115,11 @@ Item PreviewPage(ProgramCreationView& v)
                       QStringLiteral("PreviewProgramDescription")),
                  fact(QStringLiteral("CREATED BY"), v.PreviewProgramCreatedBy,
                       QStringLiteral("PreviewProgramCreatedBy")),
-                 Spacer()})
+                 Text(QStringLiteral("PHASES"), TextStyles::CaptionStrong()),
+                 Scroll{ProgramManager::PhaseManagerView::Item(v.previewPhases, v.PreviewPhaseManager, nullptr),
+                        Spacer()}
+                     .Name("PreviewPhases")
+                     .Stretch(1)})
         .Margins(Insets::Card)
         .Spacing(Space::M);
 }
@@ -135,7 +140,11 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
         // The session-mode list and the questionnaire list come with their own pages.
         Column{}.Name("SessionModePage").Visible(false).Bind(sessionModePage),
         Column{}.Name("QuestionnairePage").Visible(false).Bind(questionnairePage),
-        Column{}.Name("CreateProgramWrapper").Visible(false).Bind(v.CreateProgramWrapper),
+        Column{ProgramManager::PhaseStepView::Item(v.phaseStep, popupLayer)}
+            .Name("CreateProgramWrapper")
+            .Visible(false)
+            .Stretch(1)
+            .Bind(v.CreateProgramWrapper),
         Column{PreviewPage(v)}.Name("PreviewProgramWrapper").Visible(false).Stretch(1).Bind(v.PreviewProgramWrapper),
     }
         .Spacing(Space::M)
@@ -145,6 +154,9 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
     v.PopupConfirm = PopupConfirmView::Create(popupLayer, QStringLiteral("ProgramsPopupConfirm"));
     v.PopupEditProgram = PopupEditProgramView::Create(popupLayer);
     v.PopupDeleteProgramError = PopupDeleteProgramErrorView::Create(popupLayer);
+    // The ghost of a dragged pill moves over the page, beside its popups.
+    QWidget* over = popupLayer && popupLayer->parentWidget() ? popupLayer->parentWidget() : host;
+    ProgramManager::PillDragged::Create(over);
     auto* manager = new ProgramCreationManager(std::move(v));
     Engine::AttachComponent(host, manager);
     return manager;

@@ -3,6 +3,8 @@
 // pages (the program grid first), the preview page, the wizard's page, the loading blocker
 // and the page's popups. None is null while the page lives.
 #include "programs/designer/ProgramSquare.h"
+#include "programs/editor/PhaseManager.h"
+#include "programs/editor/PhaseStepView.h"
 #include "ui/builder/List.h"
 
 #include "engine/widgets/Button.h"
@@ -47,9 +49,13 @@ struct ProgramCreationView {
     QPointer<Label> LoadProblemText;
     QPointer<Button> RetryButton;
 
-    // The wizard's page (its content comes with the wizard) and the preview page.
+    // The wizard's page (its phase step; the steps before it come with the wizard) and the
+    // preview page with its read-only phase editor.
     QPointer<QWidget> CreateProgramWrapper;
+    ProgramManager::PhaseStepView phaseStep;
     QPointer<QWidget> PreviewProgramWrapper;
+    ProgramManager::PhaseManagerView previewPhases;
+    QPointer<ProgramManager::PhaseManager> PreviewPhaseManager;
     QPointer<Label> PreviewProgramTitle, PreviewProgramDescription, PreviewProgramPurpose, PreviewProgramCreatedBy;
     QPointer<Button> PreviewProgramButtonBack, PreviewProgramButtonClose, PreviewProgramButtonEdit;
 

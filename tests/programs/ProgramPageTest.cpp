@@ -5,6 +5,7 @@
 #include "programs/designer/PopupEditProgram.h"
 #include "programs/designer/ProgramCreationManager.h"
 #include "programs/designer/ProgramsStore.h"
+#include "programs/editor/PhaseStepView.h"
 #include "ui/popups/PopupConfirm.h"
 
 #include "engine/widgets/PointerEventData.h"
@@ -397,5 +398,61 @@ TEST_F(ProgramPageTest, AFailedLoadSaysSoAndTryAgainLoads)
         EXPECT_FALSE(page->ShownPrograms().empty()) << row.label;
         delete window;
     }
+}
+
+// The create tile opens the wizard on its phase step with every preset phase; the palettes
+// show the catalogue's live modes and its questionnaires; trainers have no create tile.
+TEST_F(ProgramPageTest, TheCreateTileOpensThePhaseStepWithThePresetPhases)
+{
+    Open();
+    ASSERT_TRUE(page->view._createProgramButton->isVisibleTo(window));
+    page->view._createProgramButton->Press();
+    Settle();
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
+    const ProgramManager::PhaseStepView& step = page->view.phaseStep;
+    EXPECT_EQ(step.ProgramPageTitle->Text(), "Creating a New Program");
+    EXPECT_FALSE(step.ProgramSaveButton->isVisibleTo(window));
+    ProgramManager::PhaseManager* editor = step.ProgramPhaseManager;
+    ASSERT_EQ(editor->PhaseKeys().size(), 2u);
+    QStringList titles;
+    for (const auto& [key, phase] : ProgramManager::PhaseManager::Data->PhaseDict) titles << phase.Title;
+    EXPECT_EQ(titles, QStringList({"Getting started", "Baseline"}));
+    EXPECT_FALSE(editor->Panel(0)->IsCollapsed());
+    EXPECT_TRUE(editor->Panel(1)->IsCollapsed());
+    // Preset modes apart from the organisation's own; deleted and hidden ones left out.
+    QStringList presets, own;
+    for (int i = 0; i < step.ProgramDefaultSessionList.Count(); ++i) presets << step.ProgramDefaultSessionList.At(i)->pill->Id;
+    for (int i = 0; i < step.ProgramCustomSessionList.Count(); ++i) own << step.ProgramCustomSessionList.At(i)->pill->Id;
+    EXPECT_EQ(presets, QStringList({"vxe-preset-baseline", "vxe-preset-optic"}));
+    EXPECT_EQ(own, QStringList({"vxe-org-sprint", "vxe-core-4"}));
+    EXPECT_EQ(step.ProgramDefaultQuestionnaireList.Count(), 2);
+    EXPECT_EQ(step.ProgramCustomQuestionnaireList.Count(), 1);
+    EXPECT_TRUE(step.ProgramSessionQuestionnairePages[0]->isVisibleTo(window));
+    step.ProgramSessionQuestionnaireTabs[1]->Press();
+    EXPECT_TRUE(step.ProgramSessionQuestionnairePages[1]->isVisibleTo(window));
+    EXPECT_FALSE(step.ProgramSessionQuestionnairePages[0]->isVisibleTo(window));
+    editor->Panel(0)->Group(0)->ExpandPanel();
+    Shoot("phase-step-expanded");
+    editor->Panel(0)->CollapsePanel();
+    Shoot("phase-step-collapsed");
+    step.ProgramCloseButton->Press();
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
+}
+
+TEST_F(ProgramPageTest, ThePreviewShowsThePhasesReadOnly)
+{
+    Open(false);
+    EXPECT_FALSE(page->view._createProgramButton->isVisibleTo(window));
+    page->ShowPreviewProgram(Shown("vxp-foundations"));
+    Settle();
+    ProgramManager::PhaseManager* preview = page->view.PreviewPhaseManager;
+    ASSERT_EQ(preview->PhaseKeys().size(), 2u);
+    EXPECT_FALSE(preview->view._addPhaseButton->isVisibleTo(window));
+    ProgramManager::PhaseSlot* first = preview->Panel(0);
+    EXPECT_EQ(first->view._phaseName->Text(), "Getting started");
+    EXPECT_FALSE(first->view._editButton->isVisibleTo(window));
+    first->Group(0)->ExpandPanel();
+    EXPECT_EQ(first->Group(0)->view._optionSlots[1]->view._emptyText->Text(), "Empty");
+    Shoot("preview-phases");
 }
 }  // namespace
