@@ -59,7 +59,9 @@ void DropSlot::CommonDropStep()
 
 bool DropSlot::eventFilter(QObject* watched, QEvent* event)
 {
-    PillDragged* dragged = watched == Widget() ? PillDragged::Instance() : nullptr;
+    const QEvent::Type type = event->type();
+    const bool keyboard = type == QEvent::FocusIn || type == QEvent::FocusOut || type == QEvent::KeyPress;
+    PillDragged* dragged = keyboard && watched == Widget() ? PillDragged::Instance() : nullptr;
     const bool carrying = dragged && dragged->IsCarriedByKeyboard();
     switch (carrying ? event->type() : QEvent::None) {
     case QEvent::FocusIn:

@@ -4,6 +4,7 @@
 #include "tests/engine/widgets/MouseHelpers.h"
 #include "tests/programs/PhaseEditorFixture.h"
 
+#include "programs/editor/OptionSlotMini.h"
 #include "programs/editor/Pill.h"
 #include "programs/editor/PhaseStepView.h"
 #include "ui/hover/CustomOutline.h"
@@ -615,4 +616,47 @@ TEST_F(PhaseEditorTest, PalettesOfferLiveModesAndEveryQuestionnaireNumberedPerPa
     EXPECT_EQ(step.ProgramCustomQuestionnaireList.Count(), 0);
     EXPECT_TRUE(step.CustomQuestionnaireExtras->isHidden());
     EXPECT_TRUE(step.ProgramDefaultQuestionnaireList.At(0)->pill->view._settingsButton->isHidden());
+}
+
+TEST_F(PhaseEditorTest, AGroupsQuestionnaireSlotStopsFollowingOnceItsPhaseIsGone)
+{
+    GetOrgProgramsResponseVXP program = Program("vxp", {"ph-two"});
+    PhaseManager* editor = Editor(&program);
+    PhaseSlot* phase = PanelOf(editor, 0);
+    phase->Group(0)->ExpandPanel();
+    QuestionnaireSlot* slot = phase->Group(0)->view._questionnaireSlot;
+    EXPECT_TRUE(slot->FollowsAllGroups());
+    const int listeners = designer->OnQuestionnaireAllApply.ListenerCount();
+    phase->view._removeButton->Press();
+    designer->OnQuestionnaireAllApply.Invoke();  // the slot renders, finds no phase and leaves
+    EXPECT_FALSE(slot->FollowsAllGroups());
+    EXPECT_LT(designer->OnQuestionnaireAllApply.ListenerCount(), listeners);
+}
+
+TEST_F(PhaseEditorTest, RefreshSessionRenderShowsAModeChangedInTheCatalogue)
+{
+    GetOrgProgramsResponseVXP program = Program("vxp", {"ph-one"});
+    PhaseManager* editor = Editor(&program);
+    SessionGroup* group = PanelOf(editor, 0)->Group(0);
+    EXPECT_EQ(group->view._sessionNameText->Text(), "Core [4T 8S]");
+    catalogue.OrgVXe.Find("vxe-core")->iTargets = "6";
+    editor->RefreshSessionRender();
+    EXPECT_EQ(group->view._sessionNameText->Text(), "Core [6T 8S]");
+}
+
+TEST_F(PhaseEditorTest, TheCompactOptionShowsTheNameOnHalfTheModesColour)
+{
+    using namespace Builder;
+    OptionSlotMiniView v;
+    auto* host = new QWidget(window);
+    Row{Picture().Bind(v._slotImage), Text({}, TextStyles::Body()).Bind(v._sessionText)}.Fill(host);
+    auto* mini = Engine::AddComponent<OptionSlotMini>(host, v);
+    mini->AssignSlot("Tempo", true);  // no designer yet: nothing shows
+    EXPECT_EQ(v._sessionText->Text(), "");
+    mini->Init(designer.get());
+    EXPECT_EQ(v._sessionText->Text(), "Tempo");
+    EXPECT_NEAR(v._slotImage->Color().alphaF(), 0.5, 0.01);
+    EXPECT_EQ(v._slotImage->Color().rgb(), Palette::DefaultSessionColor().rgb());
+    mini->AssignSlot("Drill", false);
+    EXPECT_EQ(v._slotImage->Color().rgb(), Palette::CustomSessionColor().rgb());
 }
