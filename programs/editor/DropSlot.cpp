@@ -11,7 +11,8 @@ void DropSlot::Awake()
 {
     PointerHandler::Awake();
     ShowHover(false);
-    if (QWidget* w = Widget()) w->setFocusPolicy(Qt::TabFocus);
+    // Tab passes slots by; a carried pill moves between them (PillDragged::FocusNextSlot).
+    if (QWidget* w = Widget()) w->setFocusPolicy(Qt::NoFocus);
 }
 
 bool DropSlot::IsAcceptable() const

@@ -2,8 +2,8 @@
 // The base of every slot a pill is dropped on. A dragged pill is acceptable when something is
 // being dragged and its type is the slot's: only then does the hover mark show as it passes,
 // and only then does a drop store anything and play the drop sound. The keyboard reaches the
-// same rule: a slot takes the focus, shows the mark while a carried pill is over it, and
-// Return drops the pill there.
+// same rule: while a pill is carried, Tab moves the focus from slot to slot, a slot shows the
+// mark while it has the focus, and Return drops the pill there.
 #include "programs/editor/PillData.h"
 
 #include "engine/widgets/PointerHandler.h"

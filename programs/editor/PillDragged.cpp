@@ -94,7 +94,7 @@ bool PillDragged::FocusNextSlot(QWidget* from, bool forward)
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
         if (!w || w == from) return false;
         if (w->window() != window || !w->isVisibleTo(window) || !w->isEnabled()) continue;
-        if (!(w->focusPolicy() & Qt::TabFocus) || !PointerHandler::DropTargetOf(w)) continue;
+        if (!PointerHandler::DropTargetOf(w)) continue;
         w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }

@@ -52,8 +52,8 @@ public:
     // with Return, or back with Escape.
     bool IsCarriedByKeyboard() const { return _keyboard && !Data.IsNull(); }
     void SetCarriedByKeyboard(bool on) { _keyboard = on; }
-    // Moves the focus from `from` to the next (or previous) drop slot of its window that
-    // takes the focus; false when there is none.
+    // Moves the focus from `from` to the next (or previous) shown drop slot of its window
+    // (slots take the focus only this way); false when there is none.
     static bool FocusNextSlot(QWidget* from, bool forward);
 
 private:

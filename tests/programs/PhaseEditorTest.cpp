@@ -547,6 +547,9 @@ TEST_F(PhaseEditorTest, TheKeyboardPicksUpMovesDropsAndPutsBack)
 
     Pill* drill = step.ProgramCustomSessionList.At(0)->pill;
     QWidget* pill = WidgetOf(drill);
+    // Without a pill picked up, Tab passes the slots by.
+    EXPECT_EQ(WidgetOf(group->view._optionSlots[0])->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(pill->focusPolicy() & Qt::TabFocus);
     pill->setFocus(Qt::TabFocusReason);
     Key(pill, Qt::Key_Space);
     ASSERT_TRUE(ghost->IsCarriedByKeyboard());
