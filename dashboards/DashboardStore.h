@@ -15,6 +15,7 @@
 #include "records/StatsRecords.h"
 #include "records/TrainingSceneType.h"
 #include "records/UserInfo.h"
+#include "records/UserPrograms.h"
 
 #include <QDateTime>
 #include <functional>
@@ -72,6 +73,18 @@ public:
         return Awaitable<std::optional<bool>>(Task(), nullptr, [] { return std::optional<bool>(false); });
     }
     virtual void SendLeaderboardState(QString) {}
+
+    // The home widgets: the trainee's programs, the display mode the training scene reads, and
+    // the weekly goal (the awaited save answers whether the service stored it; the local
+    // record's goal and streak are set apart from it).
+    virtual std::optional<UserProgramInfo> Programs() const { return std::nullopt; }
+    virtual QString RenderingMode() const { return {}; }
+    virtual void SetRenderingMode(QString) {}
+    virtual Awaitable<std::optional<bool>> SaveWeeklyGoalTotal(int)
+    {
+        return Awaitable<std::optional<bool>>(Task(), nullptr, [] { return std::optional<bool>(false); });
+    }
+    virtual void SetWeeklyGoal(int /*total*/, int /*streak*/) {}
 
     // How the training scene opens next; the trainee dashboard then reopens on its home.
     virtual void EnterTraining(::TrainingSceneType) {}

@@ -181,6 +181,38 @@ void DataManagerDashboardStore::SendLeaderboardState(QString state)
     }));
 }
 
+std::optional<UserProgramInfo> DataManagerDashboardStore::Programs() const
+{
+    DataManager* d = DataManager::Instance();
+    return d ? d->UserProgramInfo : std::nullopt;
+}
+
+QString DataManagerDashboardStore::RenderingMode() const
+{
+    DataManager* d = DataManager::Instance();
+    return d ? d->ConfigData.RenderingMode : QString();
+}
+
+void DataManagerDashboardStore::SetRenderingMode(QString mode)
+{
+    if (DataManager* d = DataManager::Instance()) d->ConfigData.RenderingMode = std::move(mode);
+}
+
+Awaitable<std::optional<bool>> DataManagerDashboardStore::SaveWeeklyGoalTotal(int total)
+{
+    DataEditManager* hub = DataEditManager::Instance();
+    if (!hub) return DashboardStore::SaveWeeklyGoalTotal(total);
+    return AwaitWrite<bool>([hub, total](auto done) { return hub->SetWeeklyGoalTotal(total, done); });
+}
+
+void DataManagerDashboardStore::SetWeeklyGoal(int total, int streak)
+{
+    if (UserInfo* profile = CachedProfile()) {
+        profile->WeeklyGoalTotal = total;
+        profile->WeeklyGoalStreak = streak;
+    }
+}
+
 void DataManagerDashboardStore::EnterTraining(::TrainingSceneType type)
 {
     DataManager* d = DataManager::Instance();

@@ -32,6 +32,11 @@ public:
     void SetExerciseTip(ExerciseTip tip) override;
     Awaitable<std::optional<bool>> SaveLeaderboardState(QString state) override;
     void SendLeaderboardState(QString state) override;
+    std::optional<UserProgramInfo> Programs() const override;
+    QString RenderingMode() const override;
+    void SetRenderingMode(QString mode) override;
+    Awaitable<std::optional<bool>> SaveWeeklyGoalTotal(int total) override;
+    void SetWeeklyGoal(int total, int streak) override;
     void EnterTraining(::TrainingSceneType type) override;
     void StartWarmUp(std::function<void()> failed) override;
     void SetReturnPage(DashboardPage page) override;

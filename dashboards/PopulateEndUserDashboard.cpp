@@ -60,6 +60,8 @@ void PopulateEndUserDashboard::Start()
     view.welcomeLabel->SetText(QStringLiteral("Welcome, ") + CreateUserName(profile ? profile->sFirstName : QString()));
     if (store.NextSessionRead()) {
         SetUserInfo();
+        const std::optional<CurrentSessionInfo> next = store.NextSession();
+        if (next && next->CurrentProgramInfo) carousels->Populate(*next->CurrentProgramInfo, store.Programs());
         PopulateGetStarted();
     } else {
         qWarning("NextSessionInfo is null");

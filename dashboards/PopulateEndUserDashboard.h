@@ -9,6 +9,9 @@
 #include "dashboards/HelpSquares.h"
 #include "dashboards/home/Leaderboard.h"
 #include "dashboards/home/LeaderboardPanel.h"
+#include "dashboards/widgets/EndUserDashBoardManager.h"
+#include "dashboards/widgets/ProgramPhaseCarouselManager.h"
+#include "dashboards/widgets/WeeklyGoal.h"
 #include "dashboards/StatTile.h"
 #include "core/session/SwitchDashboard.h"
 #include "engine/core/Behaviour.h"
@@ -51,7 +54,13 @@ struct EndUserDashboardView {
     QPointer<TooltipHoverLock> startLock;
     QPointer<QWidget> graphCard, graphHost, graphLock;
     QPointer<Label> timeCaption, programCaption;
-    QPointer<Button> reportButton;
+    QPointer<Button> reportButton, quitButton;
+    // Programs and phases, the weekly goal, the display mode.
+    CarouselView programCarousel, phaseCarousel;
+    QPointer<QWidget> carouselCard, weeklyGoalHost, displayModeCard;
+    QPointer<Toggle> render2D, renderAnaglyph, render3D;
+    // Menu entries' tooltips.
+    QPointer<QWidget> statisticsTip, openTrainingTip, coachTip;
     QPointer<QWidget> reportLoader;
     QPointer<Label> reportError;
     LeaderboardPanelView leaderboard;
@@ -77,6 +86,9 @@ public:
     QPointer<SwitchDashboard> switcher;
     QPointer<LeaderboardPanel> leaderboard;
     QPointer<Leaderboard> rankings;
+    QPointer<ProgramPhaseCarouselManager> carousels;
+    QPointer<WeeklyGoal> weeklyGoal;
+    QPointer<EndUserDashBoardManager> displayModes;
     std::shared_ptr<HomeGraph> graph;
     // The pages as a switch other features are handed (the graph opens a session's page).
     QPointer<EndUserPageTabs> pages;

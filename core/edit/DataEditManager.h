@@ -142,7 +142,8 @@ public:
     Task SetOnboardingSequenceAsSeen(QString sequenceId);
     // `callback` on any reply; `callbackError` when no reply came (HTTP error, time-out, unreadable).
     Task ClearAllOnboardingSequences(DoneCallback callback, ErrorCallback callbackError = {});
-    Task SetWeeklyGoalTotal(int weeklyGoalTotal);
+    // The callback hears whether the service stored the goal.
+    Task SetWeeklyGoalTotal(int weeklyGoalTotal, FlagCallback callback = {});
     Task ResetWeeklyGoal();
 
     DataEditManager();

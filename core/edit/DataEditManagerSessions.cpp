@@ -86,10 +86,11 @@ Task DataEditManager::ClearAllOnboardingSequences(DoneCallback callback, ErrorCa
                                             std::move(handlers));
 }
 
-Task DataEditManager::SetWeeklyGoalTotal(int weeklyGoalTotal)
+Task DataEditManager::SetWeeklyGoalTotal(int weeklyGoalTotal, FlagCallback callback)
 {
     co_await WriteCall::Run<GenericResponse>(
-        POST, "Account/SetWeeklyGoalTotal&weeklyGoalTotal=" + QString::number(weeklyGoalTotal), kEmptyBody, {});
+        POST, "Account/SetWeeklyGoalTotal&weeklyGoalTotal=" + QString::number(weeklyGoalTotal), kEmptyBody,
+        WriteReplies::Flag(std::move(callback)));
 }
 
 Task DataEditManager::ResetWeeklyGoal()

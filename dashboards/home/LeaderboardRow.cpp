@@ -40,6 +40,7 @@ LeaderboardRow::LeaderboardRow(QWidget* parent) : QWidget(parent)
               .Margins(0)}
         .Fill(this);
     setMinimumHeight(HomeSizes::LeaderboardRowHeight);
+    setFocusPolicy(Qt::TabFocus);
     _user->SetRichText(false);  // a trainee's name shows as written
     _sessionName->SetRichText(false);
     // Hover only: presses reach whatever lies under it.
@@ -73,3 +74,15 @@ void LeaderboardRow::PointerEntered()
 }
 
 void LeaderboardRow::PointerLeft() { _hoverDetails->setVisible(false); }
+
+void LeaderboardRow::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    PointerEntered();
+}
+
+void LeaderboardRow::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    PointerLeft();
+}

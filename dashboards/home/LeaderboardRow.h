@@ -21,6 +21,11 @@ public:
     QPointer<Label> _user, _score, _difficulty, _sessionName, _date;
     QPointer<QWidget> _hoverDetails, _selfHighlight, _topShadow, _bottomShadow;
 
+protected:
+    // Reached with Tab as well: the keyboard sees the details the pointer sees.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
 private:
     bool _hasHoverDetails = false;
 };

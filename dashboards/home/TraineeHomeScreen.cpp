@@ -10,6 +10,11 @@
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "ui/builder/Builder.h"
+#include "ui/builder/Controls.h"
+#include "dashboards/widgets/CarouselScreen.h"
+#include "dashboards/widgets/EUMenuTooltipHover.h"
+#include "ui/popups/PopupDetails.h"
+#include "ui/popups/PopupDetailsView.h"
 #include "ui/theme/FormStyles.h"
 #include "ui/theme/ThemePalette.h"
 #include "ui/theme/UiIcons.h"
@@ -31,6 +36,12 @@ Item LockMark(QPointer<QWidget>& slot, const QString& name)
 Item MenuTab(const QString& text, const QString& name, QPointer<Button>& slot)
 {
     return PushButton(text, ButtonStyles::Ghost()).Name(name).Bind(slot);
+}
+
+// A menu entry's tooltip, shown beside it once the pointer has rested on the entry.
+Item MenuTip(const QString& text, QPointer<QWidget>& slot)
+{
+    return Card(SurfaceStyles::Pill(), {Text(text, TextStyles::Badge())}).Visible(false).Bind(slot);
 }
 
 Item Tile(const QString& caption, QPointer<StatTile>& slot)
@@ -82,15 +93,19 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
             .Visible(false)
             .Bind(view.backToOrganisationButton),
         PushButton(QStringLiteral("Minimise"), ButtonStyles::Ghost()).Name("MinimiseButton").Bind(view.minimiseButton),
+        PushButton(QStringLiteral("Quit"), ButtonStyles::Ghost()).Name("QuitButton").Bind(view.quitButton),
     };
 
     const Item menu =
         Row{MenuTab(QStringLiteral("Home"), "DashboardHomeButton", view.homeButton),
             MenuTab(QStringLiteral("Statistics"), "StatisticsButton", view.statisticsButton),
             LockMark(view.statisticsLock, "StatisticsLock"),
+            MenuTip(QStringLiteral("Your sessions in detail"), view.statisticsTip),
             MenuTab(QStringLiteral("Open training"), "OpenTrainingButton", view.openTrainingButton),
             LockMark(view.openTrainingLock, "OpenTrainingLock"),
+            MenuTip(QStringLiteral("Any exercise, outside your program"), view.openTrainingTip),
             MenuTab(QStringLiteral("Coach"), "CoachButton", view.coachButton), LockMark(coachLockMark, "CoachLock"),
+            MenuTip(QStringLiteral("Your coach's page"), view.coachTip),
             MenuTab(QStringLiteral("Billing"), "BillingButton", view.billingButton),
             MenuTab(QStringLiteral("Family"), "FamilyButton", view.familyButton),
             MenuTab(QStringLiteral("Help"), "HelpButton", view.helpButton), Spacer()}
@@ -169,11 +184,37 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
             .Stretch(1)
             .Bind(view.graphCard);
 
+    const Item programs =
+        Card(SurfaceStyles::Panel(),
+             {Text(QStringLiteral("Your programs"), TextStyles::SectionTitle()),
+              CarouselScreen::Make(view.programCarousel, QStringLiteral("ProgramCarousel"), false),
+              CarouselScreen::Make(view.phaseCarousel, QStringLiteral("PhaseCarousel"), true)})
+            .Margins(Insets::Section)
+            .Spacing(Space::S)
+            .Name("ProgramCarouselCard")
+            .Bind(view.carouselCard);
+    const Item weeklyGoal = Card(SurfaceStyles::Panel(), {Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
+                                                              .Name("WeeklyGoal")
+                                                              .Bind(view.weeklyGoalHost)})
+                                .Margins(0)
+                                .Stretch(1);
+    const Item displayMode =
+        Card(SurfaceStyles::Panel(),
+             {Text(QStringLiteral("Display"), TextStyles::SectionTitle()),
+              Text(QStringLiteral("How your next session draws the exercise"), TextStyles::Small().WithWrap()),
+              Switch(QStringLiteral("2D")).Name("Render2D").Bind(view.render2D),
+              Switch(QStringLiteral("Anaglyph")).Name("RenderAnaglyph").Bind(view.renderAnaglyph),
+              Switch(QStringLiteral("Active 3D")).Name("Render3D").Bind(view.render3D), Spacer()})
+            .Margins(Insets::Section)
+            .Spacing(Space::S)
+            .Name("DisplayModes")
+            .Bind(view.displayModeCard);
+
     const Item leaderboardPanel =
         Card(SurfaceStyles::Panel(),
              {Stack{Card(SurfaceStyles::Hero(),
                          {Row{Text(QStringLiteral("Leaderboard"), TextStyles::HeroFact()), Spacer(),
-                              PushButton(QStringLiteral("Collapse"), ButtonStyles::Ghost())
+                              PushButton(QStringLiteral("Collapse"), ButtonStyles::Secondary())
                                   .Name("LeaderboardCollapseButton")
                                   .Bind(board.collapseButton)},
                           Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
@@ -203,7 +244,7 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
 
     const Item home =
         Stack{Row{Scroll{Column{Text(QStringLiteral("Welcome, "), TextStyles::Heading()).Name("WelcomeLabel").Bind(view.welcomeLabel),
-                                figures, nextSession, graphCard}
+                                figures, nextSession, programs, weeklyGoal, displayMode, graphCard}
                              .Spacing(Space::L)
                              .Margins(0)}
                       .Name("HomeScroll")
@@ -299,6 +340,39 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     page->leaderboard->OnUnlocked = [rankings = page->rankings] {
         if (rankings) rankings->Init();
     };
+    // Programs and phases: the arrows walk the programs above and the phases below.
+    page->carousels = Engine::AddComponent<ProgramPhaseCarouselManager>(page->view.carouselCard);
+    page->carousels->ProgramCarousel = CarouselScreen::Attach(page->view.programCarousel, QStringLiteral("PROGRAM"));
+    page->carousels->PhaseCarousel = CarouselScreen::Attach(page->view.phaseCarousel, QStringLiteral("PHASE"));
+    PopupDetails* details = PopupDetailsView::Create(page->view.popupLayer);
+    page->carousels->ProgramCarousel->PopupDetails = details;
+    page->carousels->PhaseCarousel->PopupDetails = details;
+    ProgramPhaseCarouselManager* carousels = page->carousels;
+    page->view.programCarousel.leftArrow->onClick.AddListener(carousels, [carousels] { carousels->PreviousProgram(); });
+    page->view.programCarousel.rightArrow->onClick.AddListener(carousels, [carousels] { carousels->NextProgram(); });
+    Carousel* phases = carousels->PhaseCarousel;
+    page->view.phaseCarousel.leftArrow->onClick.AddListener(phases, [phases] { phases->PreviousSlide(); });
+    page->view.phaseCarousel.rightArrow->onClick.AddListener(phases, [phases] { phases->NextSlide(); });
+
+    page->weeklyGoal = Engine::AddComponent<WeeklyGoal>(page->view.weeklyGoalHost, WeeklyGoalView::Build(page->view.weeklyGoalHost));
+    page->displayModes = Engine::AddComponent<EndUserDashBoardManager>(page->view.displayModeCard);
+    page->displayModes->toggleRender2D = page->view.render2D;
+    page->displayModes->toggleRenderAnaglyph = page->view.renderAnaglyph;
+    page->displayModes->toggleRenderRender3D = page->view.render3D;
+    page->view.quitButton->onClick.AddListener([] { EndUserDashBoardManager::CloseApp(); });
+    struct MenuTooltip {
+        QPointer<Button> entry;
+        QPointer<QWidget> tip;
+        QPointer<TooltipHoverLock> lock;
+    };
+    const MenuTooltip tips[] = {{page->view.statisticsButton, page->view.statisticsTip, nullptr},
+                                {page->view.openTrainingButton, page->view.openTrainingTip, nullptr},
+                                {page->view.coachButton, page->view.coachTip, page->view.coachLock}};
+    for (const MenuTooltip& t : tips) {
+        auto* hover = Engine::AddComponent<EUMenuTooltipHover>(t.entry);
+        hover->Tooltip = t.tip;
+        hover->HoverLock = t.lock;
+    }
     // Built with the screen, so that the graph starts before the home hands it its points.
     page->graph = EndUserPagesPort::Get().BuildProgressGraph(page->view.graphHost, page->view.popupLayer);
     page->pages = Engine::AddComponent<EndUserPageTabs>(content);

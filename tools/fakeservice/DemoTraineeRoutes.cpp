@@ -67,11 +67,13 @@ std::string DemoPresets::Profile(const DemoAccount& account, const std::string& 
     std::lock_guard<std::mutex> lock(_mutex);
     const auto saved = _saved.find(account.userId);
     const auto board = _leaderboard.find(account.userId);
-    if (saved == _saved.end() && board == _leaderboard.end()) return text;
+    const auto goal = _weeklyGoal.find(account.userId);
+    if (saved == _saved.end() && board == _leaderboard.end() && goal == _weeklyGoal.end()) return text;
     Json profile = Json::parse(text, nullptr, false);
     if (!profile.is_object() || !profile.contains("Data") || !profile["Data"].is_object()) return text;
     if (saved != _saved.end()) profile["Data"]["AnaglyphPreset"] = saved->second;
     if (board != _leaderboard.end()) profile["Data"]["LeaderboardState"] = board->second;
+    if (goal != _weeklyGoal.end()) profile["Data"]["WeeklyGoalTotal"] = goal->second;
     return profile.dump(1);
 }
 
@@ -79,6 +81,12 @@ void DemoPresets::SetLeaderboard(const std::string& userId, const std::string& s
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _leaderboard[userId] = state;
+}
+
+void DemoPresets::SetWeeklyGoal(const std::string& userId, int total)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _weeklyGoal[userId] = total;
 }
 
 void DemoPresets::Set(const std::string& userId, const std::string& preset)
@@ -136,6 +144,19 @@ Status DemoTraineeRoutes::Install(FakeService& service, const std::string& demoF
         if (state != "show_expand" && state != "show_collapse" && state != "hide")
             return FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"Unknown leaderboard state."})", 400);
         presets->SetLeaderboard(account->userId, state);
+        return FakeReply::Json(R"({"Data":"","Result":"Success","Message":""})");
+    });
+    // The weekly goal a trainee chooses: the next sign-in reads it back.
+    service.SetRoute(RouteKey::Exact("POST", "/api/Account/SetWeeklyGoalTotal"), [accounts, presets](
+                                                                                    const RecordedRequest& request) {
+        const DemoAccount* account = DemoService::ByToken(*accounts, request);
+        if (!account) return FakeReply::Json(kDenied, 401);
+        const std::string text = request.QueryValue("weeklyGoalTotal");
+        char* end = nullptr;
+        const long total = std::strtol(text.c_str(), &end, 10);
+        if (text.empty() || *end || total < 0 || total > 100)
+            return FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"Unknown weekly goal."})", 400);
+        presets->SetWeeklyGoal(account->userId, int(total));
         return FakeReply::Json(R"({"Data":"","Result":"Success","Message":""})");
     });
     // The organisation's rankings per measure and period, the trainee's own row among them;

@@ -22,11 +22,13 @@ public:
     std::string Profile(const DemoAccount& account, const std::string& host = {}) const;
     void Set(const std::string& userId, const std::string& preset);
     void SetLeaderboard(const std::string& userId, const std::string& state);
+    void SetWeeklyGoal(const std::string& userId, int total);
 
 private:
     mutable std::mutex _mutex;
     std::unordered_map<std::string, std::string> _saved;  // user id to the preset PUT last
     std::unordered_map<std::string, std::string> _leaderboard;
+    std::unordered_map<std::string, int> _weeklyGoal;
 };
 
 namespace DemoTraineeRoutes {

@@ -34,6 +34,6 @@ inline QString RichTextNameWithAlpha(const QColor& c)
 // Leaderboard period tabs: top and bottom of the gradient, selected and not.
 inline QColor PeriodSelectedTop() { return QColor(0x3B, 0x7B, 0xF2); }
 inline QColor PeriodSelectedBottom() { return QColor(0x6A, 0x4C, 0xE0); }
-inline QColor PeriodTop() { return QColor(0xF5, 0xF6, 0xF8); }
-inline QColor PeriodBottom() { return QColor(0xEE, 0xF0, 0xF4); }
+inline QColor PeriodTop() { return QColor(255, 255, 255, 40); }
+inline QColor PeriodBottom() { return QColor(255, 255, 255, 15); }
 }

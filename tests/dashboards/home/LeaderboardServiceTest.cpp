@@ -1,6 +1,7 @@
 // The leaderboard on the trainee home against the fake service: quick tab switches show only
 // the latest reply, an older failure still hides the loader, and the panel's buttons save
 // their view once each.
+#include "engine/widgets/ScrollView.h"
 #include "tests/dashboards/home/TraineeHomeOnService.h"
 
 #include <array>
@@ -103,5 +104,70 @@ TEST_F(LeaderboardServiceTest, ThePanelsButtonsSaveTheirViewOnce)
     ASSERT_GE(saves.size(), 2u);
     EXPECT_EQ(saves[saves.size() - 2].QueryValue("state"), "show_collapse");
     EXPECT_EQ(saves.back().QueryValue("state"), "show_expand");
+}
+}
+
+namespace {
+// The home with the rankings, programs and weekly goal filled from the service, as a picture.
+TEST_F(LeaderboardServiceTest, Screenshot)
+{
+    service.SetRoute(RouteKey::Exact("GET", kBoardPath), [](const RecordedRequest&) {
+        return FakeReply::Json(R"({"Data":{"Values":[
+            {"IsSelf":false,"Name":"Jordan Lee","Value":"3.42","Targets":"4","Duration":"8","sVXe":"Core","dDateRun":"2026-12-22 17:05:00.000 -05:00"},
+            {"IsSelf":true,"Name":"Alex Trainee","Value":"2.96","Targets":"4","Duration":"8","sVXe":"Core","dDateRun":"2026-12-23 18:20:00.000 -05:00"},
+            {"IsSelf":false,"Name":"Morgan Blake","Value":"2.71","Targets":"3","Duration":"8","sVXe":"Dynamic","dDateRun":"2026-12-19 12:15:00.000 -05:00"}]},
+            "Result":"Success","Message":""})");
+    });
+    UserInfo& user = *data->AllUserInfo->Data;
+    user.WeeklyGoalTotal = 6;
+    user.WeeklyGoalCurrent = 4;
+    user.WeeklyGoalStreak = 3;
+    UserProgramInfo programs;
+    programs.Data = ProgramInfo{};
+    Program foundations;
+    foundations.sTitle = "Foundations";
+    foundations.sLDesc = "Five phases from the first steps to keeping the gains.";
+    for (int i = 0; i < 5; ++i) {
+        Phase phase;
+        phase.iSequence = i + 1;
+        phase.sTitle = QStringList{"Getting started", "Building speed", "Sharpening focus", "Dual tasks", "Keeping the gains"}[i];
+        phase.sLDesc = "Six sessions at your own pace.";
+        phase.iSessionsTotal = 6;
+        phase.iSessionsComplete = i == 0 ? 6 : i == 1 ? 2 : 0;
+        foundations.Phases.push_back(phase);
+    }
+    programs.Data->Programs.push_back(foundations);
+    data->UserProgramInfo = programs;
+    data->NextSessionInfo->Data->CurrentProgramInfo = CurrentProgramInfo{};
+    data->NextSessionInfo->Data->CurrentProgramInfo->iCurrentVXP = 1;
+    data->NextSessionInfo->Data->CurrentProgramInfo->iCurrentVXPPh = 2;
+    data->ConfigData.RenderingMode = "Anaglyph";
+
+    SceneManager::Get().LoadScene(SceneNames::EndUserDashboard);
+    QWidget* view = CurrentScene().View();
+    view->window()->resize(1600, 1000);
+    view->show();
+    auto* page = SceneManager::Get().FindFirst<PopulateEndUserDashboard>();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(Pump([&] { return FirstName(page) == "Jordan Lee" && page->view.leaderboard.layoutElement->width() == 515; }));
+    page->rankings->view.rows[1]->PointerEntered();
+    StepFrames(60);
+    EXPECT_EQ(page->carousels->PhaseCarousel->CurrentSlide, 1);
+    EXPECT_TRUE(page->view.renderAnaglyph->IsOn());
+    EXPECT_EQ(page->weeklyGoal->Total(), 6);
+    QDir().mkpath("screenshots");
+    EXPECT_TRUE(view->window()->grab().save("screenshots/trainee-home-leaderboard.png"));
+    // Lower down: the programs, the weekly goal with its choices open, the display modes.
+    auto* scroll = view->findChild<ScrollView*>("HomeScroll");
+    ASSERT_TRUE(scroll);
+    page->view.phaseCarousel.rightArrow->onClick.Invoke();
+    page->weeklyGoal->view._toggle->SetIsOn(true);
+    StepFrames(90);
+    EXPECT_EQ(page->carousels->PhaseCarousel->CurrentSlide, 2);
+    EXPECT_FALSE(page->carousels->PhaseCarousel->IsMoving());
+    scroll->widget()->findChild<QWidget*>("ProgramCarouselCard")->setFocus();
+    scroll->ensureWidgetVisible(scroll->widget()->findChild<QWidget*>("WeeklyGoalOptions"));
+    StepFrames(2);
+    EXPECT_TRUE(view->window()->grab().save("screenshots/trainee-home-widgets.png"));
 }
 }
