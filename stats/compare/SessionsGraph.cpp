@@ -16,6 +16,7 @@
 #include "stats/session/ChartWorld.h"
 #include "ui/charts/LineChart.h"
 #include "ui/paging/CustomScrollbar.h"
+#include "ui/theme/Metrics.h"
 
 #include <QLocale>
 #include <QRandomGenerator>
@@ -442,7 +443,10 @@ void SessionsGraph::TrackPointer(std::optional<QPointF> value, bool pressed)
                             root->adjustSize();
                             root->show();
                             root->raise();
-                            tooltip->MoveTo(ChartWorld::Of(graph.Graph, at, root->parentWidget()));
+                            const QPointF anchor = ChartWorld::Of(graph.Graph, at, root->parentWidget());
+                            tooltip->MoveTo(anchor);
+                            // No room above the point: the tooltip hangs under it instead.
+                            if (root->y() < 0) root->move(root->x(), int(std::lround(anchor.y())) + Sizes::GraphMarker);
                         }
                     }
                     if (QWidget* circle = graph.SelectedPointCircle) {

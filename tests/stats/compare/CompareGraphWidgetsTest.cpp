@@ -176,6 +176,7 @@ TEST_F(CompareGraphWidgetsTest, TheSelectedLinesPointsShowTheTooltipAndALineClic
     EXPECT_FALSE(sessions->graph.tooltip->view.root->isVisible());
     sessions->TrackPointer(QPointF(3, third.Score), false);
     EXPECT_EQ(sessions->pointHover, 3) << "coming back shows it again";
+    EXPECT_GE(sessions->graph.tooltip->view.root->y(), 0) << "never above the page's top";
 
     // A click on the other user's line selects that user's row.
     sessions->OnLineHovered(QStringLiteral("User%1").arg(2 - user));
@@ -358,5 +359,39 @@ TEST_F(CompareGraphWidgetsTest, KeysOverTheRows)
     EXPECT_TRUE(first->hasFocus());
     Press(first, Qt::Key_Up);
     EXPECT_TRUE(first->hasFocus()) << "the first row stays";
+}
+}
+
+namespace {
+TEST_F(CompareGraphWidgetsTest, ACrossesLabelsGiveWayToTheMarkersWhereTheyMeet)
+{
+    Open();
+    Baselines({{"a", 2.0f, 3.0f}, {"b", 6.0f, 6.0f}});
+    baselines->ShowLineLabels(QStringLiteral("userpoint"), 3.0, 2.0);
+    baselines->ShowLineLabels(QStringLiteral("average"), 3.01, 2.01);
+    EXPECT_FALSE(baselines->IsLabelTextShown(baselines->graph.LabelHoverX)) << "within 40 units of the marker's";
+    EXPECT_FALSE(baselines->IsLabelTextShown(baselines->graph.LabelHoverY)) << "within 18 units of the marker's";
+    EXPECT_FALSE(baselines->graph.LabelHoverX->isHidden()) << "the label stays, only its text goes";
+    baselines->ShowLineLabels(QStringLiteral("average"), 5.5, 5.5);
+    EXPECT_TRUE(baselines->IsLabelTextShown(baselines->graph.LabelHoverX));
+    EXPECT_TRUE(baselines->IsLabelTextShown(baselines->graph.LabelHoverY));
+    EXPECT_EQ(baselines->graph.LabelHoverX->Text(), "5.50");
+}
+
+TEST_F(CompareGraphWidgetsTest, RepliesAfterThePageWentTouchNothing)
+{
+    Open();
+    for (const char* route : {"/api/Stats/CompareUsersSessions", "/api/Stats/CompareUsersBaseline", "/api/Stats/CompareUsersImprovement"})
+        service.SetNextFault(RouteKey::Exact("GET", route), Fault::Delay(300));
+    for (StatsGraph* g : page->graphs) g->FetchData(false);
+    // Leaving the page (a trainee opened, a sign-out) destroys it while the replies travel.
+    delete host;
+    sessions = nullptr;
+    baselines = nullptr;
+    improvement = nullptr;
+    toasts.clear();
+    ASSERT_TRUE(Pump([&] { return Quiet(); }));
+    for (int i = 0; i < 3; ++i) Step();
+    EXPECT_TRUE(toasts.empty());
 }
 }
