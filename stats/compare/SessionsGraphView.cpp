@@ -59,15 +59,15 @@ Builder::Item SessionsGraphView::ChartItems()
               Custom<QWidget>(Layer).Bind(overlay)}
             .Bind(plot),
         Picture().Color(Palette::SurfaceAlt()).Radius(Sizes::GraphScrollbar / 2).FixedHeight(Sizes::GraphScrollbar).Bind(scrollbarRoot),
-        Row{Row{Switch({}).On().Bind(NormalizedToggle), Text(QStringLiteral("NORMATIVE"), TextStyles::CaptionStrong()),
-                Text(QStringLiteral("ALL GENDERS + ALL AGES"), TextStyles::Caption()).Bind(NormalizedDataText)}
-                .Spacing(Space::XS)
-                .Bind(NormalizedLegend),
-            Row{Switch({}).On().Bind(OrgDataToggle), Text(QStringLiteral("GROUP DATA"), TextStyles::CaptionStrong())}
-                .Spacing(Space::XS)
-                .Bind(OrgDataLegend),
-            Spacer()}
-            .Spacing(Space::M),
+        // One legend a line: the band's name is long and the card may be narrow.
+        Column{Row{Switch({}).On().Bind(NormalizedToggle), Text(QStringLiteral("NORMATIVE"), TextStyles::CaptionStrong()),
+                   Text(QStringLiteral("ALL GENDERS + ALL AGES"), TextStyles::Caption()).Bind(NormalizedDataText), Spacer()}
+                   .Spacing(Space::XS)
+                   .Bind(NormalizedLegend),
+               Row{Switch({}).On().Bind(OrgDataToggle), Text(QStringLiteral("GROUP DATA"), TextStyles::CaptionStrong()), Spacer()}
+                   .Spacing(Space::XS)
+                   .Bind(OrgDataLegend)}
+            .Spacing(Space::XS),
     }
         .Spacing(Space::S);
 }
