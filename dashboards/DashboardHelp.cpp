@@ -5,7 +5,7 @@
 
 using namespace Builder;
 
-Item DashboardHelp::Page(Links& links, QPointer<QWidget>& squares, QPointer<QWidget>& page, std::vector<Item> extra)
+Item DashboardHelp::Page(Links& links, QPointer<HelpSquares>& squares, QPointer<QWidget>& page, std::vector<Item> extra)
 {
     std::vector<Item> items{Text(QStringLiteral("Help"), TextStyles::Heading()),
                   Card(SurfaceStyles::Panel(),
@@ -20,7 +20,7 @@ Item DashboardHelp::Page(Links& links, QPointer<QWidget>& squares, QPointer<QWid
                       .Margins(Insets::Section)
                       .Spacing(Space::M)};
     for (Item& item : extra) items.push_back(std::move(item));
-    items.push_back(Column{}.Margins(0).Name("HelpSquares").Bind(squares));
+    items.push_back(Custom<HelpSquares>([](QWidget* parent) { return new HelpSquares(parent); }).Name("HelpSquares").Bind(squares));
     items.push_back(Spacer());
     return Column(std::move(items))
         .Spacing(Space::L)

@@ -49,7 +49,8 @@ struct OrganizationDashboardView {
     QPointer<CanvasGroup> newsGroup;
     ListRows<NewsArticleView> news;
     // Help.
-    QPointer<QWidget> helpPage, helpSquares;
+    QPointer<QWidget> helpPage;
+    QPointer<HelpSquares> helpSquares;
     DashboardHelp::Links help;
     WhatsNewArticlesView carousel;
     // The dashboard's pages: the home, help and those the feature folders build

@@ -86,7 +86,7 @@ void PopulateOrganizationDashboard::SetHelpPage(const UserInfo& profile)
 {
     // Help tiles: a list in the user-guide field.
     if (profile.UserGuideURL.startsWith(QLatin1Char('{'))) {
-        qInfo("Help tiles for the role \"admin\": shown by the help squares");
+        view.helpSquares->SetSquares(profile.UserGuideURL, QStringLiteral("admin"));
         return;
     }
     DashboardHelp::ShowLinks(view.help, profile);

@@ -177,3 +177,57 @@ TEST_F(OrgHomeServiceTest, TheWelcomeName)
     EXPECT_EQ(PopulateOrganizationDashboard::CreateUserName(user), QString(30, 'A') + "...");
 }
 }
+
+namespace {
+// A user guide that begins with "{" is the list of help tiles, shown for the role "admin";
+// any other text wires the two links.
+TEST_F(OrgHomeServiceTest, TheHelpPageShowsTilesOrLinks)
+{
+    data->AllUserInfo->Data->UserGuideURL =
+        R"({"squares":[{"icon":"star","url":"https://guide.example/start","name":"Getting started","role":"enduser"},)"
+        R"({"icon":"USER","url":"https://guide.example/admin","name":"Managing trainees","role":"admin"}]})";
+    ASSERT_TRUE(Open(false));
+    QStringList names;
+    for (const HelpSquareData& square : page->view.helpSquares->Shown()) names << square.name;
+    EXPECT_TRUE(names.contains("Managing trainees")) << names.join(", ").toStdString();
+    EXPECT_FALSE(names.contains("Getting started"));
+
+    data->AllUserInfo->Data->UserGuideURL = "https://guide.example/org";
+    data->AllUserInfo->Data->SupportEmail = "help@example.org";
+    data->AllUserInfo->Data->UserGuideName = "Organisation guide";
+    ASSERT_TRUE(Open(false));
+    EXPECT_EQ(page->view.help.supportLabel->Text(), "help@example.org");
+    EXPECT_EQ(page->view.help.userGuideLabel->Text(), "Organisation guide");
+}
+}
+
+#include "dashboards/PopulateEndUserDashboard.h"
+#include "engine/input/Input.h"
+
+namespace {
+// The owner opens Alex's dashboard from a milestone, in Alex's name; Escape brings her back to
+// the home, as herself.
+TEST_F(OrgHomeServiceTest, FromAMilestoneToTheTraineeAndBack)
+{
+    SceneManager::Get().Register(SceneNames::EndUserDashboard, [](Scene& s) { PopulateEndUserDashboard::Build(s); });
+    Input::Install();
+    ASSERT_TRUE(Open());
+    OrgHomeMilestones& list = *page->homeStats->Milestones;
+    list.view.rows.At(0)->ArrowBtn->Press();
+    ASSERT_EQ(list.view.subRows.At(0)->Username->Text(), "Alex Martin");
+    list.view.subRows.At(0)->DashboardButton->Press();
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::EndUserDashboard; }));
+    ASSERT_TRUE(Pump([&] { return Quiet(); }));
+    EXPECT_EQ(data->UserAuthData->user_id, "usr-1001");
+
+    Input::InjectKeyDown(Qt::Key_Escape);
+    Step();
+    Input::InjectKeyUp(Qt::Key_Escape);
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::OrganizationDashboard; }));
+    ASSERT_TRUE(Pump([&] { return Quiet(); }));
+    EXPECT_EQ(data->UserAuthData->user_id, "usr-2001") << "herself again";
+    auto* home = SceneManager::Get().FindFirst<PopulateOrganizationDashboard>();
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->pages->CurrentTab, 2) << "the home, where she left";
+}
+}
