@@ -93,6 +93,7 @@ protected:
     void SetUp() override
     {
         EngineFixture::SetUp();
+        qputenv("APP_ASSETS_DIR", APP_SOURCE_DIR "/assets");  // icons and the drop sound
         ASSERT_TRUE(audioFolder.isValid());
         PersistentAudioHelper::ResetForTests();
         PersistentAudioHelper::SetDataFolder(audioFolder.path());

@@ -10,6 +10,7 @@
 #include "ui/hover/CustomOutline.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
 
@@ -518,6 +519,7 @@ TEST_F(PhaseEditorTest, APillDraggedWithThePointerDropsThroughItsGhost)
     EXPECT_TRUE(ghost->Data.IsNull());
     EXPECT_FALSE(ghost->View()._pill->isVisible());
     EXPECT_EQ(Sounds(), 1);
+    EXPECT_TRUE(QFileInfo::exists(ghost->_audioClip.file)) << ghost->_audioClip.file.toStdString();
 
     // A questionnaire pill released over an option slot stores nothing and only hides the ghost.
     step.ProgramSessionQuestionnairePages[0]->hide();
