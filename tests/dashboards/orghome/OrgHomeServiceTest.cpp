@@ -231,3 +231,63 @@ TEST_F(OrgHomeServiceTest, FromAMilestoneToTheTraineeAndBack)
     EXPECT_EQ(home->pages->CurrentTab, 2) << "the home, where she left";
 }
 }
+
+#include "core/tours/TourTriggers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace {
+// Every shown button of the home takes the keyboard's focus, and Return presses it.
+TEST_F(OrgHomeServiceTest, TabAndReturnReachTheHomesButtons)
+{
+    ASSERT_TRUE(Open());
+    int buttons = 0;
+    for (Button* button : page->view.homePage->findChildren<Button*>()) {
+        if (!button->isVisibleTo(page->view.homePage) || !button->Interactable()) continue;
+        ++buttons;
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus) << button->objectName().toStdString();
+    }
+    EXPECT_GE(buttons, 10) << "count buttons, cards, milestone arrows, news, actions";
+    pagesPort->selections.clear();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(page->homeStats->view.ActiveUsers, &enter);
+    ASSERT_EQ(pagesPort->selections.size(), 1u);
+    EXPECT_EQ(pagesPort->selections[0].filters, (OrgTableFilters{{"LastSessionDate", {"1"}}}));
+}
+
+// The leaderboard opt-in tour of an organisation not opted in moves on only once the choice
+// is saved; a failed save says so and leaves the step for another try.
+TEST_F(OrgHomeServiceTest, TheOptInStepMovesOnOnlyOnceSaved)
+{
+    struct Tours : TourTriggers {
+        std::vector<EventSequence> fired;
+        void TriggerEvent(EventSequence s) override
+        {
+            const bool welcome = s.Trigger == SequenceTrigger::LoadAdmin;
+            fired.push_back(s);
+            if (welcome && s.OnClose) s.OnClose(true);
+        }
+    };
+    auto tours = std::make_shared<Tours>();
+    TourTriggersPort::Install(tours);
+    data->OrganizationInfo->OrgDetails->IsOptInLeaderboard = false;
+    ASSERT_TRUE(Open());
+    const EventSequence* unlock = nullptr;
+    for (const EventSequence& s : tours->fired)
+        if (s.Trigger == SequenceTrigger::UnlockFeature) unlock = &s;
+    ASSERT_TRUE(unlock);
+    EXPECT_EQ(unlock->Parameters->value("name", std::string()), "leaderboard admin");
+    int moved = 0;
+    service.SetNextFault(RouteKey::Exact("PUT", "/api/admin/SetIsOptInLeaderboard"), Fault::Status(500, "{}"));
+    unlock->PrimaryButton([&] { ++moved; }, [] {});
+    const auto saves = [&] { return service.Log().ForPath(ApiPath("admin/SetIsOptInLeaderboard")).size(); };
+    ASSERT_TRUE(Pump([&] { return saves() == 1 && Quiet(); }));
+    StepFrames(2);
+    EXPECT_EQ(moved, 0) << "not saved: the step stays";
+    unlock->PrimaryButton([&] { ++moved; }, [] {});
+    ASSERT_TRUE(Pump([&] { return moved == 1; }));
+    EXPECT_EQ(service.Log().ForPath(ApiPath("admin/SetIsOptInLeaderboard")).back().QueryValue("value"), "True");
+    TourTriggersPort::Reset();
+}
+}
