@@ -79,7 +79,11 @@ void SelectSession::OnDropdownClick()
     }
     if (view._dropdownArrow) view._dropdownArrow->SetRotation(180);
     if (view._contentShadow) Engine::SetActive(view._contentShadow, true);
-    if (view._chooseSessionInput) view._chooseSessionInput->ActivateInputField();
+    if (InputField* field = view._chooseSessionInput) {
+        field->ActivateInputField();
+        // The number shown is replaced by what is typed, not added to.
+        if (auto* line = field->findChild<QLineEdit*>()) line->selectAll();
+    }
 }
 
 void SelectSession::CloseDropdown()

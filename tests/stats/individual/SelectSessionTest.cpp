@@ -3,6 +3,9 @@
 #include "tests/stats/individual/IndividualStatsFixture.h"
 
 #include "core/net/APIUtils.h"
+#include "engine/widgets/InputField.h"
+
+#include <QLineEdit>
 #include "stats/session/PopulateGraphSession.h"
 #include "stats/session/SwitchPageAndLoadStats.h"
 #include "ui/calendars/CalendarSources.h"
@@ -33,6 +36,11 @@ TEST_F(IndividualStatsFixture, FirstShowingLoadsTheLatest)
     EXPECT_TRUE(picker->view._content->isHidden());
     EXPECT_EQ(picker->view._dropdownText->Text(), "Showing session # 12");
     EXPECT_EQ(picker->view._chooseSessionInput->Text(), "12");
+    // Opening again: typing replaces the number shown.
+    picker->OnDropdownClick();
+    ASSERT_NE(picker->view._chooseSessionInput->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(picker->view._chooseSessionInput->findChild<QLineEdit*>()->selectedText(), "12");
+    picker->CloseDropdown();
 
     picker->view._chooseSessionInput->SetText(QStringLiteral("abc"));
     picker->OnConfirmClick();
