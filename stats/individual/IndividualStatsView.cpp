@@ -96,17 +96,29 @@ QWidget* DayTile(QWidget* parent, IndividualStatsCalendar* calendar)
         .Fill(cell);
     v._checkmark->SetSvg(UiIcons::Path(QStringLiteral("success")));
     Text({}, TextStyles::Badge().WithColor(Palette::TextOnAccent())).TextAlign(Qt::AlignCenter).Bind(v._sessionsIconText).Fill(v._sessionsIcon);
+    // The tile answers the pointer, not what is drawn on it.
+    for (QWidget* drawn : cell->findChildren<QWidget*>()) drawn->setAttribute(Qt::WA_TransparentForMouseEvents);
     Engine::SetActive(v._checkmark, false);
     Engine::SetActive(v._onlySessionText, false);
     Engine::SetActive(v._sessionsIcon, false);
     auto* item = Engine::AddComponent<IndividualStatsCalendarItem>(cell, std::move(v));
     item->_individualStatsCalendar = calendar;
     PointerEvents* events = PointerEvents::On(cell);
+    events->SetWantsPress(true);
     events->onEnter.AddListener(item, [item](const PointerEventData&) { item->PointerEnter(); });
     events->onExit.AddListener(item, [item](const PointerEventData&) { item->PointerExit(); });
     events->onClick.AddListener(item, [item](const PointerEventData&) { item->PointerClick(); });
     if (calendar) cell->installEventFilter(calendar);
     return cell;
+}
+
+// Sunday to Saturday over the grid's columns.
+Item WeekdayRow()
+{
+    std::vector<Item> days;
+    for (const char* d : {"S", "M", "T", "W", "T", "F", "S"})
+        days.push_back(Text(QString::fromLatin1(d), TextStyles::Caption()).TextAlign(Qt::AlignCenter).FixedWidth(SessionDetailSizes::DayStep));
+    return Row(std::move(days)).Spacing(0);
 }
 
 SelectSession* BuildPicker(SelectSessionView& v, QWidget* panelLayer)
@@ -122,6 +134,7 @@ SelectSession* BuildPicker(SelectSessionView& v, QWidget* panelLayer)
            Row{PushButton(QStringLiteral("\u2039"), ButtonStyles::Ghost()).Name(QStringLiteral("PreviousMonth")).Bind(c.previousMonth),
                Text({}, TextStyles::BodyStrong()).TextAlign(Qt::AlignCenter).Stretch(1).Bind(c.monthLabel),
                PushButton(QStringLiteral("\u203A"), ButtonStyles::Ghost()).Name(QStringLiteral("NextMonth")).Bind(c.nextMonth)},
+           WeekdayRow(),
            Custom<QWidget>([](QWidget* p) { return new QWidget(p); })
                .FixedSize(SessionDetailSizes::DayStep * 7, SessionDetailSizes::DayStep * 6)
                .Name(QStringLiteral("SessionCalendarGrid"))

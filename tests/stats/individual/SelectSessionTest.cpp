@@ -5,7 +5,9 @@
 #include "core/net/APIUtils.h"
 #include "engine/widgets/InputField.h"
 
+#include <QEnterEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include "stats/session/PopulateGraphSession.h"
 #include "stats/session/SwitchPageAndLoadStats.h"
 #include "ui/calendars/CalendarSources.h"
@@ -222,4 +224,22 @@ TEST_F(IndividualStatsFixture, CalendarDaysShowTheirSessions)
     picker->view._chooseSessionInput->SetText(QStringLiteral("6"));
     EXPECT_TRUE(tile(3)->IsTicked());
     EXPECT_FALSE(tile(1)->IsTicked());
+
+    // The pointer, as the window delivers it: over the day of three its icon, a click opens
+    // its chooser.
+    calendar->HideChooser();
+    QWidget* day2 = tile(2)->view._background;
+    QWidget* top = day2->window();
+    const QPoint global = day2->mapToGlobal(day2->rect().center());
+    QWidget* under = top->childAt(top->mapFromGlobal(global));
+    ASSERT_EQ(under, day2) << "what is drawn on the tile lets the pointer through";
+    QEnterEvent enter(day2->mapFromGlobal(QPointF(global)), QPointF(global), QPointF(global));
+    QCoreApplication::sendEvent(under, &enter);
+    EXPECT_EQ(tile(2)->ShownIcon(), Icon::Three);
+    const QPointF local = day2->mapFromGlobal(QPointF(global));
+    QMouseEvent press(QEvent::MouseButtonPress, local, QPointF(global), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, QPointF(global), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(under, &press);
+    QCoreApplication::sendEvent(under, &release);
+    EXPECT_FALSE(calendar->view._selectSessionTooltip->isHidden());
 }
