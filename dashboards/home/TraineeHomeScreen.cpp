@@ -246,7 +246,11 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
         Stack{Row{Scroll{Column{Text(QStringLiteral("Welcome, "), TextStyles::Heading()).Name("WelcomeLabel").Bind(view.welcomeLabel),
                                 figures, nextSession, programs, weeklyGoal, displayMode, graphCard}
                              .Spacing(Space::L)
-                             .Margins(0)}
+                             .Margins(0)
+                             .Constraint(QLayout::SetMinimumSize)}
+                      // Taller than the view: the column keeps the heights its cards ask for and
+                      // scrolls, rather than squeezing wrapped texts over each other.
+                      .Constraint(QLayout::SetMinimumSize)
                       .Name("HomeScroll")
                       .Stretch(1),
                   leaderboardPanel}
