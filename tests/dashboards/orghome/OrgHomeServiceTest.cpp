@@ -273,9 +273,10 @@ TEST_F(OrgHomeServiceTest, TheOptInStepMovesOnOnlyOnceSaved)
     TourTriggersPort::Install(tours);
     data->OrganizationInfo->OrgDetails->IsOptInLeaderboard = false;
     ASSERT_TRUE(Open());
-    const EventSequence* unlock = nullptr;
+    // A copy: later triggers grow the list and would leave a pointer into it dangling.
+    std::optional<EventSequence> unlock;
     for (const EventSequence& s : tours->fired)
-        if (s.Trigger == SequenceTrigger::UnlockFeature) unlock = &s;
+        if (s.Trigger == SequenceTrigger::UnlockFeature) unlock = s;
     ASSERT_TRUE(unlock);
     EXPECT_EQ(unlock->Parameters->value("name", std::string()), "leaderboard admin");
     int moved = 0;
