@@ -56,6 +56,7 @@ public:
     double InitialBaselinesPointSize[TotalBaselines] = {0, 0};
     ChartFillStyle InitialBaselinesFillMat[TotalBaselines];
     std::vector<QPointer<QWidget>> HighlightedPoints, HighlightedSpeedPoints;
+    std::vector<std::size_t> _shownHighlightMarkers;  // the pools' entries shown, so a redraw walks only the window
     QDateTime filterFrom, filterTo;
     QString filterProgram;
     std::optional<QString> highlightProperty;  // "Targets", "Exercise" or "ProgramPhase"

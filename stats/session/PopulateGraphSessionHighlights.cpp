@@ -52,19 +52,30 @@ void PopulateGraphSession::HighlightPoints(const QString& property, const QVaria
             highlightValue = value;
         }
     }
-    const bool active = highlightProperty.has_value();
-    for (std::size_t i = 0; i < PointsLists.size(); ++i) {
-        if (i >= HighlightedPoints.size() || i >= HighlightedSpeedPoints.size()) break;
-        QWidget* score = HighlightedPoints[i];
-        QWidget* speed = HighlightedSpeedPoints[i];
-        if (active && i < RenderedPoints.size() && Matches(RenderedPoints[i])) {
-            HighlightPoint(score, double(i + 1), double(RenderedPoints[i].Score));
-            HighlightPoint(speed, double(i + 1), double(RenderedPoints[i].OrigScore));
-        } else {
-            if (score && !score->isHidden()) Engine::SetActive(score, false);
-            if (speed && !speed->isHidden()) Engine::SetActive(speed, false);
+    // Markers show only inside the window (session i at x = i + 1), so only the window is
+    // walked; those shown before and not now are hidden.
+    const std::size_t pool = std::min({PointsLists.size(), HighlightedPoints.size(), HighlightedSpeedPoints.size(),
+                                       RenderedPoints.size()});
+    std::vector<std::size_t> shown;
+    if (highlightProperty && view.Graph && pool > 0) {
+        const ChartRange range = view.Graph->VisibleRange(ChartAxis::Horizontal);
+        const double first = std::max(0.0, std::ceil(range.low) - 1);
+        const double last = std::min(double(pool) - 1, std::floor(range.high) - 1);
+        for (double at = first; at <= last; ++at) {
+            const std::size_t i = std::size_t(at);
+            if (!Matches(RenderedPoints[i])) continue;
+            HighlightPoint(HighlightedPoints[i], double(i + 1), double(RenderedPoints[i].Score));
+            HighlightPoint(HighlightedSpeedPoints[i], double(i + 1), double(RenderedPoints[i].OrigScore));
+            shown.push_back(i);
         }
     }
+    for (std::size_t i : _shownHighlightMarkers) {
+        if (std::binary_search(shown.begin(), shown.end(), i)) continue;
+        for (const auto* list : {&HighlightedPoints, &HighlightedSpeedPoints})
+            if (i < list->size())
+                if (QWidget* marker = (*list)[i]; marker && !marker->isHidden()) Engine::SetActive(marker, false);
+    }
+    _shownHighlightMarkers = std::move(shown);
 }
 
 void PopulateGraphSession::HighlightPoint(QWidget* marker, double x, double y)
@@ -139,30 +150,44 @@ void PopulateGraphSession::ClearHighlights()
 
 void PopulateGraphSession::RenderHighlights()
 {
-    ClearHighlights();
     QWidget* parent = view.HighlightQuestionnaireParent;
-    if (!parent || !view.Graph || _highlights.empty()) return;
+    if (!parent || !view.Graph || _highlights.empty()) {
+        ClearHighlights();
+        return;
+    }
     while (_highlights.size() < _currentHighlightedPoints.size()) {
         auto* copy = new GraphHighlight(parent);
         copy->setFont(_highlights.front() ? _highlights.front()->font() : copy->font());
         Engine::SetActive(copy, false);
         _highlights.push_back(copy);
     }
+    // Sessions beyond the padded edges are passed over before being mapped to the overlay:
+    // a label's place costs a walk up two widget branches.
+    const ChartRange range = view.Graph->VisibleRange(ChartAxis::Horizontal);
+    const double plotWidth = view.Graph->PlotArea().width();
+    const double slack = plotWidth > 0 ? (_graphEdgePadding + 1) * (range.high - range.low) / plotWidth : 0;
+    const bool prefilter = plotWidth > 0 && std::isfinite(slack);
     const bool speedHidden = IsBaselineHidden(0);
+    std::vector<bool> shown(_highlights.size(), false);
     for (std::size_t i = 0; i < _currentHighlightedPoints.size(); ++i) {
         const int k = _currentHighlightedPoints[i];
         if (k < 0 || k >= int(RenderedPoints.size())) continue;
+        const double x = double(k + 1);
+        if (prefilter && (x < range.low - slack || x > range.high + slack)) continue;
         const SessionPointData& point = RenderedPoints[std::size_t(k)];
         const double y = speedHidden ? double(point.Score) : std::max(double(point.Score), double(point.OrigScore));
-        const QPointF p = World({double(k + 1), y}, parent);
+        const QPointF p = World({x, y}, parent);
         if (p.x() < _graphEdgeLeft || p.x() > _graphEdgeRight || _currentEADAnswers[i].trimmed().isEmpty()) continue;
         GraphHighlight* label = _highlights[i];
         if (!label) continue;
         label->SetText(_currentEADAnswers[i]);
         // Above the point, clear of its marker.
         label->PlaceAbove(p - QPointF(0, LabelLift));
-        Engine::SetActive(label, true);
+        if (label->isHidden()) Engine::SetActive(label, true);
+        shown[i] = true;
     }
+    for (std::size_t i = 0; i < _highlights.size(); ++i)
+        if (!shown[i] && _highlights[i] && !_highlights[i]->isHidden()) Engine::SetActive(_highlights[i], false);
 }
 
 void PopulateGraphSession::FillSelectors()

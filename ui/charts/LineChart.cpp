@@ -178,26 +178,34 @@ void LineChart::DrawAxes()
 {
     const ChartRange x = VisibleRange(ChartAxis::Horizontal);
     const ChartRange y = VisibleRange(ChartAxis::Vertical);
-    _axisX->setRange(x.low, x.high);
-    _axisY->setRange(y.low, y.high);
+    if (_axisX->min() != x.low || _axisX->max() != x.high) _axisX->setRange(x.low, x.high);
+    if (_axisY->min() != y.low || _axisY->max() != y.high) _axisY->setRange(y.low, y.high);
+    // Each setter only when its value changes: some relay the whole chart out even for the
+    // same value, which a scroll step would pay for every time.
     for (auto [axis, range] : {std::pair{_axisX, x}, std::pair{_axisY, y}}) {
         // Round steps (1, 2 or 5 times a power of ten) from a round anchor, about six a view.
         const double raw = (range.high - range.low) / 6;
         if (!(raw > 0) || !std::isfinite(raw)) continue;
         const double power = std::pow(10.0, std::floor(std::log10(raw)));
         const double step = raw / power < 1.5 ? power : raw / power < 3.5 ? 2 * power : raw / power < 7.5 ? 5 * power : 10 * power;
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(std::ceil(range.low / step) * step);
-        axis->setTickInterval(step);
-        axis->setLabelFormat(step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f");
+        if (axis->tickType() != QValueAxis::TicksDynamic) axis->setTickType(QValueAxis::TicksDynamic);
+        const double anchor = std::ceil(range.low / step) * step;
+        if (axis->tickAnchor() != anchor) axis->setTickAnchor(anchor);
+        if (axis->tickInterval() != step) axis->setTickInterval(step);
+        const QString format = step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f";
+        if (axis->labelFormat() != format) axis->setLabelFormat(format);
     }
     for (auto [axis, which] : {std::pair{_axisX, ChartAxis::Horizontal}, std::pair{_axisY, ChartAxis::Vertical}}) {
         QFont labels = axis->labelsFont();
-        labels.setPixelSize(MainLabelSize(which));
-        axis->setLabelsFont(labels);
+        if (labels.pixelSize() != MainLabelSize(which)) {
+            labels.setPixelSize(MainLabelSize(which));
+            axis->setLabelsFont(labels);
+        }
         QFont title = axis->titleFont();
-        title.setPixelSize(SubLabelSize(which));
-        axis->setTitleFont(title);
+        if (title.pixelSize() != SubLabelSize(which)) {
+            title.setPixelSize(SubLabelSize(which));
+            axis->setTitleFont(title);
+        }
     }
 }
 
