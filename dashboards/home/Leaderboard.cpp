@@ -21,6 +21,19 @@ void Attach(TabActionManager* bar, const std::vector<LeaderboardTabKey>& tabs)
     }
     bar->SetSelectedIndex(0);
 }
+
+// A press selects its tab even before the tab's own start has wired it (the strips are often
+// out of sight when the rankings load); a second selection of the selected tab does nothing.
+void WirePresses(QObject* owner, const std::vector<LeaderboardTabKey>& tabs)
+{
+    for (const LeaderboardTabKey& tab : tabs) {
+        if (!tab.TabItem || !tab.TabItem->_button) continue;
+        QPointer<TabActionItem> item = tab.TabItem;
+        tab.TabItem->_button->onClick.AddListener(owner, [item] {
+            if (item) item->OnSelect();
+        });
+    }
+}
 }
 
 void Leaderboard::Init()
@@ -46,6 +59,8 @@ void Leaderboard::Init()
             LoadRows();
         };
     }
+    WirePresses(this, view.typeTabs);
+    WirePresses(this, view.periodTabs);
     if (!view.typeTabs.empty()) _type = view.typeTabs.front().Key;
     if (!view.periodTabs.empty()) _period = view.periodTabs.front().Key;
     LoadRows();
