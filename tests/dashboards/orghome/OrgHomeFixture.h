@@ -3,6 +3,7 @@
 // recording what the home asks of the member tables and popups.
 #include "core/SceneNames.h"
 #include "core/net/APIUtils.h"
+#include "core/tours/TourTriggers.h"
 #include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/OrganizationPages.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
@@ -47,6 +48,7 @@ protected:
     {
         DashboardStorePort::Reset();
         OrganizationPagesPort::Reset();
+        TourTriggersPort::Reset();  // a test's own tours go with it, also after a failed assertion
         DataFixture::TearDown();
     }
     void SignIn(const QString& id, const QString& role, const QString& firstName, bool mayAdd = true)
