@@ -58,6 +58,10 @@ CustomRadarGraph* MakeRadar(QWidget* parent)
                                        {QStringLiteral("0"), 30, inner}, {QString(), double(SessionDetailSizes::Radar) - 40, outer},
                                        4, 2);
     radar->setObjectName(QStringLiteral("TrialClassesRadar"));
+    // Short captions: the meters beside the radar name the classes in full.
+    radar->SetCaptions({QStringLiteral("PT high"), QStringLiteral("PT threshold"), QStringLiteral("PT low"),
+                        QStringLiteral("NM high"), QStringLiteral("NM threshold"), QStringLiteral("NM low"),
+                        QStringLiteral("SM high"), QStringLiteral("SM threshold"), QStringLiteral("SM low")});
     radar->setMinimumSize(SessionDetailSizes::Radar, SessionDetailSizes::Radar);
     return radar;
 }
@@ -215,8 +219,8 @@ IndividualStats* IndividualStatsView::Create(QWidget* host, QWidget* popupLayer)
                          {Text(QStringLiteral("TRIAL CLASSES"), TextStyles::SectionTitle()),
                           Custom<CustomRadarGraph>(MakeRadar).Bind(v._radarGraph)}),
                     Card(SurfaceStyles::Panel(),
-                         {Meter(QStringLiteral("PERFECT TRIALS"), v.meters[0]), Meter(QStringLiteral("NEAR MISSES"), v.meters[1]),
-                          Meter(QStringLiteral("SIGNIFICANT MISSES"), v.meters[2]), Spacer()})
+                         {Meter(QStringLiteral("PERFECT TRIALS (PT)"), v.meters[0]), Meter(QStringLiteral("NEAR MISSES (NM)"), v.meters[1]),
+                          Meter(QStringLiteral("SIGNIFICANT MISSES (SM)"), v.meters[2]), Spacer()})
                         .Spacing(Space::L)
                         .Stretch(1)}
                     .Spacing(Space::M),

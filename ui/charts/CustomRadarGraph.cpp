@@ -169,9 +169,17 @@ void CustomRadarGraph::paintEvent(QPaintEvent*)
         p.drawLine(c + dir * (_minCircleSize / 2), c + dir * (_maxCircleSize / 2));
         p.setPen(ChartStyles::RadarLabel());
         const QPointF at = c + dir * (_maxCircleSize / 2 + 34);
+        const PointData& point = _pointData[static_cast<std::size_t>(i)];
         p.drawText(QRectF(at.x() - 60, at.y() - 10, 120, 20), Qt::AlignCenter,
-                   _pointData[static_cast<std::size_t>(i)].FieldName);
+                   point.Caption.isEmpty() ? point.FieldName : point.Caption);
     }
     p.setPen(QPen(ChartStyles::RadarLine(), 2));
     for (const QLineF& line : _lines) p.drawLine(line.translated(c));
+}
+
+void CustomRadarGraph::SetCaptions(const QStringList& captions)
+{
+    for (std::size_t i = 0; i < _pointData.size() && i < std::size_t(captions.size()); ++i)
+        _pointData[i].Caption = captions[qsizetype(i)];
+    update();
 }

@@ -29,6 +29,7 @@ public:
     };
     struct PointData {
         QString FieldName;
+        QString Caption;  // shown beyond the outer ring; empty: the field name
         Slider slider;
         QPointer<TooltipHoverItem> Tooltip;
     };
@@ -38,6 +39,8 @@ public:
                      CustomRadarGraphCircle maxCircle, int intermediateRings = 4, int stepsPerCircle = 2);
 
     void Init(const QHash<QString, int>& data);
+    // The names shown for the values, in drawing order (the data keeps its field names).
+    void SetCaptions(const QStringList& captions);
     int GetMaxValue(const QHash<QString, int>& data) const;
     void RenderCircles(int maxValue);
     void RenderPoints(const QHash<QString, int>& data, int maxValue);

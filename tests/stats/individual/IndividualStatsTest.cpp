@@ -3,6 +3,7 @@
 #include "tests/stats/individual/IndividualStatsFixture.h"
 
 #include "ui/achievements/AchievementBox.h"
+#include "ui/charts/CustomRadarGraph.h"
 #include "ui/charts/LineChart.h"
 
 namespace {
@@ -104,6 +105,12 @@ TEST_F(IndividualStatsFixture, InfoScoresAndAchievements)
     EXPECT_FALSE(page->view._achievementBoxes[0]->_title->isHidden());
     EXPECT_TRUE(page->view._achievementBoxes[1]->_title->isHidden()) << "the empty look";
     EXPECT_EQ(page->view._achievementBoxes[0]->_title->Text(), "Steady");
+    // The radar keeps the nine values by their field names, in order; it shows captions.
+    const auto& radar = page->view._radarGraph->Points();
+    ASSERT_EQ(radar.size(), 9u);
+    EXPECT_EQ(radar[0].FieldName, "PTHigh");
+    EXPECT_EQ(radar[8].FieldName, "SMLow");
+    EXPECT_EQ(radar[3].Caption, "NM high");
     d.Info->Duration = 1;
     d.Info->Targets = 1;
     d.Info->dDateRun = QStringLiteral("not a date");
