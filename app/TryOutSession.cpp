@@ -9,6 +9,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "session/questions/EADQuestionOption.h"
+#include "session/wizards/PostTraining.h"
 #include "session/wizards/PreTraining.h"
 #include "training/controller/ExecuteProtocol.h"
 #include "training/states/IProtocolTrialStates.h"
@@ -86,6 +87,9 @@ public:
             _started = true;
             PlayTraining();
             if (_sinceAction == StallFrames) LogStall();
+        } else if (scene == SceneNames::EndUserDashboard && _submitted && !_kept && _quitIn == 0) {
+            qInfo("--play-session: the session is sent");
+            _quitIn = _frames;
         } else if (scene == SceneNames::Login && _kept) {
             qInfo("--play-session: signed out with the session kept on this device");
             _quitIn = _frames;
@@ -129,17 +133,7 @@ private:
         }
         if (PlayWizard()) return Acted();
         if (PlayProbe()) return;
-        auto* results = _window->findChild<QWidget*>(QStringLiteral("ResultsStep"));
-        if (results && results->isVisible()) {
-            auto* carryOn = results->findChild<Button*>(QStringLiteral("ContinueButton"));
-            if (carryOn && carryOn->IsInteractable() && !_kept) {
-                if (++_settled < SettleActions) return Acted();  // the gauges have filled
-                Save();
-                qInfo("--play-session: the session is sent");
-                _quitIn = _frames;
-            }
-            return;
-        }
+        if (PlayPostWizard()) return;
         auto* protocol = SceneManager::Get().FindFirst<ExecuteProtocol>();
         auto* presenter = SceneManager::Get().FindFirst<ArenaPresenter>();
         if (!protocol || !presenter) return;
@@ -190,6 +184,25 @@ private:
         }
         return true;
     }
+    // The post-session wizard: once the results have filled in, the session is submitted as
+    // the wizard's last step submits it (its pages are left unanswered).
+    bool PlayPostWizard()
+    {
+        auto* post = SceneManager::Get().FindFirst<PostTraining>();
+        if (!post || !post->view.root || !post->view.root->isVisible()) return false;
+        if (_submitted || post->IsSubmitting()) return true;
+        if (++_settled < SettleActions) {
+            Acted();
+            return true;
+        }
+        Save();
+        qInfo("--play-session: submitting the session");
+        _submitted = true;
+        _settled = 0;  // a failure popup fades in before it is answered
+        post->SetStep(post->_totalSteps);
+        Acted();
+        return true;
+    }
     // The pre-session wizard: the first session mode by pointer, then the run starts as the
     // wizard's last step starts it (its pages are left unanswered).
     bool PlayWizard()
@@ -233,7 +246,7 @@ private:
     int _quitIn = 0;
     int _settled = 0;
     Qt::Key _heldKey = Qt::Key_unknown;
-    bool _started = false, _kept = false, _saved = false, _probeAnswered = false;
+    bool _started = false, _kept = false, _saved = false, _probeAnswered = false, _submitted = false;
 };
 }
 

@@ -13,6 +13,8 @@
 #include "session/entry/DataManagerSessionEntryStore.h"
 #include "session/entry/SessionScreensFlow.h"
 #include "session/entry/TrainingSceneMode.h"
+#include "session/wizards/DataManagerPostTrainingStore.h"
+#include "session/wizards/PostTraining.h"
 #include "session/probe/ProbeScene.h"
 #include "session/probe/VXTAManager.h"
 #include "session/warmup/WarmUp.h"
@@ -28,6 +30,7 @@
 #include "training/display/AnaglyphTweaker.h"
 #include "training/onboarding/DataManagerSessionCheckStore.h"
 #include "ui/builder/Builder.h"
+#include "ui/cursor/PointerCursor.h"
 #include "ui/popups/ParentFill.h"
 #include "ui/popups/PopupFrame.h"
 
@@ -147,7 +150,13 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
     entry->_loader = parts.loader;
     if (data) {
         parts.wizards = SessionWizards::Build(scene.View(), std::make_shared<DataManagerWizardStore>(data), training.recorder,
-                                              exercise, parts.loader);
+                                              exercise, parts.loader, std::make_shared<DataManagerPostTrainingStore>(data));
+        flow->postTraining = [post = parts.wizards.postTraining, hud = training.hud](const TrainingResultsData& results) {
+            if (!post) return;
+            if (hud) hud->SetCursorVisible(true);
+            if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursor(PointerCursor::Type::Default);
+            post->Show(results);
+        };
         entry->_wizardsPanel = parts.wizards.panel.data();
         entry->_preTraining = parts.wizards.preTraining->view.root.data();
         entry->_eadPreview = parts.wizards.preview->view.root.data();

@@ -8,7 +8,8 @@
 
 void SessionScreensFlow::ShowPostTraining(const TrainingResultsData& data)
 {
-    if (inner) inner->ShowPostTraining(data);
+    if (postTraining) postTraining(data);
+    else if (inner) inner->ShowPostTraining(data);
 }
 
 void SessionScreensFlow::ShowAssessmentResult(int targets, int duration, float speed)

@@ -1,7 +1,8 @@
 #pragma once
 // The session's own popups in front of the training scene's end of a run: the invalid-run and
 // post-demo popups (and, when the scene has it, the assessment result screen) answer the
-// controller; everything else goes on to the scene's flow. Missing popups fall back to it too.
+// controller, the post-session wizard takes the end of a run; everything else goes on to the
+// scene's flow. Missing popups fall back to it too.
 #include "session/entry/DemoPopups.h"
 #include "training/controller/SessionFlow.h"
 
@@ -20,6 +21,7 @@ public:
     QPointer<PostDemo> postDemo;
     std::function<bool()> isAssessment;  // the trainee's current program
     std::function<void(int, int, float)> assessmentResult;  // none: the scene's flow
+    std::function<void(const TrainingResultsData&)> postTraining;  // none: the scene's flow
 
     void ShowPostTraining(const TrainingResultsData& data) override;
     void ShowAssessmentResult(int targets, int duration, float speed) override;

@@ -158,14 +158,7 @@ void PreTraining::SetStep(int step)
         return;
     }
     if (step < _totalSteps) {
-        ResetItems();
-        const EADItem page = GetStepEAD(step);
-        const QString description = CurrentText(page.Desc);
-        view._descriptionUI->SetText(description);
-        view._descriptionUI->setVisible(!description.isEmpty());
-        if (page.Type == WizardSteps::QuestionsType) RenderEADQuestionnaire(page);
-        RenderHeaderTitle(page);
-        LoadPostStep();
+        RenderPageStep(GetStepEAD(step), false);
         return;
     }
     SaveEAD();

@@ -2,6 +2,8 @@
 
 #include "engine/core/EngineObject.h"
 #include "session/wizards/EadPreview.h"
+#include "session/wizards/PostTraining.h"
+#include "session/wizards/PostTrainingStore.h"
 #include "session/wizards/PreTraining.h"
 #include "training/recording/RecordedDataManager.h"
 #include "ui/popups/PopupFrame.h"
@@ -14,7 +16,7 @@ constexpr int kPopupOrder = 70;
 }
 
 Parts Build(QWidget* view, std::shared_ptr<WizardStore> store, RecordedDataManager* recorder, QObject* exercise,
-            QWidget* loader)
+            QWidget* loader, std::shared_ptr<PostTrainingStore> postStore)
 {
     Parts parts;
     if (!view) return parts;
@@ -30,6 +32,15 @@ Parts Build(QWidget* view, std::shared_ptr<WizardStore> store, RecordedDataManag
     preTraining->_exercise = exercise;
     Engine::AttachComponent(preRoot, preTraining);
     parts.preTraining = preTraining;
+
+    TrainingPopupView post = TrainingPopupView::Build(panel, QStringLiteral("PostTraining"));
+    QWidget* postRoot = post.root;
+    auto* postTraining = new PostTraining(std::move(post), popups);
+    postTraining->_dataManager = store;
+    postTraining->_recordedDataManager = recorder;
+    postTraining->_postStore = std::move(postStore);
+    Engine::AttachComponent(postRoot, postTraining);
+    parts.postTraining = postTraining;
 
     TrainingPopupView shown = TrainingPopupView::Build(panel, QStringLiteral("EadPreview"));
     QWidget* previewRoot = shown.root;

@@ -252,6 +252,17 @@ std::vector<EADAnswer> TrainingPopup::GetFormattedEADAnswers(const std::vector<E
     return EADAnswerList::Format(pages, stepOffset, prefix, WizardSteps::ByStep(_stepAnswers, steps));
 }
 
+void TrainingPopup::RenderPageStep(const EADItem& page, bool anyType)
+{
+    ResetItems();
+    const QString description = CurrentText(page.Desc);
+    view._descriptionUI->SetText(description);
+    view._descriptionUI->setVisible(!description.isEmpty());
+    if (anyType || page.Type == WizardSteps::QuestionsType) RenderEADQuestionnaire(page);
+    RenderHeaderTitle(page);
+    LoadPostStep();
+}
+
 void TrainingPopup::RenderHeaderTitle(const EADItem& page)
 {
     view._headerText->SetText(WizardSteps::HeaderTitle(page));

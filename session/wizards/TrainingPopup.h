@@ -69,6 +69,9 @@ public:
     std::vector<EADAnswer> GetFormattedEADAnswers(const std::vector<EADItem>& pages, int stepOffset,
                                                   const QString& prefix) const;
     void RenderHeaderTitle(const EADItem& page);
+    // A questionnaire page's step: its description, its questions (only a "QA" page's unless
+    // `anyType`) and its title, then the step fades in.
+    void RenderPageStep(const EADItem& page, bool anyType);
 
     bool IsFading() const { return _fadeTask.IsRunning(); }
 

@@ -64,6 +64,7 @@ TrainingPopupView TrainingPopupView::Build(QWidget* panel, const QString& name)
                          .Spacing(Space::M)
                          .Stretch(1)
                          .Bind(v._canvasGroupContent),
+                     Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); }).Name("WizardFooter").Visible(false).Bind(v._footer),
                      Row{Spacer(), Row{}.Spacing(Space::S).Name("WizardSteps").Bind(v._stepCircleContainer), Spacer()},
                      Row{PushButton(QStringLiteral("\u2190"), ButtonStyles::Secondary())
                              .Name("WizardBack")
@@ -71,6 +72,7 @@ TrainingPopupView TrainingPopupView::Build(QWidget* panel, const QString& name)
                              .Bind(v._previousPageArrowBtn),
                          PushButton(QStringLiteral("Skip"), ButtonStyles::Ghost()).Name("WizardSkip").Bind(v._skipButton),
                          Spacer(),
+                         Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); }).Name("WizardExtraButtons").Visible(false).Bind(v._extraButtons),
                          PushButton(QStringLiteral("\u2192"), ButtonStyles::Secondary())
                              .Name("WizardNextArrow")
                              .FixedWidth(Sizes::StepperButton)

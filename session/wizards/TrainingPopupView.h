@@ -27,6 +27,9 @@ struct TrainingPopupView {
     QPointer<QWidget> _stepCircleContainer;
     QPointer<Button> _previousPageArrowBtn, _nextPageButton, _nextPageArrowBtn, _skipButton;
     QPointer<Button> _closeButton;  // the corner way out, from any step
+    // Empty and hidden: a wizard of its own puts a row under the content (the footer) and
+    // buttons before the next arrow there.
+    QPointer<QWidget> _footer, _extraButtons;
     QPointer<HoverStyling> _nextPageButtonStyling;
     QPointer<PopupScrollScaler> _popupScrollScaler;
     QPointer<TabNavigation> _tabNavigation;

@@ -152,5 +152,6 @@ inline constexpr int M = 460;   // a short form
 inline constexpr int L = 480;   // a notice with two choices
 inline constexpr int XL = 620;  // a document to read
 inline constexpr int XXL = 720; // a form with a list beside it
+inline constexpr int Results = 900; // the post-session wizard: the results' two cards side by side
 inline constexpr int Tour = 750; // a tour's step (its narrow steps are set by the tour player)
 }

@@ -11,13 +11,6 @@
 #include <QScrollBar>
 
 namespace {
-QStringList Keys(const std::vector<EADAnswer>& answers)
-{
-    QStringList keys;
-    for (const EADAnswer& a : answers) keys << a.Instance + "=" + a.Answer;
-    return keys;
-}
-
 class PreTrainingTest : public WizardFixture {
 protected:
     // No program questionnaire; a mandatory phase page {p1}; mode A's questionnaire
@@ -119,9 +112,9 @@ TEST_F(PreTrainingTest, FinishingRecordsEachLevelsAnswersAndTheDualTask)
         ASSERT_TRUE(recorded.PhaseEADResults);
         EXPECT_EQ(recorded.PhaseEADResults->Instance, "ph");
         EXPECT_EQ(recorded.PhaseEADResults->VXE, row.mode == 0 ? "A" : "B");
-        EXPECT_EQ(Keys(recorded.PhaseEADPreAnswers), QStringList({"pre_p1=phase answer"}));
+        EXPECT_EQ(AnswerKeys(recorded.PhaseEADPreAnswers), QStringList({"pre_p1=phase answer"}));
         ASSERT_TRUE(recorded.ExerciseEADResults);
-        EXPECT_EQ(Keys(recorded.ExerciseEADPreAnswers), row.exercise);
+        EXPECT_EQ(AnswerKeys(recorded.ExerciseEADPreAnswers), row.exercise);
         EXPECT_EQ(store->dualTaskDescription, row.description);
     }
 }
@@ -190,8 +183,8 @@ TEST_F(PreTrainingTest, SkipGoesToTheIncompleteMandatoryPageElseStartsWithTheTyp
     Skip();
     ASSERT_TRUE(Widget<EADQuestionWidget>(0) || true);
     EXPECT_TRUE(Started()) << "nothing mandatory left: skip starts";
-    EXPECT_EQ(Keys(recorder->Recorded().PhaseEADPreAnswers), QStringList({"pre_p1=kept"}));
-    EXPECT_EQ(Keys(recorder->Recorded().ExerciseEADPreAnswers), QStringList({"pre_e1=", "pre_e2=", "dtq="}));
+    EXPECT_EQ(AnswerKeys(recorder->Recorded().PhaseEADPreAnswers), QStringList({"pre_p1=kept"}));
+    EXPECT_EQ(AnswerKeys(recorder->Recorded().ExerciseEADPreAnswers), QStringList({"pre_e1=", "pre_e2=", "dtq="}));
 }
 
 TEST_F(PreTrainingTest, AnInvalidPageShowsEveryErrorAndScrollsToTheFirst)
@@ -268,7 +261,7 @@ TEST_F(PreTrainingTest, AnswersSurviveBackAndForthAndARecountAndAClearedAnswerIs
     Type(1, "");  // cleared on return
     Next();
     ASSERT_TRUE(Started());
-    EXPECT_EQ(Keys(recorder->Recorded().ExerciseEADPreAnswers), QStringList({"pre_e1=first", "pre_e2=", "dtq="}));
+    EXPECT_EQ(AnswerKeys(recorder->Recorded().ExerciseEADPreAnswers), QStringList({"pre_e1=first", "pre_e2=", "dtq="}));
 }
 
 TEST_F(PreTrainingTest, ATypedAnswerWithQuotesAndALineBreakParsesBackUnchanged)
@@ -356,6 +349,6 @@ TEST_F(PreTrainingTest, EachModeOffersItsOwnDualTasksAndAnUnofferedRowFallsBackT
     EXPECT_EQ(pre->_dualTaskInstance, "dtb");
     pre->SetStep(pre->_totalSteps);
     ASSERT_TRUE(Started());
-    EXPECT_EQ(Keys(recorder->Recorded().ExerciseEADPreAnswers), QStringList({"pre_f1=", "dtb="}));
+    EXPECT_EQ(AnswerKeys(recorder->Recorded().ExerciseEADPreAnswers), QStringList({"pre_f1=", "dtb="}));
     EXPECT_EQ(store->dualTaskDescription, "");
 }

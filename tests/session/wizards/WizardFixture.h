@@ -94,6 +94,14 @@ public:
     void TriggerEvent(EventSequence sequence) override { fired.push_back(std::move(sequence)); }
 };
 
+// Answers as "key=answer", in order.
+inline QStringList AnswerKeys(const std::vector<EADAnswer>& answers)
+{
+    QStringList keys;
+    for (const EADAnswer& a : answers) keys << a.Instance + "=" + a.Answer;
+    return keys;
+}
+
 inline VXe Mode(const QString& instance, int targets = 3, float seconds = 6)
 {
     VXe mode;
