@@ -5,6 +5,7 @@
 #include "tools/fakeservice/DemoPrograms.h"
 #include "tools/fakeservice/DemoTours.h"
 #include "tools/fakeservice/DemoSessionDetails.h"
+#include "tools/fakeservice/DemoSessionRoutes.h"
 #include "tools/fakeservice/DemoTraineeRoutes.h"
 #include "tools/fakeservice/ExportService.h"
 #include "tools/fakeservice/DemoStats.h"
@@ -189,6 +190,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
                                      "2. Sessions you train here are sample data.\n"));
     if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
     DemoSessionDetails::Install(service, accounts);
+    DemoSessionRoutes::Install(service, accounts);  // after the trainee's: the sessions list grows
     if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json"); !programs) return programs;
     if (Status tours = DemoTours::Install(service, demoFolder, accounts); !tours) return tours;
     ExportService::Install(service);

@@ -1,5 +1,6 @@
 // The demo's per-trainee replies over HTTP: the questionnaires by id, each trainee's own next
-// session and past sessions, and the display preset that a PUT keeps.
+// session and past sessions, the display preset that a PUT keeps, and the sessions sent while
+// the service runs (kept per trainee, each once; the post-session results follow them).
 #include "tests/tools/fakeservice/FakeServiceTestUtil.h"
 #include "tools/fakeservice/DemoService.h"
 
@@ -103,4 +104,92 @@ TEST_F(DemoTraineeRoutesTest, TheDisplayPresetIsPerAccountAndKeptAfterThePut)
     EXPECT_EQ(bad->status, 400);
     EXPECT_EQ(Get("/api/Account/GetUserInfo", "riley.newcomer")["Data"]["AnaglyphPreset"], "VXO Anaglyph");
 }
+}
+
+namespace {
+// The sessions sent while the service runs.
+class DemoSessionRoutesTest : public DemoTraineeRoutesTest {
+protected:
+    std::string Token(const std::string& userName)
+    {
+        for (const DemoAccount& a : accounts)
+            if (a.userName == userName) return "Bearer " + a.AccessToken();
+        return "Bearer no-such-token";
+    }
+    Json Sessions(const std::string& userName)
+    {
+        auto client = ClientFor(service);
+        const auto reply = client.Get("/api/EndUser/GetUserVXoResults", {{"Authorization", Token(userName)}});
+        EXPECT_TRUE(reply && reply->status == 200);
+        return reply ? Json::parse(reply->body, nullptr, false)["Sessions"] : Json();
+    }
+    int Post(const std::string& path, const std::string& userName, const std::string& body, Json* answer = nullptr)
+    {
+        auto client = ClientFor(service);
+        const auto reply = client.Post(path, {{"Authorization", Token(userName)}}, body, "application/json");
+        if (!reply) return 0;
+        if (answer) *answer = Json::parse(reply->body, nullptr, false);
+        return reply->status;
+    }
+    static std::string SessionBody(double score, const std::string& comment)
+    {
+        const Json body = {{"Sessions",
+                            Json::array({{{"iLastRun", 0}, {"fScore", 0.5}},
+                                         {{"iLastRun", 1}, {"fScore", score}, {"sComment", comment}, {"SessionID", "s-new"}}})}};
+        return body.dump();
+    }
+
+};
+}
+
+TEST_F(DemoSessionRoutesTest, ASentSessionJoinsItsTraineesPastSessionsOnly)
+{
+    const Json before = Sessions("alex.trainee");
+    ASSERT_TRUE(before.is_array());
+    const std::size_t others = Sessions("riley.newcomer").size();
+    const int lastNumber = before.back().value("SessionNumber", 0);
+
+    ASSERT_EQ(Post("/api/enduser/SetUserVXoResults", "alex.trainee", SessionBody(2.5, "Felt \"sharp\"\nall along")), 200);
+    const Json after = Sessions("alex.trainee");
+    ASSERT_EQ(after.size(), before.size() + 1);
+    EXPECT_EQ(after.back()["SessionNumber"], lastNumber + 1);
+    EXPECT_EQ(after.back()["SessionID"], "s-new") << "the final record, not the first trial";
+    EXPECT_EQ(after.back()["sComment"], "Felt \"sharp\"\nall along");
+    EXPECT_FALSE(after.back().contains("iLastRun"));
+    EXPECT_EQ(Sessions("riley.newcomer").size(), others);
+
+    Json again;
+    ASSERT_EQ(Post("/api/enduser/SetUserVXoResults", "alex.trainee", SessionBody(2.5, ""), &again), 200);
+    EXPECT_EQ(again["Result"], "Fail");
+    EXPECT_NE(again.value("Message", "").find("already"), std::string::npos) << "the client's sign of a held session";
+    EXPECT_EQ(Sessions("alex.trainee").size(), after.size()) << "held once";
+
+    for (const std::string bad : {"", "{", R"({"Sessions":[]})", R"({"Sessions":"x"})"}) {
+        Json answer;
+        EXPECT_EQ(Post("/api/enduser/SetUserVXoResults", "alex.trainee", bad, &answer), 400) << bad;
+        EXPECT_EQ(answer["Result"], "Fail") << bad;
+    }
+    EXPECT_EQ(Sessions("alex.trainee").size(), after.size());
+    EXPECT_EQ(Post("/api/enduser/SetUserVXoResults", "nobody", SessionBody(1, "")), 401);
+}
+
+TEST_F(DemoSessionRoutesTest, ThePostSessionResultsFollowTheSessionAboutToBeSent)
+{
+    // alex's current baseline is 1.58: a higher final score is the new one; a lower one keeps it, with a tip.
+    struct Row {
+        double score;
+        double baseline;
+        bool tip;
+    };
+    for (const Row& row : {Row{2.5, 2.5, false}, Row{1.2, 1.58, true}}) {
+        Json answer;
+        ASSERT_EQ(Post("/api/Account/GetPostSessionResults", "alex.trainee", SessionBody(row.score, ""), &answer), 200);
+        EXPECT_EQ(answer["Result"], "Success");
+        EXPECT_NEAR(answer["Data"]["fFinalBaseline"].get<double>(), row.baseline, 1e-5) << row.score;
+        EXPECT_EQ(!answer["Data"]["Tip"].is_null(), row.tip) << row.score;
+        ASSERT_EQ(answer["Data"]["Achievements"].size(), 1u);
+    }
+    Json answer;
+    ASSERT_EQ(Post("/api/Account/GetPostSessionResults", "alex.trainee", "not json", &answer), 200);
+    EXPECT_NEAR(answer["Data"]["fFinalBaseline"].get<double>(), 1.58, 1e-5) << "an unreadable session scores nothing";
 }
