@@ -44,7 +44,7 @@ PostTraining::PostTraining(TrainingPopupView built, QWidget* popupLayer) : Train
         Row{PushButton(AddCommentText, ButtonStyles::Secondary())
                 .Name("CommentButton")
                 .FixedWidth(Sizes::EndFlowButton)
-                .Align(Qt::AlignTop)
+                .Align(Qt::AlignLeft | Qt::AlignTop)
                 .Bind(_commentButton),
             Text(QString(), TextStyles::BodyMuted().WithWrap()).Name("CommentPreview").Stretch(1).Bind(_commentPreview)}
             .Spacing(Space::M)
@@ -112,6 +112,8 @@ void PostTraining::Init(const TrainingResultsData& data)
     if (view._nextPageButton) _buttonWidth = view._nextPageButton->sizeHint().width();
     SetShown(view._footer, true);
     SetShown(view._extraButtons, true);
+    // The corner's way out would leave the finished session neither sent nor kept.
+    SetShown(view._closeButton, false);
     ShowComment();
     SetStep(0);
 }
