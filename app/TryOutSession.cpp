@@ -126,8 +126,15 @@ private:
         if (popup && popup->IsOpen()) {
             if (_kept) return;
             if (++_settled < SettleActions) return Acted();  // the popup has faded in
-            if (!_saved) qInfo("--play-session: the session could not be sent; keeping it and signing out");
             Save();
+            // As a person would: try again once, then keep the session and sign out.
+            if (!_retried) {
+                qInfo("--play-session: the session could not be sent; trying again");
+                _retried = ClickButton(_window, QStringLiteral("SubmitButton"));
+                _settled = 0;
+                return Acted();
+            }
+            qInfo("--play-session: the session could not be sent again; keeping it and signing out");
             _kept = ClickButton(_window, QStringLiteral("CacheSessionButton"));
             return Acted();
         }
@@ -246,7 +253,7 @@ private:
     int _quitIn = 0;
     int _settled = 0;
     Qt::Key _heldKey = Qt::Key_unknown;
-    bool _started = false, _kept = false, _saved = false, _probeAnswered = false, _submitted = false;
+    bool _started = false, _kept = false, _saved = false, _probeAnswered = false, _submitted = false, _retried = false;
 };
 }
 

@@ -165,13 +165,27 @@ class SessionTryOut(ClientRun):
         self.assertIn("GET /api/EndUser/GetS3File", received)
         self.assertEqual(received.count("POST /api/enduser/SetUserVXoResults"), 1, received)
 
+    def test_a_session_refused_once_goes_up_when_the_trainee_tries_again(self):
+        url = self.start_fake(self.short_session("ead-core"), once=["POST /api/enduser/SetUserVXoResults=status:500"])
+        log = self.play_session(url, "tryout-session-sent-again.png")
+        self.assertIn("--play-session: the session could not be sent; trying again", log)
+        self.assertIn("--play-session: the session is sent", log)
+        received = self.stop_fake()
+        self.assertEqual(received.count("POST /api/enduser/SetUserVXoResults"), 2, received)
+        self.assertEqual(received.count("POST /api/account/posteadresults"), 1, "the mode's results, once")
+        last_send = max(i for i, r in enumerate(received) if r == "POST /api/enduser/SetUserVXoResults")
+        self.assertTrue(any(r.lower() == "get /api/enduser/getuservxoresults" for r in received[last_send:]),
+                        "the dashboard's data are read again after the session went up")
+        self.assertEqual(self.kept_session_files(), [])
+
     def test_a_session_the_service_refuses_is_kept_and_goes_up_at_the_next_sign_in(self):
         url = self.start_fake(self.short_session(), "POST /api/enduser/SetUserVXoResults=status:500")
         log = self.play_session(url, "tryout-session-not-sent.png")
         self.assertIn("Response Error [enduser/SetUserVXoResults]: (500)", log)
+        self.assertIn("--play-session: the session could not be sent; trying again", log)
         self.assertIn("--play-session: signed out with the session kept on this device", log)
         self.assertEqual(len(self.kept_session_files()), 1, log[-3000:])
-        self.assertEqual(self.stop_fake().count("POST /api/enduser/SetUserVXoResults"), 1)
+        self.assertEqual(self.stop_fake().count("POST /api/enduser/SetUserVXoResults"), 2, "sent, then once again")
 
         url = self.start_fake()
         log = self.sign_in(url, "tryout-kept-session-sent.png")

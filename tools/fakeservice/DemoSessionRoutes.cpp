@@ -79,8 +79,10 @@ std::string DemoSubmittedSessions::SessionsReply(const DemoAccount& account) con
 
 DemoSubmittedSessions::Outcome DemoSubmittedSessions::Add(const DemoAccount& account, const std::string& body)
 {
-    Json final = FinalRecord(Json::parse(body, nullptr, false));
-    if (!final.is_object()) return Outcome::Unreadable;
+    const Json session = Json::parse(body, nullptr, false);
+    if (!session.is_object()) return Outcome::Unreadable;
+    Json final = FinalRecord(session);
+    if (!final.is_object()) return Outcome::Kept;  // no trial to list (an assessment's upload)
     final.erase("iLastRun");
     const std::string id = final.value("SessionID", std::string());
     std::lock_guard<std::mutex> lock(_mutex);

@@ -18,7 +18,8 @@ public:
     // The account's sessions reply ({"Sessions": [...], ...}) with the ones sent since the
     // start appended, numbered on from the last.
     std::string SessionsReply(const DemoAccount& account) const;
-    // Keeps the final record of a "enduser/SetUserVXoResults" body, once per session id.
+    // Keeps the final record of a "enduser/SetUserVXoResults" body, once per session id; a
+    // body without trials is taken and lists nothing.
     enum class Outcome { Kept, AlreadyHeld, Unreadable };
     Outcome Add(const DemoAccount& account, const std::string& body);
     int SentCount(const std::string& userId) const;

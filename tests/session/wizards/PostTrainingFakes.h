@@ -50,3 +50,15 @@ public:
     }
 };
 
+// New fakes for a wizard fixture: the recorder submits through `services` and holds the run's
+// final record (the one a comment is written into).
+inline void MakePostFakes(RecordedDataManager& recorder, std::shared_ptr<FakePostStore>& postStore,
+                          std::shared_ptr<ScriptedServices>& services)
+{
+    postStore = std::make_shared<FakePostStore>();
+    services = std::make_shared<ScriptedServices>();
+    recorder.SetServices(services);
+    TrialData last;
+    last.iLastRun = 1;
+    recorder.Recorded().recordedTrialsList->push_back(last);
+}

@@ -20,12 +20,7 @@ protected:
         scene->setGeometry(screen->rect());
         scene->lower();
         scene->show();
-        postStore = std::make_shared<FakePostStore>();
-        services = std::make_shared<ScriptedServices>();
-        recorder->SetServices(services);
-        TrialData last;
-        last.iLastRun = 1;
-        recorder->Recorded().recordedTrialsList->push_back(last);
+        MakePostFakes(*recorder, postStore, services);
         EADItem page = Page("after", {Question("effort", "select", 0, 0, {"Easy", "Just right", "Hard"}), TextQuestion("notes")},
                             true);
         page.Title = Texts("How was it?");

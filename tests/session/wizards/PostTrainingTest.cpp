@@ -14,12 +14,7 @@ protected:
     void SetUp() override
     {
         WizardFixture::SetUp();
-        postStore = std::make_shared<FakePostStore>();
-        services = std::make_shared<ScriptedServices>();
-        recorder->SetServices(services);
-        TrialData last;
-        last.iLastRun = 1;
-        recorder->Recorded().recordedTrialsList->push_back(last);
+        MakePostFakes(*recorder, postStore, services);
     }
     // Program: one post page {a}; phase: {b}, {c}; the chosen mode's: none unless given.
     void ThreeLevels(std::vector<EADItem> exercisePages = {})

@@ -164,11 +164,13 @@ TEST_F(DemoSessionRoutesTest, ASentSessionJoinsItsTraineesPastSessionsOnly)
     EXPECT_NE(again.value("Message", "").find("already"), std::string::npos) << "the client's sign of a held session";
     EXPECT_EQ(Sessions("alex.trainee").size(), after.size()) << "held once";
 
-    for (const std::string bad : {"", "{", R"({"Sessions":[]})", R"({"Sessions":"x"})"}) {
+    for (const std::string bad : {"", "{", "[1]"}) {
         Json answer;
         EXPECT_EQ(Post("/api/enduser/SetUserVXoResults", "alex.trainee", bad, &answer), 400) << bad;
         EXPECT_EQ(answer["Result"], "Fail") << bad;
     }
+    for (const std::string empty : {R"({"Sessions":[]})", R"({"Sessions":"x"})"})
+        EXPECT_EQ(Post("/api/enduser/SetUserVXoResults", "alex.trainee", empty), 200) << "taken, nothing to list: " << empty;
     EXPECT_EQ(Sessions("alex.trainee").size(), after.size());
     EXPECT_EQ(Post("/api/enduser/SetUserVXoResults", "nobody", SessionBody(1, "")), 401);
 }
