@@ -129,13 +129,21 @@ private:
             Save();
             // As a person would: try again once, then keep the session and sign out.
             if (!_retried) {
-                qInfo("--play-session: the session could not be sent; trying again");
-                _retried = ClickButton(_window, QStringLiteral("SubmitButton"));
+                Button* again = popup->SubmitButton;  // the popup's own: other popups name theirs alike
+                if (again && again->isVisible() && again->IsInteractable()) {
+                    qInfo("--play-session: the session could not be sent; trying again");
+                    SendClick(_window, again->mapTo(_window, QPointF(again->rect().center())));
+                    _retried = true;
+                }
                 _settled = 0;
                 return Acted();
             }
-            qInfo("--play-session: the session could not be sent again; keeping it and signing out");
-            _kept = ClickButton(_window, QStringLiteral("CacheSessionButton"));
+            Button* keep = popup->view._cacheSessionBtn;
+            if (keep && keep->isVisible() && keep->IsInteractable()) {
+                qInfo("--play-session: the session could not be sent again; keeping it and signing out");
+                SendClick(_window, keep->mapTo(_window, QPointF(keep->rect().center())));
+                _kept = true;
+            }
             return Acted();
         }
         if (PlayWizard()) return Acted();
