@@ -68,18 +68,33 @@ SharedCatalogue SharedCatalogue::From(GetOrgProgramsResponseData data)
 void CatalogueModel::Load(GetOrgProgramsResponseData data)
 {
     Data = SharedCatalogue::From(std::move(data));
-    const QString minDate =
-        QLocale::c().toString(Extensions::MinDate(), QStringLiteral("d/M/yyyy h:mm:ss AP"));
+    DateDefaultPrograms();
     OrgVXpNames.clear();
     OrgVXpNames.reserve(qsizetype(Data.VXp.size()));
-    for (const auto& program : Data.VXp) {
-        if (program->IsDefault) program->CreatedOn = minDate;
-        OrgVXpNames.push_back(ProgramNameKey(program->sTitle));
-    }
+    for (const auto& program : Data.VXp) OrgVXpNames.push_back(ProgramNameKey(program->sTitle));
     RebuildPhases();
     RebuildSessionModes();
     RebuildQuestionnaires();
     _loaded = true;
+}
+
+void CatalogueModel::DateDefaultPrograms()
+{
+    const QString minDate =
+        QLocale::c().toString(Extensions::MinDate(), QStringLiteral("d/M/yyyy h:mm:ss AP"));
+    for (const auto& program : Data.VXp)
+        if (program->IsDefault) program->CreatedOn = minDate;
+}
+
+void CatalogueModel::TakeSavedProgram(GetOrgProgramsResponseData reply, const QString& name)
+{
+    SharedCatalogue fresh = SharedCatalogue::From(std::move(reply));
+    Data.VXp = std::move(fresh.VXp);
+    Data.VXPPh = std::move(fresh.VXPPh);
+    DateDefaultPrograms();
+    const QString key = ProgramNameKey(name);
+    if (!OrgVXpNames.contains(key)) OrgVXpNames.push_back(key);
+    RebuildPhases();
 }
 
 void CatalogueModel::AddToInUse(const QString& programId, const std::vector<QString>& VXes,

@@ -44,6 +44,10 @@ public:
     // Drops programId from every in-use list; deleted flags stay.
     void RemoveFromUsedInLists(const QString& programId);
 
+    // After a program save: the reply's programs and organisation phases replace the lists
+    // (the other lists and the records the editor holds stay), the name is taken.
+    void TakeSavedProgram(GetOrgProgramsResponseData reply, const QString& name);
+
     // The first catalogue program with that Instance, or nullptr.
     std::shared_ptr<GetOrgProgramsResponseVXP> FindProgram(const QString& instance) const;
     // After a rename: the old name's key gives way to the new one's.
@@ -56,5 +60,7 @@ public:
     QStringList OrgVXpNames;  // every program's name, trimmed and lower-cased
 
 private:
+    void DateDefaultPrograms();
+
     bool _loaded = false;
 };

@@ -13,6 +13,12 @@ void DataManagerProgramsStore::RunTask(Task task)
     if (DataManager* d = DataManager::Instance()) d->RunTask(std::move(task));
 }
 
+void DataManagerProgramsStore::ClearPrograms()
+{
+    DataManager* d = DataManager::Instance();
+    if (d && d->OrganizationInfo) d->OrganizationInfo->OrgPrograms = std::vector<OrgInfoProgram>{};
+}
+
 void DataManagerProgramsStore::AddOrEditProgram(const OrgInfoProgram& program)
 {
     DataManager* d = DataManager::Instance();

@@ -6,6 +6,7 @@ class DataManagerProgramsStore final : public ProgramsStore {
 public:
     bool IsAdvancedAdmin() const override;
     void RunTask(Task task) override;
+    void ClearPrograms() override;
     void AddOrEditProgram(const OrgInfoProgram& program) override;
     void RemoveProgram(const QString& programId) override;
 };

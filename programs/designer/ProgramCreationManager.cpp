@@ -9,6 +9,7 @@
 #include "programs/designer/PopupDeleteProgramError.h"
 #include "programs/designer/PopupEditProgram.h"
 #include "programs/designer/ProgramsStore.h"
+#include "programs/wizard/PhaseStructure.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/toasts/NotificationsManager.h"
 
@@ -56,6 +57,7 @@ void ProgramCreationManager::Start()
     view.RetryButton->onClick.AddListener(this, [this] { LoadPrograms(); });
     view._createProgramButton->onClick.AddListener(this, [this] { CreateProgram(); });
     view.phaseStep.ProgramCloseButton->onClick.AddListener(this, [this] { HideProgramCreation(false); });
+    view.phaseStep.ProgramSaveButton->onClick.AddListener(this, [this] { SaveProgram(); });
     for (std::size_t i = 0; i < view.phaseStep.ProgramSessionQuestionnaireTabs.size(); ++i)
         view.phaseStep.ProgramSessionQuestionnaireTabs[i]->onClick.AddListener(
             this, [this, i] { ChangeSessionQuestionnairePage(int(i)); });
@@ -287,6 +289,73 @@ void ProgramCreationManager::CreateProgram()
     view.phaseStep.ProgramPhaseManager->Init(&designer, &program, false);
     view.phaseStep.ProgramPageTitle->SetText(QStringLiteral("Creating a New Program"));
     SetProgramTab(ProgramsTabs::CreateProgram);
+}
+
+void ProgramCreationManager::SaveProgram()
+{
+    const std::shared_ptr<ProgramManager::Data> model = ProgramManager::PhaseManager::Data;
+    if (_saving || !model) return;
+    OrgProgramsVXp body;
+    body.name = wizardFields.name;
+    body.description = wizardFields.description;
+    body.category = wizardFields.category == 0   ? QStringLiteral("core")
+                    : wizardFields.category == 1 ? QStringLiteral("baseline")
+                                                 : QStringLiteral("");
+    body.purpose = wizardFields.purpose;
+    body.VXPPh = ProgramManager::WritePhaseStructure(*model);
+    if (model->Phases.empty()) {
+        Toast(NotificationType::ERROR, QStringLiteral("Please enter at least one phase for this program"));
+        return;
+    }
+    SetSaving(true);
+    StartTask(Save(std::move(body)));
+}
+
+void ProgramCreationManager::SetSaving(bool on)
+{
+    _saving = on;
+    view.phaseStep.ProgramSaveButton->SetInteractable(!on);
+    view.phaseStep.ProgramCloseButton->SetInteractable(!on);
+    view.phaseStep.ProgramLoader->setVisible(on);
+}
+
+Task ProgramCreationManager::Save(OrgProgramsVXp body)
+{
+    DataEditManager* hub = DataEditManager::Instance();
+    std::optional<std::tuple<bool, std::optional<GetOrgProgramsResponse>, QString>> reply;
+    const QString name = body.name;
+    if (hub)
+        reply = co_await AwaitWrite<bool, std::optional<GetOrgProgramsResponse>, QString>(
+            [&](auto done) { return hub->ProgramsVXp(body, QStringLiteral(""), done); });
+    SetSaving(false);
+    // A success without a catalogue in it cannot be followed: the next load shows the program.
+    const bool ok = reply && std::get<0>(*reply) && std::get<1>(*reply) && std::get<1>(*reply)->Data;
+    if (!ok) {
+        QString message = reply ? std::get<2>(*reply) : QString();
+        if (message.trimmed().isEmpty()) message = QStringLiteral("Error saving the program. Please try again later.");
+        Toast(NotificationType::ERROR, message);
+        co_return;
+    }
+    OnProgramSaved(std::move(*std::get<1>(*reply)->Data), name);
+}
+
+void ProgramCreationManager::OnProgramSaved(GetOrgProgramsResponseData reply, const QString& name)
+{
+    const QString programId = reply.NewVXpInstance;
+    catalogue.TakeSavedProgram(std::move(reply), name);
+    // What the saved program's own phases use (all the organisation's phases would mark
+    // modes of other programs and miss those of preset phases).
+    std::vector<std::shared_ptr<GetOrgProgramsResponseVXPPh>> phases;
+    if (const ProgramPtr saved = catalogue.FindProgram(programId))
+        for (const QString& phaseId : saved->VXPPh) phases.push_back(catalogue.OrgVXPPh.Find(phaseId));
+    const ProgramManager::UsedIds used = ProgramManager::CollectUsedIds(phases);
+    catalogue.AddToInUse(programId, used.sessionModes, used.questionnaires);
+    RefreshProgramList();
+    HideProgramCreation(false);
+    ProgramsStore& store = ProgramsStorePort::Get();
+    store.ClearPrograms();
+    for (const ProgramPtr& program : catalogue.Data.VXp)
+        if (!program->bDeleted) store.AddOrEditProgram(OrgProgramOf(*program));
 }
 
 void ProgramCreationManager::HideProgramCreation(bool cancelPopup)

@@ -8,6 +8,7 @@
 #include "programs/designer/ProgramsTabs.h"
 #include "programs/editor/Designer.h"
 #include "programs/grid/ProgramGridQuery.h"
+#include "records/ProgramRequests.h"
 
 #include "engine/core/Behaviour.h"
 
@@ -41,6 +42,18 @@ public:
 
     // Opens the wizard for a new program on its phase step, with every preset phase.
     void CreateProgram();
+    // What the wizard's name step holds; the save reads it. Category index 0 is "core", 1
+    // "baseline", any other is sent as "".
+    struct ProgramFields {
+        QString name, description, purpose;
+        int category = 0;
+    };
+    ProgramFields wizardFields;
+    // Sends the program being built (nothing without a phase); on success the catalogue, the
+    // in-use marks and the organisation's program list follow and the grid shows.
+    void SaveProgram();
+    bool IsSaving() const { return _saving; }
+
     // Leaves the wizard for the grid.
     void HideProgramCreation(bool cancelPopup);
     // Redraws both palettes from the lookups.
@@ -64,12 +77,16 @@ private:
     ProgramGridChoices Choices() const;
     Task Archive(ProgramPtr program);
     Task Restore(ProgramPtr program);
+    Task Save(OrgProgramsVXp body);
+    void OnProgramSaved(GetOrgProgramsResponseData reply, const QString& name);
+    void SetSaving(bool on);
 
     ProgramsTabs _tab = ProgramsTabs::ProgramsGrid;
     int _palette = 0;
     int _selectionPage = 0;
     bool _advancedAdmin = false;
     bool _loading = false;
+    bool _saving = false;
     std::vector<ProgramPtr> _shown;
     ProgramPtr _previewed;
     bool _isCreateProgramPageLoaded = false;

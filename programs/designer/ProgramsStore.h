@@ -16,6 +16,7 @@ public:
     // Runs a task on the long-lived store, so it outlives the page that started it.
     virtual void RunTask(Task) {}
     // The organisation record's program list follows the catalogue's changes.
+    virtual void ClearPrograms() {}  // a new, empty list
     virtual void AddOrEditProgram(const OrgInfoProgram&) {}
     virtual void RemoveProgram(const QString& /*programId*/) {}
 };

@@ -21,6 +21,7 @@
 namespace {
 const RouteKey kLoad = RouteKey::Exact("GET", "/api/Programs/GetOrgPrograms");
 const RouteKey kArchive = RouteKey::Exact("DELETE", "/api/programs/ArchiveProgram");
+const RouteKey kSave = RouteKey::Exact("PUT", "/api/Programs/VXp");
 
 // The store as the page sees it: the right, tasks on the running data store, and the
 // organisation record's program list.
@@ -29,6 +30,7 @@ public:
     explicit TestProgramsStore(DataManager* data) : _data(data) {}
     bool IsAdvancedAdmin() const override { return advanced; }
     void RunTask(Task task) override { _data->RunTask(std::move(task)); }
+    void ClearPrograms() override { org.OrgPrograms = std::vector<OrgInfoProgram>{}; }
     void AddOrEditProgram(const OrgInfoProgram& program) override { org.AddOrEditProgram(program); }
     void RemoveProgram(const QString& id) override { org.RemoveProgram(id); }
 
@@ -454,5 +456,108 @@ TEST_F(ProgramPageTest, ThePreviewShowsThePhasesReadOnly)
     first->Group(0)->ExpandPanel();
     EXPECT_EQ(first->Group(0)->view._optionSlots[1]->view._emptyText->Text(), "Empty");
     Shoot("preview-phases");
+}
+
+// The wizard's fields as the name step leaves them, on a new program of every preset phase.
+void StartNewProgram(ProgramCreationManager* page, int category)
+{
+    page->CreateProgram();
+    page->wizardFields = {"Autumn block", "Four weeks", "Keep sharp", category};
+}
+
+bool SaveButtonsEnabled(const ProgramCreationManager* page)
+{
+    return page->view.phaseStep.ProgramSaveButton->IsInteractable() &&
+           page->view.phaseStep.ProgramCloseButton->IsInteractable();
+}
+
+TEST_F(ProgramPageTest, ASavedProgramJoinsTheGridWithItsMarksAndTakesItsName)
+{
+    Open();
+    StartNewProgram(page, 2);
+    service.Log().Clear();
+    page->SaveProgram();
+    EXPECT_TRUE(page->IsSaving());
+    EXPECT_TRUE(page->view.phaseStep.ProgramLoader->isVisibleTo(window));
+    EXPECT_FALSE(SaveButtonsEnabled(page));
+    ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
+
+    const auto sent = service.Log().ForPath("/api/Programs/VXp");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto body = FromJsonText<OrgProgramsVXp>(sent[0].body);
+    ASSERT_TRUE(body.Ok());
+    EXPECT_EQ(body->name, "Autumn block");
+    EXPECT_EQ(body->purpose, "Keep sharp");
+    EXPECT_EQ(body->category, "");  // index 2 names no category
+    EXPECT_EQ(body->VXPPh.left(12), R"({"Phases":[{)");
+
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
+    EXPECT_FALSE(page->view.phaseStep.ProgramLoader->isVisibleTo(window));
+    EXPECT_TRUE(SaveButtonsEnabled(page));
+    const ProgramPtr saved = page->catalogue.FindProgram("vxp-new-1");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->VXPPh, std::vector<QString>({"ph-preset-start", "ph-preset-baseline"}));
+    EXPECT_TRUE(Shown("vxp-new-1"));
+    EXPECT_TRUE(page->catalogue.OrgVXpNames.contains("autumn block"));
+    // Marked: what the program's own phases use, not what other programs' phases use.
+    EXPECT_TRUE(Uses(*page->catalogue.OrgVXe.Find("vxe-core-4"), "vxp-new-1"));
+    EXPECT_TRUE(Uses(*page->catalogue.OrgVXe.Find("vxe-preset-baseline"), "vxp-new-1"));
+    EXPECT_FALSE(Uses(*page->catalogue.OrgVXe.Find("vxe-org-sprint"), "vxp-new-1"));
+    const auto& questionnaire = page->catalogue.OrgEADs.Find("ead-preset-sleep")->UsedInVXp;
+    EXPECT_NE(std::find(questionnaire.begin(), questionnaire.end(), "vxp-new-1"), questionnaire.end());
+    // The organisation's list is rebuilt from the live programs, the new one included.
+    QStringList listed;
+    for (const OrgInfoProgram& p : *store->org.OrgPrograms) listed << p.Instance;
+    EXPECT_TRUE(listed.contains("vxp-new-1"));
+    EXPECT_FALSE(listed.contains("vxp-winter"));
+    EXPECT_EQ(listed.size(), 7);
+
+    // The same name again: the service refuses it and the wizard stays as it was.
+    StartNewProgram(page, 0);
+    const std::size_t phases = ProgramManager::PhaseManager::Data->PhaseDict.size();
+    toasts.clear();
+    page->SaveProgram();
+    ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
+    EXPECT_TRUE(Toasted("A program with this name already exists."));
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
+    EXPECT_EQ(page->wizardFields.name, "Autumn block");
+    EXPECT_EQ(ProgramManager::PhaseManager::Data->PhaseDict.size(), phases);
+    EXPECT_TRUE(SaveButtonsEnabled(page));
+    EXPECT_EQ(FromJsonText<OrgProgramsVXp>(service.Log().ForPath("/api/Programs/VXp").back().body)->category, "core");
+}
+
+TEST_F(ProgramPageTest, ASaveWithoutReplyKeepsTheWizardAndCanBeRepeated)
+{
+    Open();
+    StartNewProgram(page, 1);
+    service.SetNextFault(kSave, Fault::Drop());
+    page->SaveProgram();
+    ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
+    EXPECT_TRUE(Toasted("Error saving the program. Please try again later."));
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
+    EXPECT_FALSE(page->catalogue.FindProgram("vxp-new-1"));
+    EXPECT_TRUE(SaveButtonsEnabled(page));
+    EXPECT_FALSE(page->view.phaseStep.ProgramLoader->isVisibleTo(window));
+    // A success that carries no catalogue is not followed either.
+    service.SetReply(kSave, FakeReply::Json(R"({"Data":null,"Result":"Success","Message":""})"));
+    toasts.clear();
+    page->SaveProgram();
+    ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
+    EXPECT_TRUE(Toasted("Error saving the program. Please try again later."));
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
+}
+
+TEST_F(ProgramPageTest, AProgramWithoutPhaseIsNotSent)
+{
+    Open();
+    StartNewProgram(page, 0);
+    ProgramManager::PhaseManager::Data->PhaseDict.clear();
+    service.Log().Clear();
+    page->SaveProgram();
+    EXPECT_FALSE(page->IsSaving());
+    EXPECT_TRUE(Toasted("Please enter at least one phase for this program"));
+    Settle();
+    EXPECT_TRUE(service.Log().ForPath("/api/Programs/VXp").empty());
+    EXPECT_TRUE(SaveButtonsEnabled(page));
 }
 }  // namespace

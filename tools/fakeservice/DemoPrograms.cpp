@@ -2,6 +2,8 @@
 
 #include "tools/fakeservice/FakeService.h"
 
+#include <QDateTime>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -17,6 +19,7 @@ struct Catalogue {
     std::mutex mutex;  // handlers run on the service's threads
     Json reply;        // the whole "GetOrgPrograms" reply
     Json queues;       // program Instance to the members whose queue holds it
+    int saved = 0;     // programs created during the run
 };
 
 FakeReply Reply(const Json& data, bool success, const std::string& message = "")
@@ -82,13 +85,11 @@ FakeReply Archive(Catalogue& catalogue, const std::string& instance)
     return Reply(Json{{"Users", Json::array()}}, true);
 }
 
-FakeReply Restore(Catalogue& catalogue, const std::string& instance)
+// Adds the program to the in-use lists of what its phases use; the caller holds the lock.
+std::pair<Json, Json> MarkInUse(Catalogue& catalogue, const Json& program)
 {
-    std::lock_guard<std::mutex> lock(catalogue.mutex);
-    Json* program = ProgramOf(catalogue, instance);
-    if (!program) return Reply(nullptr, false, "No such program.");
-    (*program)["bDeleted"] = false;
-    auto [modes, questionnaires] = UsedBy(catalogue, *program);
+    const std::string instance = program.value("Instance", "");
+    auto [modes, questionnaires] = UsedBy(catalogue, program);
     Json& data = catalogue.reply["Data"];
     const auto mark = [&](const char* list, const Json& ids) {
         for (Json& record : data[list]) {
@@ -99,6 +100,16 @@ FakeReply Restore(Catalogue& catalogue, const std::string& instance)
     };
     for (const char* list : {"VXe", "VXePreset"}) mark(list, modes);
     for (const char* list : {"EAD", "EADPreset"}) mark(list, questionnaires);
+    return {modes, questionnaires};
+}
+
+FakeReply Restore(Catalogue& catalogue, const std::string& instance)
+{
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    Json* program = ProgramOf(catalogue, instance);
+    if (!program) return Reply(nullptr, false, "No such program.");
+    (*program)["bDeleted"] = false;
+    auto [modes, questionnaires] = MarkInUse(catalogue, *program);
     return Reply(Json{{"VXe", modes}, {"EAD", questionnaires}}, true);
 }
 
@@ -117,6 +128,85 @@ FakeReply Rename(Catalogue& catalogue, const std::string& instance, const std::s
     (*program)["sTitle"] = name;
     (*program)["sLDesc"] = body.value("description", "");
     return Reply("", true);
+}
+const std::string* TextMember(const Json& object, const char* key)
+{
+    if (!object.is_object()) return nullptr;
+    const auto it = object.find(key);
+    return it != object.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
+}
+
+bool HasPhase(const Json& data, const std::string& instance)
+{
+    for (const char* list : {"VXPPh", "VXPPhPreset"})
+        for (const Json& phase : data[list])
+            if (phase.value("Instance", "") == instance) return true;
+    return false;
+}
+
+// A phase made in the editor, as the catalogue lists it: each group's options by Instance.
+Json CreatedPhase(const Json& phase, const std::string& instance)
+{
+    Json groups = Json::array();
+    const auto sessionGroups = phase.find("SessionGroups");
+    if (sessionGroups != phase.end() && sessionGroups->is_array())
+        for (const Json& group : *sessionGroups) {
+            Json options[3] = {"", "", ""};
+            const auto list = group.is_object() ? group.find("Options") : group.end();
+            if (group.is_object() && list != group.end() && list->is_array())
+                for (std::size_t i = 0; i < 3 && i < list->size(); ++i)
+                    if (const std::string* id = TextMember((*list)[i], "Instance")) options[i] = *id;
+            const std::string* questionnaire = TextMember(group, "sEADId");
+            groups.push_back(Json{{"Seq", groups.size() + 1}, {"NumSessions", 1},
+                                  {"sEADId", questionnaire ? *questionnaire : ""}, {"Option1", options[0]},
+                                  {"Option2", options[1]}, {"Option3", options[2]}});
+        }
+    const std::string* title = TextMember(phase, "Title");
+    const std::string* description = TextMember(phase, "Description");
+    return Json{{"Instance", instance}, {"sTitle", title ? *title : ""},
+                {"sLDesc", description ? *description : ""}, {"sEADId", ""}, {"SessionGroups", groups}};
+}
+
+// A new program from the body's phase structure text: phases the catalogue lacks are added,
+// the program is made by the demo owner now, and the reply is the whole catalogue.
+FakeReply SaveProgram(Catalogue& catalogue, const std::string& bodyText)
+{
+    const Json body = Json::parse(bodyText, nullptr, false);
+    const std::string* name = TextMember(body, "name");
+    const std::string* structureText = TextMember(body, "VXPPh");
+    if (!name || !structureText) return FakeReply::Json(R"({"Message":"The request is invalid."})", 400);
+    const Json structure = Json::parse(*structureText, nullptr, false);
+    if (!structure.is_object() || !structure.contains("Phases") || !structure["Phases"].is_array())
+        return FakeReply::Json(R"({"Message":"The phase structure is invalid."})", 400);
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    Json& data = catalogue.reply["Data"];
+    for (const Json& other : data["VXp"])
+        if (NameKey(other.value("sTitle", "")) == NameKey(*name))
+            return Reply(nullptr, false, "A program with this name already exists.");
+    const std::string id = "vxp-new-" + std::to_string(++catalogue.saved);
+    Json phaseIds = Json::array();
+    for (const Json& phase : structure["Phases"]) {
+        const std::string* given = TextMember(phase, "Instance");
+        std::string instance = given ? *given : "";
+        if (instance.empty()) instance = id + "-ph" + std::to_string(phaseIds.size() + 1);
+        if (!HasPhase(data, instance)) data["VXPPh"].push_back(CreatedPhase(phase, instance));
+        phaseIds.push_back(instance);
+    }
+    const auto text = [&](const char* key) {
+        const std::string* value = TextMember(body, key);
+        return value ? *value : std::string();
+    };
+    const Json program{{"Instance", id}, {"sTitle", *name}, {"sLDesc", text("description")},
+                       {"CreatedOn", QDateTime::currentDateTimeUtc()
+                                         .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz +00:00"))
+                                         .toStdString()},
+                       {"sEADId", ""}, {"Purpose", text("purpose")}, {"VXPPh", phaseIds}, {"IsDefault", false},
+                       {"bDeleted", false}, {"AdminName", "Olivia Owner"}, {"Category", text("category")}};
+    data["VXp"].push_back(program);
+    MarkInUse(catalogue, program);
+    Json reply = data;
+    reply["NewVXpInstance"] = id;
+    return Reply(reply, true);
 }
 }  // namespace
 
@@ -146,5 +236,8 @@ Status DemoPrograms::Install(FakeService& service, const std::string& catalogueF
                      [catalogue](const RecordedRequest& request) {
                          return Rename(*catalogue, request.QueryValue("instance"), request.body);
                      });
+    service.SetRoute(RouteKey::Exact("PUT", "/api/Programs/VXp"), [catalogue](const RecordedRequest& request) {
+        return SaveProgram(*catalogue, request.body);
+    });
     return Success();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The organisation's program catalogue of the demo (fixtures/demo/org-programs.json), kept
 // for the service's run: GET "Programs/GetOrgPrograms" answers the current catalogue; an
-// archive (refused while a member's queue holds the program), a restore and a rename change
-// it until the service stops.
+// archive (refused while a member's queue holds the program), a restore, a rename and a
+// program save (adding the program and the phases made in the editor; a taken name refused)
+// change it until the service stops.
 #include "engine/core/Result.h"
 
 #include <string>

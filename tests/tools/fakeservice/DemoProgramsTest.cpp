@@ -1,5 +1,5 @@
 // The demo's program catalogue over HTTP: archive refused while a queue holds the program,
-// archive, restore and rename changing the catalogue for the rest of the run.
+// archive, restore, rename and program save changing the catalogue for the rest of the run.
 #include "tests/tools/fakeservice/FakeServiceTestUtil.h"
 #include "tools/fakeservice/DemoPrograms.h"
 
@@ -122,5 +122,68 @@ TEST_F(DemoProgramsTest, AMalformedRenameIsABadRequest)
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 400);
     EXPECT_EQ(Program("vxp-lab")["sTitle"], "Core lab");
+}
+
+// A save adds the phases made in the editor (options by Instance), keeps catalogue phases as
+// they are, marks what the program uses and answers the catalogue with the new Instance.
+TEST_F(DemoProgramsTest, ASavedProgramJoinsTheCatalogueWithItsNewPhases)
+{
+    const Json mode{{"Instance", "vxe-org-sprint"}, {"sTitle", "Sprint"}};
+    const Json empty{{"Instance", ""}};
+    const Json structure{
+        {"Phases",
+         {{{"Instance", "ph-org-speed"}, {"Title", "Building speed"}, {"Description", ""}, {"SessionGroups", Json::array()}},
+          {{"Instance", "ph-made-1"},
+           {"Title", "Made here"},
+           {"Description", ""},
+           {"SessionGroups", {{{"sEADId", "ead-org-wellbeing"}, {"Options", {empty, mode, empty}}}}}}}}};
+    const Json body{{"name", "Autumn block"}, {"description", "d"}, {"purpose", "p"}, {"sEADId", ""},
+                    {"category", ""}, {"VXPPh", structure.dump()}};
+    const Json reply = Send("PUT", "/api/Programs/VXp", body.dump());
+    ASSERT_EQ(reply["Result"], "Success");
+    const std::string id = reply["Data"]["NewVXpInstance"];
+    EXPECT_FALSE(id.empty());
+    const Json program = Program(id);
+    EXPECT_EQ(program["sTitle"], "Autumn block");
+    EXPECT_EQ(program["VXPPh"], Json({"ph-org-speed", "ph-made-1"}));
+    EXPECT_EQ(program["AdminName"], "Olivia Owner");
+    EXPECT_EQ(program["Category"], "");
+    EXPECT_TRUE(ModeUsedBy("vxe-org-sprint", id));
+    int speedPhases = 0;
+    Json made;
+    for (const Json& phase : reply["Data"]["VXPPh"]) {
+        if (phase["Instance"] == "ph-org-speed") ++speedPhases;
+        if (phase["Instance"] == "ph-made-1") made = phase;
+    }
+    EXPECT_EQ(speedPhases, 1);
+    ASSERT_TRUE(made.is_object());
+    EXPECT_EQ(made["SessionGroups"][0]["Option2"], "vxe-org-sprint");
+    EXPECT_EQ(made["SessionGroups"][0]["Option1"], "");
+    EXPECT_EQ(made["SessionGroups"][0]["sEADId"], "ead-org-wellbeing");
+
+    // The name is taken now, in any case and with spaces around it.
+    const Json again = Send("PUT", "/api/Programs/VXp", Json{{"name", " AUTUMN block "}, {"VXPPh", structure.dump()}}.dump());
+    EXPECT_EQ(again["Result"], "Fail");
+    EXPECT_EQ(again["Message"], "A program with this name already exists.");
+}
+
+TEST_F(DemoProgramsTest, AnUnreadableSaveIsABadRequestAndAddsNothing)
+{
+    const std::size_t before = Send("GET", "/api/Programs/GetOrgPrograms")["Data"]["VXp"].size();
+    auto client = ClientFor(service);
+    for (const std::string& body : {std::string("{\"name\":"), std::string(R"({"name":"X"})"),
+                                   std::string(R"({"name":"X","VXPPh":"{\"Phases\":3}"})"),
+                                   std::string(R"({"name":"X","VXPPh":"not json"})")}) {
+        const auto reply = client.Put("/api/Programs/VXp", body, "application/json");
+        ASSERT_TRUE(reply) << body;
+        EXPECT_EQ(reply->status, 400) << body;
+    }
+    // Odd members inside a readable structure are read as empty, never a crash.
+    const auto odd = client.Put("/api/Programs/VXp",
+                                R"({"name":"Odd","VXPPh":"{\"Phases\":[3,{\"SessionGroups\":[1,{\"Options\":7}]}]}"})",
+                                "application/json");
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->status, 200);
+    EXPECT_EQ(Send("GET", "/api/Programs/GetOrgPrograms")["Data"]["VXp"].size(), before + 1);
 }
 }  // namespace
