@@ -1,6 +1,38 @@
 #include "engine/platform/DateTextParser.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
+
+using NameList = std::vector<std::pair<int, QString>>;
+
+// The culture's long and short day or month names without a closing dot. Asking the culture
+// for them costs more than the rest of a parse, and lists of dates parse thousands in a row,
+// so each thread keeps the last culture's.
+const NameList& Names(const QLocale& culture, bool months)
+{
+    struct Cache {
+        QLocale culture = QLocale::c();
+        NameList days, months;
+        bool filled = false;
+    };
+    thread_local Cache cache;
+    if (!cache.filled || cache.culture != culture) {
+        cache.culture = culture;
+        cache.days.clear();
+        cache.months.clear();
+        for (bool month : {false, true})
+            for (int k = 1; k <= (month ? 12 : 7); ++k)
+                for (auto type : {QLocale::LongFormat, QLocale::ShortFormat}) {
+                    QString name = month ? culture.monthName(k, type) : culture.dayName(k, type);
+                    if (name.endsWith(u'.')) name.chop(1);
+                    if (!name.isEmpty()) (month ? cache.months : cache.days).emplace_back(k, name);
+                }
+        cache.filled = true;
+    }
+    return months ? cache.months : cache.days;
+}
 
 class Cursor {
 public:
@@ -26,7 +58,7 @@ public:
     }
     bool TakeWord(const QString& w)
     {
-        if (w.isEmpty() || _t->mid(_at, w.size()).compare(w, Qt::CaseInsensitive) != 0) return false;
+        if (w.isEmpty() || !QStringView(*_t).mid(_at).startsWith(w, Qt::CaseInsensitive)) return false;
         _at += w.size();
         return true;
     }
@@ -45,14 +77,11 @@ public:
     {
         int best = 0;
         qsizetype bestLength = 0;
-        for (int k = 1; k <= (months ? 12 : 7); ++k) {
-            for (auto type : {QLocale::LongFormat, QLocale::ShortFormat}) {
-                QString name = months ? culture.monthName(k, type) : culture.dayName(k, type);
-                if (name.endsWith(u'.')) name.chop(1);
-                if (name.size() > bestLength && _t->mid(_at, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
-                    best = k;
-                    bestLength = name.size();
-                }
+        const QStringView rest = QStringView(*_t).mid(_at);
+        for (const auto& [k, name] : Names(culture, months)) {
+            if (name.size() > bestLength && rest.startsWith(name, Qt::CaseInsensitive)) {
+                best = k;
+                bestLength = name.size();
             }
         }
         if (best == 0) return false;

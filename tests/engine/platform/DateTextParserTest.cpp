@@ -53,3 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
         LenientCase{"offset out of range", "2024-03-05 10:00 +15:00", false, {}, {}, std::nullopt},
         LenientCase{"trailing junk", "2024-03-05 10:00 tomorrow", false, {}, {}, std::nullopt}));
 }  // namespace
+
+namespace {
+// The names are kept per culture: a parse in one culture never reads another's names.
+TEST(DateTextParserCultures, EachParseReadsItsOwnCulturesNames)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QString germanText = german.monthName(3, QLocale::LongFormat) + QStringLiteral(" 5, 2024");
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(DateTextParser::Parse(QStringLiteral("March 5, 2024"))->date, k5Mar) << round;
+        EXPECT_FALSE(DateTextParser::Parse(QStringLiteral("March 5, 2024"), german)) << round;
+        ASSERT_TRUE(DateTextParser::Parse(germanText, german)) << round;
+        EXPECT_EQ(DateTextParser::Parse(germanText, german)->date, k5Mar) << round;
+        EXPECT_FALSE(DateTextParser::Parse(germanText)) << round;
+    }
+}
+}  // namespace
