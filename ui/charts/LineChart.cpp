@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -168,10 +169,36 @@ void LineChart::Restyle(const QString& name)
         const ChartPointStyle& p = c->style.point;
         it->points->setMarkerShape(p.shape == ChartPointStyle::Shape::Square ? QScatterSeries::MarkerShapeRectangle
                                                                              : QScatterSeries::MarkerShapeCircle);
-        it->points->setMarkerSize(p.size);
         it->points->setColor(p.color);
         it->points->setBorderColor(p.border.isValid() ? p.border : p.color);
+        StampPoints(it->points, p);
     }
+}
+
+void LineChart::StampPoints(QScatterSeries* series, const ChartPointStyle& p) const
+{
+    // One image stamped at each point instead of a graphics item per point: the same marker
+    // (the series' pen around its brush, the pen straddling the marker's edge as an item's
+    // would), so the image spans the marker and the pen's outer half.
+    const QPen pen = series->pen();
+    const double penWidth = pen.style() == Qt::NoPen ? 0 : std::max(1.0, pen.widthF());
+    const double side = p.size + penWidth;
+    const double ratio = devicePixelRatioF();
+    const int pixels = std::max(1, int(std::ceil(side * ratio)));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(pixels / side, pixels / side);
+        painter.setPen(pen);
+        painter.setBrush(series->brush());
+        const QRectF marker(penWidth / 2, penWidth / 2, p.size, p.size);
+        if (p.shape == ChartPointStyle::Shape::Square) painter.drawRect(marker);
+        else painter.drawEllipse(marker);
+    }
+    if (series->markerSize() != side) series->setMarkerSize(side);
+    if (series->lightMarker() != image) series->setLightMarker(image);
 }
 
 void LineChart::DrawAxes()

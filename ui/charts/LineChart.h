@@ -56,6 +56,7 @@ private:
     void DrawArea(const QString& name, Series& s, const ChartCategory& c);
     void DrawAxes();
     void Restyle(const QString& name);
+    void StampPoints(QScatterSeries* series, const ChartPointStyle& style) const;
     void SyncPlotArea();
 
     QValueAxis* _axisX = nullptr;

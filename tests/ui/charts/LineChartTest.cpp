@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QChart>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QXYSeries>
 #include <QValueAxis>
 
@@ -241,4 +242,33 @@ TEST_F(LineChartTest, SeriesHoldTheWindowsPointsAndFollowTheScrolling)
     EXPECT_EQ(HeldX(chart, QAbstractSeries::SeriesTypeLine)[0], Range(1, 500));
     // The pointer still answers for points the series do not hold.
     EXPECT_EQ(chart->Points("Score").size(), 500u);
+}
+
+// Points are one image stamped at each point (no graphics item painted per point), drawn in the
+// category's look and repainted when the look changes.
+TEST_F(LineChartTest, PointsAreStampedFromOneImageInTheirLook)
+{
+    LineChart* chart = MakeChart();
+    ChartCategoryStyle pointed;
+    pointed.point = ChartStyles::DataPoint();
+    chart->StartBatch();
+    chart->AddCategory("Score", ChartCategoryKind::Line, pointed);
+    for (int i = 1; i <= 50; ++i) chart->AddPoint("Score", QPointF(i, i % 7));
+    chart->EndBatch();
+    Settle();
+    QScatterSeries* points = nullptr;
+    for (QAbstractSeries* s : chart->chart()->series())
+        if (s->type() == QAbstractSeries::SeriesTypeScatter) points = static_cast<QScatterSeries*>(s);
+    ASSERT_TRUE(points);
+    const QImage stamp = points->lightMarker();
+    ASSERT_FALSE(stamp.isNull());
+    EXPECT_GT(points->markerSize(), pointed.point.size) << "the border's outer half is in the image";
+    const QColor centre = stamp.pixelColor(stamp.width() / 2, stamp.height() / 2);
+    EXPECT_EQ(centre.rgb(), pointed.point.color.rgb());
+
+    ChartCategoryStyle other = pointed;
+    other.point = ChartStyles::HighlightPoint();
+    chart->SetStyle("Score", other);
+    const QImage restamped = points->lightMarker();
+    EXPECT_EQ(restamped.pixelColor(restamped.width() / 2, restamped.height() / 2).rgb(), other.point.color.rgb());
 }
