@@ -97,6 +97,12 @@ void CatalogueModel::TakeSavedProgram(GetOrgProgramsResponseData reply, const QS
     RebuildPhases();
 }
 
+void CatalogueModel::ReplaceSessionModes(std::vector<GetOrgProgramsResponseVXe> modes)
+{
+    Data.VXe = Share(modes);
+    RebuildSessionModes();
+}
+
 void CatalogueModel::AddToInUse(const QString& programId, const std::vector<QString>& VXes,
                                 const std::vector<QString>& EADs)
 {

@@ -37,6 +37,8 @@ public:
     void RebuildPhases() { OrgVXPPh.Rebuild(Data.VXPPh, Data.VXPPhPreset); }
     void RebuildSessionModes() { OrgVXe.Rebuild(Data.VXe, Data.VXePreset); }
     void RebuildQuestionnaires() { OrgEADs.Rebuild(Data.EAD, Data.EADPreset); }
+    // After a session-mode save or delete: the organisation's modes as the service lists them.
+    void ReplaceSessionModes(std::vector<GetOrgProgramsResponseVXe> modes);
 
     // Marks session modes and questionnaires as used by programId (and live again); each
     // record is marked once, however many lists reach it. Blank and unknown ids change nothing.

@@ -56,7 +56,7 @@ void ProgramCreationManager::Start()
     view.ProgramSearch->onValueChanged.AddListener(this, [this](const QString&) { RefreshProgramList(); });
     view.RetryButton->onClick.AddListener(this, [this] { LoadPrograms(); });
     view._createProgramButton->onClick.AddListener(this, [this] { CreateProgram(); });
-    view.phaseStep.ProgramCloseButton->onClick.AddListener(this, [this] { HideProgramCreation(false); });
+    view.phaseStep.ProgramCloseButton->onClick.AddListener(this, [this] { HideProgramCreation(true); });
     view.phaseStep.ProgramSaveButton->onClick.AddListener(this, [this] { SaveProgram(); });
     for (std::size_t i = 0; i < view.phaseStep.ProgramSessionQuestionnaireTabs.size(); ++i)
         view.phaseStep.ProgramSessionQuestionnaireTabs[i]->onClick.AddListener(
@@ -286,6 +286,7 @@ void ProgramCreationManager::CreateProgram()
     // Instance wins).
     GetOrgProgramsResponseVXP program;
     for (const auto& phase : catalogue.Data.VXPPhPreset) program.VXPPh.push_back(phase->Instance);
+    wizardFields = {};
     view.phaseStep.ProgramPhaseManager->Init(&designer, &program, false);
     view.phaseStep.ProgramPageTitle->SetText(QStringLiteral("Creating a New Program"));
     SetProgramTab(ProgramsTabs::CreateProgram);
@@ -358,10 +359,36 @@ void ProgramCreationManager::OnProgramSaved(GetOrgProgramsResponseData reply, co
         if (!program->bDeleted) store.AddOrEditProgram(OrgProgramOf(*program));
 }
 
+void ProgramCreationManager::OnSaveVXe(std::vector<GetOrgProgramsResponseVXe> VXes, const QString& instance,
+                                       bool isKeepInstance, bool isRefreshSessionRender)
+{
+    catalogue.ReplaceSessionModes(std::move(VXes));
+    const std::shared_ptr<ProgramManager::Data> model = ProgramManager::PhaseManager::Data;
+    if (!instance.trimmed().isEmpty() && model) {
+        const ProgramManager::VXePtr fresh = catalogue.OrgVXe.Find(instance);
+        for (auto& [phaseKey, phase] : model->PhaseDict)
+            for (auto& [groupKey, group] : phase.SessionGroupDict)
+                for (ProgramManager::VXePtr& option : group.Options) {
+                    if (!option || option->Instance != instance) continue;
+                    if (!isKeepInstance) option = nullptr;
+                    else if (fresh) option = fresh;  // a mode the lookup lost keeps its record
+                }
+        if (isRefreshSessionRender) view.phaseStep.ProgramPhaseManager->RefreshSessionRender();
+    }
+    RefreshSessionQuestionnaireLists();
+}
+
 void ProgramCreationManager::HideProgramCreation(bool cancelPopup)
 {
-    Q_UNUSED(cancelPopup);  // the question before leaving comes with the wizard's name step
-    SetProgramTab(ProgramsTabs::ProgramsGrid);
+    // Phase changes alone do not ask: only typed texts would be lost unnoticed.
+    if (!cancelPopup || (wizardFields.name.isEmpty() && wizardFields.description.isEmpty())) {
+        SetProgramTab(ProgramsTabs::ProgramsGrid);
+        return;
+    }
+    view.PopupConfirm->ShowPopup(
+        QStringLiteral("Changes you made so far will not be saved. Are you sure you want to cancel?"),
+        WarningColor::Yellow, QStringLiteral("Continue"));
+    view.PopupConfirm->OnContinue.AddListener(this, [this] { SetProgramTab(ProgramsTabs::ProgramsGrid); });
 }
 
 void ProgramCreationManager::RefreshSessionQuestionnaireLists()

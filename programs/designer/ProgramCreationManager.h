@@ -54,7 +54,14 @@ public:
     void SaveProgram();
     bool IsSaving() const { return _saving; }
 
-    // Leaves the wizard for the grid.
+    // After a session mode was saved or deleted: the catalogue takes the organisation's modes;
+    // slots of the open editor holding `instance` get its fresh record (keep) or are emptied;
+    // the editor's groups are redrawn when asked, the palettes always.
+    void OnSaveVXe(std::vector<GetOrgProgramsResponseVXe> VXes, const QString& instance, bool isKeepInstance,
+                   bool isRefreshSessionRender);
+
+    // Leaves the wizard for the grid; with cancelPopup (the close button) it asks first when
+    // the name or the description holds text.
     void HideProgramCreation(bool cancelPopup);
     // Redraws both palettes from the lookups.
     void RefreshSessionQuestionnaireLists();

@@ -6,6 +6,7 @@
 #include "programs/designer/ProgramCreationManager.h"
 #include "programs/designer/ProgramsStore.h"
 #include "programs/editor/PhaseStepView.h"
+#include "programs/wizard/PhaseStructure.h"
 #include "ui/popups/PopupConfirm.h"
 
 #include "engine/widgets/PointerEventData.h"
@@ -559,5 +560,81 @@ TEST_F(ProgramPageTest, AProgramWithoutPhaseIsNotSent)
     Settle();
     EXPECT_TRUE(service.Log().ForPath("/api/Programs/VXp").empty());
     EXPECT_TRUE(SaveButtonsEnabled(page));
+}
+
+TEST_F(ProgramPageTest, CancellingAsksOnlyWhenNameOrDescriptionHoldText)
+{
+    Open();
+    page->CreateProgram();
+    ProgramManager::PhaseManager::Data->PhaseDict.clear();  // phase changes alone do not ask
+    page->view.phaseStep.ProgramCloseButton->Press();
+    EXPECT_FALSE(page->view.PopupConfirm->IsOpen());
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
+
+    for (const auto& fields : {ProgramCreationManager::ProgramFields{"A", "", "", 0},
+                               ProgramCreationManager::ProgramFields{"", " ", "", 0}}) {
+        page->CreateProgram();
+        EXPECT_TRUE(page->wizardFields.name.isEmpty());  // a new program starts without texts
+        page->wizardFields = fields;
+        page->view.phaseStep.ProgramCloseButton->Press();
+        ASSERT_TRUE(page->view.PopupConfirm->IsOpen());
+        EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
+        Confirm();
+        EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
+    }
+    // Leaving after a save never asks.
+    page->CreateProgram();
+    page->wizardFields.name = "Typed";
+    page->HideProgramCreation(false);
+    EXPECT_FALSE(page->view.PopupConfirm->IsOpen());
+    EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
+}
+
+// The first preset phase's group holds the organisation's mode "vxe-core-4" in option 1.
+TEST_F(ProgramPageTest, ASessionModeChangeReachesTheOpenEditorsSlots)
+{
+    Open();
+    page->CreateProgram();
+    const auto slotOf = [] {
+        return ProgramManager::PhaseManager::Data->PhaseDict.begin()->second.SessionGroupDict.begin()->second.Options[0];
+    };
+    ASSERT_TRUE(slotOf());
+    ASSERT_EQ(slotOf()->Instance, "vxe-core-4");
+    std::vector<GetOrgProgramsResponseVXe> modes;
+    for (const auto& mode : page->catalogue.Data.VXe) modes.push_back(*mode);
+    for (auto& mode : modes)
+        if (mode.Instance == "vxe-core-4") mode.sTitle = "Core four (edited)";
+
+    struct Case {
+        bool keep, redraw;
+    };
+    for (const Case c : {Case{true, true}, Case{true, false}}) {
+        page->OnSaveVXe(modes, "vxe-core-4", c.keep, c.redraw);
+        ASSERT_TRUE(slotOf());
+        EXPECT_EQ(slotOf()->sTitle, "Core four (edited)");
+        EXPECT_EQ(slotOf(), page->catalogue.OrgVXe.Find("vxe-core-4"));  // the lookup's own record
+    }
+    // Another mode's change leaves the slot alone; a deletion empties it.
+    page->OnSaveVXe(modes, "vxe-org-sprint", false, false);
+    EXPECT_TRUE(slotOf());
+    std::erase_if(modes, [](const auto& mode) { return mode.Instance == "vxe-core-4"; });
+    page->OnSaveVXe(modes, "vxe-core-4", false, true);
+    EXPECT_FALSE(slotOf());
+    QStringList own;
+    const auto& palette = page->view.phaseStep.ProgramCustomSessionList;
+    for (int i = 0; i < palette.Count(); ++i) own << palette.At(i)->pill->Id;
+    EXPECT_FALSE(own.contains("vxe-core-4"));
+    EXPECT_TRUE(own.contains("vxe-org-sprint"));
+    // The saved structure writes the emptied slot at empty values.
+    page->wizardFields = {"After delete", "", "", 0};
+    service.Log().Clear();
+    page->SaveProgram();
+    ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
+    const auto sent = service.Log().ForPath("/api/Programs/VXp");
+    ASSERT_EQ(sent.size(), 1u);
+    const auto structure = FromJsonText<ProgramManager::SavedPhaseStructure>(
+        FromJsonText<OrgProgramsVXp>(sent[0].body)->VXPPh.toStdString());
+    ASSERT_TRUE(structure.Ok());
+    EXPECT_EQ(structure->Phases[0].SessionGroups[0].Options[0].Instance, "");
 }
 }  // namespace
