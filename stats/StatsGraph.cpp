@@ -6,6 +6,7 @@
 #include "stats/StatsDataStore.h"
 #include "stats/StatsFilters.h"
 #include "stats/StatsUsers.h"
+#include "ui/theme/CompareSizes.h"
 #include "ui/theme/StatsPalette.h"
 #include "ui/theme/TextStyles.h"
 
@@ -55,9 +56,11 @@ Builder::Item StatsGraphView::UserListItems()
                                        })
                    .Spacing(Space::XS)
                    .Align(Qt::AlignTop)}
+            .MinimumHeight(CompareSizes::List)
             .Stretch(1),
     }
-        .Spacing(Space::S);
+        .Spacing(Space::S)
+        .Stretch(2);
 }
 
 Builder::Item StatsGraphView::HeaderItems(const QString& title)

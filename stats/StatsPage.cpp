@@ -60,10 +60,13 @@ StatsPage* StatsPageView::Create(QWidget* host)
                Spacer(), PushButton(QStringLiteral("Apply filters"), ButtonStyles::Ghost()).Bind(v.ApplyAllButton)}
                .Spacing(Space::L)
                .Align(Qt::AlignTop),
-           Stack{Row{GraphCard(graphs[0], QStringLiteral("Sessions progression"), sessions.ChartItems(), cards[0]),
-                     GraphCard(graphs[1], QStringLiteral("Baselines"), baselines.ChartItems(), cards[1]),
-                     GraphCard(graphs[2], QStringLiteral("Improvement"), improvement.ChartItems(), cards[2])}
-                     .Spacing(Space::L)
+           // The cards scroll where the window leaves them less than their least height, so
+           // they squeeze neither the buttons above nor the dashboard's tabs.
+           Stack{Scroll{Row{GraphCard(graphs[0], QStringLiteral("Sessions progression"), sessions.ChartItems(), cards[0]),
+                            GraphCard(graphs[1], QStringLiteral("Baselines"), baselines.ChartItems(), cards[1]),
+                            GraphCard(graphs[2], QStringLiteral("Improvement"), improvement.ChartItems(), cards[2])}
+                            .Spacing(Space::L)
+                            .Stretch(1)}
                      .Bind(v.Cards),
                  Column{}.Bind(v.Blocker),
                  Card(SurfaceStyles::Notice(),

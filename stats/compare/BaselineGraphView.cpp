@@ -4,6 +4,7 @@
 #include "stats/compare/BaselineGraph.h"
 #include "ui/charts/LineChart.h"
 #include "ui/theme/ChartStyles.h"
+#include "ui/theme/CompareSizes.h"
 
 namespace {
 using namespace Builder;
@@ -53,8 +54,9 @@ Builder::Item BaselineGraphView::ChartItems()
 {
     return Column{
         Row{Text(QStringLiteral("ALL GROUPS"), TextStyles::CaptionStrong()).Bind(OrgDataDisplay), Spacer()},
-        Stack{Custom<LineChart>(MakeChart).MinimumHeight(Sizes::SessionGraphHeight).Bind(Graph),
-              Custom<QWidget>(Layer).Bind(UserPointsContainer)},
+        Stack{Custom<LineChart>(MakeChart).MinimumHeight(CompareSizes::Graph).Bind(Graph),
+              Custom<QWidget>(Layer).Bind(UserPointsContainer)}
+            .Stretch(1),
         Row{Row{Text(QStringLiteral("USERS"), TextStyles::CaptionStrong()),
                 Text(QStringLiteral("IB %1% • CB %2%"), TextStyles::Caption()).Bind(SelectedUsersLegend)}
                 .Spacing(Space::XS)
@@ -66,7 +68,8 @@ Builder::Item BaselineGraphView::ChartItems()
             Spacer()}
             .Spacing(Space::M),
     }
-        .Spacing(Space::S);
+        .Spacing(Space::S)
+        .Stretch(3);
 }
 
 BaselineGraph* BaselineGraphView::Attach(QWidget* card, StatsGraphView list, BaselineGraphView own,

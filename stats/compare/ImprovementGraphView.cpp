@@ -8,6 +8,7 @@
 #include "ui/charts/LineChart.h"
 #include "ui/paging/CustomScrollbar.h"
 #include "ui/theme/ChartStyles.h"
+#include "ui/theme/CompareSizes.h"
 
 #include <QAbstractAxis>
 #include <QBarSeries>
@@ -72,7 +73,7 @@ Builder::Item ImprovementGraphView::ChartItems()
 {
     return Column{
         Row{Text(QStringLiteral("ALL GROUPS"), TextStyles::CaptionStrong()).Bind(OrgDataDisplay), Spacer()},
-        Custom<BarChartArea>(MakeArea).MinimumHeight(Sizes::SessionGraphHeight).Bind(BarChartRect),
+        Custom<BarChartArea>(MakeArea).MinimumHeight(CompareSizes::Graph).Stretch(1).Bind(BarChartRect),
         Picture().Color(Palette::SurfaceAlt()).Radius(Sizes::GraphScrollbar / 2).FixedHeight(Sizes::GraphScrollbar).Bind(scrollbarRoot),
         Row{Row{Text(QStringLiteral("USERS"), TextStyles::CaptionStrong()),
                 Text(QStringLiteral("%1%"), TextStyles::Caption()).Bind(SelectedUsersLegend)}
@@ -85,7 +86,8 @@ Builder::Item ImprovementGraphView::ChartItems()
             Spacer()}
             .Spacing(Space::M),
     }
-        .Spacing(Space::S);
+        .Spacing(Space::S)
+        .Stretch(3);
 }
 
 ImprovementGraph* ImprovementGraphView::Attach(QWidget* card, StatsGraphView list, ImprovementGraphView own,

@@ -6,6 +6,7 @@
 #include "ui/charts/LineChart.h"
 #include "ui/paging/CustomScrollbar.h"
 #include "ui/theme/ChartStyles.h"
+#include "ui/theme/CompareSizes.h"
 
 namespace {
 using namespace Builder;
@@ -55,8 +56,9 @@ Builder::Item SessionsGraphView::ChartItems()
             Text(QStringLiteral("%1% GROUPS"), TextStyles::Caption()).Bind(OrgDataGroupsCount),
             Text(QStringLiteral("%1% TRAINERS"), TextStyles::Caption()).Bind(OrgDataTrainersCount)}
             .Spacing(Space::S),
-        Stack{Custom<LineChart>(MakeChart).MinimumHeight(Sizes::SessionGraphHeight).Bind(Graph),
+        Stack{Custom<LineChart>(MakeChart).MinimumHeight(CompareSizes::Graph).Bind(Graph),
               Custom<QWidget>(Layer).Bind(overlay)}
+            .Stretch(1)
             .Bind(plot),
         Picture().Color(Palette::SurfaceAlt()).Radius(Sizes::GraphScrollbar / 2).FixedHeight(Sizes::GraphScrollbar).Bind(scrollbarRoot),
         // One legend a line: the band's name is long and the card may be narrow.
@@ -69,7 +71,8 @@ Builder::Item SessionsGraphView::ChartItems()
                    .Bind(OrgDataLegend)}
             .Spacing(Space::XS),
     }
-        .Spacing(Space::S);
+        .Spacing(Space::S)
+        .Stretch(3);
 }
 
 SessionsGraph* SessionsGraphView::Attach(QWidget* host, QWidget* tooltipLayer, StatsGraphView list, SessionsGraphView own,

@@ -294,7 +294,8 @@ TEST_F(CompareGraphWidgetsTest, ANegativeBarItsLabelBelowAndItsInvertedLooks)
     EXPECT_EQ(value->Text(), "-7.2%");
     BarChart* chart = improvement->graph.Bar;
     const QPointF end = ChartWorld::Map(chart->viewport(), *chart->TrackPosition(bar, "All"), improvement->graph.BarValuesWrapper);
-    EXPECT_NEAR(value->geometry().center().y(), end.y() + 15, 1.0) << "15 below the bar's end";
+    // A QRect's centre rounds down and the label sits on whole pixels: up to 1.5 either way.
+    EXPECT_NEAR(value->geometry().center().y(), end.y() + 15, 1.5) << "15 below the bar's end";
     EXPECT_EQ(*chart->CategoryStyle(bar), ChartStyles::Bar(ChartStyles::BarLook::NormalInverted));
     ChartBarPointerHandler* handler = improvement->HandlerOf(bar);
     ASSERT_TRUE(handler);
