@@ -340,7 +340,16 @@ void PopulateEndUserDashboard::OpenPage(EndUserPage page)
         return;
     }
     openPage = host;
-    if (page == EndUserPage::IndividualStats) DashboardTargets::PlaceIndividualStats(host);
+    if (page == EndUserPage::IndividualStats) {
+        DashboardTargets::PlaceIndividualStats(host);
+        // The session page's tour starts on its first showing with a session to show.
+        if (!_individualStatsTourFired && !DashboardStorePort::Get().Sessions().empty()) {
+            _individualStatsTourFired = true;
+            EventSequence tour(SequenceTrigger::LoadPage);
+            tour.Parameters = Json{{"name", "individual stats"}};
+            TourTriggersPort::Get().TriggerEvent(std::move(tour));
+        }
+    }
     if (pages) pages->Shown(page == EndUserPage::IndividualStats ? EndUserPageTabs::IndividualStatsTab : EndUserPageTabs::OtherPage, host);
     view.homePage->setVisible(false);
     view.pageHost->setVisible(true);

@@ -137,5 +137,6 @@ private:
     Task UncoverWhenQuiet();
     bool _advancedAdministrator = false;
     bool _revertingSwitch = false;  // the switch is put back after a failed save
+    bool _individualStatsTourFired = false;  // once per visit, as the tab selectors do
     bool _leaderboardPlaced = false;  // the saved view was applied on this visit
 };

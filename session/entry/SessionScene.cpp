@@ -153,7 +153,12 @@ Parts Build(Scene& scene, DataManager* data, Screens screens)
                                               exercise, parts.loader, std::make_shared<DataManagerPostTrainingStore>(data));
         flow->postTraining = [post = parts.wizards.postTraining, hud = training.hud](const TrainingResultsData& results) {
             if (!post) return;
-            if (hud) hud->SetCursorVisible(true);
+            if (hud) {
+                hud->SetCursorVisible(true);
+                // The run is over: its Quit would leave the wizard with the session neither
+                // sent nor kept.
+                hud->HideSpeedAndButtons();
+            }
             if (PointerCursor* cursor = PointerCursor::Instance()) cursor->SetCursor(PointerCursor::Type::Default);
             post->Show(results);
         };

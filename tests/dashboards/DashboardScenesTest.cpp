@@ -10,7 +10,10 @@
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/widgets/Label.h"
 #include "ui/tabs/TabPagePort.h"
+#include "core/tours/TourTriggers.h"
 #include "tests/support/EngineFixture.h"
+
+#include <algorithm>
 
 namespace {
 class DashboardScenesTest : public EngineFixture {
@@ -365,6 +368,44 @@ TEST_F(DashboardScenesTest, TheSessionDetailsPageCarriesItsTourTarget)
     }
     page->OpenPage(EndUserPage::OpenTraining);
     EXPECT_FALSE(Engine::GetComponent<OnboardingHighlightTarget>(pages->lastHost)) << "other pages carry none";
+    EndUserPagesPort::Reset();
+}
+
+// The session details page's tour starts when the page first shows a trainee who has
+// sessions; coming back to it on the same visit starts nothing again.
+TEST_F(DashboardScenesTest, TheSessionDetailsPageStartsItsTourOnce)
+{
+    struct Pages : EndUserPages {
+        bool BuildPage(EndUserPage, QWidget*, QWidget*) override { return true; }
+    };
+    struct Tours : TourTriggers {
+        std::vector<std::optional<Json>> loads;
+        void TriggerEvent(EventSequence sequence) override
+        {
+            if (sequence.Trigger == SequenceTrigger::LoadPage) loads.push_back(sequence.Parameters);
+        }
+    };
+    EndUserPagesPort::Install(std::make_shared<Pages>());
+    for (int past : {0, 3}) {
+        SCOPED_TRACE(past);
+        auto tours = std::make_shared<Tours>();
+        TourTriggersPort::Install(tours);
+        SignedInAs("END_USER");
+        AllSessionsData sessions;
+        sessions.Sessions.resize(static_cast<std::size_t>(past));
+        data->SetSessionsData(sessions);
+        auto* page = Open<PopulateEndUserDashboard>(SceneNames::EndUserDashboard);
+        ASSERT_TRUE(page);
+        for (int visit = 0; visit < 2; ++visit) {
+            page->OpenPage(EndUserPage::IndividualStats);
+            page->view.homeButton->onClick.Invoke();
+            StepFrames(2);
+        }
+        const auto named = std::count(tours->loads.begin(), tours->loads.end(),
+                                       std::optional<Json>(Json{{"name", "individual stats"}}));
+        EXPECT_EQ(named, past > 0 ? 1 : 0);
+        TourTriggersPort::Reset();
+    }
     EndUserPagesPort::Reset();
 }
 

@@ -309,3 +309,21 @@ TEST_F(SessionSceneTest, TheRunsEndReachesTheAssessmentScreenAndTheInvalidRunPop
     parts.invalidTraining->SubmitFlow();
     EXPECT_TRUE(tried);
 }
+
+// Once the run is over the post-session wizard is the only way on: the HUD's Quit goes with
+// the run's figures, so nothing leaves with the session neither sent nor kept.
+TEST_F(SessionSceneTest, ThePostSessionWizardTakesTheHudsQuitAway)
+{
+    SignIn("usr-1002", "END_USER");
+    data->TrainingSceneType = TrainingSceneType::Training;
+    SceneManager::Get().LoadScene(SceneNames::Training);
+    StepFrames(2);
+    ASSERT_TRUE(parts.flow && parts.training.hud);
+    auto* quit = parts.training.hud->view._topRightButtons->findChild<QWidget*>(QStringLiteral("QuitButton"));
+    ASSERT_TRUE(quit);
+    parts.training.hud->ShowSpeedAndButtons(true, true);
+    ASSERT_TRUE(quit->isVisibleTo(CurrentScene().View()));
+    parts.flow->ShowPostTraining(TrainingResultsData{});
+    Step();
+    EXPECT_FALSE(quit->isVisibleTo(CurrentScene().View()));
+}
