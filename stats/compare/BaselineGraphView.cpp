@@ -1,6 +1,7 @@
 #include "stats/compare/BaselineGraphView.h"
 
 #include "engine/core/EngineObject.h"
+#include "stats/compare/CompareLegends.h"
 #include "stats/compare/BaselineGraph.h"
 #include "ui/charts/LineChart.h"
 #include "ui/theme/ChartStyles.h"
@@ -57,15 +58,8 @@ Builder::Item BaselineGraphView::ChartItems()
         Stack{Custom<LineChart>(MakeChart).MinimumHeight(CompareSizes::Graph).Bind(Graph),
               Custom<QWidget>(Layer).Bind(UserPointsContainer)}
             .Stretch(1),
-        Row{Row{Text(QStringLiteral("USERS"), TextStyles::CaptionStrong()),
-                Text(QStringLiteral("IB %1% • CB %2%"), TextStyles::Caption()).Bind(SelectedUsersLegend)}
-                .Spacing(Space::XS)
-                .Bind(UsersLegendRow),
-            Row{Switch({}).On().Bind(AllGroupsToggle), Text(QStringLiteral("GROUP"), TextStyles::CaptionStrong()),
-                Text(QStringLiteral("IB %1% • CB %2%"), TextStyles::Caption()).Bind(AllGroupsLegend)}
-                .Spacing(Space::XS)
-                .Bind(AllGroupsLegendRow),
-            Spacer()}
+        CompareLegends::UsersAndGroup(QStringLiteral("IB %1% • CB %2%"),
+                                      {SelectedUsersLegend, UsersLegendRow, AllGroupsToggle, AllGroupsLegend, AllGroupsLegendRow})
             .Spacing(Space::M),
     }
         .Spacing(Space::S)

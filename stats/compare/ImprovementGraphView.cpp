@@ -1,6 +1,7 @@
 #include "stats/compare/ImprovementGraphView.h"
 
 #include "engine/core/EngineObject.h"
+#include "stats/compare/CompareLegends.h"
 #include "stats/compare/BarChartArea.h"
 #include "stats/compare/ImprovementGraph.h"
 #include "stats/session/ChartWorld.h"
@@ -75,15 +76,8 @@ Builder::Item ImprovementGraphView::ChartItems()
         Row{Text(QStringLiteral("ALL GROUPS"), TextStyles::CaptionStrong()).Bind(OrgDataDisplay), Spacer()},
         Custom<BarChartArea>(MakeArea).MinimumHeight(CompareSizes::Graph).Stretch(1).Bind(BarChartRect),
         Picture().Color(Palette::SurfaceAlt()).Radius(Sizes::GraphScrollbar / 2).FixedHeight(Sizes::GraphScrollbar).Bind(scrollbarRoot),
-        Row{Row{Text(QStringLiteral("USERS"), TextStyles::CaptionStrong()),
-                Text(QStringLiteral("%1%"), TextStyles::Caption()).Bind(SelectedUsersLegend)}
-                .Spacing(Space::XS)
-                .Bind(UsersLegendRow),
-            Row{Switch({}).On().Bind(AllGroupsToggle), Text(QStringLiteral("GROUP"), TextStyles::CaptionStrong()),
-                Text(QStringLiteral("%1%"), TextStyles::Caption()).Bind(AllGroupsLegend)}
-                .Spacing(Space::XS)
-                .Bind(AllGroupsLegendRow),
-            Spacer()}
+        CompareLegends::UsersAndGroup(QStringLiteral("%1%"),
+                                      {SelectedUsersLegend, UsersLegendRow, AllGroupsToggle, AllGroupsLegend, AllGroupsLegendRow})
             .Spacing(Space::M),
     }
         .Spacing(Space::S)
