@@ -4,6 +4,7 @@
 // covers). The tables themselves fill it; the spreadsheet export and the program assignment
 // read it.
 #include "engine/core/Behaviour.h"
+#include "engine/widgets/Event.h"
 #include "records/OrgRecords.h"
 
 #include <QString>
@@ -33,6 +34,13 @@ public:
     bool areAllSelected = false;
     // The picked rows in the order they were picked (with select-all: the rows left out).
     std::vector<std::shared_ptr<TableItem>> selectedItems;
+    // Raised after every change of the selection: with the toggled row, or with null when
+    // many rows changed at once (a page, select-all, clearing). The bulk-action controls
+    // listen to it.
+    Event<std::shared_ptr<TableItem>> OnItemSelectedChange;
+
+    // Fetches the table's current page again; every write that changes the lists calls it.
+    virtual void FetchItems() {}
 
     // The table's filter pairs for the service ("&Search=...&Group=..."), "" without filters.
     virtual QString GetFiltersAPIParameters() const { return {}; }
