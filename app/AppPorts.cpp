@@ -1,5 +1,6 @@
 #include "app/AppPorts.h"
 
+#include "admin/DataManagerAdminStore.h"
 #include "app/AppLoginHooks.h"
 #include "app/AppProgramsPage.h"
 #include "app/AppStatisticsPage.h"
@@ -64,6 +65,7 @@ void SetupPorts()
     ResultsStorePort::Install(std::make_shared<DataManagerResultsStore>());
     DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
     StatsDataStorePort::Install(std::make_shared<DataManagerStatsStore>());
+    AdminStorePort::Install(std::make_shared<DataManagerAdminStore>());
     SessionGraphStorePort::Install(std::make_shared<DataManagerSessionGraphStore>());
     DisplaySettingsPort::Install(std::make_shared<DataManagerDisplaySettingsStore>());
     KeptSessionStorePort::Install(std::make_shared<DataManagerKeptSessionStore>());
