@@ -133,3 +133,31 @@ TEST(PhaseStructureTest, UsedIdsAreDistinctInOrderOfAppearanceWithoutBlanks)
     EXPECT_EQ(used.questionnaires, (std::vector<QString>{"ead-b", "ead-a"}));
 }
 }  // namespace
+
+namespace {
+// One record in several slots is written the same in each; texts outside ASCII and with
+// control characters come back as they were.
+TEST(PhaseStructureTest, SharedModesAndUnusualTextsReadBackUnchanged)
+{
+    const auto mode = PresetMode();
+    mode->sTitle = "Vitesse \u00e9lev\u00e9e\n\u2014 \\ \"quoted\"";
+    Data data;
+    VXPPhSG group;
+    group.Options = {mode, nullptr, mode};
+    data.PhaseDict[1].Title = "Phase \u00e0 deux\t";
+    data.PhaseDict[1].SessionGroupDict[1] = group;
+    data.PhaseDict[1].SessionGroupDict[2] = group;
+    const QString text = WritePhaseStructure(data);
+    const auto back = FromJsonText<SavedPhaseStructure>(text);
+    ASSERT_TRUE(back.Ok()) << back.Error().toStdString();
+    ASSERT_EQ(back->Phases.size(), 1u);
+    EXPECT_EQ(back->Phases[0].Title, data.PhaseDict[1].Title);
+    ASSERT_EQ(back->Phases[0].SessionGroups.size(), 2u);
+    for (const SavedSessionGroup& saved : back->Phases[0].SessionGroups) {
+        EXPECT_EQ(saved.Options[0].sTitle, mode->sTitle);
+        EXPECT_EQ(saved.Options[1].Instance, "");
+        EXPECT_EQ(saved.Options[2].sTitle, mode->sTitle);
+    }
+    EXPECT_EQ(QString::fromStdString(ToJsonText(back.Value())), text);
+}
+}  // namespace
