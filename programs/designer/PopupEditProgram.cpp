@@ -16,9 +16,11 @@ void PopupEditProgram::ShowPopup(ProgramCreationManager* programManager, Program
     _program = std::move(program);
     view._title->SetText(_program ? _program->sTitle : QString());
     view._description->SetText(_program ? _program->sLDesc : QString());
-    // Copying a program opens the wizard, which comes with its own page.
     view._duplicateButton->onClick.RemoveAllListeners();
-    view._duplicateButton->setVisible(false);
+    view._duplicateButton->onClick.AddListener(this, [this] {
+        if (_programManager) _programManager->DuplicateProgram(_program);
+        HidePopup(true);
+    });
 }
 
 void PopupEditProgram::Submit()

@@ -8,6 +8,7 @@
 #include "engine/core/WhileAlive.h"
 #include "programs/designer/PopupDeleteProgramError.h"
 #include "programs/designer/PopupEditProgram.h"
+#include "programs/catalogue/ProgramNameRule.h"
 #include "programs/designer/ProgramsStore.h"
 #include "programs/wizard/PhaseStructure.h"
 #include "ui/popups/PopupConfirm.h"
@@ -56,8 +57,10 @@ void ProgramCreationManager::Start()
     view.ProgramSearch->onValueChanged.AddListener(this, [this](const QString&) { RefreshProgramList(); });
     view.RetryButton->onClick.AddListener(this, [this] { LoadPrograms(); });
     view._createProgramButton->onClick.AddListener(this, [this] { CreateProgram(); });
-    view.phaseStep.ProgramCloseButton->onClick.AddListener(this, [this] { HideProgramCreation(true); });
-    view.phaseStep.ProgramSaveButton->onClick.AddListener(this, [this] { SaveProgram(); });
+    view.wizard.ProgramCloseButton->onClick.AddListener(this, [this] { HideProgramCreation(true); });
+    view.wizard.ProgramSaveButton->onClick.AddListener(this, [this] { SaveProgram(); });
+    view.wizard.DetailsNextButton->onClick.AddListener(this, [this] { ValidateProgramNameAndPurpose(); });
+    view.wizard.PhasesBackButton->onClick.AddListener(this, [this] { view.wizard.ProgramWizard->PreviousTab(); });
     for (std::size_t i = 0; i < view.phaseStep.ProgramSessionQuestionnaireTabs.size(); ++i)
         view.phaseStep.ProgramSessionQuestionnaireTabs[i]->onClick.AddListener(
             this, [this, i] { ChangeSessionQuestionnairePage(int(i)); });
@@ -135,6 +138,7 @@ void ProgramCreationManager::OnCatalogue(CatalogueLoad load)
     SetGridControlsEnabled(true);
     RefreshProgramList();
     RefreshSessionQuestionnaireLists();
+    RefreshPurposeList();
     view.phaseStep.QuestionnaireAllSlot->Init(&designer);
 }
 
@@ -279,30 +283,103 @@ void ProgramCreationManager::OnProgramRenamed(const ProgramPtr& program, const Q
     if (_tab == ProgramsTabs::PreviewProgram) FillPreviewPage(*program);
 }
 
+namespace {
+// A catalogue category as the category choice shows it: 0 core, 1 baseline, 2 any other.
+int CategoryIndex(const QString& category)
+{
+    if (category == QStringLiteral("core")) return 0;
+    if (category == QStringLiteral("baseline")) return 1;
+    return 2;
+}
+
+// The writer sends a null text as null: an empty field is sent as "".
+QString Sent(const QString& text) { return text.isNull() ? QStringLiteral("") : text; }
+}  // namespace
+
 void ProgramCreationManager::CreateProgram()
 {
     if (!catalogue.IsLoaded()) return;
+    const ProgramManager::ProgramWizardView& w = view.wizard;
+    w.ProgramName->SetText(QString());
+    w.ProgramDescription->SetText(QString());
+    w.CategoryDropdown->SetValue(view.ProgramTypeDropdown->Value());  // "All types" clamps to the last
+    w.PurposesGrid->SelectFirstItem();
+    _otherCategory.clear();
     // Every preset phase, resolved through the lookup (an organisation phase with the same
     // Instance wins).
     GetOrgProgramsResponseVXP program;
     for (const auto& phase : catalogue.Data.VXPPhPreset) program.VXPPh.push_back(phase->Instance);
-    wizardFields = {};
     view.phaseStep.ProgramPhaseManager->Init(&designer, &program, false);
-    view.phaseStep.ProgramPageTitle->SetText(QStringLiteral("Creating a New Program"));
+    w.ProgramPageTitle->SetText(QStringLiteral("Creating a New Program"));
+    w.ProgramWizard->SelectTab(ProgramManager::ProgramWizardView::DetailsStep);
     SetProgramTab(ProgramsTabs::CreateProgram);
+}
+
+void ProgramCreationManager::DuplicateProgram(const ProgramPtr& program)
+{
+    if (!program || !catalogue.IsLoaded()) return;
+    const ProgramManager::ProgramWizardView& w = view.wizard;
+    w.ProgramWizard->SelectTab(ProgramManager::ProgramWizardView::DetailsStep);
+    SetProgramTab(ProgramsTabs::CreateProgram);
+    w.ProgramName->SetText(program->sTitle + QStringLiteral(" (Copy)"));
+    w.ProgramDescription->SetText(program->sLDesc);
+    const int category = CategoryIndex(program->Category);
+    w.CategoryDropdown->SetValue(category);
+    // Index 2 stands for every other category: the copy keeps the source's own.
+    _otherCategory = category == 2 ? program->Category : QString();
+    w.PurposesGrid->SelectItem(program->Purpose);
+    view.phaseStep.ProgramPhaseManager->Init(&designer, program.get(), false);
+    w.ProgramPageTitle->SetText(QStringLiteral("Copying a Program"));
+}
+
+void ProgramCreationManager::ValidateProgramNameAndPurpose()
+{
+    const ProgramManager::ProgramWizardView& w = view.wizard;
+    if (!CheckProgramNameWithToast(w.ProgramName->Text(), QString(), catalogue.OrgVXpNames)) return;
+    if (w.PurposesGrid->GetSelectedItems().empty()) {
+        Toast(NotificationType::ERROR, QStringLiteral("Please select the program's purpose"));
+        return;
+    }
+    w.ProgramWizard->NextTab();
+    if (!_isManagePhasePageLoaded) {
+        _isManagePhasePageLoaded = true;
+        EventSequence tour(SequenceTrigger::LoadPage);
+        tour.Parameters = Json{{"name", "program creation phase"}};
+        TourTriggersPort::Get().TriggerEvent(std::move(tour));
+    }
+}
+
+void ProgramCreationManager::RefreshPurposeList()
+{
+    std::vector<CheckboxItem> items;
+    for (const auto& purpose : catalogue.Data.Purposes)
+        items.push_back({purpose->Instance, purpose->Title, purpose->Desc, false});
+    items.push_back({QStringLiteral(""), QStringLiteral("Other"), QStringLiteral(""), true});
+    // The empty text is the Instance of "Other": it stays selected until a create or a copy.
+    view.wizard.PurposesGrid->SetItems(std::move(items), QStringLiteral(""));
+    view.wizard.RefreshDetailsKeys();
+}
+
+OrgProgramsVXp ProgramCreationManager::DetailsBody() const
+{
+    const ProgramManager::ProgramWizardView& w = view.wizard;
+    OrgProgramsVXp body;
+    body.name = Sent(w.ProgramName->Text());
+    body.description = Sent(w.ProgramDescription->Text());
+    const int category = w.CategoryDropdown->Value();
+    body.category = Sent(category == 0 ? QStringLiteral("core") : category == 1 ? QStringLiteral("baseline") : _otherCategory);
+    const std::vector<CheckboxItem> purposes = w.PurposesGrid->GetSelectedItems();
+    if (!purposes.empty())
+        body.purpose = Sent(purposes.front().Instance.trimmed().isEmpty() ? w.PurposesGrid->GetOtherFieldValue()
+                                                                          : purposes.front().Instance);
+    return body;
 }
 
 void ProgramCreationManager::SaveProgram()
 {
     const std::shared_ptr<ProgramManager::Data> model = ProgramManager::PhaseManager::Data;
     if (_saving || !model) return;
-    OrgProgramsVXp body;
-    body.name = wizardFields.name;
-    body.description = wizardFields.description;
-    body.category = wizardFields.category == 0   ? QStringLiteral("core")
-                    : wizardFields.category == 1 ? QStringLiteral("baseline")
-                                                 : QStringLiteral("");
-    body.purpose = wizardFields.purpose;
+    OrgProgramsVXp body = DetailsBody();
     body.VXPPh = ProgramManager::WritePhaseStructure(*model);
     if (model->Phases.empty()) {
         Toast(NotificationType::ERROR, QStringLiteral("Please enter at least one phase for this program"));
@@ -315,9 +392,9 @@ void ProgramCreationManager::SaveProgram()
 void ProgramCreationManager::SetSaving(bool on)
 {
     _saving = on;
-    view.phaseStep.ProgramSaveButton->SetInteractable(!on);
-    view.phaseStep.ProgramCloseButton->SetInteractable(!on);
-    view.phaseStep.ProgramLoader->setVisible(on);
+    view.wizard.ProgramSaveButton->SetInteractable(!on);
+    view.wizard.ProgramCloseButton->SetInteractable(!on);
+    view.wizard.ProgramLoader->setVisible(on);
 }
 
 Task ProgramCreationManager::Save(OrgProgramsVXp body)
@@ -381,7 +458,7 @@ void ProgramCreationManager::OnSaveVXe(std::vector<GetOrgProgramsResponseVXe> VX
 void ProgramCreationManager::HideProgramCreation(bool cancelPopup)
 {
     // Phase changes alone do not ask: only typed texts would be lost unnoticed.
-    if (!cancelPopup || (wizardFields.name.isEmpty() && wizardFields.description.isEmpty())) {
+    if (!cancelPopup || (view.wizard.ProgramName->Text().isEmpty() && view.wizard.ProgramDescription->Text().isEmpty())) {
         SetProgramTab(ProgramsTabs::ProgramsGrid);
         return;
     }

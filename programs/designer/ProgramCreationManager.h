@@ -40,15 +40,20 @@ public:
     void ShowPreviewProgram(const ProgramPtr& program);
     void FillPreviewPage(const GetOrgProgramsResponseVXP& program);
 
-    // Opens the wizard for a new program on its phase step, with every preset phase.
+    // Opens the wizard on its details step for a new program: empty texts, the grid's type as
+    // category, the first purpose, every preset phase.
     void CreateProgram();
-    // What the wizard's name step holds; the save reads it. Category index 0 is "core", 1
-    // "baseline", any other is sent as "".
-    struct ProgramFields {
-        QString name, description, purpose;
-        int category = 0;
-    };
-    ProgramFields wizardFields;
+    // Opens the wizard on a copy: the program's name followed by " (Copy)", its description,
+    // category, purpose and phases. Saved, it keeps a category other than core and baseline.
+    void DuplicateProgram(const ProgramPtr& program);
+    // The details step's Next: the name rule (a name of the catalogue is taken) and a purpose,
+    // then the phase step, whose tour starts the first time.
+    void ValidateProgramNameAndPurpose();
+    // The purpose grid: the catalogue's purposes, then "Other", which takes a text.
+    void RefreshPurposeList();
+    // What a save sends of the details step: name as typed, description, the purpose's
+    // Instance or the "Other" text, the category text.
+    OrgProgramsVXp DetailsBody() const;
     // Sends the program being built (nothing without a phase); on success the catalogue, the
     // in-use marks and the organisation's program list follow and the grid shows.
     void SaveProgram();
@@ -88,6 +93,9 @@ private:
     void OnProgramSaved(GetOrgProgramsResponseData reply, const QString& name);
     void SetSaving(bool on);
 
+    // The category of the program a copy was made from, when it is neither core nor baseline:
+    // index 2 saves it again ("" for a new program).
+    QString _otherCategory;
     ProgramsTabs _tab = ProgramsTabs::ProgramsGrid;
     int _palette = 0;
     int _selectionPage = 0;

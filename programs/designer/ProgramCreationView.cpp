@@ -140,7 +140,7 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
         // The session-mode list and the questionnaire list come with their own pages.
         Column{}.Name("SessionModePage").Visible(false).Bind(sessionModePage),
         Column{}.Name("QuestionnairePage").Visible(false).Bind(questionnairePage),
-        Column{ProgramManager::PhaseStepView::Item(v.phaseStep, popupLayer)}
+        Column{ProgramManager::ProgramWizardView::Item(v.wizard, v.phaseStep, popupLayer)}
             .Name("CreateProgramWrapper")
             .Visible(false)
             .Stretch(1)

@@ -5,6 +5,7 @@
 #include "programs/designer/ProgramSquare.h"
 #include "programs/editor/PhaseManager.h"
 #include "programs/editor/PhaseStepView.h"
+#include "programs/wizard/ProgramWizardView.h"
 #include "ui/builder/List.h"
 
 #include "engine/widgets/Button.h"
@@ -49,9 +50,10 @@ struct ProgramCreationView {
     QPointer<Label> LoadProblemText;
     QPointer<Button> RetryButton;
 
-    // The wizard's page (its phase step; the steps before it come with the wizard) and the
-    // preview page with its read-only phase editor.
+    // The wizard's page (its title, steps and save; its phase step with the palettes and the
+    // phase editor) and the preview page with its read-only phase editor.
     QPointer<QWidget> CreateProgramWrapper;
+    ProgramManager::ProgramWizardView wizard;
     ProgramManager::PhaseStepView phaseStep;
     QPointer<QWidget> PreviewProgramWrapper;
     ProgramManager::PhaseManagerView previewPhases;

@@ -19,7 +19,6 @@ PopupEditProgram* PopupEditProgramView::Create(QWidget* overlay)
                          .Bind(v._description)},
                     {PushButton(QStringLiteral("Duplicate"), ButtonStyles::Ghost())
                          .Name("DuplicateButton")
-                         .Visible(false)
                          .Bind(v._duplicateButton),
                      PushButton(QStringLiteral("Cancel"), ButtonStyles::Secondary()).Name("CancelButton").Cancels(),
                      PushButton(QStringLiteral("Save"), ButtonStyles::Primary()).Name("SubmitButton").Submits()})

@@ -81,15 +81,6 @@ Builder::Item PhaseStepView::Item(PhaseStepView& v, QWidget* popupLayer)
             .Visible(false)
             .Bind(v.ProgramSessionQuestionnairePages[1]);
     return Column{
-        Row{Text(QStringLiteral("Creating a New Program"), TextStyles::Heading()).Name("ProgramPageTitle").Bind(v.ProgramPageTitle),
-            Spacer(),
-            Text(QStringLiteral("Saving\u2026"), TextStyles::BodyMuted()).Name("ProgramLoader").Visible(false).Bind(v.ProgramLoader),
-            PushButton(QStringLiteral("Close"), ButtonStyles::Secondary()).Name("ProgramCloseButton").Bind(v.ProgramCloseButton),
-            PushButton(QStringLiteral("Save"), ButtonStyles::Primary())
-                .Name("ProgramSaveButton")
-                .Visible(false)
-                .Bind(v.ProgramSaveButton)}
-            .Spacing(Space::S),
         Row{Card(SurfaceStyles::Panel(),
                  {Row{tab(QStringLiteral("Sessions"), v.ProgramSessionQuestionnaireTabs[0], QStringLiteral("SessionsTab")),
                       tab(QStringLiteral("Questionnaires"), v.ProgramSessionQuestionnaireTabs[1],

@@ -1,7 +1,7 @@
 #pragma once
 // The program wizard's phase step: the two palettes (session modes, questionnaires) behind
 // their tab bar, the slot that applies a questionnaire to every group, and the phase editor.
-// The steps before it and the save come with the wizard itself; their buttons wait here hidden.
+// The wizard's page around it holds the title, the steps before it and the save.
 #include "programs/editor/PhaseManager.h"
 #include "programs/editor/Pill.h"
 #include "programs/editor/QuestionnaireAllSlot.h"
@@ -20,14 +20,12 @@ struct PillRow {
 Builder::Item PillItem(PillRow& row);
 
 struct PhaseStepView {
-    QPointer<Label> ProgramPageTitle;
     std::array<QPointer<Button>, 2> ProgramSessionQuestionnaireTabs;
     std::array<QPointer<QWidget>, 2> ProgramSessionQuestionnairePages;
     mutable ListRows<PillRow> ProgramDefaultSessionList, ProgramCustomSessionList, ProgramDefaultQuestionnaireList,
         ProgramCustomQuestionnaireList;
     QPointer<QWidget> CustomQuestionnaireExtras;  // shown while the organisation has questionnaires
-    QPointer<Button> CreateNewSessionButton, ProgramSaveButton, ProgramCloseButton;
-    QPointer<QWidget> ProgramLoader;
+    QPointer<Button> CreateNewSessionButton;
     SlotView allGroupsView;
     QPointer<ProgramManager::QuestionnaireAllSlot> QuestionnaireAllSlot;
     PhaseManagerView phaseEditorView;

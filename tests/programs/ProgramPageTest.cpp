@@ -1,133 +1,9 @@
 // The programs page against the fake service's demo catalogue: loading (and failing to), the
 // grid's tiles by right, archive, restore, rename, the preview, the tile overlay; screenshots
 // of the page go to screenshots/programs-*.png in the build tree.
-#include "programs/designer/PopupDeleteProgramError.h"
-#include "programs/designer/PopupEditProgram.h"
-#include "programs/designer/ProgramCreationManager.h"
-#include "programs/designer/ProgramsStore.h"
-#include "programs/editor/PhaseStepView.h"
-#include "programs/wizard/PhaseStructure.h"
-#include "ui/popups/PopupConfirm.h"
-
-#include "engine/widgets/PointerEventData.h"
-#include "engine/widgets/PointerHandler.h"
-#include "tests/programs/DemoCatalogueFixture.h"
-#include "tests/support/QStringPrinter.h"
-
-#include <QCoreApplication>
-#include <QDir>
-
-#include <gtest/gtest.h>
+#include "tests/programs/ProgramPageFixture.h"
 
 namespace {
-const RouteKey kLoad = RouteKey::Exact("GET", "/api/Programs/GetOrgPrograms");
-const RouteKey kArchive = RouteKey::Exact("DELETE", "/api/programs/ArchiveProgram");
-const RouteKey kSave = RouteKey::Exact("PUT", "/api/Programs/VXp");
-
-// The store as the page sees it: the right, tasks on the running data store, and the
-// organisation record's program list.
-class TestProgramsStore : public ProgramsStore {
-public:
-    explicit TestProgramsStore(DataManager* data) : _data(data) {}
-    bool IsAdvancedAdmin() const override { return advanced; }
-    void RunTask(Task task) override { _data->RunTask(std::move(task)); }
-    void ClearPrograms() override { org.OrgPrograms = std::vector<OrgInfoProgram>{}; }
-    void AddOrEditProgram(const OrgInfoProgram& program) override { org.AddOrEditProgram(program); }
-    void RemoveProgram(const QString& id) override { org.RemoveProgram(id); }
-
-    bool advanced = true;
-    OrgInfoData org;
-
-private:
-    DataManager* _data;
-};
-
-bool Uses(const GetOrgProgramsResponseVXe& mode, const QString& program)
-{
-    return std::find(mode.UsedInVXp.begin(), mode.UsedInVXp.end(), program) != mode.UsedInVXp.end();
-}
-
-class ProgramPageTest : public DemoCatalogueFixture {
-protected:
-    void SetUp() override
-    {
-        DemoCatalogueFixture::SetUp();
-        store = std::make_shared<TestProgramsStore>(data);
-        store->org.OrgPrograms = std::vector<OrgInfoProgram>{{"vxp-lab", "Core lab", "core"}};
-        ProgramsStorePort::Install(store);
-    }
-    void TearDown() override
-    {
-        ProgramsStorePort::Reset();
-        DataFixture::TearDown();
-    }
-
-    // The page in a window of the dashboard's size, its catalogue loaded.
-    ProgramCreationManager* Open(bool advanced = true, bool waitLoaded = true)
-    {
-        store->advanced = advanced;
-        window = new QWidget(CurrentScene().View());
-        window->resize(1100, 760);
-        auto* host = new QWidget(window);
-        host->resize(1100, 760);
-        auto* layer = new QWidget(window);
-        layer->resize(1100, 760);
-        page = ProgramCreationView::Create(host, layer);
-        window->show();
-        QWidget* top = window->window();
-        top->resize(1100, 760);
-        top->show();
-        top->activateWindow();
-        QCoreApplication::processEvents();
-        Step();
-        if (waitLoaded) {
-            EXPECT_TRUE(Pump([&] { return page->catalogue.IsLoaded(); }));
-        }
-        return page;
-    }
-    void Settle()
-    {
-        for (int i = 0; i < 5; ++i) {
-            Step();
-            QCoreApplication::processEvents();
-        }
-    }
-    ProgramPtr Shown(const QString& instance) const
-    {
-        for (const ProgramPtr& p : page->ShownPrograms())
-            if (p->Instance == instance) return p;
-        return nullptr;
-    }
-    int TileOf(const QString& instance) const
-    {
-        const auto& shown = page->ShownPrograms();
-        for (std::size_t i = 0; i < shown.size(); ++i)
-            if (shown[i]->Instance == instance) return int(i);
-        return -1;
-    }
-    void Confirm()
-    {
-        ASSERT_TRUE(page->view.PopupConfirm->IsOpen());
-        page->view.PopupConfirm->SubmitFlow();
-    }
-    bool Toasted(const QString& text) const
-    {
-        for (const Toast& t : toasts)
-            if (t.text == text) return true;
-        return false;
-    }
-    void Shoot(const QString& name)
-    {
-        Settle();
-        const QString dir = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../../screenshots");
-        QDir().mkpath(dir);
-        EXPECT_TRUE(window->grab().toImage().save(dir + "/programs-" + name + ".png"));
-    }
-
-    std::shared_ptr<TestProgramsStore> store;
-    QPointer<QWidget> window;
-    ProgramCreationManager* page = nullptr;
-};
 
 TEST_F(ProgramPageTest, TheOwnerSeesLiveProgramsNewestFirstWithTheirActions)
 {
@@ -403,18 +279,34 @@ TEST_F(ProgramPageTest, AFailedLoadSaysSoAndTryAgainLoads)
     }
 }
 
-// The create tile opens the wizard on its phase step with every preset phase; the palettes
-// show the catalogue's live modes and its questionnaires; trainers have no create tile.
-TEST_F(ProgramPageTest, TheCreateTileOpensThePhaseStepWithThePresetPhases)
+// The create tile opens the wizard on its details step (empty texts, the grid's type as
+// category, the first purpose) over every preset phase; Next leads to the phase step, whose
+// palettes show the catalogue's live modes and its questionnaires.
+TEST_F(ProgramPageTest, TheCreateTileOpensTheDetailsThenThePhaseStepWithThePresetPhases)
 {
     Open();
     ASSERT_TRUE(page->view._createProgramButton->isVisibleTo(window));
+    page->view.ProgramTypeDropdown->SetValue(1);
     page->view._createProgramButton->Press();
     Settle();
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
+    const ProgramManager::ProgramWizardView& wizard = page->view.wizard;
     const ProgramManager::PhaseStepView& step = page->view.phaseStep;
-    EXPECT_EQ(step.ProgramPageTitle->Text(), "Creating a New Program");
-    EXPECT_FALSE(step.ProgramSaveButton->isVisibleTo(window));
+    EXPECT_EQ(wizard.ProgramPageTitle->Text(), "Creating a New Program");
+    EXPECT_TRUE(wizard.DetailsPage->isVisibleTo(window));
+    EXPECT_FALSE(wizard.ProgramSaveButton->isVisibleTo(window));
+    EXPECT_EQ(wizard.CategoryDropdown->Value(), 1);
+    ASSERT_EQ(wizard.PurposesGrid->GetSelectedItems().size(), 1u);
+    EXPECT_EQ(wizard.PurposesGrid->GetSelectedItems()[0].Instance, "pur-focus");
+    EXPECT_EQ(wizard.PurposesGrid->Items().back().Title, "Other");
+    Shoot("details-step");
+    wizard.ProgramName->SetText("Autumn block");
+    wizard.DetailsNextButton->Press();
+    Settle();
+    EXPECT_EQ(wizard.ProgramWizard->SelectedTab, int(ProgramManager::ProgramWizardView::PhasesStep));
+    EXPECT_FALSE(wizard.DetailsPage->isVisibleTo(window));
+    EXPECT_TRUE(wizard.ProgramSaveButton->isVisibleTo(window));
+    EXPECT_FALSE(step.CreateNewSessionButton->isVisibleTo(window));
     ProgramManager::PhaseManager* editor = step.ProgramPhaseManager;
     ASSERT_EQ(editor->PhaseKeys().size(), 2u);
     QStringList titles;
@@ -438,8 +330,16 @@ TEST_F(ProgramPageTest, TheCreateTileOpensThePhaseStepWithThePresetPhases)
     Shoot("phase-step-expanded");
     editor->Panel(0)->CollapsePanel();
     Shoot("phase-step-collapsed");
-    step.ProgramCloseButton->Press();
+    wizard.PhasesBackButton->Press();
+    EXPECT_TRUE(wizard.DetailsPage->isVisibleTo(window));
+    EXPECT_EQ(wizard.ProgramName->Text(), "Autumn block");
+    wizard.ProgramName->SetText("");
+    wizard.ProgramCloseButton->Press();
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
+    // The type "All types" has no category of its own: the last choice stands for it.
+    page->view.ProgramTypeDropdown->SetValue(3);
+    page->CreateProgram();
+    EXPECT_EQ(wizard.CategoryDropdown->Value(), 2);
 }
 
 TEST_F(ProgramPageTest, ThePreviewShowsThePhasesReadOnly)
@@ -459,19 +359,6 @@ TEST_F(ProgramPageTest, ThePreviewShowsThePhasesReadOnly)
     Shoot("preview-phases");
 }
 
-// The wizard's fields as the name step leaves them, on a new program of every preset phase.
-void StartNewProgram(ProgramCreationManager* page, int category)
-{
-    page->CreateProgram();
-    page->wizardFields = {"Autumn block", "Four weeks", "Keep sharp", category};
-}
-
-bool SaveButtonsEnabled(const ProgramCreationManager* page)
-{
-    return page->view.phaseStep.ProgramSaveButton->IsInteractable() &&
-           page->view.phaseStep.ProgramCloseButton->IsInteractable();
-}
-
 TEST_F(ProgramPageTest, ASavedProgramJoinsTheGridWithItsMarksAndTakesItsName)
 {
     Open();
@@ -479,7 +366,7 @@ TEST_F(ProgramPageTest, ASavedProgramJoinsTheGridWithItsMarksAndTakesItsName)
     service.Log().Clear();
     page->SaveProgram();
     EXPECT_TRUE(page->IsSaving());
-    EXPECT_TRUE(page->view.phaseStep.ProgramLoader->isVisibleTo(window));
+    EXPECT_TRUE(page->view.wizard.ProgramLoader->isVisibleTo(window));
     EXPECT_FALSE(SaveButtonsEnabled(page));
     ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
 
@@ -493,7 +380,7 @@ TEST_F(ProgramPageTest, ASavedProgramJoinsTheGridWithItsMarksAndTakesItsName)
     EXPECT_EQ(body->VXPPh.left(12), R"({"Phases":[{)");
 
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
-    EXPECT_FALSE(page->view.phaseStep.ProgramLoader->isVisibleTo(window));
+    EXPECT_FALSE(page->view.wizard.ProgramLoader->isVisibleTo(window));
     EXPECT_TRUE(SaveButtonsEnabled(page));
     const ProgramPtr saved = page->catalogue.FindProgram("vxp-new-1");
     ASSERT_TRUE(saved);
@@ -521,7 +408,7 @@ TEST_F(ProgramPageTest, ASavedProgramJoinsTheGridWithItsMarksAndTakesItsName)
     ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
     EXPECT_TRUE(Toasted("A program with this name already exists."));
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
-    EXPECT_EQ(page->wizardFields.name, "Autumn block");
+    EXPECT_EQ(page->view.wizard.ProgramName->Text(), "Autumn block");
     EXPECT_EQ(ProgramManager::PhaseManager::Data->PhaseDict.size(), phases);
     EXPECT_TRUE(SaveButtonsEnabled(page));
     EXPECT_EQ(FromJsonText<OrgProgramsVXp>(service.Log().ForPath("/api/Programs/VXp").back().body)->category, "core");
@@ -538,7 +425,7 @@ TEST_F(ProgramPageTest, ASaveWithoutReplyKeepsTheWizardAndCanBeRepeated)
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
     EXPECT_FALSE(page->catalogue.FindProgram("vxp-new-1"));
     EXPECT_TRUE(SaveButtonsEnabled(page));
-    EXPECT_FALSE(page->view.phaseStep.ProgramLoader->isVisibleTo(window));
+    EXPECT_FALSE(page->view.wizard.ProgramLoader->isVisibleTo(window));
     // A success that carries no catalogue is not followed either.
     service.SetReply(kSave, FakeReply::Json(R"({"Data":null,"Result":"Success","Message":""})"));
     toasts.clear();
@@ -567,24 +454,28 @@ TEST_F(ProgramPageTest, CancellingAsksOnlyWhenNameOrDescriptionHoldText)
     Open();
     page->CreateProgram();
     ProgramManager::PhaseManager::Data->PhaseDict.clear();  // phase changes alone do not ask
-    page->view.phaseStep.ProgramCloseButton->Press();
+    page->view.wizard.ProgramCloseButton->Press();
     EXPECT_FALSE(page->view.PopupConfirm->IsOpen());
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
 
-    for (const auto& fields : {ProgramCreationManager::ProgramFields{"A", "", "", 0},
-                               ProgramCreationManager::ProgramFields{"", " ", "", 0}}) {
+    const ProgramManager::ProgramWizardView& wizard = page->view.wizard;
+    for (const auto& [name, description] : {std::pair<QString, QString>{"A", ""}, {"", " "}}) {
         page->CreateProgram();
-        EXPECT_TRUE(page->wizardFields.name.isEmpty());  // a new program starts without texts
-        page->wizardFields = fields;
-        page->view.phaseStep.ProgramCloseButton->Press();
+        // A new program starts without texts.
+        EXPECT_TRUE(wizard.ProgramName->Text().isEmpty());
+        EXPECT_TRUE(wizard.ProgramDescription->Text().isEmpty());
+        wizard.ProgramName->SetText(name);
+        wizard.ProgramDescription->SetText(description);
+        wizard.ProgramCloseButton->Press();
         ASSERT_TRUE(page->view.PopupConfirm->IsOpen());
+        if (!name.isEmpty()) Shoot("cancel-question");
         EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
         Confirm();
         EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
     }
     // Leaving after a save never asks.
     page->CreateProgram();
-    page->wizardFields.name = "Typed";
+    wizard.ProgramName->SetText("Typed");
     page->HideProgramCreation(false);
     EXPECT_FALSE(page->view.PopupConfirm->IsOpen());
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
@@ -626,7 +517,7 @@ TEST_F(ProgramPageTest, ASessionModeChangeReachesTheOpenEditorsSlots)
     EXPECT_FALSE(own.contains("vxe-core-4"));
     EXPECT_TRUE(own.contains("vxe-org-sprint"));
     // The saved structure writes the emptied slot at empty values.
-    page->wizardFields = {"After delete", "", "", 0};
+    TypeDetails(page, "After delete", "", 0, "");
     service.Log().Clear();
     page->SaveProgram();
     ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
