@@ -1,0 +1,18 @@
+#pragma once
+// The member tables' colours: a cell's text for an active member and for an inactive member,
+// an invitation or an empty activity cell; the row under the pointer and a ticked row; the
+// grey of a disabled dashboard button.
+#include "engine/widgets/Palette.h"
+
+#include <QColor>
+
+namespace TablePalette {
+inline QColor ActiveText() { return Palette::Text(); }
+inline QColor InactiveText() { return QColor(0x9C, 0xA3, 0xAF); }
+inline QColor RowHover() { return Palette::SurfaceAlt(); }
+inline QColor RowSelected() { return Palette::AccentSoft(); }
+// 104, 107, 114 of 255.
+inline QColor ButtonDisabled() { return QColor::fromRgbF(0.40784314f, 0.41960785f, 0.44705883f, 1); }
+// The label and icon of a filled dashboard button.
+inline QColor FillButtonContent() { return QColor(0, 0, 0); }
+}
