@@ -8,6 +8,8 @@
 #include "records/OrgRecords.h"
 
 #include <QDateTime>
+#include <QString>
+#include <functional>
 #include <optional>
 
 class IApiDataStore;
@@ -25,6 +27,13 @@ public:
     virtual std::optional<OrgInfoData> OrganizationInfo() const { return std::nullopt; }
     // The store's "now", so the activity buckets and the tests agree on today.
     virtual QDateTime Now() const { return QDateTime::currentDateTime(); }
+
+    // Opens a member's dashboard in the administrator's name, coming back to the organisation
+    // home; `failed` runs when the scene cannot load or the impersonation fails.
+    virtual void OpenMemberDashboard(const QString& /*userInstance*/, std::function<void()> failed)
+    {
+        if (failed) failed();
+    }
 };
 
 using AdminStorePort = Port<AdminStore>;

@@ -1,6 +1,7 @@
 #include "admin/DataManagerAdminStore.h"
 
 #include "core/data/DataManager.h"
+#include "core/tables/MemberDashboard.h"
 
 IApiDataStore* DataManagerAdminStore::Api() { return DataManager::Instance(); }
 
@@ -27,4 +28,16 @@ QDateTime DataManagerAdminStore::Now() const
 {
     const DataManager* d = DataManager::Instance();
     return d && d->CurrentLocalTime ? d->CurrentLocalTime() : QDateTime::currentDateTime();
+}
+
+void DataManagerAdminStore::OpenMemberDashboard(const QString& userInstance, std::function<void()> failed)
+{
+    const bool opening = MemberDashboard::Open(
+        userInstance,
+        [](DataManager& d) {
+            d.PreviousOrgDashPage = OrgDashboardPage::Home;
+            d.PreviousEnduserDashPage = EnduserDashboardPage::Home;
+        },
+        failed);
+    if (!opening && failed) failed();
 }
