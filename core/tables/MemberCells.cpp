@@ -48,6 +48,13 @@ void ProgramTitles::Rebuild(const std::optional<std::vector<OrgInfoProgram>>& pr
     }
 }
 
+void ProgramTitles::Follow(quint64 revision, const std::optional<std::vector<OrgInfoProgram>>& programs)
+{
+    if (_revision == revision) return;
+    Rebuild(programs);
+    _revision = revision;
+}
+
 QString ProgramTitles::Title(const QString& currentVXp) const
 {
     const QString key = Normalised(currentVXp);

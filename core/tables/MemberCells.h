@@ -25,10 +25,13 @@ QString RowNumber(int rowId);                 // "7."
 class ProgramTitles {
 public:
     void Rebuild(const std::optional<std::vector<OrgInfoProgram>>& programs);
+    // Rebuilds only when the record's revision is not the one followed last.
+    void Follow(quint64 revision, const std::optional<std::vector<OrgInfoProgram>>& programs);
     // The title of the member's current program, or the normalised id itself when the
     // organisation has no such program (empty for none).
     QString Title(const QString& currentVXp) const;
 
 private:
     QHash<QString, QString> _titles;
+    std::optional<quint64> _revision;
 };

@@ -1,15 +1,8 @@
 #include "core/tables/TableColumnUserButtons.h"
 
-#include "core/data/DataManager.h"
-#include "core/edit/DataEditManager.h"
-#include "core/edit/WriteAwait.h"
-#include "core/tables/MemberDashboard.h"
-#include "engine/core/WhileAlive.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "core/tables/MemberRowActions.h"
 
 namespace {
-constexpr float kToastSeconds = 8;
-
 void Rebind(Button* button, const QObject* owner, std::function<void()> action)
 {
     if (!button) return;
@@ -55,71 +48,26 @@ void TableColumnUserButtons::ShowLoader(int index, bool shown)
 
 void TableColumnUserButtons::LoadDashboard(int index, const OrgUser& data)
 {
-    const OrgDashboardOrgSectionPage section = Section;
-    SetShown(_blocker, true);
-    ShowLoader(index, true);
-    // A dashboard that cannot open gives the page back and says so (the loader would
-    // otherwise stay over the page).
-    auto failed = WhileAlive(this, [this, index] {
-        SetShown(_blocker, false);
-        ShowLoader(index, false);
-        NotificationsManager::ShowNotification(NotificationType::ERROR, DashboardFailedText, kToastSeconds);
+    MemberRowActions::OpenDashboard(this, data.Instance, Section, [this, index](bool busy) {
+        SetShown(_blocker, busy);
+        ShowLoader(index, busy);
     });
-    const bool opening = MemberDashboard::Open(
-        data.Instance,
-        [section](DataManager& d) {
-            if (d.AdminUserAuthData) return;
-            d.PreviousOrgDashPage = OrgDashboardPage::Organization;
-            d.PreviousOrgDashOrgSectionPage = section;
-        },
-        failed);
-    if (!opening) {
-        SetShown(_blocker, false);
-        ShowLoader(index, false);
-    }
 }
 
 void TableColumnUserButtons::ResendInviteEmail(int index, const OrgUser& data)
 {
-    if (!Confirm) return;
-    Confirm->ShowPopup(QStringLiteral("Are you sure you want to resend the invitation email to ") + data.Email +
-                           QStringLiteral("?"),
-                       WarningColor::Yellow, QStringLiteral("RESEND"), false, true, nullptr);
-    Confirm->OnContinue.RemoveAllListeners();
-    Confirm->OnContinue.AddListener(this, [this, index, id = data.Instance] {
-        StartTask(RunInviteCall(index, InviteCall::Resend, id));
-    });
+    MemberRowActions::Confirm(Confirm, MemberRowActions::InviteCall::Resend, data, InviteeNoun, this,
+                              [this, index, id = data.Instance] {
+                                  StartTask(MemberRowActions::Run(MemberRowActions::InviteCall::Resend, id,
+                                                                  [this, index](bool on) { ShowLoader(index, on); }, table));
+                              });
 }
 
 void TableColumnUserButtons::DeleteInvite(int index, const OrgUser& data)
 {
-    if (!Confirm) return;
-    Confirm->ShowPopup(QStringLiteral("Are you sure you want to delete this invitation? The ") + InviteeNoun +
-                           QStringLiteral(" won't be able to sign up anymore."),
-                       WarningColor::Red, QStringLiteral("DELETE"), false, true, nullptr);
-    Confirm->OnContinue.RemoveAllListeners();
-    Confirm->OnContinue.AddListener(this, [this, index, id = data.Instance] {
-        StartTask(RunInviteCall(index, InviteCall::Delete, id));
-    });
-}
-
-Task TableColumnUserButtons::RunInviteCall(int index, InviteCall call, QString invitation)
-{
-    ShowLoader(index, true);
-    std::optional<bool> done;
-    if (DataEditManager* hub = DataEditManager::Instance()) {
-        done = co_await AwaitWrite<bool>([&](auto callback) {
-            return call == InviteCall::Resend ? hub->ResendInviteEmail(invitation, callback)
-                                              : hub->DeleteInvitation(invitation, callback);
-        });
-    }
-    ShowLoader(index, false);
-    const bool resend = call == InviteCall::Resend;
-    if (!done || !*done) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, resend ? ResendFailedText : DeleteFailedText,
-                                               kToastSeconds);
-        co_return;
-    }
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, resend ? ResentText : DeletedText, kToastSeconds);
-    if (table) table->FetchItems();
+    MemberRowActions::Confirm(Confirm, MemberRowActions::InviteCall::Delete, data, InviteeNoun, this,
+                              [this, index, id = data.Instance] {
+                                  StartTask(MemberRowActions::Run(MemberRowActions::InviteCall::Delete, id,
+                                                                  [this, index](bool on) { ShowLoader(index, on); }, table));
+                              });
 }

@@ -4,7 +4,6 @@
 // call runs. The edit popups belong to later screens: the page hands in ShowEditPopup.
 #include "core/tables/Table.h"
 #include "core/tables/TableColumn.h"
-#include "engine/core/Task.h"
 #include "engine/widgets/Button.h"
 #include "records/DashboardPages.h"
 #include "records/OrgRecords.h"
@@ -25,12 +24,6 @@ struct UserButtons {
 class TableColumnUserButtons : public TableColumn {
     Q_OBJECT
 public:
-    static inline const QString ResendFailedText = QStringLiteral("The invitation could not be resent");
-    static inline const QString ResentText = QStringLiteral("The invitation has been resent");
-    static inline const QString DeleteFailedText = QStringLiteral("The invitation could not be deleted");
-    static inline const QString DeletedText = QStringLiteral("The invitation has been deleted");
-    static inline const QString DashboardFailedText = QStringLiteral("The dashboard could not be opened");
-
     std::vector<UserButtons> _buttons;
     QPointer<::Table> table;          // refetched after a resend or delete
     QPointer<PopupConfirm> Confirm;   // the table's confirmation
@@ -51,7 +44,5 @@ public:
     void DeleteInvite(int index, const OrgUser& data);
 
 private:
-    enum class InviteCall { Resend, Delete };
-    Task RunInviteCall(int index, InviteCall call, QString invitation);
     void ShowLoader(int index, bool shown);
 };

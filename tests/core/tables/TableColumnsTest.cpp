@@ -6,6 +6,7 @@
 #include "core/tables/TableColumnSelect.h"
 #include "core/tables/TableColumnSelectBlocker.h"
 #include "core/tables/TableColumnText.h"
+#include "core/tables/MemberRowActions.h"
 #include "core/tables/TableColumnUserButtons.h"
 #include "engine/core/EngineObject.h"
 #include "tests/core/data/DataFixture.h"
@@ -240,11 +241,11 @@ TEST_F(TableColumnsTest, InvitationCallsConfirmThenSendAndRefetchOnlyOnSuccess)
         QString toast;
         int fetches;
     } cases[] = {
-        {"resent", true, 200, R"({"Result":"Success"})", TableColumnUserButtons::ResentText, 1},
-        {"resend refused", true, 200, R"({"Result":"Fail","Message":"no"})", TableColumnUserButtons::ResendFailedText, 0},
-        {"resend 500", true, 500, "{}", TableColumnUserButtons::ResendFailedText, 0},
-        {"deleted", false, 200, R"({"Result":"Success"})", TableColumnUserButtons::DeletedText, 1},
-        {"delete 500", false, 500, "{}", TableColumnUserButtons::DeleteFailedText, 0},
+        {"resent", true, 200, R"({"Result":"Success"})", MemberRowActions::ResentText, 1},
+        {"resend refused", true, 200, R"({"Result":"Fail","Message":"no"})", MemberRowActions::ResendFailedText, 0},
+        {"resend 500", true, 500, "{}", MemberRowActions::ResendFailedText, 0},
+        {"deleted", false, 200, R"({"Result":"Success"})", MemberRowActions::DeletedText, 1},
+        {"delete 500", false, 500, "{}", MemberRowActions::DeleteFailedText, 0},
     };
     const OrgUser invite = Member("inv-42", true);
     for (const Case& c : cases) {
@@ -303,7 +304,7 @@ TEST_F(TableColumnsTest, ADashboardThatCannotOpenGivesThePageBack)
     buttons->SetProperty(0, Member("u-31"), false);
     rows[0].buttons.Dashboard->Press();
     EXPECT_FALSE(blocker->isHidden());
-    ASSERT_TRUE(Pump([&] { return !toasts.empty() && toasts.back().text == TableColumnUserButtons::DashboardFailedText; }));
+    ASSERT_TRUE(Pump([&] { return !toasts.empty() && toasts.back().text == MemberRowActions::DashboardFailedText; }));
     EXPECT_TRUE(blocker->isHidden());
     EXPECT_TRUE(rows[0].buttons.Loader->isHidden());
     EXPECT_FALSE(data->IsSceneLoading());
