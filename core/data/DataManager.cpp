@@ -234,3 +234,9 @@ void DataManager::SetSessionsData(std::optional<AllSessionsData> sessions)
     SessionsData = std::move(sessions);
     ++_sessionsRevision;
 }
+
+void DataManager::SetOrganizationInfo(std::optional<OrgInfoData> record)
+{
+    OrganizationInfo = std::move(record);
+    ++_orgInfoRevision;
+}

@@ -107,6 +107,10 @@ public:
     std::optional<NextEADInfo> PhaseEAD;
     std::optional<std::vector<NextEADInfo>> ExerciseEADs;
     std::optional<OrgInfoData> OrganizationInfo;
+    // Replaces the organisation record and counts the replacement, so lookups built from the
+    // record (names by id, filter contents) know to rebuild.
+    void SetOrganizationInfo(std::optional<OrgInfoData> record);
+    quint64 OrganizationInfoRevision() const { return _orgInfoRevision; }
     std::optional<::ExerciseTip> ExerciseTip;
 
     // Hand-over to the training scene.
@@ -235,6 +239,9 @@ private:
 
     int _eadGeneration = 0;  // replies of an older GetEADInfo are ignored
     quint64 _sessionsRevision = 0;
+    quint64 _orgInfoRevision = 0;
+    quint64 _orgInfoRequests = 0;  // record reads sent
+    quint64 _orgInfoApplied = 0;   // number of the newest read whose record is held
     QPointer<QWidget> _clickBlocker;
     std::weak_ptr<AsyncOperation> _backgroundLoad;
     bool _subscribedToRemoteConfig = false;

@@ -112,17 +112,24 @@ void DataManager::LoadOrganizationInfo(Action callback, Action onFailed)
     // The dashboard is reached through its component's weak handle: its scene may go meanwhile.
     IOrganizationDashboard* found = OrganizationDashboardPort::Current();
     QPointer<Behaviour> dashboard = OrganizationDashboardPort::CurrentComponent();
+    // Numbered, so of two reads in flight the later one sent wins whatever order they arrive in.
+    const quint64 request = ++_orgInfoRequests;
 
     RunTask([](QPointer<DataManager> self, QPointer<Behaviour> dashboard, IOrganizationDashboard* found,
-               Action callback, Action onFailed) -> Task {
+               Action callback, Action onFailed, quint64 request) -> Task {
         const ApiResult<OrgInfoDataResult> reply = co_await APIUtils::Get<OrgInfoDataResult>(
             QStringLiteral("admin/GetOrgDetails"), CallOptions().Store(self.data()));
         // Signed out meanwhile: the reply was dropped, and nobody waits for it.
         if (!self || reply.IsDropped()) co_return;
-        // An envelope without the record keeps the one we have.
-        if (reply && reply.Value().Data) {
-            self->OrganizationInfo = reply.Value().Data;
-            if (dashboard && !dashboard->IsDestroyed()) found->ShowOrgStats();
+        // A "Fail" envelope, or one without the record, keeps the one we have.
+        if (reply && reply.Value().IsSuccess() && reply.Value().Data) {
+            if (request > self->_orgInfoApplied) {
+                self->_orgInfoApplied = request;
+                self->SetOrganizationInfo(reply.Value().Data);
+                if (dashboard && !dashboard->IsDestroyed()) found->ShowOrgStats();
+            }
+            // An older read answered after a newer one: the newer record stays, and the caller's
+            // change is in it too.
             if (callback) callback();
             co_return;
         }
@@ -131,7 +138,7 @@ void DataManager::LoadOrganizationInfo(Action callback, Action onFailed)
         // useless one.
         if (reply) ApiHooks::ShowToast(ToastLevel::ERROR, kGenericError, 8);
         if (onFailed) onFailed();
-    }(this, dashboard, found, std::move(callback), std::move(onFailed)));
+    }(this, dashboard, found, std::move(callback), std::move(onFailed), request));
 
     if (dashboard && !dashboard->IsDestroyed()) found->RefreshOrganizationHomeStats();
 }

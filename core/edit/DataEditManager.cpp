@@ -13,7 +13,12 @@ DataEditManager::~DataEditManager() = default;
 QString DataEditManager::GetParameterListItems(const QStringList& items, bool areAllSelected,
                                                const QString& allSelectedFilter, const QString& paramName)
 {
-    return "&" + paramName + "=" + items.join(',') + "&exclude=" + (areAllSelected ? "True" : "False") +
+    // Ids are percent-encoded like every other value (a plain id stays as it is), so no row id
+    // can add a parameter of its own.
+    QStringList ids;
+    ids.reserve(items.size());
+    for (const QString& id : items) ids << EscapeQueryValue(id);
+    return "&" + paramName + "=" + ids.join(',') + "&exclude=" + (areAllSelected ? "True" : "False") +
            allSelectedFilter;
 }
 

@@ -1,10 +1,13 @@
 #include "core/SceneNames.h"
 #include "core/data/IOrganizationDashboard.h"
+#include "core/data/RefreshOrgInfoOnEnable.h"
 #include "engine/core/EngineObject.h"
 #include "tests/core/data/DataFixture.h"
 #include "tests/core/data/ServiceReplies.h"
 
 #include <QStringList>
+
+#include <atomic>
 
 namespace {
 using namespace ServiceReplies;
@@ -153,5 +156,60 @@ TEST_F(OrgInfoTest, AffiliateSignOnOpensTheAddressOrShowsTheError)
         EXPECT_EQ(toasts.size(), row.toasts);
         EXPECT_EQ(service.Log().Last()->body, "{}");
     }
+}
+TEST_F(OrgInfoTest, OfTwoReadsInFlightTheLaterRequestKeepsItsRecord)
+{
+    // The first read is held until the second has been answered: replies in reverse order.
+    std::atomic<int> served{0};
+    service.SetRoute(RouteKey::Exact("GET", ApiPath("admin/GetOrgDetails")), [&](const RecordedRequest&) {
+        if (served.fetch_add(1) == 0) {
+            gate.Pass();
+            return FakeReply::Json(OrgDetails("Older"));
+        }
+        return FakeReply::Json(OrgDetails("Newer"));
+    });
+    int callbacks = 0;
+    data->LoadOrganizationInfo([&] { ++callbacks; });
+    ASSERT_TRUE(Pump([&] { return served == 1; }));
+    const quint64 before = data->OrganizationInfoRevision();
+    data->LoadOrganizationInfo([&] { ++callbacks; });
+    ASSERT_TRUE(Pump([&] { return callbacks == 1; }));
+    EXPECT_EQ(data->OrganizationInfo->OrgDetails->OrgName, "Newer");
+    EXPECT_EQ(data->OrganizationInfoRevision(), before + 1);
+    gate.Open();
+    ASSERT_TRUE(Pump([&] { return callbacks == 2; }));
+    EXPECT_EQ(data->OrganizationInfo->OrgDetails->OrgName, "Newer");
+    EXPECT_EQ(data->OrganizationInfoRevision(), before + 1);  // the stale record replaced nothing
+}
+
+TEST_F(OrgInfoTest, FailEnvelopeWithARecordKeepsTheOldOne)
+{
+    Reply("GET", "admin/GetOrgDetails", OrgDetails("Acme"));
+    bool done = false;
+    data->LoadOrganizationInfo([&] { done = true; });
+    ASSERT_TRUE(Pump([&] { return done; }));
+    const quint64 revision = data->OrganizationInfoRevision();
+
+    Reply("GET", "admin/GetOrgDetails",
+          R"({"Data":{"OrgDetails":{"OrgName":""}},"Result":"Fail","Message":"Not allowed"})");
+    bool failed = false;
+    data->LoadOrganizationInfo([] {}, [&] { failed = true; });
+    ASSERT_TRUE(Pump([&] { return failed; }));
+    EXPECT_EQ(data->OrganizationInfo->OrgDetails->OrgName, "Acme");
+    EXPECT_EQ(data->OrganizationInfoRevision(), revision);
+}
+
+TEST_F(OrgInfoTest, RefreshOnEnableReadsTheRecordEachTimeItsObjectShows)
+{
+    Reply("GET", "admin/GetOrgDetails", OrgDetails("Acme"));
+    auto* panel = new EngineObject("Panel", CurrentScene().Root());
+    Engine::AddComponent<RefreshOrgInfoOnEnable>(panel);
+    Step();
+    ASSERT_TRUE(Pump([&] { return CountOf("admin/GetOrgDetails") == 1; }));
+    Engine::SetActive(panel, false);
+    Step();
+    Engine::SetActive(panel, true);
+    Step();
+    ASSERT_TRUE(Pump([&] { return CountOf("admin/GetOrgDetails") == 2; }));
 }
 }  // namespace

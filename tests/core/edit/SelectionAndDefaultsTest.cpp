@@ -41,7 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "&Groups=g1&Search=lee",
                   "Users",
                   "&Users=a1,b2&exclude=True&Groups=g1&Search=lee"},
-        SuffixRow{"NothingPicked", {}, false, "", "Users", "&Users=&exclude=False"}),
+        SuffixRow{"NothingPicked", {}, false, "", "Users", "&Users=&exclude=False"},
+        // An id with a query's own characters stays one value.
+        SuffixRow{"IdsArePercentEncoded", {"grp&7", "a,b"}, false, "", "ids", "&ids=grp%267,a%2Cb&exclude=False"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EscapeQueryValue, EscapesWhatAQueryWouldMisread)
