@@ -1,6 +1,7 @@
 #include "tools/fakeservice/DemoCompareStats.h"
 
 #include "tools/fakeservice/FakeService.h"
+#include "tools/fakeservice/QueryList.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -29,15 +30,6 @@ struct Session {
     QDateTime run;
     double score = 0, norm = 0;
 };
-
-std::vector<std::string> Split(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string item; std::getline(in, item, ',');)
-        if (!item.empty()) out.push_back(item);
-    return out;
-}
 
 // The service's date text "yyyy-MM-dd HH:mm:ss.fff +hh:mm"; none when it is not one.
 std::optional<QDateTime> ServiceDate(const std::string& text)
@@ -110,9 +102,9 @@ Query Read(const std::vector<Trainee>& all, const RecordedRequest& request)
     for (const Trainee& t : all)
         if (group.empty() || t.group == group) q.aggregate.push_back(&t);
     const std::string users = request.QueryValue("Users");
-    const std::vector<std::string> ids = Split(users);
+    const std::vector<std::string> ids = SplitQueryList(users);
     const std::set<std::string> groups = [&] {
-        const std::vector<std::string> g = Split(request.QueryValue("Groups"));
+        const std::vector<std::string> g = SplitQueryList(request.QueryValue("Groups"));
         return std::set<std::string>(g.begin(), g.end());
     }();
     for (const Trainee& t : all) {

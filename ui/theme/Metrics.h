@@ -143,6 +143,8 @@ inline constexpr int GraphScrollbar = 8;        // a graph's scrollbar track
 inline constexpr int GraphTooltipWidth = 230;   // a session tooltip's body
 inline constexpr int GraphTooltipPointer = 10;  // the tooltip's pointer under its body
 inline constexpr int HighlightPanelWidth = 560; // the three columns of the highlight chooser
+inline constexpr int FilterPanelWidth = 260;     // a member table's filter check-list
+inline constexpr int FilterPanelList = 280;      // its entries at most, then they scroll
 }
 
 // The widths of popup cards.
