@@ -129,6 +129,14 @@ void CatalogueModel::AddToInUse(const QString& programId, const std::vector<QStr
     }
 }
 
+bool CatalogueModel::RemoveQuestionnaire(const QString& instance)
+{
+    const auto held = [&](const auto& record) { return record && record->Instance == instance; };
+    const std::size_t listed = std::erase_if(Data.EAD, held) + std::erase_if(Data.EADPreset, held);
+    const bool looked = OrgEADs.Remove(instance);
+    return listed > 0 || looked;
+}
+
 void CatalogueModel::RemoveFromUsedInLists(const QString& programId)
 {
     const auto drop = [&](auto& record) { RemoveFirst(record.UsedInVXp, programId); };

@@ -43,6 +43,9 @@ public:
     // Marks session modes and questionnaires as used by programId (and live again); each
     // record is marked once, however many lists reach it. Blank and unknown ids change nothing.
     void AddToInUse(const QString& programId, const std::vector<QString>& VXes, const std::vector<QString>& EADs);
+    // After a questionnaire's deletion: out of both lists and the lookup. False when the
+    // catalogue held no such questionnaire.
+    bool RemoveQuestionnaire(const QString& instance);
     // Drops programId from every in-use list; deleted flags stay.
     void RemoveFromUsedInLists(const QString& programId);
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QString>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,18 @@ public:
         if (!record || _index.contains(record->Instance)) return false;
         _index.insert(record->Instance, _order.size());
         _order.push_back(record);
+        return true;
+    }
+    // Takes the record out; the others keep their order. False when there was none.
+    bool Remove(const QString& instance)
+    {
+        const auto it = _index.constFind(instance);
+        if (it == _index.constEnd()) return false;
+        const std::size_t at = *it;
+        _order.erase(_order.begin() + std::ptrdiff_t(at));
+        _index.remove(instance);
+        for (auto entry = _index.begin(); entry != _index.end(); ++entry)
+            if (*entry > at) --*entry;
         return true;
     }
     Ptr Find(const QString& instance) const

@@ -30,3 +30,27 @@ void DataManagerProgramsStore::RemoveProgram(const QString& programId)
     DataManager* d = DataManager::Instance();
     if (d && d->OrganizationInfo) d->OrganizationInfo->RemoveProgram(programId);
 }
+
+void DataManagerProgramsStore::RememberQuestionnairePage()
+{
+    if (DataManager* d = DataManager::Instance()) d->PreviousOrgDashPage = OrgDashboardPage::Questionnaire;
+}
+
+void DataManagerProgramsStore::SetQuestionnairePreview(const GetOrgProgramsResponseEAD& ead, const QString& type)
+{
+    DataManager* d = DataManager::Instance();
+    if (!d) return;
+    d->EADPreview = ead;
+    d->EADPreviewType = type;
+}
+
+void DataManagerProgramsStore::SetLaunchMode(TrainingSceneType type)
+{
+    if (DataManager* d = DataManager::Instance()) d->TrainingSceneType = type;
+}
+
+bool DataManagerProgramsStore::ReturnsToQuestionnairePage() const
+{
+    const DataManager* d = DataManager::Instance();
+    return d && d->PreviousOrgDashPage == OrgDashboardPage::Questionnaire;
+}

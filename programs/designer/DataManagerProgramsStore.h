@@ -9,4 +9,8 @@ public:
     void ClearPrograms() override;
     void AddOrEditProgram(const OrgInfoProgram& program) override;
     void RemoveProgram(const QString& programId) override;
+    void RememberQuestionnairePage() override;
+    void SetQuestionnairePreview(const GetOrgProgramsResponseEAD& ead, const QString& type) override;
+    void SetLaunchMode(TrainingSceneType type) override;
+    bool ReturnsToQuestionnairePage() const override;
 };

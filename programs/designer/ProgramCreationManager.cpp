@@ -49,8 +49,10 @@ void ProgramCreationManager::Start()
 {
     _advancedAdmin = ProgramsStorePort::Get().IsAdvancedAdmin();
     for (std::size_t i = 0; i < view.SelectionTabButtons.size(); ++i)
-        view.SelectionTabButtons[i]->onClick.AddListener(this, [this, i] { ChangeSelectionPage(int(i)); });
-    ChangeSelectionPage(-1);
+        if (Button* tab = view.SelectionTabButtons[i])
+            tab->onClick.AddListener(this, [this, i] { ChangeSelectionPage(int(i)); });
+    // Back from a questionnaire's preview the questionnaire list shows again.
+    ChangeSelectionPage(ProgramsStorePort::Get().ReturnsToQuestionnairePage() ? 2 : -1);
 
     for (Dropdown* choice : {view.SortByDropdown.data(), view.ProgramTypeDropdown.data(), view.FilterDropdown.data()})
         choice->onValueChanged.AddListener(this, [this](int) { RefreshProgramList(); });
@@ -101,8 +103,8 @@ void ProgramCreationManager::ChangeSelectionPage(int index)
     if (index >= 0) _selectionPage = index;
     if (_selectionPage >= int(view.SelectionPages.size())) _selectionPage = 0;
     for (std::size_t i = 0; i < view.SelectionTabButtons.size(); ++i)
-        view.SelectionTabButtons[i]->SetStyle(int(i) == _selectionPage ? ButtonStyles::Primary()
-                                                                       : ButtonStyles::Secondary());
+        if (Button* tab = view.SelectionTabButtons[i])
+            tab->SetStyle(int(i) == _selectionPage ? ButtonStyles::Primary() : ButtonStyles::Secondary());
     if (_tab == ProgramsTabs::ProgramsGrid)
         for (std::size_t i = 0; i < view.SelectionPages.size(); ++i)
             view.SelectionPages[i]->setVisible(int(i) == _selectionPage);

@@ -4,6 +4,7 @@
 #include "programs/designer/PopupEditProgram.h"
 #include "programs/designer/ProgramCreationManager.h"
 #include "programs/editor/PillDragged.h"
+#include "programs/questionnaires/QuestionnaireList.h"
 #include "engine/core/EngineObject.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupConfirm.h"
@@ -129,17 +130,29 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
 {
     ProgramCreationView v;
     QPointer<QWidget> questionnairePage, sessionModePage;
-    QPointer<Button> programsTab;
+    QPointer<Button> programsTab, questionnairesTab;
+    // The ghost of a dragged pill and the questionnaire rows' menu move over the page, beside
+    // its popups.
+    QWidget* over = popupLayer && popupLayer->parentWidget() ? popupLayer->parentWidget() : host;
+    QuestionnaireListView questionnaires;
     Column{
         Row{PushButton(QStringLiteral("Programs"), ButtonStyles::Secondary()).Name("ProgramsTab").Bind(programsTab),
+            PushButton(QStringLiteral("Questionnaires"), ButtonStyles::Secondary())
+                .Name("QuestionnairesTab")
+                .Bind(questionnairesTab),
             Spacer()}
             .Name("SelectionPageTabs")
             .Visible(false)
             .Bind(v.SelectionPageTabs),
         Column{GridPage(v)}.Margins(Insets::None).Name("SelectionPage").Stretch(1).Bind(v.SelectionPage),
-        // The session-mode list and the questionnaire list come with their own pages.
+        // The session-mode list comes with its own page.
         Column{}.Name("SessionModePage").Visible(false).Bind(sessionModePage),
-        Column{}.Name("QuestionnairePage").Visible(false).Bind(questionnairePage),
+        Column{QuestionnaireListView::Item(questionnaires, over)}
+            .Margins(Insets::None)
+            .Name("QuestionnairePage")
+            .Visible(false)
+            .Stretch(1)
+            .Bind(questionnairePage),
         Column{ProgramManager::ProgramWizardView::Item(v.wizard, v.phaseStep, popupLayer)}
             .Name("CreateProgramWrapper")
             .Visible(false)
@@ -149,15 +162,16 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
     }
         .Spacing(Space::M)
         .Fill(host);
-    v.SelectionTabButtons = {programsTab};
+    v.SelectionTabButtons = {programsTab, nullptr, questionnairesTab};
     v.SelectionPages = {v.SelectionPage, sessionModePage, questionnairePage};
     v.PopupConfirm = PopupConfirmView::Create(popupLayer, QStringLiteral("ProgramsPopupConfirm"));
     v.PopupEditProgram = PopupEditProgramView::Create(popupLayer);
     v.PopupDeleteProgramError = PopupDeleteProgramErrorView::Create(popupLayer);
-    // The ghost of a dragged pill moves over the page, beside its popups.
-    QWidget* over = popupLayer && popupLayer->parentWidget() ? popupLayer->parentWidget() : host;
     ProgramManager::PillDragged::Create(over);
+    v.QuestionnaireList = QuestionnaireListView::Create(questionnairePage, std::move(questionnaires));
+    ::QuestionnaireList* list = v.QuestionnaireList;
     auto* manager = new ProgramCreationManager(std::move(v));
+    list->SetProgramCreationManager(manager);
     Engine::AttachComponent(host, manager);
     return manager;
 }

@@ -22,6 +22,7 @@ class PopupConfirm;
 class PopupDeleteProgramError;
 class PopupEditProgram;
 class ProgramCreationManager;
+class QuestionnaireList;
 
 // One line of tiles; the grid pools its lines in order.
 struct ProgramTileRow {
@@ -32,7 +33,7 @@ struct ProgramTileRow {
 struct ProgramCreationView {
     QPointer<QWidget> LoaderBlocker;
     // The selection pages by position; the questionnaire list is page 2. The tab bar holds a
-    // tab for each page that is built.
+    // tab for each page that is built (no button where a page has none yet).
     QPointer<QWidget> SelectionPageTabs;
     std::vector<QPointer<Button>> SelectionTabButtons;
     std::vector<QPointer<QWidget>> SelectionPages;
@@ -60,6 +61,9 @@ struct ProgramCreationView {
     QPointer<ProgramManager::PhaseManager> PreviewPhaseManager;
     QPointer<Label> PreviewProgramTitle, PreviewProgramDescription, PreviewProgramPurpose, PreviewProgramCreatedBy;
     QPointer<Button> PreviewProgramButtonBack, PreviewProgramButtonClose, PreviewProgramButtonEdit;
+
+    // The questionnaire page's controller.
+    QPointer<::QuestionnaireList> QuestionnaireList;
 
     QPointer<::PopupConfirm> PopupConfirm;
     QPointer<::PopupEditProgram> PopupEditProgram;

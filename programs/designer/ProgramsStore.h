@@ -5,6 +5,8 @@
 #include "engine/core/Port.h"
 #include "engine/core/Task.h"
 #include "records/OrgRecords.h"
+#include "records/ProgramCatalogue.h"
+#include "records/TrainingSceneType.h"
 
 #include <QString>
 
@@ -19,6 +21,15 @@ public:
     virtual void ClearPrograms() {}  // a new, empty list
     virtual void AddOrEditProgram(const OrgInfoProgram&) {}
     virtual void RemoveProgram(const QString& /*programId*/) {}
+
+    // The questionnaire preview's hand-over, in this order before the training scene loads:
+    // the dashboard is to reopen the questionnaire list, the questionnaire and its kind of
+    // pages ("pre" or "post"), the launch mode.
+    virtual void RememberQuestionnairePage() {}
+    virtual void SetQuestionnairePreview(const GetOrgProgramsResponseEAD&, const QString& /*type*/) {}
+    virtual void SetLaunchMode(TrainingSceneType) {}
+    // Whether the dashboard was to reopen the questionnaire list (back from a preview).
+    virtual bool ReturnsToQuestionnairePage() const { return false; }
 };
 
 using ProgramsStorePort = Port<ProgramsStore>;

@@ -126,6 +126,29 @@ TEST(CatalogueModel, RemoveFromUsedInListsDropsTheProgramAndKeepsDeletedFlags)
     EXPECT_EQ(model.Data.VXe[0]->bDeleted, QStringLiteral("1"));
 }
 
+// A deleted questionnaire leaves both lists and the lookup; the others keep their order and
+// are still found by Instance.
+TEST(CatalogueModel, RemoveQuestionnaireTakesItOutOfListsAndLookup)
+{
+    CatalogueModel model;
+    GetOrgProgramsResponseData data = Catalogue();
+    data.EAD.push_back(Questionnaire("q-second"));
+    data.EADPreset.push_back(Questionnaire("q-last"));
+    model.Load(std::move(data));
+    ASSERT_EQ(model.OrgEADs.size(), 4u);
+    EXPECT_TRUE(model.RemoveQuestionnaire(QStringLiteral("q-own")));
+    QStringList order;
+    for (const auto& questionnaire : model.OrgEADs.InOrder()) order << questionnaire->Instance;
+    EXPECT_EQ(order, QStringList({"q-second", "q-preset", "q-last"}));
+    for (const QString& id : order) EXPECT_EQ(model.OrgEADs.Find(id)->Instance, id);
+    EXPECT_EQ(model.OrgEADs.Find(QStringLiteral("q-own")), nullptr);
+    EXPECT_EQ(model.Data.EAD.size(), 1u);
+    EXPECT_TRUE(model.RemoveQuestionnaire(QStringLiteral("q-preset")));
+    EXPECT_EQ(model.Data.EADPreset.size(), 1u);
+    EXPECT_FALSE(model.RemoveQuestionnaire(QStringLiteral("q-none")));
+    EXPECT_EQ(model.OrgEADs.size(), 2u);
+}
+
 TEST(CatalogueModel, RenameFreesTheOldNameAndTakesTheNew)
 {
     CatalogueModel model;

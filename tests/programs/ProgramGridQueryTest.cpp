@@ -1,12 +1,9 @@
 #include "programs/grid/ProgramGridQuery.h"
 
+#include "tests/programs/UtcZone.h"
 #include "tests/support/QStringPrinter.h"
 
-#include <QByteArray>
-
 #include <gtest/gtest.h>
-
-#include <ctime>
 
 namespace {
 ProgramPtr Program(const char* instance, const char* title, const char* category, bool archived = false,
@@ -95,28 +92,6 @@ TEST(GridSelection, TitlesFollowTheCulturesOrder)
     for (const auto& program : SelectPrograms(programs, {-1, 0, {}, 2}, QLocale(QLocale::English))) shown += program->Instance;
     EXPECT_EQ(shown, QStringLiteral("uaz"));  // "Äpfel" sorts by its letters, not after "Z"
 }
-
-// Local time is UTC for the date texts of the tiles.
-class UtcZone : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        _saved = qgetenv("TZ");
-        _had = qEnvironmentVariableIsSet("TZ");
-        qputenv("TZ", "UTC");
-        tzset();
-    }
-    void TearDown() override
-    {
-        if (_had) qputenv("TZ", _saved);
-        else qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray _saved;
-    bool _had = false;
-};
 
 TEST_F(UtcZone, TileDateIsTheLocalDayInEnglish)
 {

@@ -321,7 +321,7 @@ TEST_F(ProgramPageTest, TheCreateTileOpensTheDetailsThenThePhaseStepWithThePrese
     EXPECT_EQ(presets, QStringList({"vxe-preset-baseline", "vxe-preset-optic"}));
     EXPECT_EQ(own, QStringList({"vxe-org-sprint", "vxe-core-4"}));
     EXPECT_EQ(step.ProgramDefaultQuestionnaireList.Count(), 2);
-    EXPECT_EQ(step.ProgramCustomQuestionnaireList.Count(), 1);
+    EXPECT_EQ(step.ProgramCustomQuestionnaireList.Count(), 2);
     EXPECT_TRUE(step.ProgramSessionQuestionnairePages[0]->isVisibleTo(window));
     step.ProgramSessionQuestionnaireTabs[1]->Press();
     EXPECT_TRUE(step.ProgramSessionQuestionnairePages[1]->isVisibleTo(window));

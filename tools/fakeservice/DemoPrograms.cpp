@@ -167,6 +167,26 @@ Json CreatedPhase(const Json& phase, const std::string& instance)
                 {"sLDesc", description ? *description : ""}, {"sEADId", ""}, {"SessionGroups", groups}};
 }
 
+// A questionnaire of the organisation that no program uses leaves the catalogue; a preset,
+// or one in use, stays.
+FakeReply DeleteQuestionnaire(Catalogue& catalogue, const std::string& instance)
+{
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    Json& data = catalogue.reply["Data"];
+    for (const Json& preset : data["EADPreset"])
+        if (preset.value("Instance", "") == instance)
+            return Reply(nullptr, false, "A default questionnaire cannot be deleted.");
+    Json& own = data["EAD"];
+    for (auto it = own.begin(); it != own.end(); ++it) {
+        if (it->value("Instance", "") != instance) continue;
+        if (!it->value("UsedInVXp", Json::array()).empty())
+            return Reply(nullptr, false, "The questionnaire is used by a program.");
+        own.erase(it);
+        return Reply(nullptr, true);
+    }
+    return Reply(nullptr, false, "No such questionnaire.");
+}
+
 // A new program from the body's phase structure text: phases the catalogue lacks are added,
 // the program is made by the demo owner now, and the reply is the whole catalogue.
 FakeReply SaveProgram(Catalogue& catalogue, const std::string& bodyText)
@@ -235,6 +255,10 @@ Status DemoPrograms::Install(FakeService& service, const std::string& catalogueF
     service.SetRoute(RouteKey::Exact("PUT", "/api/Programs/EditVXpProperties"),
                      [catalogue](const RecordedRequest& request) {
                          return Rename(*catalogue, request.QueryValue("instance"), request.body);
+                     });
+    service.SetRoute(RouteKey::Exact("DELETE", "/api/Programs/DeleteEAD"),
+                     [catalogue](const RecordedRequest& request) {
+                         return DeleteQuestionnaire(*catalogue, request.QueryValue("instance"));
                      });
     service.SetRoute(RouteKey::Exact("PUT", "/api/Programs/VXp"), [catalogue](const RecordedRequest& request) {
         return SaveProgram(*catalogue, request.body);

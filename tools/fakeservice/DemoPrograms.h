@@ -3,7 +3,8 @@
 // for the service's run: GET "Programs/GetOrgPrograms" answers the current catalogue; an
 // archive (refused while a member's queue holds the program), a restore, a rename and a
 // program save (adding the program and the phases made in the editor; a taken name refused)
-// change it until the service stops.
+// and a questionnaire's deletion (refused for a preset or one in use) change it until the
+// service stops.
 #include "engine/core/Result.h"
 
 #include <string>

@@ -186,4 +186,30 @@ TEST_F(DemoProgramsTest, AnUnreadableSaveIsABadRequestAndAddsNothing)
     EXPECT_EQ(odd->status, 200);
     EXPECT_EQ(Send("GET", "/api/Programs/GetOrgPrograms")["Data"]["VXp"].size(), before + 1);
 }
+
+// Only an organisation questionnaire that no program uses may go; it is gone for the run.
+TEST_F(DemoProgramsTest, AQuestionnaireIsDeletedOnlyWhenItIsTheOrganisationsAndUnused)
+{
+    const auto listed = [&](const std::string& instance) {
+        const Json data = Send("GET", "/api/Programs/GetOrgPrograms")["Data"];
+        for (const char* list : {"EAD", "EADPreset"})
+            for (const Json& record : data[list])
+                if (record["Instance"] == instance) return true;
+        return false;
+    };
+    struct Case {
+        const char* instance;
+        const char* result;
+        bool listedAfter;
+    };
+    for (const Case& c : std::vector<Case>{{"ead-org-wellbeing", "Fail", true},
+                                           {"ead-preset-focus", "Fail", true},
+                                           {"ead-none", "Fail", false},
+                                           {"ead-org-readiness", "Success", false},
+                                           {"ead-org-readiness", "Fail", false}}) {
+        const Json reply = Send("DELETE", std::string("/api/Programs/DeleteEAD?instance=") + c.instance);
+        EXPECT_EQ(reply["Result"], c.result) << c.instance;
+        EXPECT_EQ(listed(c.instance), c.listedAfter) << c.instance;
+    }
+}
 }  // namespace
