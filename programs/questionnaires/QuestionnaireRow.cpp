@@ -21,12 +21,21 @@ Builder::Item QuestionnaireRow::Item(QuestionnaireRow& row, DropdownAction* menu
     using namespace Builder;
     row._programsAssignedDropdown = menu;
     const auto action = [](const QString& text, const char* name, QPointer<Button>& slot, const ButtonStyle& style) {
-        return PushButton(text, style).Name(QString::fromLatin1(name)).Bind(slot);
+        return PushButton(text, style).Name(QString::fromLatin1(name)).Align(Qt::AlignVCenter).Bind(slot);
     };
     // Titles are the organisation's own texts: shown as typed, never as markup.
     const auto plain = [](::Label* label) { label->SetRichText(false); };
+    // A long title ends in an ellipsis instead of widening the row past the page.
+    const auto fitted = [plain](::Label* label) {
+        plain(label);
+        label->SetTruncate(true);
+    };
     return Card(SurfaceStyles::Panel(),
-                {Row{Column{Text({}, TextStyles::BodyStrong()).Name("Title").With(plain).Bind(row._previewText),
+                {Row{Column{Text({}, TextStyles::BodyStrong())
+                                .Name("Title")
+                                .Policy(QSizePolicy::Ignored, QSizePolicy::Preferred)
+                                .With(fitted)
+                                .Bind(row._previewText),
                             Text({}, TextStyles::Small()).Name("Details").Bind(row._details)}
                          .Spacing(Space::XXS)
                          .Margins(Insets::None)
@@ -37,6 +46,7 @@ Builder::Item QuestionnaireRow::Item(QuestionnaireRow& row, DropdownAction* menu
                              .Bind(row._programsAssignedNone),
                          PushButton({}, ButtonStyles::Ghost())
                              .Name("ProgramsAssigned")
+                             .Align(Qt::AlignVCenter)
                              .Bind(row._programsAssigned)
                              .With([&row, plain](::Button* button) {
                                  // The usage button is a caption and the menu's arrow.
@@ -49,15 +59,16 @@ Builder::Item QuestionnaireRow::Item(QuestionnaireRow& row, DropdownAction* menu
                                          })
                                          .Bind(row._programsAssignedArrow)}
                                      .Spacing(Space::XS)
-                                     .Margins(Insets::ListRow)
+                                     .Margins(Insets::None)
                                      .Fill(button);
                              }),
                          Spacer()}
                          .Margins(Insets::None)
                          .FixedWidth(Sizes::QuestionnaireUsage),
-                     Row{action(QStringLiteral("Preview pre"), "PreviewPre", row._previewButtonPre, ButtonStyles::Secondary()),
-                         action(QStringLiteral("Preview post"), "PreviewPost", row._previewButtonPost,
-                                ButtonStyles::Secondary()),
+                     Row{action(QStringLiteral("Pre"), "PreviewPre", row._previewButtonPre, ButtonStyles::Secondary())
+                             .With([](::Button* b) { b->setToolTip(QStringLiteral("Preview the pre-session pages")); }),
+                         action(QStringLiteral("Post"), "PreviewPost", row._previewButtonPost, ButtonStyles::Secondary())
+                             .With([](::Button* b) { b->setToolTip(QStringLiteral("Preview the post-session pages")); }),
                          action(QStringLiteral("Edit"), "Settings", row._settings, ButtonStyles::Ghost()),
                          action(QStringLiteral("Delete"), "Delete", row._delete, ButtonStyles::Ghost()),
                          Spacer()}

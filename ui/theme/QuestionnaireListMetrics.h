@@ -5,9 +5,9 @@
 
 namespace Sizes {
 inline constexpr int QuestionnaireRow = 68;        // a row of the list
-inline constexpr int QuestionnaireDate = 170;      // its creation-day column
-inline constexpr int QuestionnaireUsage = 200;     // its programs column
-inline constexpr int QuestionnaireActions = 470;   // its previews, edit and delete
+inline constexpr int QuestionnaireDate = 140;      // its creation-day column
+inline constexpr int QuestionnaireUsage = 170;     // its programs column
+inline constexpr int QuestionnaireActions = 300;   // its previews, edit and delete
 inline constexpr int QuestionnaireMenuWidth = 260; // the menu of the programs that use one
 inline constexpr int QuestionnaireMenuEntry = 40;  // one entry of that menu
 }
