@@ -108,11 +108,13 @@ void QuestionnaireList::OnDelete(const QString& eadId)
 {
     ProgramCreationManager* manager = _programCreationManager;
     PopupConfirm* confirm = manager ? manager->view.PopupConfirm.data() : nullptr;
-    if (!MayChange() || !confirm) return;
+    // A second press while the first deletion is on its way would be refused as unknown.
+    if (!MayChange() || !confirm || _deleting.contains(eadId)) return;
     confirm->ShowPopup(QStringLiteral("ARE YOU SURE YOU WANT TO DELETE THIS QUESTIONNAIRE?"), WarningColor::Yellow,
                        QStringLiteral("YES, DELETE IT"), false, true, nullptr, false);
     confirm->OnContinue.RemoveAllListeners();
     confirm->OnContinue.AddListener(this, [this, eadId] {
+        if (_deleting.contains(eadId)) return;
         // On the data store: the answer still reaches the catalogue when the page is hidden.
         ProgramsStorePort::Get().RunTask(Delete(this, eadId));
     });
@@ -120,10 +122,12 @@ void QuestionnaireList::OnDelete(const QString& eadId)
 
 Task QuestionnaireList::Delete(QPointer<QuestionnaireList> self, QString eadId)
 {
+    if (self) self->_deleting.insert(eadId);
     co_await EndWith(self);
     DataEditManager* hub = DataEditManager::Instance();
     std::optional<bool> deleted;
     if (hub) deleted = co_await AwaitWrite<bool>([&](auto done) { return hub->DeleteEAD(eadId, done); });
+    if (self) self->_deleting.remove(eadId);
     if (!deleted || !*deleted) {
         NotificationsManager::ShowNotification(NotificationType::ERROR, ApiFailureToasts::GenericText, kToastSeconds);
         co_return;

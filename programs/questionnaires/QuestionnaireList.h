@@ -8,6 +8,7 @@
 #include "engine/core/Task.h"
 
 #include <QPointer>
+#include <QSet>
 
 #include <vector>
 
@@ -47,4 +48,5 @@ private:
     bool _hasRenderedOnce = false;
     bool _waiting = false;
     bool _advancedAdmin = false;
+    QSet<QString> _deleting;  // asked of the service, no answer yet
 };

@@ -281,6 +281,20 @@ TEST_F(QuestionnaireListTest, AnAcceptedDeletionLeavesNothingThatStillOffersIt)
     EXPECT_EQ(structure->Phases[0].SessionGroups[0].sEADId, "");
 }
 
+TEST_F(QuestionnaireListTest, ADeletionOnItsWayIsNotAskedForAgain)
+{
+    Open();
+    service.SetNextFault(kDelete, Fault::Delay(300));
+    list->OnDelete(kUnused);
+    page->view.PopupConfirm->SubmitFlow();
+    Settle();
+    list->OnDelete(kUnused);
+    EXPECT_FALSE(page->view.PopupConfirm->IsOpen());
+    ASSERT_TRUE(Pump([&] { return !toasts.empty(); }));
+    EXPECT_TRUE(Toasted("The questionnaire has been deleted."));
+    EXPECT_EQ(service.Log().ForPath("/api/Programs/DeleteEAD").size(), 1u);
+}
+
 TEST_F(QuestionnaireListTest, ARefusedOrLostDeletionChangesNothing)
 {
     struct Case {
