@@ -16,6 +16,9 @@
 #include "tests/programs/ProgramPageFixture.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -157,6 +160,44 @@ TEST_F(QuestionnaireListTest, TheListWaitsForTheCatalogueThenShowsEveryQuestionn
         EXPECT_EQ(list->view._noQuestionnaires->isVisibleTo(window), c.shown.isEmpty()) << c.search;
         if (c.shown.isEmpty()) Shoot("questionnaires-no-match");
     }
+}
+
+// A long list makes only the rows in sight; scrolled to its end, the pooled rows show the last
+// questionnaires, each row's buttons on its own questionnaire.
+TEST_F(QuestionnaireListTest, ALongListMakesOnlyTheRowsInSight)
+{
+    SceneManager::Get().Register(SceneNames::Training, [](Scene&) {});
+    Open();
+    GetOrgProgramsResponseData many;
+    EADItem page1;
+    page1.Items.resize(1);
+    page1.Items[0].Items.resize(1);
+    for (int i = 0; i < 1000; ++i) {
+        GetOrgProgramsResponseEAD ead;
+        ead.Instance = QString("ead-%1").arg(i);
+        ead.Title = MultiLanguageText(QString("Questionnaire %1").arg(i, 4, 10, QChar('0')), {}, {});
+        ead.CreatedOn = "2025-03-01 09:00:00.000 +00:00";
+        ead.Preitems = {page1};
+        many.EAD.push_back(ead);
+    }
+    page->catalogue.Load(std::move(many));
+    list->RenderList();
+    Settle();
+    EXPECT_EQ(list->view._container.Count(), 1000);
+    EXPECT_LT(list->view._container.Made(), 30);
+    ASSERT_TRUE(list->Row(0));
+    EXPECT_EQ(list->Row(0)->_previewText->Text(), "Questionnaire 0000");
+    EXPECT_FALSE(list->Row(999)) << "out of sight";
+    auto* scroll = list->view._selectionPage->findChild<QScrollArea*>();
+    ASSERT_TRUE(scroll);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    Settle();
+    QuestionnaireRow* last = list->Row(999);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->_previewText->Text(), "Questionnaire 0999");
+    EXPECT_LT(list->view._container.Made(), 30);
+    last->_previewButtonPre->Press();
+    EXPECT_EQ(hand->handOver, QStringList({"page", "questionnaire ead-999 pre", "mode 6"}));
 }
 
 TEST_F(QuestionnaireListTest, ATrainerListsAndPreviewsOnly)
