@@ -128,6 +128,8 @@ TEST_F(QuestionnaireListTest, TheListWaitsForTheCatalogueThenShowsEveryQuestionn
         QuestionnaireRow* row = RowOf(e.instance);
         ASSERT_TRUE(row) << e.instance.toStdString();
         EXPECT_EQ(row->_previewText->Text(), e.title);
+        EXPECT_FALSE(row->_previewText->IsRichText()) << "titles are shown as typed";
+        EXPECT_FALSE(row->_programsAssignedText->IsRichText());
         EXPECT_EQ(row->_details->Text(), e.details) << e.instance.toStdString();
         EXPECT_EQ(row->_previewButtonPre->IsInteractable(), e.pre) << e.instance.toStdString();
         EXPECT_EQ(row->_previewButtonPost->IsInteractable(), e.post) << e.instance.toStdString();
