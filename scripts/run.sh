@@ -39,7 +39,9 @@ echo "Demo sign-ins of the local service (http://127.0.0.1:$port):"
 echo
 
 fake_log=$(mktemp)
-"$fake" --port "$port" --demo >"$fake_log" 2>&1 &
+members=()
+[ -n "${DEMO_MEMBERS:-}" ] && members=(--demo-members "$DEMO_MEMBERS")
+"$fake" --port "$port" --demo "${members[@]}" >"$fake_log" 2>&1 &
 fake_pid=$!
 trap 'kill "$fake_pid" 2>/dev/null || true; rm -f "$fake_log"' EXIT
 # Wait until it listens, or has ended (the port was taken meanwhile).

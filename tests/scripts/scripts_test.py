@@ -138,9 +138,16 @@ class RunScript(ScriptFixture):
             s.bind(("127.0.0.1", 0))
             return s.getsockname()[1]
 
-    def run_run(self, port, *args):
-        return self.run_script("run.sh", *args, env={"BUILD_DIR": str(self.build), "FAKESERVICE_PORT": str(port),
-                                                     "DISPLAY": ":99"})
+    def run_run(self, port, *args, extra_env=None):
+        env = {"BUILD_DIR": str(self.build), "FAKESERVICE_PORT": str(port), "DISPLAY": ":99"}
+        env.update(extra_env or {})
+        return self.run_script("run.sh", *args, env=env)
+
+    def test_demo_members_reach_the_fake_service(self):
+        port = self.free_port()
+        result = self.run_run(port, extra_env={"DEMO_MEMBERS": "10000"})
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(self.called("fakeservice"), [f"fakeservice --port {port} --demo --demo-members 10000"])
 
     def test_builds_only_the_client_and_the_fake_service(self):
         # Used to build every target, test suites and benchmarks included.

@@ -83,10 +83,8 @@ DemoOrganization::DemoOrganization(int extraTrainees, std::string todayIso)
     groups = {
         {{"Instance", "grp-morning"}, {"GroupName", "Morning Group"}, {"Description", "Before work"}, {"Owner", "Olivia Chen"}, {"AdminId", "usr-2001"}},
         {{"Instance", "grp-evening"}, {"GroupName", "Evening Group"}, {"Description", "After work"}, {"Owner", "Sam Okafor"}, {"AdminId", "usr-2002"}},
-        {{"Instance", "grp-weekend"}, {"GroupName", "Weekend Squad"}, {"Description", ""}, {"Owner", "Tomas Berg"}, {"AdminId", "usr-2003"}},
     };
-    programs = {{{"Instance", "vxp-foundations"}, {"sTitle", "Foundations"}, {"Category", "core"}},
-                {{"Instance", "vxp-baseline"}, {"sTitle", "Baseline Check"}, {"Category", "baseline"}}};
+    programs = {{{"Instance", "vxp-foundations"}, {"sTitle", "Foundations"}, {"Category", "core"}}};
     auto trainee = [&](std::string id, std::string first, std::string last, std::string group, std::string trainer,
                        std::string status, int daysAgo, Json extra) {
         Json u = {{"Instance", id}, {"FirstName", first}, {"LastName", last},
@@ -107,8 +105,8 @@ DemoOrganization::DemoOrganization(int extraTrainees, std::string todayIso)
     trainee("usr-1004", "Mia", "Laurent", "grp-evening", "usr-2002", "1", 45, Json::object());
     trainee("usr-1005", "Riley", "Newcomer", "grp-morning", "usr-2002", "0", -1, Json{{"UserType", "external_trial"}, {"HasCustomizableProgram", false}});
     trainee("inv-3001", "", "", "grp-morning", "usr-2001", "2", -1, Json{{"Email", "invitee@northbridge.example"}, {"IsInvite", true}});
-    for (int i = 0; i < extraTrainees; ++i) AddTrainee(i, i % 3 == 0 ? "grp-morning" : i % 3 == 1 ? "grp-evening" : "grp-weekend",
-                                                       i % 2 ? "usr-2001" : "usr-2002");
+    for (int i = 0; i < extraTrainees; ++i)
+        AddTrainee(i, i % 2 ? "grp-morning" : "grp-evening", i % 3 ? "usr-2001" : "usr-2002");
     // Names shown in the rows follow the ids.
     for (Json& u : users) {
         for (const Json& g : groups)
@@ -128,7 +126,7 @@ void DemoOrganization::AddTrainee(int number, const std::string& group, const st
     users.push_back({{"Instance", id}, {"FirstName", first}, {"LastName", last + " " + suffix},
                      {"Email", Lower(first) + "." + Lower(last) + suffix + "@northbridge.example"}, {"Role", "END_USER"},
                      {"AdminName", ""}, {"GroupName", ""}, {"GroupId", group}, {"AdminId", trainer},
-                     {"sCurrentVXp", number % 4 ? "vxp-foundations" : "vxp-baseline"},
+                     {"sCurrentVXp", "vxp-foundations"},
                      {"CurStatus", number % 11 == 5 ? "1" : "0"}, {"InvitedUserId", ""}, {"IsB2B2C", number % 7 == 3},
                      {"IsInvite", false}, {"IsAbleToDoOpenTraining", true},
                      {"RegDate", CivilFromDays(_today - 100 - number % 300) + " 09:00:00.000 +00:00"},

@@ -2,6 +2,7 @@
 
 #include "tools/fakeservice/ContentStore.h"
 #include "tools/fakeservice/DemoOrgHome.h"
+#include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/DemoPrograms.h"
 #include "tools/fakeservice/DemoTours.h"
 #include "tools/fakeservice/DemoSessionDetails.h"
@@ -137,7 +138,7 @@ Result<std::vector<DemoAccount>> DemoService::LoadAccounts(const std::string& de
     return accounts;
 }
 
-Status DemoService::Install(FakeService& service, const std::string& demoFolder)
+Status DemoService::Install(FakeService& service, const std::string& demoFolder, int extraMembers)
 {
     if (Status routes = LoadRouteFile(service, demoFolder + "/routes.json"); !routes) return routes;
     Result<std::vector<DemoAccount>> loaded = LoadAccounts(demoFolder);
@@ -197,6 +198,8 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder)
     ReportService::Install(service);
     if (Status stats = DemoStats::Install(service, demoFolder + "/stats-users.json"); !stats) return stats;
     if (Status home = DemoOrgHome::Install(service, demoFolder); !home) return home;
+    // After the route file: the organisation record is computed from the members it lists.
+    DemoOrganization::Install(service, std::make_shared<DemoOrganization>(extraMembers));
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();
     ContentStore::Install(service, media);
     ContentStore::InstallPublic(service, media);

@@ -30,8 +30,9 @@ struct DemoAccount {
 class DemoService {
 public:
     static Result<std::vector<DemoAccount>> LoadAccounts(const std::string& demoFolder);
-    // Sets every demo route on the service.
-    static Status Install(FakeService& service, const std::string& demoFolder);
+    // Sets every demo route on the service; the organisation gets `extraMembers` generated
+    // trainees besides its own.
+    static Status Install(FakeService& service, const std::string& demoFolder, int extraMembers = 0);
     // Lower-case hexadecimal SHA-1 of the password's ASCII bytes, as the client sends it.
     static std::string Digest(const std::string& password);
     // The account whose access token the request carries, none without one.

@@ -200,6 +200,6 @@ TEST_F(TableFixture, StartTaskFillsTheFiltersOnceTheRecordIsThere)
     bool loaded = false;
     data->LoadOrganizationInfo([&] { loaded = true; });
     ASSERT_TRUE(Pump([&] { return loaded && table->filled == 1; }));
-    EXPECT_EQ(data->OrganizationInfo->OrgGroups.size(), 3u);
+    EXPECT_EQ(data->OrganizationInfo->OrgGroups.size(), 2u);
 }
 }

@@ -2,9 +2,13 @@
 // triple the bulk writes send, the page-wise pick without invitations, and what empties it.
 #include "core/edit/DataEditManager.h"
 #include "core/tables/TableActionButton.h"
+#include "core/tables/TablePopulateItem.h"
+#include "engine/widgets/Toggle.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "tests/core/tables/TableFixture.h"
+
+#include <QVBoxLayout>
 
 namespace {
 using namespace TableCodes;
@@ -145,5 +149,58 @@ TEST_F(TableFixture, ActionButtonCaptionsByCountAndStateOnlyBetweenNoneAndSome)
     button->SetInteractable(false);
     table->SelectItem(3, false);
     EXPECT_FALSE(button->Interactable());
+}
+}
+
+namespace {
+// A pooled row that writes its number and id into its label.
+class NumberedRow : public TablePopulateItem {
+public:
+    void PopulateUI(std::shared_ptr<TableItem> data, int displayID) override
+    {
+        TablePopulateItem::PopulateUI(data, displayID);
+        ID->SetText(QString::number(displayID) + ":" + data->ID);
+    }
+};
+
+TEST_F(TableFixture, PooledRowsAreReusedAndFollowTheSelection)
+{
+    Open(8);  // 13 members: a page of 10, then one of 3
+    auto* content = new QWidget(host);
+    new QVBoxLayout(content);
+    int made = 0;
+    table->IsFilterTable = false;
+    table->TableContent = content;
+    table->RowTemplate = [&made, this](QWidget* parent) -> QWidget* {
+        ++made;
+        auto* row = new QWidget(parent);
+        auto* populate = Engine::AddComponent<NumberedRow>(row);
+        populate->ID = new Label({}, row);
+        populate->Toggle = new Toggle({}, row);
+        populate->Toggle->onValueChanged.AddListener(populate, [populate](bool on) { populate->SetSelected(on); });
+        return row;
+    };
+    table->RenderItems(-1);
+    ASSERT_EQ(made, 10);
+    auto rowAt = [&](int i) { return Engine::GetComponent<NumberedRow>(content->layout()->itemAt(i)->widget()); };
+    EXPECT_EQ(rowAt(0)->ID->Text(), "1:" + table->pageItems[0]->ID);
+
+    rowAt(2)->Toggle->SetIsOn(true);  // the row's checkbox selects it
+    EXPECT_TRUE(table->IsIDSelected(table->pageItems[2]->ID));
+    EXPECT_EQ(table->CountSelectedItems(), 1);
+
+    pager->SetPage(2);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(made, 10);  // no row made for a shorter page
+    EXPECT_EQ(rowAt(0)->ID->Text(), "11:" + table->pageItems[0]->ID);
+    EXPECT_FALSE(rowAt(2)->Toggle->IsOn());  // the reused row shows its new item's state
+    EXPECT_TRUE(rowAt(3)->Host() && static_cast<QWidget*>(rowAt(3)->Host())->isHidden());
+
+    table->SelectAllItems();  // with a row selected: clears it
+    EXPECT_EQ(table->CountSelectedItems(), 0);
+    table->SelectAllItems();
+    EXPECT_TRUE(rowAt(1)->Toggle->IsOn());
+    rowAt(1)->Toggle->SetIsOn(false);  // an exclusion
+    EXPECT_EQ(table->CountSelectedItems(), 12);
 }
 }

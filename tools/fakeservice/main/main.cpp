@@ -27,6 +27,7 @@ void PrintHelp()
         "  --port N            listen on 127.0.0.1:N (default %d; 0 takes a free port)\n"
         "  --demo              serve the demo data (accounts, organisation, program, sessions)\n"
         "  --demo-accounts     print the demo sign-ins and exit\n"
+        "  --demo-members N    with --demo: N more trainees in the organisation\n"
         "  --routes FILE       serve the routes of a route file (may repeat)\n"
         "  --fault \"VERB PATH=KIND\"       misbehave on every matching request (may repeat)\n"
         "  --fault-once \"VERB PATH=KIND\"  misbehave on the next matching request only\n"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
     int port = kDefaultPort;
     std::vector<std::string> routeFiles;
     bool demo = false;
+    int demoMembers = 0;
     std::vector<std::pair<FaultOption, bool>> faults;  // bool: once
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -80,6 +82,14 @@ int main(int argc, char** argv)
             }
         } else if (arg == "--demo") {
             demo = true;
+        } else if (arg == "--demo-members" && i + 1 < argc) {
+            char* end = nullptr;
+            const long count = std::strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || count < 0 || count > 1000000) {
+                std::fprintf(stderr, "fakeservice: bad member count \"%s\"\n", argv[i]);
+                return 2;
+            }
+            demoMembers = int(count);
         } else if (arg == "--demo-accounts") {
             return PrintDemoAccounts();
         } else if (arg == "--routes" && i + 1 < argc) {
@@ -122,7 +132,7 @@ int main(int argc, char** argv)
     std::unique_ptr<EncryptedSessionIntake> intake;
     if (demo) {
         intake = std::make_unique<EncryptedSessionIntake>(service, SessionPassPhrase());
-        if (const Status installed = DemoService::Install(service, kDemoFolder); !installed) {
+        if (const Status installed = DemoService::Install(service, kDemoFolder, demoMembers); !installed) {
             std::fprintf(stderr, "fakeservice: %s\n", qPrintable(installed.Error()));
             return 1;
         }
