@@ -10,6 +10,7 @@
 #include "core/tables/TableColumnUserButtons.h"
 #include "engine/core/EngineObject.h"
 #include "tests/core/data/DataFixture.h"
+#include "tests/core/data/ServiceReplies.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupConfirmView.h"
 
@@ -64,6 +65,8 @@ protected:
     void SetUp() override
     {
         DataFixture::SetUp();
+        // The writes reload the record; a missing route would add its own failure toast after theirs.
+        Reply("GET", "admin/GetOrgDetails", ServiceReplies::OrgDetails("Acme"));
         StartDataManager();
         data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"));
         window = CurrentScene().View();
