@@ -2,6 +2,7 @@
 
 #include "engine/widgets/PointerEvents.h"
 #include "ui/charts/ChartFrame.h"
+#include "ui/charts/ChartPaintLayer.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -28,6 +29,18 @@ QPen PenOf(const ChartLineStyle& s, double extra = 0)
     QPen pen(s.color, s.thickness + extra, s.dash, Qt::RoundCap, Qt::RoundJoin);
     return pen;
 }
+
+// A series Qt Charts lays out but does not paint: the chart paints what it holds.
+template <typename S>
+S* Unpainted(S* series)
+{
+    series->setOpacity(0);
+    return series;
+}
+
+// The depths Qt Charts gives its grid and its series.
+constexpr double GridDepth = 2;
+constexpr double SeriesDepth = 4;
 }
 
 LineChart::LineChart(QWidget* parent) : QChartView(parent)
@@ -41,6 +54,13 @@ LineChart::LineChart(QWidget* parent) : QChartView(parent)
     const ChartAxisFont font = ChartStyles::AxisFont();
     ChartFrame::StyleAxis(_axisX);
     ChartFrame::StyleAxis(_axisY);
+    // Qt Charts keeps its axes' labels; the chart draws the grid and axis lines crisp itself.
+    for (QValueAxis* axis : {_axisX, _axisY}) {
+        axis->setGridLineVisible(false);
+        axis->setLineVisible(false);
+    }
+    _gridLayer = new ChartPaintLayer(c, GridDepth, [this](QPainter* p) { PaintGrid(p); });
+    _seriesLayer = new ChartPaintLayer(c, SeriesDepth, [this](QPainter* p) { PaintSeries(p); });
     SetLabelSizes(ChartAxis::Horizontal, font.mainSize, font.subSize);
     SetLabelSizes(ChartAxis::Vertical, font.mainSize, font.subSize);
     connect(c, &QChart::plotAreaChanged, this, [this] { SyncPlotArea(); });
@@ -65,8 +85,9 @@ LineChart::Series& LineChart::SeriesOf(const QString& name)
     auto it = _series.find(name);
     if (it != _series.end()) return *it;
     Series s;
-    s.line = new QLineSeries(this);
+    s.line = Unpainted(new QLineSeries(this));
     chart()->addSeries(s.line);
+    _painted.push_back({name, Layer::Line});
     s.line->attachAxis(_axisX);
     s.line->attachAxis(_axisY);
     return *_series.insert(name, s);
@@ -108,8 +129,9 @@ void LineChart::DrawArea(const QString& name, Series& s, const ChartCategory& c)
     if (!s.area) {
         s.areaUpper = new QLineSeries(this);
         s.areaLower = new QLineSeries(this);
-        s.area = new QAreaSeries(s.areaUpper, nullptr);
+        s.area = Unpainted(new QAreaSeries(s.areaUpper, nullptr));
         chart()->addSeries(s.area);  // translucent fills: drawn over their lines they still show them
+        _painted.push_back({name, Layer::Area});
         s.area->attachAxis(_axisX);
         s.area->attachAxis(_axisY);
     }
@@ -128,7 +150,6 @@ void LineChart::DrawArea(const QString& name, Series& s, const ChartCategory& c)
         s.area->setLowerSeries(nullptr);
     }
     s.area->setVisible(c.enabled && (!other || other->enabled));
-    (void)name;
 }
 
 void LineChart::Draw(const QString& name)
@@ -142,8 +163,9 @@ void LineChart::Draw(const QString& name)
     s.line->setVisible(c->enabled && c->style.line.thickness > 0);
     if (c->style.HasPoints()) {
         if (!s.points) {
-            s.points = new QScatterSeries(this);
+            s.points = Unpainted(new QScatterSeries(this));
             chart()->addSeries(s.points);
+            _painted.push_back({name, Layer::Points});
             s.points->attachAxis(_axisX);
             s.points->attachAxis(_axisY);
         }
@@ -173,6 +195,7 @@ void LineChart::Restyle(const QString& name)
         it->points->setBorderColor(p.border.isValid() ? p.border : p.color);
         StampPoints(it->points, p);
     }
+    _seriesLayer->update();
 }
 
 void LineChart::StampPoints(QScatterSeries* series, const ChartPointStyle& p) const
@@ -255,6 +278,8 @@ void LineChart::Apply(const QStringList& changed, bool viewChanged)
 
 void LineChart::SyncPlotArea()
 {
+    _gridLayer->update();
+    _seriesLayer->update();
     // The scene is laid over the viewport one to one; only an offset can differ.
     SetPlotArea(chart()->plotArea().translated(QPointF(mapFromScene(QPointF(0, 0)))));
 }

@@ -5,6 +5,8 @@
 // series' points once. The series hold only the points of the horizontal window (and one
 // beyond each side, so lines run to the edges): Qt Charts lays out every point it holds on
 // each view change, so a long scrolled chart would cost in proportion to its whole length.
+// Qt Charts lays the series and axes out, but the chart paints the series, the grid and the
+// axis lines itself (LineChartPaint.cpp): Qt Charts' painting costs most of a scroll step.
 // The pointer's drag pans a scrollable chart; Left, Right, Home and End scroll it while it
 // has focus.
 #include "ui/charts/LineChartModel.h"
@@ -13,6 +15,7 @@
 #include <QHash>
 #include <QPointer>
 
+class ChartPaintLayer;
 class QAreaSeries;
 class QLineSeries;
 class QScatterSeries;
@@ -49,6 +52,12 @@ private:
         QLineSeries* areaLower = nullptr;
         Slice lineSlice, pointSlice, upperSlice, lowerSlice;
     };
+    // What the chart paints, in the order Qt Charts would stack it.
+    enum class Layer { Line, Points, Area };
+    struct Painted {
+        QString name;
+        Layer layer;
+    };
     Slice SliceOf(const std::vector<QPointF>& points) const;
     bool SlicesChanged(const QString& name) const;
     Series& SeriesOf(const QString& name);
@@ -58,9 +67,19 @@ private:
     void Restyle(const QString& name);
     void StampPoints(QScatterSeries* series, const ChartPointStyle& style) const;
     void SyncPlotArea();
+    void PaintSeries(QPainter* painter) const;
+    void PaintLine(QPainter* painter, const QLineSeries* line) const;
+    void PaintPoints(QPainter* painter, const QScatterSeries* points) const;
+    void PaintArea(QPainter* painter, const Series& s) const;
+    void PaintGrid(QPainter* painter) const;
+    QPointF Plotted(QPointF value) const;
+    QRectF LineClip() const;
 
     QValueAxis* _axisX = nullptr;
     QValueAxis* _axisY = nullptr;
     QHash<QString, Series> _series;
+    std::vector<Painted> _painted;
+    ChartPaintLayer* _gridLayer = nullptr;
+    ChartPaintLayer* _seriesLayer = nullptr;
     int _replaces = 0;
 };
