@@ -11,6 +11,8 @@
 #include <QXYSeries>
 #include <QValueAxis>
 
+#include <cmath>
+
 namespace {
 class LineChartTest : public UiFixture {
 protected:
@@ -271,4 +273,46 @@ TEST_F(LineChartTest, PointsAreStampedFromOneImageInTheirLook)
     chart->SetStyle("Score", other);
     const QImage restamped = points->lightMarker();
     EXPECT_EQ(restamped.pixelColor(restamped.width() / 2, restamped.height() / 2).rgb(), other.point.color.rgb());
+}
+
+// The chart paints what its Qt series hold: a line in its colour where its points map, nothing
+// for a disabled category, and the grid on whole pixels in its own colour.
+TEST_F(LineChartTest, TheChartPaintsItsSeriesAndACrispGrid)
+{
+    LineChart* chart = MakeChart();
+    ChartCategoryStyle score;
+    score.line = ChartStyles::ScoreLine();
+    score.fill = ChartStyles::UnderLineFill();
+    score.point = ChartStyles::DataPoint();
+    ChartCategoryStyle off;
+    off.line = ChartStyles::ZeroLine();
+    chart->StartBatch();
+    chart->AddCategory("Score", ChartCategoryKind::Line, score);
+    chart->AddCategory("Off", ChartCategoryKind::Line, off);
+    for (int i = 1; i <= 40; ++i) {
+        chart->AddPoint("Score", QPointF(i, 2));
+        chart->AddPoint("Off", QPointF(i, 6.5));
+    }
+    chart->DisableCategory("Off");
+    chart->SetAutomaticView(ChartAxis::Horizontal, false);
+    chart->SetAutomaticView(ChartAxis::Vertical, false);
+    chart->SetViewOrigin(ChartAxis::Horizontal, 1);
+    chart->SetViewSize(ChartAxis::Horizontal, 19);
+    chart->SetViewSize(ChartAxis::Vertical, 8);
+    chart->SetScrollable(true);
+    chart->SetHorizontalScrolling(7);
+    chart->EndBatch();
+    Settle();
+    const QImage shot = chart->grab().toImage();
+    auto at = [&](double x, double y) { return shot.pixelColor(chart->ValueToWidget(QPointF(x, y)).toPoint()).rgb(); };
+    const QRgb background = ChartStyles::PlotBackground().rgb();
+    EXPECT_EQ(at(12.5, 2), ChartStyles::ScoreLine().color.rgb());
+    EXPECT_NE(at(12.5, 1), background) << "the fill under the line";
+    EXPECT_EQ(at(12.5, 6.5), background) << "a disabled category is not painted";
+    // The grid line of 4 (steps of 1 on the vertical axis) covers one whole row.
+    const int x = int(chart->ValueToWidget(QPointF(12.5, 4)).x());
+    const int row = int(std::lround(chart->ValueToWidget(QPointF(12.5, 4)).y() - 0.5));
+    EXPECT_EQ(shot.pixelColor(x, row).rgb(), ChartStyles::AxisFont().grid.rgb());
+    EXPECT_EQ(shot.pixelColor(x, row - 1).rgb(), background);
+    EXPECT_EQ(shot.pixelColor(x, row + 1).rgb(), background);
 }
