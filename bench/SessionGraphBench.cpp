@@ -77,7 +77,15 @@ struct Graph {
         host->setGeometry(0, 0, 1280, 640);
         card = SessionGraphCardView::Create(host);
         view->show();
-        for (int i = 0; i < 3; ++i) Step();
+        // Laid out and drawn once before the sessions come, as on screen: the answer labels'
+        // edges are then the laid-out chart's.
+        for (int i = 0; i < 3; ++i) {
+            QImage first(host->size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&first);
+            host->render(&painter);
+            QCoreApplication::processEvents();
+            Step();
+        }
         graph = card->graph;
         graph->AddPoints(Points(sessions), 0, 3);
         graph->HighlightPoints("Targets", 4, false);
