@@ -36,3 +36,8 @@ void TableSelection::Clear()
     _ids.clear();
     _index.clear();
 }
+
+void TableSelection::erase(std::vector<Item>::const_iterator at)
+{
+    if (at != _items.end() && *at) Remove((*at)->ID);
+}

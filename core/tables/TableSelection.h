@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 struct TableItem;
@@ -25,6 +26,11 @@ public:
     // Removes the row with that id; false when none was named.
     bool Remove(const QString& id);
     void Clear();
+
+    // The vector-style forms, for code written against the plain list.
+    void push_back(Item item) { Add(std::move(item)); }
+    void clear() { Clear(); }
+    void erase(std::vector<Item>::const_iterator at);
 
     const std::vector<Item>& Items() const { return _items; }
     const QStringList& Ids() const { return _ids; }  // the same rows' ids, in the same order

@@ -204,3 +204,23 @@ TEST_F(TableFixture, PooledRowsAreReusedAndFollowTheSelection)
     EXPECT_EQ(table->CountSelectedItems(), 12);
 }
 }
+
+namespace {
+TEST(TableSelection, KeepsPickOrderAndItsIndexThroughRemovals)
+{
+    TableSelection s;
+    for (const char* id : {"a", "b", "c", "d"}) s.Add(std::make_shared<TableItem>(id));
+    s.Add(std::make_shared<TableItem>("b"));  // named already: stays where it is
+    EXPECT_EQ(s.Ids(), (QStringList{"a", "b", "c", "d"}));
+    EXPECT_TRUE(s.Remove("b"));
+    EXPECT_FALSE(s.Remove("b"));
+    EXPECT_EQ(s.Ids(), (QStringList{"a", "c", "d"}));
+    EXPECT_TRUE(s.Contains("d"));
+    EXPECT_TRUE(s.Remove("d"));  // its position was renumbered after the first removal
+    EXPECT_FALSE(s.Contains("d"));
+    s.erase(s.begin());
+    EXPECT_EQ(s.Ids(), QStringList{"c"});
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0]->ID, "c");
+}
+}
