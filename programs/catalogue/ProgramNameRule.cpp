@@ -17,12 +17,14 @@ const QRegularExpression& AllowedName()
 }
 }  // namespace
 
+bool MatchesNamePattern(const QString& name) { return AllowedName().match(name).hasMatch(); }
+
 QString ProgramNameKey(const QString& name) { return name.trimmed().toLower(); }
 
 ProgramNameCheck IsValidProgramName(const QString& name, const QString& ownName, const QStringList& takenNames)
 {
     if (name.trimmed().isEmpty()) return {false, QStringLiteral("Please enter the program's name")};
-    if (!AllowedName().match(name).hasMatch())
+    if (!MatchesNamePattern(name))
         return {false, QStringLiteral("The name contains forbidden symbol")};
     if (name.size() > MaxNameLength)  // untrimmed, as typed
         return {false, QStringLiteral("The name must contain a maximum of 60 characters")};

@@ -13,6 +13,9 @@ struct ProgramNameCheck {
 // takenNames: the catalogue's names, trimmed and lower-cased.
 ProgramNameCheck IsValidProgramName(const QString& name, const QString& ownName, const QStringList& takenNames);
 
+// Letters, digits, blanks and - ! ' @ # $ % ^ & * ( ) _ + only (any script), at least one.
+bool MatchesNamePattern(const QString& name);
+
 // The name key of the taken-name list: trimmed, lower case.
 QString ProgramNameKey(const QString& name);
 

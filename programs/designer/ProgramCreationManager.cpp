@@ -5,6 +5,7 @@
 #include "core/edit/WriteAwait.h"
 #include "core/net/ApiFailureToasts.h"
 #include "core/tours/TourTriggers.h"
+#include "engine/core/EngineObject.h"
 #include "engine/core/WhileAlive.h"
 #include "programs/designer/PopupDeleteProgramError.h"
 #include "programs/designer/PopupEditProgram.h"
@@ -85,8 +86,9 @@ void ProgramCreationManager::SetProgramTab(ProgramsTabs tabs)
     const bool grid = tabs == ProgramsTabs::ProgramsGrid;
     const bool create = tabs == ProgramsTabs::CreateProgram;
     const bool preview = tabs == ProgramsTabs::PreviewProgram;
+    // Through the engine, so a page hears that it was shown (the session-mode list renders).
     for (std::size_t i = 0; i < view.SelectionPages.size(); ++i)
-        view.SelectionPages[i]->setVisible(grid && int(i) == _selectionPage);
+        Engine::SetActive(view.SelectionPages[i], grid && int(i) == _selectionPage);
     view.SelectionPageTabs->setVisible(grid && view.SelectionTabButtons.size() > 1);
     view.CreateProgramWrapper->setVisible(create);
     view.PreviewProgramWrapper->setVisible(preview);
@@ -107,7 +109,7 @@ void ProgramCreationManager::ChangeSelectionPage(int index)
             tab->SetStyle(int(i) == _selectionPage ? ButtonStyles::Primary() : ButtonStyles::Secondary());
     if (_tab == ProgramsTabs::ProgramsGrid)
         for (std::size_t i = 0; i < view.SelectionPages.size(); ++i)
-            view.SelectionPages[i]->setVisible(int(i) == _selectionPage);
+            Engine::SetActive(view.SelectionPages[i], int(i) == _selectionPage);
 }
 
 void ProgramCreationManager::LoadPrograms()

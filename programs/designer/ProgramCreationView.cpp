@@ -5,6 +5,7 @@
 #include "programs/designer/ProgramCreationManager.h"
 #include "programs/editor/PillDragged.h"
 #include "programs/questionnaires/QuestionnaireList.h"
+#include "programs/sessionmodes/SessionListView.h"
 #include "engine/core/EngineObject.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupConfirm.h"
@@ -130,23 +131,31 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
 {
     ProgramCreationView v;
     QPointer<QWidget> questionnairePage, sessionModePage;
-    QPointer<Button> programsTab, questionnairesTab;
+    QPointer<Button> programsTab, sessionModesTab, questionnairesTab;
     // The ghost of a dragged pill and the questionnaire rows' menu move over the page, beside
     // its popups.
     QWidget* over = popupLayer && popupLayer->parentWidget() ? popupLayer->parentWidget() : host;
     QuestionnaireListView questionnaires;
     Column{
         Row{PushButton(QStringLiteral("Programs"), ButtonStyles::Secondary()).Name("ProgramsTab").Bind(programsTab),
+            PushButton(QStringLiteral("Session modes"), ButtonStyles::Secondary())
+                .Name("SessionModesTab")
+                .Bind(sessionModesTab),
             PushButton(QStringLiteral("Questionnaires"), ButtonStyles::Secondary())
                 .Name("QuestionnairesTab")
                 .Bind(questionnairesTab),
             Spacer()}
+            .Spacing(Space::S)
             .Name("SelectionPageTabs")
             .Visible(false)
             .Bind(v.SelectionPageTabs),
         Column{GridPage(v)}.Margins(Insets::None).Name("SelectionPage").Stretch(1).Bind(v.SelectionPage),
-        // The session-mode list comes with its own page.
-        Column{}.Name("SessionModePage").Visible(false).Bind(sessionModePage),
+        // The session-mode list fills this page itself.
+        Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
+            .Name("SessionModePage")
+            .Visible(false)
+            .Stretch(1)
+            .Bind(sessionModePage),
         Column{QuestionnaireListView::Item(questionnaires, over)}
             .Margins(Insets::None)
             .Name("QuestionnairePage")
@@ -162,7 +171,7 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
     }
         .Spacing(Space::M)
         .Fill(host);
-    v.SelectionTabButtons = {programsTab, nullptr, questionnairesTab};
+    v.SelectionTabButtons = {programsTab, sessionModesTab, questionnairesTab};
     v.SelectionPages = {v.SelectionPage, sessionModePage, questionnairePage};
     v.PopupConfirm = PopupConfirmView::Create(popupLayer, QStringLiteral("ProgramsPopupConfirm"));
     v.PopupEditProgram = PopupEditProgramView::Create(popupLayer);
@@ -173,5 +182,6 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
     auto* manager = new ProgramCreationManager(std::move(v));
     list->SetProgramCreationManager(manager);
     Engine::AttachComponent(host, manager);
+    ProgramManager::SessionListView::Create(sessionModePage, popupLayer, manager);
     return manager;
 }

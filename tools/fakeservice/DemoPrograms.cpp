@@ -20,6 +20,7 @@ struct Catalogue {
     Json reply;        // the whole "GetOrgPrograms" reply
     Json queues;       // program Instance to the members whose queue holds it
     int saved = 0;     // programs created during the run
+    int savedModes = 0;  // session modes created during the run
 };
 
 FakeReply Reply(const Json& data, bool success, const std::string& message = "")
@@ -228,6 +229,84 @@ FakeReply SaveProgram(Catalogue& catalogue, const std::string& bodyText)
     reply["NewVXpInstance"] = id;
     return Reply(reply, true);
 }
+
+Json* ModeOf(Catalogue& catalogue, const std::string& instance)
+{
+    for (Json& mode : catalogue.reply["Data"]["VXe"])
+        if (mode.value("Instance", "") == instance && mode.value("bDeleted", "0") != "1") return &mode;
+    return nullptr;
+}
+
+std::string NumberText(const Json& body, const char* key)
+{
+    const auto it = body.find(key);
+    if (it == body.end() || !it->is_number()) return "0";
+    return std::to_string(it->is_number_integer() ? it->get<long long>() : (long long)it->get<double>());
+}
+
+double NumberOf(const Json& body, const char* key)
+{
+    const auto it = body.find(key);
+    return it != body.end() && it->is_number() ? it->get<double>() : 0.0;
+}
+
+// What a session-mode save body sets on the stored mode.
+void ApplyModeBody(Json& mode, const Json& body)
+{
+    const auto text = [&](const char* key) {
+        const std::string* value = TextMember(body, key);
+        return value ? *value : std::string();
+    };
+    mode["sTitle"] = text("name");
+    mode["sLDesc"] = text("description");
+    mode["VXeTemplate"] = text("VXeTemplate");
+    mode["iTargets"] = NumberText(body, "iTargets");
+    mode["fTrialDuration"] = NumberText(body, "fTrialDuration");
+    mode["sTrialMode"] = body.value("IsGuided", false) ? "adaptive" : "fixed";
+    mode["bOpticFlow"] = body.value("IsOpticFlow", false);
+    mode["fIndexDuration"] = NumberOf(body, "fIndexDuration");
+    mode["fAnswerDuration"] = NumberOf(body, "fAnswerDuration");
+    mode["fSpeedOverride"] = NumberOf(body, "fSpeedOverride");
+}
+
+// PUT creates (instance blank), POST changes the named mode in place; both answer the
+// organisation's modes. A blank name is refused as the service does.
+FakeReply SaveMode(Catalogue& catalogue, const std::string& instance, const std::string& bodyText)
+{
+    const Json body = Json::parse(bodyText, nullptr, false);
+    if (!body.is_object()) return FakeReply::Json(R"({"Message":"The request is invalid."})", 400);
+    const std::string* name = TextMember(body, "name");
+    if (!name || NameKey(*name).empty()) return Reply(Json::array(), false, "The session mode needs a name.");
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    Json& modes = catalogue.reply["Data"]["VXe"];
+    if (instance.empty()) {
+        Json mode{{"Instance", "vxe-new-" + std::to_string(++catalogue.savedModes)},
+                  {"CreatedOn", QDateTime::currentDateTimeUtc()
+                                    .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz +00:00"))
+                                    .toStdString()},
+                  {"iTrials", "20"}, {"IsDefault", false}, {"bDeleted", "0"}, {"IsHiddenInBuilder", false},
+                  {"UsedInVXp", Json::array()}};
+        ApplyModeBody(mode, body);
+        modes.push_back(mode);
+        return Reply(modes, true);
+    }
+    Json* mode = ModeOf(catalogue, instance);
+    if (!mode) return Reply(Json::array(), false, "No such session mode.");
+    ApplyModeBody(*mode, body);
+    return Reply(modes, true);
+}
+
+// A mode a program uses stays; another is marked deleted. Both answer the organisation's modes.
+FakeReply DeleteMode(Catalogue& catalogue, const std::string& instance)
+{
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    Json& modes = catalogue.reply["Data"]["VXe"];
+    Json* mode = ModeOf(catalogue, instance);
+    if (!mode) return Reply(modes, false, "No such session mode.");
+    if (!(*mode)["UsedInVXp"].empty()) return Reply(modes, false, "The session mode is used by programs.");
+    (*mode)["bDeleted"] = "1";
+    return Reply(modes, true);
+}
 }  // namespace
 
 Status DemoPrograms::Install(FakeService& service, const std::string& catalogueFile)
@@ -262,6 +341,17 @@ Status DemoPrograms::Install(FakeService& service, const std::string& catalogueF
                      });
     service.SetRoute(RouteKey::Exact("PUT", "/api/Programs/VXp"), [catalogue](const RecordedRequest& request) {
         return SaveProgram(*catalogue, request.body);
+    });
+    service.SetRoute(RouteKey::Exact("PUT", "/api/Programs/VXe"), [catalogue](const RecordedRequest& request) {
+        return SaveMode(*catalogue, "", request.body);
+    });
+    service.SetRoute(RouteKey::Exact("POST", "/api/Programs/VXe"), [catalogue](const RecordedRequest& request) {
+        const std::string instance = request.QueryValue("instance");
+        if (instance.empty()) return Reply(Json::array(), false, "No such session mode.");
+        return SaveMode(*catalogue, instance, request.body);
+    });
+    service.SetRoute(RouteKey::Exact("DELETE", "/api/Programs/VXe"), [catalogue](const RecordedRequest& request) {
+        return DeleteMode(*catalogue, request.QueryValue("instance"));
     });
     return Success();
 }

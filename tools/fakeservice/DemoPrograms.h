@@ -4,7 +4,8 @@
 // archive (refused while a member's queue holds the program), a restore, a rename and a
 // program save (adding the program and the phases made in the editor; a taken name refused)
 // and a questionnaire's deletion (refused for a preset or one in use) change it until the
-// service stops.
+// service stops; so do session-mode saves (a new one is dated now and unused; a blank name
+// refused) and deletes (refused while a program uses the mode).
 #include "engine/core/Result.h"
 
 #include <string>
