@@ -72,6 +72,8 @@ void ProgramCreationManager::Start()
     for (Button* back : {view.PreviewProgramButtonBack.data(), view.PreviewProgramButtonClose.data()})
         back->onClick.AddListener(this, [this] { SetProgramTab(ProgramsTabs::ProgramsGrid); });
 
+    view.phaseStep.CreateNewSessionButton->onClick.AddListener(this, [this] { ClickCreateNewSessionType(); });
+    view.phaseStep.CreateNewSessionButton->setVisible(_advancedAdmin);
     view._createProgramButton->setVisible(_advancedAdmin);
     if (!_advancedAdmin) {
         view.PreviewProgramButtonEdit->setVisible(false);
@@ -474,8 +476,10 @@ void ProgramCreationManager::HideProgramCreation(bool cancelPopup)
 
 void ProgramCreationManager::RefreshSessionQuestionnaireLists()
 {
-    // The organisation's modes open the session-mode editor, which comes with its own issue.
-    ProgramManager::RefreshSessionQuestionnaireLists(view.phaseStep, designer, {});
+    // The organisation's own modes open the session-mode popup from their settings button.
+    ProgramManager::RefreshSessionQuestionnaireLists(
+        view.phaseStep, designer,
+        WhileAlive(this, [this](const QString& instance, int idx) { ClickEditExercise(instance, idx); }));
 }
 
 void ProgramCreationManager::ChangeSessionQuestionnairePage(int index)

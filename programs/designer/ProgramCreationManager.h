@@ -65,6 +65,12 @@ public:
     void OnSaveVXe(std::vector<GetOrgProgramsResponseVXe> VXes, const QString& instance, bool isKeepInstance,
                    bool isRefreshSessionRender);
 
+    // The wizard's session-mode popup: a new mode, one of the organisation's own (by its
+    // Instance; the index is the pill's), and closing it (programs/designer/ProgramCreationSessionTypes.cpp).
+    void ClickCreateNewSessionType();
+    void ClickEditExercise(const QString& sessionId, int idx);
+    void CloseSessionType();
+
     // Leaves the wizard for the grid; with cancelPopup (the close button) it asks first when
     // the name or the description holds text.
     void HideProgramCreation(bool cancelPopup);

@@ -5,6 +5,7 @@
 #include "programs/designer/ProgramCreationManager.h"
 #include "programs/editor/PillDragged.h"
 #include "programs/questionnaires/QuestionnaireList.h"
+#include "programs/sessionmodes/EditSessionType.h"
 #include "programs/sessionmodes/SessionListView.h"
 #include "engine/core/EngineObject.h"
 #include "ui/builder/Builder.h"
@@ -176,6 +177,7 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
     v.PopupConfirm = PopupConfirmView::Create(popupLayer, QStringLiteral("ProgramsPopupConfirm"));
     v.PopupEditProgram = PopupEditProgramView::Create(popupLayer);
     v.PopupDeleteProgramError = PopupDeleteProgramErrorView::Create(popupLayer);
+    v.EditSessionType = ProgramManager::EditSessionTypeView::Create(popupLayer);
     ProgramManager::PillDragged::Create(over);
     v.QuestionnaireList = QuestionnaireListView::Create(questionnairePage, std::move(questionnaires));
     ::QuestionnaireList* list = v.QuestionnaireList;

@@ -23,6 +23,9 @@ class PopupDeleteProgramError;
 class PopupEditProgram;
 class ProgramCreationManager;
 class QuestionnaireList;
+namespace ProgramManager {
+class EditSessionType;
+}
 
 // One line of tiles; the grid pools its lines in order.
 struct ProgramTileRow {
@@ -68,6 +71,7 @@ struct ProgramCreationView {
     QPointer<::PopupConfirm> PopupConfirm;
     QPointer<::PopupEditProgram> PopupEditProgram;
     QPointer<::PopupDeleteProgramError> PopupDeleteProgramError;
+    QPointer<ProgramManager::EditSessionType> EditSessionType;  // the wizard's session-mode popup
 
     // Builds the page into `host` (its popups into `popupLayer`) and makes its controller.
     static ProgramCreationManager* Create(QWidget* host, QWidget* popupLayer);

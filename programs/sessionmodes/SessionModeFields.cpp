@@ -69,19 +69,19 @@ Item SessionModeFieldsView::Page2(SessionModeFieldsView& v)
             Spacer()}
             .Spacing(Space::L)
             .Bind(v.AdvancedChoice),
-        Row{Column{number(QStringLiteral("INDEX TIME (S)"), 0.5, 10, 0.5, v.IndexTime, QStringLiteral("SessionModeIndexTime"))}
-                .Margins(Insets::None)
-                .Bind(v.AdvancedRow[0]),
-            Column{number(QStringLiteral("FEEDBACK TIME (S)"), 0.5, 10, 0.5, v.FeedbackTime,
-                          QStringLiteral("SessionModeFeedbackTime"))}
-                .Margins(Insets::None)
-                .Bind(v.AdvancedRow[1]),
-            Column{number(QStringLiteral("STARTING SPEED"), 0.1, 5, 0.1, v.StartingSpeed,
-                          QStringLiteral("SessionModeStartingSpeed"))}
-                .Margins(Insets::None)
-                .Bind(v.AdvancedRow[2]),
-            Spacer()}
-            .Spacing(Space::XL)
+        Grid{{Column{number(QStringLiteral("INDEX TIME (S)"), 0.5, 10, 0.5, v.IndexTime, QStringLiteral("SessionModeIndexTime"))}
+                  .Margins(Insets::None)
+                  .Bind(v.AdvancedRow[0]),
+              Column{number(QStringLiteral("FEEDBACK TIME (S)"), 0.5, 10, 0.5, v.FeedbackTime,
+                            QStringLiteral("SessionModeFeedbackTime"))}
+                  .Margins(Insets::None)
+                  .Bind(v.AdvancedRow[1])},
+             {Column{number(QStringLiteral("STARTING SPEED"), 0.1, 5, 0.1, v.StartingSpeed,
+                            QStringLiteral("SessionModeStartingSpeed"))}
+                  .Margins(Insets::None)
+                  .Bind(v.AdvancedRow[2]),
+              Spacer()}}
+            .Spacing(Space::XL, Space::M)
             .Name("SessionModeAdvancedParams")
             .Bind(v.AdvancedRows),
     }
