@@ -23,9 +23,9 @@ protected:
     void OpenWizard(bool advanced = true)
     {
         Input::Install();  // the popups read Return and Escape per frame
-        Open(advanced);
+        OpenModes(advanced);
         page->ChangeSelectionPage(0);
-        page->CreateProgram();
+        StartNewProgram(page, 0);  // on to the phase step
         popup = page->view.EditSessionType;
         Settle();
     }
@@ -61,7 +61,7 @@ TEST_F(EditSessionTypeTest, AnAdaptiveModeIsSavedFromTheFirstPage)
     EXPECT_FALSE(Shown(popup->view.TrialsCount));
     EXPECT_EQ(f().Description->Text(), page->catalogue.OrgVXe.Find("core")->sLDesc);
     f().Name->SetText("Adaptive sprint");
-    Shoot("popup-page1");
+    ShootModes("popup-page1");
     service.Log().Clear();
     toasts.clear();
     popup->view.NextButton->Press();
@@ -124,7 +124,7 @@ TEST_F(EditSessionTypeTest, AFixedModeGoesOnToTheSecondPage)
     for (int i = 0; i < 30; ++i) Step();
     for (const auto& row : f().AdvancedRow) EXPECT_TRUE(CanvasGroup::On(row)->Interactable());
     f().StartingSpeed->SetValue(1.25);
-    Shoot("popup-page2");
+    ShootModes("popup-page2");
     // Back and on again keep what was typed.
     popup->view.BackButton->Press();
     for (int i = 0; i < 30; ++i) Step();
@@ -188,7 +188,6 @@ TEST_F(EditSessionTypeTest, AnEditFromAPillReachesTheProgramBeingBuilt)
     EXPECT_EQ(FirstSlot()->iTargets, "3");
     EXPECT_EQ(FirstSlot()->sTrialMode, "fixed");
 
-    page->wizardFields = {"With core four", "", "", 0};
     service.Log().Clear();
     page->SaveProgram();
     ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));

@@ -306,7 +306,7 @@ TEST_F(ProgramPageTest, TheCreateTileOpensTheDetailsThenThePhaseStepWithThePrese
     EXPECT_EQ(wizard.ProgramWizard->SelectedTab, int(ProgramManager::ProgramWizardView::PhasesStep));
     EXPECT_FALSE(wizard.DetailsPage->isVisibleTo(window));
     EXPECT_TRUE(wizard.ProgramSaveButton->isVisibleTo(window));
-    EXPECT_FALSE(step.CreateNewSessionButton->isVisibleTo(window));
+    EXPECT_TRUE(step.CreateNewSessionButton->isVisibleTo(window));  // the owner may make session modes
     ProgramManager::PhaseManager* editor = step.ProgramPhaseManager;
     ASSERT_EQ(editor->PhaseKeys().size(), 2u);
     QStringList titles;

@@ -15,7 +15,7 @@ protected:
     void SetUp() override
     {
         SessionModesFixture::SetUp();
-        Open();
+        OpenModes();
         auto* host = new QWidget(window);
         host->setGeometry(0, 0, 1100, 760);
         auto* layer = new QWidget(window);

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(SessionListTest, TheListsShowLiveModesOfEachKindSearchedAndSorted)
 {
-    Open();
+    OpenModes();
     // Deleted and hidden modes are left out; presets apart from the organisation's own.
     EXPECT_EQ(Titles(list->CustomShown()), QStringList({"Sprint tracking", "Core tracking (team tuned)"}));
     EXPECT_EQ(Titles(list->DefaultShown()), QStringList({"Core tracking", "Baseline assessment", "Optic flow"}));
@@ -99,7 +99,7 @@ TEST_F(SessionListTest, TheFormFollowsTheModeAndTheRight)
                           Case{"preset, trainer", false, "vxe-preset-optic", true, false, false, false,
                                "Cannot delete default session modes"}}) {
         SCOPED_TRACE(c.name);
-        Open(c.advanced);
+        OpenModes(c.advanced);
         const VXePtr mode = c.preset ? Preset(c.instance) : Custom(c.instance);
         ASSERT_TRUE(mode);
         if (c.unused) mode->UsedInVXp.clear();
@@ -136,7 +136,7 @@ TEST_F(SessionListTest, TheFormFollowsTheModeAndTheRight)
 
 TEST_F(SessionListTest, TheUsedInLabelAndMenuOpenTheProgramsPreview)
 {
-    Open();
+    OpenModes();
     list->OnSessionToggle(Custom("vxe-org-sprint"));
     EXPECT_EQ(list->UsedInText(), "20 Trials - Used in <color=#FFFFFF>2</color> Programs");
     EXPECT_EQ(v()._usedInText->Text(), list->UsedInText());
@@ -147,7 +147,7 @@ TEST_F(SessionListTest, TheUsedInLabelAndMenuOpenTheProgramsPreview)
     QStringList entries;
     for (int i = 0; i < 2; ++i) entries << qobject_cast<Button*>(menu->Entry(i))->Text();
     EXPECT_EQ(entries, QStringList({"Foundations", "Sprint #2 (B)"}));
-    Shoot("menu");
+    ShootModes("menu");
     qobject_cast<Button*>(menu->Entry(1))->Press();
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::PreviewProgram);
@@ -162,7 +162,7 @@ TEST_F(SessionListTest, TheUsedInLabelAndMenuOpenTheProgramsPreview)
 
 TEST_F(SessionListTest, TheTypeRulesOnTheForm)
 {
-    Open();
+    OpenModes();
     v()._createButton->Press();
     EXPECT_EQ(v()._formHeading->Text(), "New session mode");
     EXPECT_TRUE(v()._isAdaptive->IsOn());
@@ -205,7 +205,7 @@ TEST_F(SessionListTest, TheTypeRulesOnTheForm)
 
 TEST_F(SessionListTest, AnOwnerCreatesChangesAndDeletesAMode)
 {
-    Open();
+    OpenModes();
     service.Log().Clear();
     NewFixedMode("Focus drill #1", 1);  // SUSTAIN
     v()._targets->SetValue(3);
@@ -213,7 +213,7 @@ TEST_F(SessionListTest, AnOwnerCreatesChangesAndDeletesAMode)
     v()._isOpticFlow->SetIsOn(true);
     v()._isAdvancedParams->SetIsOn(true);
     v()._startingSpeed->SetValue(1.5);
-    Shoot("editable");
+    ShootModes("editable");
     v()._saveButton->Press();
     EXPECT_FALSE(v()._saveButton->Interactable());
     ASSERT_TRUE(Pump([&] { return Toasted("The session has been saved."); }));
@@ -262,7 +262,7 @@ TEST_F(SessionListTest, AnOwnerCreatesChangesAndDeletesAMode)
     PopupConfirm* confirm = v()._popupConfirm;
     ASSERT_TRUE(confirm->IsOpen());
     EXPECT_EQ(confirm->view.InfoText->Text(), "ARE YOU SURE YOU WANT TO DELETE THIS SESSION MODE?");
-    Shoot("delete-dialog");
+    ShootModes("delete-dialog");
     confirm->SubmitFlow();
     ASSERT_TRUE(Pump([&] { return Toasted("The session mode has been deleted."); }));
     EXPECT_EQ(Titles(list->CustomShown()), QStringList({"Sprint tracking", "Core tracking (team tuned)"}));
@@ -274,7 +274,7 @@ TEST_F(SessionListTest, AnOwnerCreatesChangesAndDeletesAMode)
 
 TEST_F(SessionListTest, RefusalsAndLostRepliesKeepTheInput)
 {
-    Open();
+    OpenModes();
     // The name rule: nothing sent.
     NewFixedMode("Dot.", 0);
     service.Log().Clear();
@@ -326,7 +326,7 @@ TEST_F(SessionListTest, RefusalsAndLostRepliesKeepTheInput)
 // mode; the newer form, its input and its buttons stay.
 TEST_F(SessionListTest, ASaveAnsweredAfterARefillKeepsTheNewerForm)
 {
-    Open();
+    OpenModes();
     // Nothing is answered before the loop runs again, so the refill comes first.
     list->OnSessionToggle(Custom("vxe-org-sprint"));
     v()._name->SetText("Sprint tracking II");
@@ -359,7 +359,7 @@ TEST_F(SessionListTest, ASaveAnsweredAfterARefillKeepsTheNewerForm)
 // The open program editor: a slot holding a mode deleted on the list page is emptied.
 TEST_F(SessionListTest, ADeleteEmptiesTheEditorsSlotsThatHeldTheMode)
 {
-    Open();
+    OpenModes();
     NewFixedMode("Slot filler", 0);
     v()._saveButton->Press();
     ASSERT_TRUE(Pump([&] { return Toasted("The session has been saved."); }));
@@ -380,9 +380,9 @@ TEST_F(SessionListTest, ADeleteEmptiesTheEditorsSlotsThatHeldTheMode)
 
 TEST_F(SessionListTest, ATrainerSeesReadOnlyForms)
 {
-    Open(false);
+    OpenModes(false);
     list->OnSessionToggle(Custom("vxe-org-sprint"));
-    Shoot("read-only");
+    ShootModes("read-only");
     EXPECT_FALSE(v()._saveButton->Interactable());
     EXPECT_FALSE(Shown(v()._createButton));
     EXPECT_FALSE(v()._dropdownType->Interactable());
