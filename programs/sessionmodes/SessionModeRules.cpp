@@ -1,6 +1,7 @@
 #include "programs/sessionmodes/SessionModeRules.h"
 
 #include "programs/catalogue/ProgramNameRule.h"
+#include "ui/theme/ProgramPalette.h"
 
 namespace SessionModeRules {
 
@@ -53,9 +54,10 @@ std::shared_ptr<GetOrgProgramsResponseVXe> FindPreset(const InstanceLookup<GetOr
 QString UsedInText(const GetOrgProgramsResponseVXe& mode)
 {
     const int programs = int(mode.UsedInVXp.size());
-    return QStringLiteral("%1 %2 - Used in <color=#FFFFFF>%3</color> %4")
+    const QString count = Palette::UsedInCount().name(QColor::HexRgb).toUpper();  // "#FFFFFF"
+    return QStringLiteral("%1 %2 - Used in <color=%3>%4</color> %5")
         .arg(mode.iTrials, mode.iTrials == QLatin1String("1") ? QStringLiteral("Trial") : QStringLiteral("Trials"),
-             QString::number(programs), programs == 1 ? QStringLiteral("Program") : QStringLiteral("Programs"));
+             count, QString::number(programs), programs == 1 ? QStringLiteral("Program") : QStringLiteral("Programs"));
 }
 
 QString TrialsText(const GetOrgProgramsResponseVXe& preset)

@@ -37,7 +37,7 @@ bool IsGuidedType(const QString& type);
 std::shared_ptr<GetOrgProgramsResponseVXe> FindPreset(const InstanceLookup<GetOrgProgramsResponseVXe>& modes,
                                                      const QString& type);
 
-// "12 Trials - Used in <color=#FFFFFF>0</color> Programs" (the count's colour is rich text).
+// "12 Trials - Used in <color=…>0</color> Programs": the count in the used-in colour of the theme.
 QString UsedInText(const GetOrgProgramsResponseVXe& mode);
 // The popup's trials line of a preset: "1 Trial" or "12 Trials".
 QString TrialsText(const GetOrgProgramsResponseVXe& preset);

@@ -13,6 +13,8 @@ inline QColor EmptySessionSlotColor() { return QColor::fromRgbF(0.46f, 0.69f, 0.
 inline QColor DefaultQuestionnaireColor() { return QColor::fromRgbF(0.53f, 0.83f, 0.6f, 1); }
 inline QColor CustomQuestionnaireColor() { return QColor::fromRgbF(0.53f, 0.83f, 0.6f, 1); }
 inline QColor EmptyQuestionnaireSlotColor() { return QColor::fromRgbF(0.53f, 0.83f, 0.6f, 1); }
+// The count of programs in a session mode's used-in line, over the accent band.
+inline QColor UsedInCount() { return QColor(0xFF, 0xFF, 0xFF); }
 // A session group's header text and arrow: dark over a single mode's colour, light otherwise.
 inline QColor SessionHeaderDark() { return QColor::fromRgbF(0, 0, 0, 0.6f); }
 inline QColor SessionHeaderLight() { return QColor::fromRgbF(1, 1, 1, 0.6f); }
