@@ -426,6 +426,11 @@ TEST_F(ProgramPageTest, ASaveWithoutReplyKeepsTheWizardAndCanBeRepeated)
     EXPECT_FALSE(page->catalogue.FindProgram("vxp-new-1"));
     EXPECT_TRUE(SaveButtonsEnabled(page));
     EXPECT_FALSE(page->view.wizard.ProgramLoader->isVisibleTo(window));
+    // Nothing typed or built is lost: the same save goes again.
+    EXPECT_EQ(page->view.wizard.ProgramWizard->SelectedTab, int(ProgramManager::ProgramWizardView::PhasesStep));
+    EXPECT_EQ(page->DetailsBody().name, "Autumn block");
+    EXPECT_EQ(page->DetailsBody().purpose, "Keep sharp");
+    EXPECT_EQ(ProgramManager::PhaseManager::Data->PhaseDict.size(), 2u);
     // A success that carries no catalogue is not followed either.
     service.SetReply(kSave, FakeReply::Json(R"({"Data":null,"Result":"Success","Message":""})"));
     toasts.clear();
