@@ -50,8 +50,10 @@ void CheckboxesGrid::SetItems(std::vector<CheckboxItem> items, const QString& se
         });
         if (item.HasInputField) {
             _otherField = row.inputField;
-            row.inputField->onValueChanged.AddListener(this,
-                                                       [this](const QString& text) { _selection.SetOtherText(text); });
+            row.inputField->onValueChanged.AddListener(this, [this](const QString& text) {
+                _selection.TypeOtherText(text);
+                Show();
+            });
         }
     });
     Show();

@@ -56,3 +56,14 @@ std::vector<CheckboxItem> CheckboxesSelection::GetSelectedItems() const
         if (_on[i]) out.push_back(_items[i]);
     return out;
 }
+
+void CheckboxesSelection::TypeOtherText(QString text)
+{
+    _otherText = std::move(text);
+    if (_otherText.trimmed().isEmpty()) return;
+    for (std::size_t i = 0; i < _items.size(); ++i)
+        if (_items[i].HasInputField && !_on[i]) {
+            SetOn(i, true);
+            return;
+        }
+}

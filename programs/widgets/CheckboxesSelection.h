@@ -31,6 +31,9 @@ public:
 
     bool HasOtherField() const { return _hasOtherField; }
     void SetOtherText(QString text) { _otherText = std::move(text); }
+    // Typed into the free field: its text, and its item on once the text holds more than
+    // spaces, so what was typed is what the grid answers.
+    void TypeOtherText(QString text);
     QString GetOtherFieldValue() const { return _hasOtherField ? _otherText : QString(); }
     const std::vector<CheckboxItem>& Items() const { return _items; }
 

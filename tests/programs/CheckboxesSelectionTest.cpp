@@ -79,4 +79,24 @@ TEST(CheckboxesSelection, WithoutAGroupSeveralMayBeOn)
     grid.SetOn(1, false);
     EXPECT_EQ(Selected(grid), QString());
 }
+// Fixed: a purpose typed into "Other" while another purpose was on was silently not the one
+// saved. Typing turns "Other" on (alone in a group); spaces only change nothing.
+TEST(CheckboxesSelection, TypingIntoOtherSelectsIt)
+{
+    const struct {
+        bool hasGroup;
+        QString typed, expected;
+    } rows[] = {
+        {true, "Pre-season", "Other"},
+        {true, "   ", "Focus"},
+        {false, "Pre-season", "Focus,Other"},
+    };
+    for (const auto& row : rows) {
+        CheckboxesSelection grid(row.hasGroup, false);
+        grid.SetItems(Purposes(), QStringLiteral("pur-focus"));
+        grid.TypeOtherText(row.typed);
+        EXPECT_EQ(Selected(grid), row.expected) << row.typed.toStdString();
+        EXPECT_EQ(grid.GetOtherFieldValue(), row.typed);
+    }
+}
 }  // namespace

@@ -84,6 +84,12 @@ TEST_F(ListWidgetsTest, OtherTakesAPurposeThatIsNoInstanceAndWhatIsTyped)
     grid->SelectFirstItem();
     EXPECT_TRUE(grid->Row(0)->toggle->IsOn());
     EXPECT_EQ(grid->OtherField()->Text(), "");
+    // Typing an own purpose turns "Other" on, and its row shows it.
+    grid->OtherField()->SetText("Own words");
+    EXPECT_TRUE(grid->Row(2)->toggle->IsOn());
+    EXPECT_FALSE(grid->Row(0)->toggle->IsOn());
+    ASSERT_EQ(grid->GetSelectedItems().size(), 1u);
+    EXPECT_EQ(grid->GetOtherFieldValue(), "Own words");
 }
 
 TEST_F(ListWidgetsTest, ActionRowsAreNumberedPooledAndReportShownPositions)
