@@ -400,11 +400,19 @@ TEST_F(ProgramPageTest, ASavedProgramJoinsTheGridWithItsMarksAndTakesItsName)
     EXPECT_FALSE(listed.contains("vxp-winter"));
     EXPECT_EQ(listed.size(), 7);
 
-    // The same name again: the service refuses it and the wizard stays as it was.
+    // The same name again: the details step refuses it.
+    toasts.clear();
     StartNewProgram(page, 0);
+    EXPECT_TRUE(Toasted("The name 'Autumn block' is already being used by another program."));
+    EXPECT_EQ(page->view.wizard.ProgramWizard->SelectedTab, int(ProgramManager::ProgramWizardView::DetailsStep));
+    // A name the step let through (taken elsewhere since the catalogue loaded): the service
+    // refuses it with its message and the wizard stays as it was.
+    page->catalogue.OrgVXpNames.removeAll("autumn block");
+    page->view.wizard.DetailsNextButton->Press();
+    ASSERT_EQ(page->view.wizard.ProgramWizard->SelectedTab, int(ProgramManager::ProgramWizardView::PhasesStep));
     const std::size_t phases = ProgramManager::PhaseManager::Data->PhaseDict.size();
     toasts.clear();
-    page->SaveProgram();
+    page->view.wizard.ProgramSaveButton->Press();
     ASSERT_TRUE(Pump([&] { return !page->IsSaving(); }));
     EXPECT_TRUE(Toasted("A program with this name already exists."));
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::CreateProgram);
