@@ -2,6 +2,7 @@
 // The programs page of the organisation dashboard: the catalogue with its lookups, the
 // selection pages, the program grid with its choices and tiles, archiving, restoring and
 // renaming, and the read-only preview. Made by ProgramCreationView::Create, it holds the view.
+// Its wizard side (create, copy, the details step, the save) is programs/wizard/ProgramWizard.cpp.
 #include "programs/catalogue/CatalogueLoad.h"
 #include "programs/catalogue/CatalogueModel.h"
 #include "programs/designer/ProgramCreationView.h"

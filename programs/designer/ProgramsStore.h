@@ -33,3 +33,13 @@ public:
 };
 
 using ProgramsStorePort = Port<ProgramsStore>;
+
+// The organisation record's entry for a catalogue program.
+inline OrgInfoProgram OrgProgramOf(const GetOrgProgramsResponseVXP& program)
+{
+    OrgInfoProgram entry;
+    entry.Instance = program.Instance;
+    entry.sTitle = program.sTitle;
+    entry.Category = program.Category;
+    return entry;
+}
