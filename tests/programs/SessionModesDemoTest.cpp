@@ -18,8 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/widgets/PointerHandler.h"
-#include "tests/core/data/DataFixture.h"
-#include "tests/programs/ProgramPageFixture.h"
+#include "tests/programs/SessionModesFixture.h"
 #include "tools/fakeservice/DemoService.h"
 
 #include <QApplication>
@@ -37,22 +36,21 @@ void Key(QWidget* w, Qt::Key key)
     QApplication::sendEvent(w, &release);
 }
 
-class SessionModesDemoTest : public DataFixture {
+class SessionModesDemoTest : public SessionModesFixture {
 protected:
     void SetUp() override
     {
-        DataFixture::SetUp();
+        SessionModesFixture::SetUp();
         AppFolders::SetDataFolderOverride(folder.path());
         ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
+        // The store's own reading of the signed-in user's right, not the test's.
         ProgramsStorePort::Install(std::make_shared<DataManagerProgramsStore>());
-        StartDataManager();
         Input::Install();
     }
     void TearDown() override
     {
-        ProgramsStorePort::Reset();
         AppFolders::SetDataFolderOverride({});
-        DataFixture::TearDown();
+        SessionModesFixture::TearDown();
     }
     void SignIn(const char* id, const char* role)
     {
@@ -60,33 +58,6 @@ protected:
         bool done = false;
         data->RunTask(data->FetchUserData(false, [&] { done = true; }));
         ASSERT_TRUE(Pump([&] { return done; }));
-    }
-    // The programs page as the dashboard shows it, on its Session modes tab.
-    void OpenModes()
-    {
-        window = new QWidget(CurrentScene().View());
-        window->resize(1100, 760);
-        auto* host = new QWidget(window);
-        host->resize(1100, 760);
-        auto* layer = new QWidget(window);
-        layer->resize(1100, 760);
-        page = ProgramCreationView::Create(host, layer);
-        window->show();
-        window->window()->resize(1100, 760);
-        window->window()->show();
-        QCoreApplication::processEvents();
-        Step();
-        ASSERT_TRUE(Pump([&] { return page->catalogue.IsLoaded(); }));
-        page->view.SelectionTabButtons[1]->Press();
-        StepFrames(5);
-        list = Engine::GetComponent<SessionList>(page->view.SelectionPages[1].data());
-        ASSERT_TRUE(list);
-    }
-    bool Toasted(const QString& text) const
-    {
-        for (const Toast& t : toasts)
-            if (t.text == text) return true;
-        return false;
     }
     int RowOf(const QString& title) const
     {
@@ -103,9 +74,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    QPointer<QWidget> window;
-    ProgramCreationManager* page = nullptr;
-    SessionList* list = nullptr;
 };
 
 TEST_F(SessionModesDemoTest, OliviaMakesChangesAndDeletesModes)
