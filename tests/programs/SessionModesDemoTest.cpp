@@ -172,4 +172,22 @@ TEST_F(SessionModesDemoTest, SamSeesReadOnlyForms)
             EXPECT_FALSE(v._advancedParams->isVisibleTo(window)) << i;
         }
 }
+
+// Before the user record has come, nobody counts as an advanced administrator: the popup
+// keeps the advanced values away.
+TEST_F(SessionModesDemoTest, WithoutTheUserRecordThePopupHasNoAdvancedValues)
+{
+    OpenModes();
+    page->ClickCreateNewSessionType();
+    ProgramManager::EditSessionType* popup = page->view.EditSessionType;
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(popup->IsAdvanced());
+    popup->view.fields.Name->SetText("Plain");
+    popup->view.fields.IsFixed->SetIsOn(true);
+    popup->view.NextButton->Press();
+    StepFrames(30);
+    EXPECT_EQ(popup->Page(), 2);
+    EXPECT_FALSE(popup->view.fields.AdvancedRows->isVisibleTo(popup->view.frame.card));
+    EXPECT_FALSE(popup->view.fields.AdvancedChoice->isVisibleTo(popup->view.frame.card));
+}
 }  // namespace
