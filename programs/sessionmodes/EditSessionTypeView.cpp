@@ -7,6 +7,8 @@
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Animator.h"
 
+#include <QLayout>
+
 namespace ProgramManager {
 
 namespace {
@@ -16,7 +18,8 @@ constexpr double kPageSeconds = 0.24;
 constexpr double kRowSeconds = 0.18;
 
 // The page change: the first page fades out, then the second fades in; only one of them
-// shows at a time. The others' clip also keeps the advanced parts of page 2 away.
+// shows at a time, and the one coming in slides into place from the right. The others' clip
+// also keeps the advanced parts of page 2 away.
 AnimationClip PageClip(const QString& name, QWidget* page1, QWidget* page2, std::vector<QWidget*> hidden)
 {
     const double half = kPageSeconds / 2;
@@ -33,6 +36,17 @@ AnimationClip PageClip(const QString& name, QWidget* page1, QWidget* page2, std:
         for (QWidget* widget : hidden) widget->setVisible(false);
     };
     clip.tracks.push_back(std::move(swap));
+    // The slide: the page's left inset, wide while it is faint, none once it is shown.
+    const auto slide = [](QWidget* page, std::vector<Keyframe> keys) {
+        AnimationTrack track;
+        track.keys = std::move(keys);
+        track.apply = [page = QPointer<QWidget>(page)](float inset) {
+            if (page && page->layout()) page->layout()->setContentsMargins(int(inset), 0, 0, 0);
+        };
+        return track;
+    };
+    clip.tracks.push_back(slide(page1, {{0, 0}, {half, float(Space::XL)}}));
+    clip.tracks.push_back(slide(page2, {{half, float(Space::XL)}, {kPageSeconds, 0}}));
     return clip;
 }
 
