@@ -5,6 +5,7 @@
 #include "tests/core/tables/TableFixture.h"
 
 #include <atomic>
+#include <set>
 
 namespace {
 using namespace TableCodes;
@@ -108,8 +109,12 @@ TEST_F(TableFixture, RefetchDuringAPlainFetchIsDroppedAPageChangeIsNot)
     pager->SetPage(2);    // forced: goes
     ASSERT_TRUE(Settled());
     ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 0; }));
-    EXPECT_EQ(Lists().size(), before + 2);
-    EXPECT_EQ(LastList().QueryValue("PageNum"), "2");
+    ASSERT_EQ(Lists().size(), before + 2);
+    // Both calls run at once, so the service may see them in either order.
+    std::multiset<std::string> pages;
+    for (size_t i = before; i < Lists().size(); ++i) pages.insert(Lists()[i].QueryValue("PageNum"));
+    EXPECT_EQ(pages, (std::multiset<std::string>{"1", "2"}));
+    EXPECT_EQ(table->CurrentPage, 2);
     EXPECT_EQ(table->slotTexts[0].section(':', 0, 0), "11");
 }
 
