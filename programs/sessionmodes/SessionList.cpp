@@ -356,11 +356,13 @@ void SessionList::Save()
         return;
     }
     SetBusy(true);
-    StartTask(SaveTask(FormRecord(), instance, _selectionCounter));
+    // On the data store: leaving the page meanwhile must not lose what the service saved.
+    ProgramsStorePort::Get().RunTask(SaveTask(FormRecord(), instance, _selectionCounter));
 }
 
 Task SessionList::SaveTask(OrgProgramsVXe record, QString instance, int counter)
 {
+    co_await EndWith(this);
     SessionModeCalls::SaveReply reply;
     if (DataEditManager* hub = DataEditManager::Instance())
         reply = co_await SessionModeCalls::Save(*hub, std::move(record), instance);
@@ -393,12 +395,13 @@ void SessionList::Delete()
     view._popupConfirm->OnContinue.RemoveAllListeners();
     view._popupConfirm->OnContinue.AddListener(this, [this, instance] {
         SetBusy(true);
-        StartTask(DeleteTask(instance));
+        ProgramsStorePort::Get().RunTask(DeleteTask(instance));
     });
 }
 
 Task SessionList::DeleteTask(QString instance)
 {
+    co_await EndWith(this);
     SessionModeCalls::DeleteReply reply;
     if (DataEditManager* hub = DataEditManager::Instance())
         reply = co_await SessionModeCalls::Delete(*hub, instance);

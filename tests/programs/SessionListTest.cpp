@@ -356,6 +356,25 @@ TEST_F(SessionListTest, ASaveAnsweredAfterARefillKeepsTheNewerForm)
     EXPECT_TRUE(v()._saveButton->Interactable());
 }
 
+// Leaving the page while a save runs: the reply still reaches the catalogue and the palettes.
+TEST_F(SessionListTest, ASaveAnsweredAfterThePageWasLeftStillCounts)
+{
+    OpenModes();
+    NewFixedMode("Left behind", 1);
+    v()._saveButton->Press();
+    page->ChangeSelectionPage(0);
+    ASSERT_TRUE(Pump([&] { return Toasted("The session has been saved."); }));
+    const auto made = std::find_if(page->catalogue.Data.VXe.begin(), page->catalogue.Data.VXe.end(),
+                                   [](const VXePtr& mode) { return mode->sTitle == "Left behind"; });
+    ASSERT_NE(made, page->catalogue.Data.VXe.end());
+    QStringList own;
+    const auto& palette = page->view.phaseStep.ProgramCustomSessionList;
+    for (int i = 0; i < palette.Count(); ++i) own << palette.At(i)->pill->Id;
+    EXPECT_TRUE(own.contains((*made)->Instance));
+    page->ChangeSelectionPage(1);
+    EXPECT_TRUE(Titles(list->CustomShown()).contains("Left behind"));
+}
+
 // The open program editor: a slot holding a mode deleted on the list page is emptied.
 TEST_F(SessionListTest, ADeleteEmptiesTheEditorsSlotsThatHeldTheMode)
 {
