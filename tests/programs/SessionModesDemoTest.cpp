@@ -190,4 +190,25 @@ TEST_F(SessionModesDemoTest, WithoutTheUserRecordThePopupHasNoAdvancedValues)
     EXPECT_FALSE(popup->view.fields.AdvancedRows->isVisibleTo(popup->view.frame.card));
     EXPECT_FALSE(popup->view.fields.AdvancedChoice->isVisibleTo(popup->view.frame.card));
 }
+
+// The service taking three seconds over a change while olivia moves on to another mode and
+// types: the rows follow the saved change, her newer form and its text stay.
+TEST_F(SessionModesDemoTest, ASlowSaveLeavesTheNewerFormAlone)
+{
+    SignIn("usr-2001", "ORG_SUADMIN");
+    OpenModes();
+    const ProgramManager::SessionListView& v = list->view;
+    service.SetFault(RouteKey::Exact("POST", "/api/Programs/VXe"), Fault::Delay(3000));
+    PressRow(v._customRows, RowOf("Sprint tracking"));
+    v._name->SetText("Sprint tracking (slow)");
+    v._saveButton->Press();
+    PressRow(v._customRows, RowOf("Core tracking (team tuned)"));
+    v._description->SetText("Typed while the other saved");
+    ASSERT_TRUE(Pump([&] { return Toasted("The session has been saved."); }, 8000));
+    EXPECT_TRUE(v._form->isVisibleTo(window));
+    EXPECT_EQ(v._name->Text(), "Core tracking (team tuned)");
+    EXPECT_EQ(v._description->Text(), "Typed while the other saved");
+    EXPECT_TRUE(v._saveButton->Interactable());
+    EXPECT_GE(RowOf("Sprint tracking (slow)"), 0);
+}
 }  // namespace
