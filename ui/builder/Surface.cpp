@@ -1,5 +1,6 @@
 #include "ui/builder/Surface.h"
 
+#include "ui/builder/RoundedBorder.h"
 #include "ui/theme/SurfaceShadow.h"
 
 #include <QLinearGradient>
@@ -37,6 +38,14 @@ void Surface::paintEvent(QPaintEvent*)
         return;
     }
     const qreal inset = border ? _style.borderWidth / 2.0 : 0;
+    if (border && RoundedBorder::Fits(rect(), _style.radius, _style.borderWidth)) {
+        // The fill, then the border in pieces: what one stroke over the fill would paint.
+        p.setPen(Qt::NoPen);
+        p.setBrush(brush);
+        p.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), _style.radius, _style.radius);
+        RoundedBorder::Paint(p, rect(), _style.radius, _style.border, _style.borderWidth);
+        return;
+    }
     p.setPen(border ? QPen(_style.border, _style.borderWidth) : Qt::NoPen);
     p.setBrush(brush);
     if (_style.radius > 0) p.drawRoundedRect(area.adjusted(inset, inset, -inset, -inset), _style.radius, _style.radius);
