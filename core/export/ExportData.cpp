@@ -1,4 +1,7 @@
 #include "core/export/ExportData.h"
+#include "core/tables/TableAdmins.h"
+#include "core/tables/TableGroups.h"
+#include "core/tables/TableUsers.h"
 
 #include "core/data/DataManager.h"
 #include "core/export/PopupExportData.h"

@@ -2,6 +2,7 @@
 // The entries of the member tables' filter panels, built from the organisation record: "ALL"
 // first, then the record's groups, trainers or programs sorted by name in the culture's order
 // (each name's sort key made once per fill), or the fixed code lists.
+#include "core/tables/Table.h"
 #include "records/OrgRecords.h"
 
 #include <QString>
@@ -9,9 +10,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-
-// A filter panel's content: value key -> label, in the order the panel lists them.
-using FilterContent = std::vector<std::pair<QString, QString>>;
 
 namespace MemberFilterContent {
 FilterContent Groups(const std::vector<OrgInfoGroup>& groups);

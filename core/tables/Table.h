@@ -147,13 +147,3 @@ private:
     std::unique_ptr<ListContainer> _rows;
     bool _startTaskRun = false;
 };
-
-class TableAdmins : public Table {
-    Q_OBJECT
-};
-class TableUsers : public Table {
-    Q_OBJECT
-};
-class TableGroups : public Table {
-    Q_OBJECT
-};

@@ -13,6 +13,15 @@ inline QColor RowHover() { return Palette::SurfaceAlt(); }
 inline QColor RowSelected() { return Palette::AccentSoft(); }
 // 104, 107, 114 of 255.
 inline QColor ButtonDisabled() { return QColor::fromRgbF(0.40784314f, 0.41960785f, 0.44705883f, 1); }
+// The section tabs and the pager on the page's light background.
+inline QColor TabSelected() { return Palette::Accent(); }
+inline QColor TabDeselected() { return Palette::SurfaceAlt(); }
+inline QColor TabTextSelected() { return Palette::TextOnAccent(); }
+inline QColor TabTextDeselected() { return Palette::Text(); }
+inline QColor PageChevron() { return Palette::Text(); }
+inline QColor PageChevronOff() { return Palette::Disabled(); }
+// A row button's icon.
+inline QColor RowIcon() { return Palette::TextMuted(); }
 // The label and icon of a filled dashboard button.
 inline QColor FillButtonContent() { return QColor(0, 0, 0); }
 }

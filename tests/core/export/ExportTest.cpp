@@ -1,5 +1,8 @@
 #include "core/edit/DataEditManager.h"
 #include "core/export/ExportData.h"
+#include "core/tables/TableAdmins.h"
+#include "core/tables/TableGroups.h"
+#include "core/tables/TableUsers.h"
 #include "core/export/PopupExportData.h"
 #include "core/export/PopupExportDataView.h"
 #include "engine/platform/AppFolders.h"
