@@ -2,6 +2,7 @@
 
 #include "admin/DataManagerAdminStore.h"
 #include "app/AppLoginHooks.h"
+#include "app/AppMembersPage.h"
 #include "app/AppProgramsPage.h"
 #include "app/AppStatisticsPage.h"
 #include "app/AppToolkitPorts.h"
@@ -77,11 +78,10 @@ void SetupPorts()
     // The organisation dashboard's pages that the feature folders build.
     InstallProgramsPage();
     InstallStatisticsPage();
+    InstallMembersPage();
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):
-    //   OrganizationPagesPort (dashboards/OrganizationPages.h): the page of admin/ inside
-    //     the organisation dashboard (each installer hands on the others').
     //   CrashScopePort (core/data/CrashScope.h): the crash reporter; log lines until then.
     // The data store installs its own adapter behind ApiSessionPort while it lives.
 }

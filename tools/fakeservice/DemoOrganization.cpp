@@ -1,5 +1,6 @@
 #include "tools/fakeservice/DemoOrganization.h"
 
+#include "tools/fakeservice/DemoInvitations.h"
 #include "tools/fakeservice/FakeService.h"
 #include "tools/fakeservice/QueryList.h"
 
@@ -244,7 +245,7 @@ Json DemoOrganization::OrgDetails() const
 
 void DemoOrganization::Install(FakeService& service, std::shared_ptr<DemoOrganization> organisation)
 {
-    auto lock = std::make_shared<std::mutex>();
+    std::shared_ptr<std::mutex> lock = organisation->lock;
     const std::pair<const char*, List> lists[] = {
         {"/api/admin/GetUsers", List::Users}, {"/api/admin/GetAdmins", List::Admins}, {"/api/admin/GetGroups", List::Groups}};
     for (const auto& [path, list] : lists)
@@ -256,4 +257,5 @@ void DemoOrganization::Install(FakeService& service, std::shared_ptr<DemoOrganiz
         std::lock_guard<std::mutex> guard(*lock);
         return FakeReply::Json(organisation->OrgDetails().dump());
     });
+    DemoInvitations::Install(service, organisation);
 }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     std::vector<Json> groups;  // OrgGroup records
     std::vector<Json> programs;  // OrgInfoProgram records
     Json details;  // OrgInfoDetails without the counts
+    // Guards the lists for the service's threads, shared by every route that reads or changes them.
+    std::shared_ptr<std::mutex> lock = std::make_shared<std::mutex>();
 
 private:
     int ActivityBucket(const std::string& lastSession) const;

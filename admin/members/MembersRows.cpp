@@ -1,0 +1,246 @@
+#include "admin/members/MembersRows.h"
+
+#include "engine/core/EngineObject.h"
+#include "ui/builder/Builder.h"
+#include "ui/hover/HoverTransitionImageAlpha.h"
+#include "ui/theme/MemberTableMetrics.h"
+#include "ui/theme/TablePalette.h"
+#include "ui/theme/UiIcons.h"
+#include "ui/tooltips/TooltipHoverLabel.h"
+
+using namespace Builder;
+namespace M = MemberTableMetrics;
+
+namespace {
+// A text cell of a column's width; 0 takes the room left.
+Text Cell(int width, QPointer<Label>& slot)
+{
+    Text cell({}, TextStyles::Caption());
+    cell.Truncate().Bind(slot);
+    if (width > 0) cell.FixedWidth(width);
+    else cell.Stretch(1);
+    return cell;
+}
+
+// A row's icon button, named for tours and tests; `tip` says what it does.
+PushButton RowButton(const QString& icon, const char* name, QPointer<Button>& slot)
+{
+    return PushButton(QString(), ButtonStyles::Ghost())
+        .FixedSize(M::RowButton, M::RowButton)
+        .Name(QString::fromLatin1(name))
+        .Visible(false)
+        .With([icon](::Button* b) { b->SetIcon(UiIcons::Tinted(icon, TablePalette::RowIcon(), IconSize::XS)); })
+        .Bind(slot);
+}
+
+// The row's hover highlight and ticked tint under its content.
+struct RowBack {
+    QPointer<Image> highlight, ticked;
+};
+Item Back(RowBack& b)
+{
+    return Stack{Picture().Color(TablePalette::RowHover()).Bind(b.highlight),
+                 Picture().Color(TablePalette::RowSelected()).Visible(false).Bind(b.ticked)};
+}
+
+// The highlight fades in while the pointer is over `host` (the row, for a pooled row; the
+// checkbox column drives a slot's).
+HoverTransitionImageAlpha* Hover(Image* highlight, QWidget* host = nullptr)
+{
+    auto* hover = Engine::AddComponent<HoverTransitionImageAlpha>(host ? host : highlight);
+    hover->_image = highlight;
+    highlight->SetTint(Palette::HiddenTint());
+    highlight->SetRaycastTarget(false);
+    return hover;
+}
+
+// A pooled row's tick selects its item (the table sets the checkbox without notice), and the
+// row highlights under the pointer.
+QWidget* Pooled(QWidget* row, TablePopulateItem* item, Toggle* toggle, RowBack& back)
+{
+    QPointer<TablePopulateItem> populate = item;
+    toggle->onValueChanged.AddListener(item, [populate](bool on) {
+        if (populate) populate->SetSelected(on);
+    });
+    Hover(back.highlight, row);
+    return row;
+}
+
+void Elide(Label* label)
+{
+    if (!label) return;
+    label->SetRichText(false);
+    Engine::AddComponent<TooltipHoverLabel>(label)->_textUI = label;
+}
+}
+
+void MembersRows::UserSlots(TableUsers& t, QWidget* container, QWidget* blocker, PopupConfirm* confirm)
+{
+    auto add = [&t](auto*& column) {
+        using C = std::remove_pointer_t<std::remove_reference_t<decltype(column)>>;
+        column = Engine::AddComponent<C>(&t);
+    };
+    TableColumnActiveObject* lines = nullptr;
+    TableColumnSelect* select = nullptr;
+    TableColumnText *id = nullptr, *name = nullptr, *group = nullptr, *admin = nullptr, *program = nullptr,
+                    *type = nullptr, *status = nullptr, *created = nullptr, *billing = nullptr;
+    TableColumnActivity* activity = nullptr;
+    TableColumnUserButtons* buttons = nullptr;
+    add(lines), add(select), add(id), add(name), add(group), add(admin), add(program), add(activity), add(type),
+        add(status), add(created), add(billing), add(buttons);
+    buttons->_blocker = blocker;
+    buttons->Confirm = confirm;
+    t.TableColumnUserLines = lines;
+    t.TableColumnSelect = select;
+    t.TableColumnId = id;
+    t.TableColumnName = name;
+    t.TableColumnGroup = group;
+    t.TableColumnAdmin = admin;
+    t.TableColumnProgram = program;
+    t.TableColumnActivity = activity;
+    t.TableColumnUserType = type;
+    t.TableColumnStatus = status;
+    t.TableColumnDateCreated = created;
+    t.TableColumnBillingType = billing;
+    t.TableColumnUserButtons = buttons;
+
+    for (int i = 0; i < t.ItemsPerPage; ++i) {
+        RowBack back;
+        QPointer<Toggle> toggle;
+        QPointer<Label> cId, cName, cGroup, cAdmin, cProgram, cActivity, cType, cStatus, cCreated, cBilling;
+        QPointer<Image> activityIcon;
+        QPointer<QWidget> line;
+        UserButtons b;
+        QWidget* row =
+            Stack{Back(back),
+                  Column{Row{Row{CheckBox(QString()).Name("RowSelect").Bind(toggle)}.FixedWidth(M::Select).Margins(0),
+                             Cell(M::Number, cId), Cell(M::Name, cName), Cell(M::Group, cGroup), Cell(M::Trainer, cAdmin),
+                             Cell(M::Program, cProgram),
+                             Row{Picture().FixedSize(IconSize::XS, IconSize::XS).Visible(false).Bind(activityIcon),
+                                 Text({}, TextStyles::Caption()).Truncate().Stretch(1).Bind(cActivity)}
+                                 .Spacing(Space::XS)
+                                 .Margins(0)
+                                 .FixedWidth(M::Activity),
+                             Cell(M::Type, cType), Cell(M::Status, cStatus), Cell(M::Created, cCreated),
+                             Cell(M::Billing, cBilling),
+                             Row{RowButton(QStringLiteral("user"), "UserDashboard", b.Dashboard),
+                                 RowButton(QStringLiteral("settings"), "UserSettings", b.Settings),
+                                 RowButton(QStringLiteral("email"), "UserResendInvite", b.ResendEmail),
+                                 RowButton(QStringLiteral("close"), "UserDeleteInvite", b.Delete),
+                                 Text(QStringLiteral("…"), TextStyles::Small()).Visible(false).Bind(b.Loader)}
+                                 .Spacing(Space::XXS)
+                                 .Margins(0)
+                                 .FixedWidth(M::Buttons),
+                             Spacer()}
+                             .Spacing(M::CellGap)
+                             .Margins(Insets::ListRow)
+                             .Stretch(1),
+                         Divider(SurfaceStyles::RowRule()).FixedHeight(Sizes::Rule).Visible(false).Bind(line)}
+                      .Spacing(0)
+                      .Margins(0)}
+                .FixedHeight(M::RowHeight)
+                .Name(QStringLiteral("UserRow%1").arg(i))
+                .Make(container);
+        if (auto* box = qobject_cast<QBoxLayout*>(container->layout())) box->addWidget(row);
+        lines->AddSlot(line);
+        select->AddSlot(RowSelect{toggle, back.ticked.data()}, row, Hover(back.highlight));
+        for (auto [column, label] : std::initializer_list<std::pair<TableColumnText*, Label*>>{
+                 {id, cId}, {name, cName}, {group, cGroup}, {admin, cAdmin}, {program, cProgram},
+                 {type, cType}, {status, cStatus}, {created, cCreated}, {billing, cBilling}})
+            column->AddSlot(label);
+        activity->AddSlot(activityIcon, cActivity);
+        buttons->AddSlot(b);
+    }
+}
+
+ListContainer::RowFactory MembersRows::GroupRow(QPointer<TableGroups> table, std::function<void(const OrgGroup&)> edit)
+{
+    return [table, edit](QWidget* parent) -> QWidget* {
+        RowBack back;
+        QPointer<Toggle> toggle;
+        QPointer<Label> id, name, users, trainer;
+        QPointer<Button> settings;
+        QWidget* row = Stack{Back(back),
+                             Row{Row{CheckBox(QString()).Name("RowSelect").Bind(toggle)}.FixedWidth(M::Select).Margins(0),
+                                 Cell(M::Number, id), Cell(M::Name, name), Cell(M::Count, users), Cell(M::Trainer, trainer),
+                                 Row{PushButton(QString(), ButtonStyles::Ghost())
+                                         .FixedSize(M::RowButton, M::RowButton)
+                                         .Name("GroupSettings")
+                                         .With([](::Button* b) {
+                                             b->SetIcon(UiIcons::Tinted(QStringLiteral("settings"), TablePalette::RowIcon(), IconSize::XS));
+                                         })
+                                         .Bind(settings),
+                                     Spacer()}
+                                     .Margins(0)
+                                     .FixedWidth(M::Buttons),
+                             Spacer()}
+                                 .Spacing(M::CellGap)
+                                 .Margins(Insets::ListRow)}
+                           .FixedHeight(M::RowHeight)
+                           .Name("GroupRow")
+                           .Make(parent);
+        Elide(name);
+        Elide(trainer);
+        auto* item = Engine::AddComponent<TablePopulateItemGroups>(row);
+        item->table = table.data();
+        item->ID = id;
+        item->Toggle = toggle;
+        item->Name = name;
+        item->Users = users;
+        item->Trainer = trainer;
+        item->ShowEditUserPopup = settings;
+        item->PopupEditGroup = edit;
+        return Pooled(row, item, toggle, back);
+    };
+}
+
+ListContainer::RowFactory MembersRows::TrainerRow(QPointer<TableAdmins> table, QPointer<QWidget> blocker,
+                                                  std::function<void(const OrgAdmin&)> edit)
+{
+    return [table, blocker, edit](QWidget* parent) -> QWidget* {
+        RowBack back;
+        QPointer<Toggle> toggle;
+        QPointer<Label> id, name, groups, users, group, program, status;
+        QPointer<Button> settings, dashboard, resend, remove;
+        QPointer<QWidget> loader;
+        QWidget* row =
+            Stack{Back(back),
+                  Row{Row{CheckBox(QString()).Name("RowSelect").Bind(toggle)}.FixedWidth(M::Select).Margins(0),
+                      Cell(M::Number, id), Cell(M::Name, name), Cell(M::Count, groups), Cell(M::Count, users),
+                      Cell(M::Group, group), Cell(M::Program, program), Row{}.FixedWidth(M::Billing).Margins(0),
+                      Cell(M::Billing, status),
+                      Row{RowButton(QStringLiteral("user"), "TrainerDashboard", dashboard),
+                          RowButton(QStringLiteral("settings"), "TrainerSettings", settings),
+                          RowButton(QStringLiteral("email"), "TrainerResendInvite", resend),
+                          RowButton(QStringLiteral("close"), "TrainerDeleteInvite", remove),
+                          Text(QStringLiteral("…"), TextStyles::Small()).Visible(false).Bind(loader)}
+                          .Spacing(Space::XXS)
+                          .Margins(0)
+                          .FixedWidth(M::Buttons),
+                             Spacer()}
+                      .Spacing(M::CellGap)
+                      .Margins(Insets::ListRow)}
+                .FixedHeight(M::RowHeight)
+                .Name("TrainerRow")
+                .Make(parent);
+        for (Label* label : {name.data(), group.data(), program.data()}) Elide(label);
+        auto* item = Engine::AddComponent<TablePopulateItemAdmins>(row);
+        item->table = table.data();
+        item->ID = id;
+        item->Toggle = toggle;
+        item->Name = name;
+        item->Groups = groups;
+        item->Users = users;
+        item->Group = group;
+        item->Program = program;
+        item->Status = status;
+        item->ShowEditUserPopup = settings;
+        item->LoadDashboardButton = dashboard;
+        item->ResendInviteEmailButton = resend;
+        item->DeleteInviteButton = remove;
+        item->Loader = loader;
+        item->Blocker = blocker;
+        item->PopupEditTrainer = edit;
+        return Pooled(row, item, toggle, back);
+    };
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The rows of the members page's tables: the users table's slots (one row of cells per slot,
+// each cell registered with its column) and the pooled row templates of the groups and
+// trainers tables.
+#include "core/tables/TableAdmins.h"
+#include "core/tables/TableGroups.h"
+#include "core/tables/TableUsers.h"
+#include "engine/widgets/ListContainer.h"
+#include "ui/popups/PopupConfirm.h"
+
+#include <functional>
+
+namespace MembersRows {
+// Makes the users table's thirteen columns and ItemsPerPage rows of cells in `container`.
+void UserSlots(TableUsers& table, QWidget* container, QWidget* blocker, PopupConfirm* confirm);
+ListContainer::RowFactory GroupRow(QPointer<TableGroups> table, std::function<void(const OrgGroup&)> edit);
+ListContainer::RowFactory TrainerRow(QPointer<TableAdmins> table, QPointer<QWidget> blocker,
+                                     std::function<void(const OrgAdmin&)> edit);
+}

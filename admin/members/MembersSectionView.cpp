@@ -1,0 +1,105 @@
+#include "admin/members/MembersSectionView.h"
+
+#include "ui/theme/MemberTableMetrics.h"
+#include "ui/theme/TablePalette.h"
+#include "ui/theme/UiIcons.h"
+
+using namespace Builder;
+
+namespace {
+Item Header(MemberHeaderView& h, const MemberColumnSpec& spec)
+{
+    // The caption and, for a filtered column, its arrow; the whole caption sorts.
+    Row header{Stack{Text(spec.title, TextStyles::CaptionStrong()).Bind(h.caption),
+                     PushButton(QString(), ButtonStyles::Ghost())
+                         .Name(QStringLiteral("Sort_") + (spec.sortKey.isEmpty() ? spec.title : spec.sortKey))
+                         .Visible(!spec.sortKey.isEmpty())
+                         .Bind(h.sort)}
+                   .Stretch(1),
+               Stack{Picture()
+                         .FixedSize(IconSize::XS, IconSize::XS)
+                         .With([](::Image* image) {
+                             image->SetSvg(UiIcons::Path(QStringLiteral("chevron-down")));
+                             image->SetColor(Palette::TextMuted());
+                         })
+                         .Bind(h.arrow),
+                     PushButton(QString(), ButtonStyles::Ghost())
+                         .FixedSize(IconSize::S, IconSize::S)
+                         .Name(QStringLiteral("Filter_") + spec.filterKey)
+                         .Bind(h.filter)}
+                   .Visible(!spec.filterKey.isEmpty())};
+    header.Spacing(0).Margins(0);
+    return MembersSectionView::Sized(header, spec);
+}
+}
+
+Column MembersSectionView::Build(MembersSectionView& v, const QString& name, const std::vector<MemberColumnSpec>& columns,
+                               bool canAssign)
+{
+    v.headers.resize(columns.size());
+    std::vector<Item> headerItems;
+    headerItems.push_back(Stack{Picture()
+                                    .Color(Palette::Surface())
+                                    .Radius(Radius::S)
+                                    .With([](::Image* box) { box->SetBorder(Palette::Border(), Sizes::Rule); }),
+                                Picture()
+                                    .Name("Full")
+                                    .Visible(false)
+                                    .With([](::Image* tick) {
+                                        tick->SetSvg(UiIcons::Path(QStringLiteral("tick-box")));
+                                        tick->SetColor(Palette::Accent());
+                                    }),
+                                Picture().Name("Mixed").Color(Palette::Accent()).Radius(Radius::XS).Visible(false),
+                                PushButton(QString(), ButtonStyles::Ghost()).Name("SelectAll").Bind(v.selectAllButton)}
+                              .FixedSize(MemberTableMetrics::Select, MemberTableMetrics::Select)
+                              .Bind(v.selectAll));
+    for (std::size_t i = 0; i < columns.size(); ++i) headerItems.push_back(Header(v.headers[i], columns[i]));
+    headerItems.push_back(Spacer());  // the columns keep their widths from the left
+
+    std::vector<Item> actions{Field(Styles::Field(), QStringLiteral("Search"))
+                                  .FixedWidth(MemberTableMetrics::SearchWidth)
+                                  .Name(name + QStringLiteral("Search"))
+                                  .Bind(v.search),
+                              PushButton(QStringLiteral("Clear filters"), ButtonStyles::Ghost())
+                                  .Name(name + QStringLiteral("ClearFilters"))
+                                  .Bind(v.clearFilters),
+                              Picture()
+                                  .FixedSize(IconSize::S, IconSize::S)
+                                  .Visible(false)
+                                  .With([](::Image* image) { image->SetSvg(UiIcons::Path(QStringLiteral("chevron-down"))); })
+                                  .Name(name + QStringLiteral("Loading"))
+                                  .Bind(v.loading),
+                              Spacer(),
+                              PushButton(QStringLiteral("Export"), ButtonStyles::Secondary())
+                                  .Name(name + QStringLiteral("Export"))
+                                  .Bind(v.exportButton)};
+    if (canAssign)
+        actions.push_back(PushButton(QStringLiteral("Assign programs"), ButtonStyles::Secondary())
+                              .Name(name + QStringLiteral("AssignPrograms"))
+                              .Bind(v.assignButton));
+
+    return Column{Row(actions).Spacing(Space::S).Margins(0),
+                  Card(SurfaceStyles::Panel(),
+                       {Row(headerItems)
+                            .Spacing(MemberTableMetrics::CellGap)
+                            .Margins(Insets::ListRow)
+                            .FixedHeight(MemberTableMetrics::HeaderHeight)
+                            .Name(name + QStringLiteral("Header")),
+                        Divider(SurfaceStyles::Rule()).FixedHeight(Sizes::Rule),
+                        Stack{Column{}.Spacing(0).Margins(0).Name(name + QStringLiteral("Rows")).Bind(v.rows),
+                              Text(QStringLiteral("No members match."), TextStyles::BodyMuted())
+                                  .TextAlign(Qt::AlignCenter)
+                                  .Visible(false)
+                                  .Name(name + QStringLiteral("Empty"))
+                                  .Bind(v.empty)}
+                            .Align(Qt::AlignTop),
+                        Spacer()})
+                      .Margins(Insets::Chip)
+                      .Spacing(0)
+                      .Stretch(1),
+                  Row{Spacer(), Row{}.Margins(0).Name(name + QStringLiteral("Pager")).Bind(v.pager), Spacer()}.Margins(0)}
+        .Spacing(Space::S)
+        .Margins(0)
+        .Name(name)
+        .Bind(v.root);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// One section of the members page (users, groups or trainers) as the builder makes it: its
+// search field and clear-filters control, its action bar, the header with the select-all
+// mark and a sort button (and a filter arrow where the column filters) per column, the rows,
+// the loading icon, the empty placeholder and the pager.
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "ui/builder/Builder.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <vector>
+
+struct MemberColumnSpec {
+    QString title;
+    QString sortKey;    // empty: not sortable
+    QString filterKey;  // empty: no filter panel
+    int width = 0;      // 0: the column takes the room left
+};
+
+struct MemberHeaderView {
+    QPointer<Button> sort;
+    QPointer<Button> filter;   // the arrow, for a filtered column
+    QPointer<Image> arrow;
+    QPointer<Label> caption;
+};
+
+struct MembersSectionView {
+    QPointer<QWidget> root;
+    QPointer<InputField> search;
+    QPointer<Button> clearFilters, exportButton, assignButton;
+    QPointer<QWidget> selectAll;  // holds the marks "Full" and "Mixed"
+    QPointer<Button> selectAllButton;
+    std::vector<MemberHeaderView> headers;  // one per column spec
+    QPointer<QWidget> rows;                 // the slots (column mode) or the pooled rows
+    QPointer<QWidget> pager;
+    QPointer<QWidget> loading, empty;
+
+    // The section's widgets under a tree item; `rows` is left for the caller to fill.
+    static Builder::Column Build(MembersSectionView& view, const QString& name, const std::vector<MemberColumnSpec>& columns,
+                               bool canAssign);
+    // A cell of a column's width.
+    template <class ItemT>
+    static ItemT& Sized(ItemT& item, const MemberColumnSpec& spec)
+    {
+        if (spec.width > 0) item.FixedWidth(spec.width);
+        else item.Stretch(1);
+        return item;
+    }
+};

@@ -1,0 +1,192 @@
+// The members page inside the organisation dashboard, wired as the program wires it, against
+// the demo organisation of the fake service over real HTTP: olivia's three sections, sam's two,
+// the home's presets, and what each fetch sends.
+#include "admin/DataManagerAdminStore.h"
+#include "admin/members/MembersPage.h"
+#include "app/AppMembersPage.h"
+#include "core/SceneNames.h"
+#include "core/tables/MemberRowActions.h"
+#include "core/tables/TableFilter.h"
+#include "dashboards/DataManagerDashboardStore.h"
+#include "dashboards/OrganizationPages.h"
+#include "dashboards/PopulateOrganizationDashboard.h"
+#include "engine/platform/AppFolders.h"
+#include "tests/core/data/DataFixture.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/QStringPrinter.h"
+#include "tools/fakeservice/DemoOrganization.h"
+#include "tools/fakeservice/DemoService.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+class MembersPageTest : public DataFixture {
+protected:
+    void SetUp() override
+    {
+        DataFixture::SetUp();
+        AppFolders::SetDataFolderOverride(folder.path());
+        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
+        AdminStorePort::Install(std::make_shared<DataManagerAdminStore>());
+        OrganizationPagesPort::Reset();
+        InstallMembersPage();
+        ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
+        DemoOrganization::Install(service, std::make_shared<DemoOrganization>(25, "2025-03-10"));
+        SceneManager::Get().Register(SceneNames::OrganizationDashboard,
+                                     [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
+    }
+    void TearDown() override
+    {
+        OrganizationPagesPort::Reset();
+        AdminStorePort::Reset();
+        DashboardStorePort::Reset();
+        AppFolders::SetDataFolderOverride({});
+        DataFixture::TearDown();
+    }
+
+    // Signs `user` in with the organisation record, opens the dashboard and its members page.
+    void Open(const QString& userId, const QString& role)
+    {
+        StartDataManager();
+        data->SetAuthUserData(Auth(userId, role, "demo-access-" + userId));
+        data->LoadOrganizationInfo();
+        ASSERT_TRUE(Pump([&] { return data->OrganizationInfo.has_value(); }));
+        SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
+        CurrentScene().View()->window()->resize(1440, 900);
+        CurrentScene().View()->window()->show();
+        StepFrames(2);
+        dashboard = SceneManager::Get().FindFirst<PopulateOrganizationDashboard>();
+        ASSERT_NE(dashboard, nullptr);
+        page = SceneManager::Get().FindFirst<MembersPage>(true);
+        ASSERT_NE(page, nullptr);
+        dashboard->OpenPage(OrgDashboardPage::Organization);
+        StepFrames(2);
+        ASSERT_TRUE(Settled(page->users));
+    }
+    bool Settled(Table* table)
+    {
+        return Pump([&] { return table && !table->isFetchingItems && !table->pageItems.empty(); });
+    }
+    std::vector<RecordedRequest> Sent(const std::string& servicePath) const { return service.Log().ForPath(ApiPath(servicePath)); }
+    void Save(const QString& name)
+    {
+        StepFrames(3);
+        QDir().mkpath("screenshots");
+        EXPECT_TRUE(CurrentScene().View()->window()->grab().save("screenshots/" + name + ".png"));
+    }
+    TableFilter* Panel(Table* table, const QString& key)
+    {
+        for (const auto& entry : page->selector->OrgTables)
+            if (entry.Table == table)
+                for (const QPointer<TableFilter>& f : entry.Filters)
+                    if (f && f->FilterName == key) return f;
+        return nullptr;
+    }
+
+    QTemporaryDir folder;
+    PopulateOrganizationDashboard* dashboard = nullptr;
+    MembersPage* page = nullptr;
+};
+
+TEST_F(MembersPageTest, TheOwnerSeesTheThreeSectionsAndEachFetchReloadsTheRecord)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    const auto first = Sent("admin/GetUsers");
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(first[0].rawQuery, "NumRows=10&PageNum=1&Sort_by=asc(FirstName)&CurStatus=0,1,2&ShowPending=1");
+    EXPECT_EQ(page->users->pageItems.size(), 10u);
+    EXPECT_EQ(page->users->TableColumnName->_texts[0]->Text(), "invitee@northbridge.example") << "an invitation: its address as name";
+    EXPECT_EQ(page->users->TableColumnName->_texts[1]->Text(), "Alex Martin");
+    EXPECT_TRUE(page->view.trainersTab.tab->isVisibleTo(page->view.root));
+    Save("members-users-olivia");
+
+    for (const auto& [tab, table, name] : {std::tuple{page->view.groupsTab.button.data(), static_cast<Table*>(page->groups), "groups"},
+                                          std::tuple{page->view.trainersTab.button.data(), static_cast<Table*>(page->trainers), "trainers"}}) {
+        SCOPED_TRACE(name);
+        const size_t records = Sent("admin/GetOrgDetails").size();
+        tab->Press();
+        StepFrames(2);
+        ASSERT_TRUE(Settled(table));
+        EXPECT_FALSE(table->TableContent->isHidden());
+        EXPECT_EQ(Sent("admin/GetOrgDetails").size(), records + 1) << "the section's fetch reloads the record once";
+        Save(QStringLiteral("members-%1-olivia").arg(name));
+    }
+    // A page change of the trainers table reloads it once more.
+    const size_t records = Sent("admin/GetOrgDetails").size();
+    page->trainers->FetchItems(1, 1, true);
+    ASSERT_TRUE(Pump([&] { return !page->trainers->isFetchingItems; }));
+    EXPECT_EQ(Sent("admin/GetOrgDetails").size(), records + 1);
+}
+
+TEST_F(MembersPageTest, ATrainerHasNoTrainersSectionAndNeverAsksForTrainers)
+{
+    LogCapture log;
+    Open("usr-2002", "ORG_ADMIN");
+    EXPECT_FALSE(page->view.trainersTab.tab->isVisibleTo(page->view.root));
+    page->view.groupsTab.button->Press();
+    StepFrames(2);
+    ASSERT_TRUE(Settled(page->groups));
+    EXPECT_TRUE(Sent("admin/GetAdmins").empty());
+    EXPECT_TRUE(LogCapture::Lines().contains("Not SuAdmin. Returning.")) << "a groups refresh asks the trainers table to refill";
+    page->view.usersTab.button->Press();
+    StepFrames(2);
+    Save("members-users-sam");
+}
+
+TEST_F(MembersPageTest, TheHomesPresetTicksItsPanelsAndClearsTheRest)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    page->view.groupsTab.button->Press();
+    StepFrames(2);
+    page->groups->SearchField->SetText("Morning");
+    page->groups->SubmitSearch();
+    ASSERT_TRUE(Pump([&] { return !page->groups->isFetchingItems; }));
+
+    OrganizationPagesPort::Get().SelectOrgTable(OrgDashboardOrgSectionPage::Enduser,
+                                                {{"IsB2B2C", {"1"}}, {"Status", {"0"}}}, SelectOrgTableOptions{});
+    StepFrames(2);
+    EXPECT_FALSE(page->view.users.root->isHidden());
+    EXPECT_TRUE(page->view.groups.root->isHidden());
+    EXPECT_EQ(page->users->Filters.value("IsB2B2C"), QStringList{"1"});
+    EXPECT_EQ(page->users->Filters.value("Status"), QStringList{"0"});
+    EXPECT_EQ(Panel(page->users, "Groups")->appliedFilters.value(0), "ALL");
+    EXPECT_EQ(page->groups->searchString, "");
+    EXPECT_EQ(page->users->GetFiltersAPIParameters(), "&CurStatus=0&IsB2B2C=1&ShowPending=0");
+    ASSERT_TRUE(Pump([&] { return Sent("admin/GetUsers").back().rawQuery.find("IsB2B2C=1") != std::string::npos; }));
+}
+
+TEST_F(MembersPageTest, AnInvitationIsResentOrDeletedFromItsRow)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    const UserButtons& invite = page->users->TableColumnUserButtons->_buttons[0];
+    ASSERT_FALSE(invite.ResendEmail->isHidden());
+
+    // Cancelled: nothing sent.
+    invite.ResendEmail->Press();
+    page->confirm->CancelButton->Press();
+    StepFrames(2);
+    EXPECT_TRUE(Sent("admin/ResendInviteEmail").empty());
+
+    // Refused by a server error: the runner's toast, then the row's; no refetch.
+    service.SetNextFault(RouteKey::Exact("POST", "/api/admin/ResendInviteEmail"), Fault::Status(500));
+    size_t lists = Sent("admin/GetUsers").size();
+    invite.ResendEmail->Press();
+    page->confirm->SubmitButton->Press();
+    ASSERT_TRUE(Pump([&] { return !toasts.empty() && toasts.back().text == MemberRowActions::ResendFailedText; }));
+    EXPECT_EQ(toasts[toasts.size() - 2].level, ToastLevel::ERROR);
+    EXPECT_EQ(Sent("admin/GetUsers").size(), lists);
+
+    invite.ResendEmail->Press();
+    page->confirm->SubmitButton->Press();
+    ASSERT_TRUE(Pump([&] { return toasts.back().text == MemberRowActions::ResentText; }));
+    ASSERT_TRUE(Pump([&] { return Sent("admin/GetUsers").size() == lists + 1 && !page->users->isFetchingItems; }));
+
+    invite.Delete->Press();
+    EXPECT_EQ(page->confirm->view.InfoText->Text(),
+              "Are you sure you want to delete this invitation? The user won't be able to sign up anymore.");
+    page->confirm->SubmitButton->Press();
+    ASSERT_TRUE(Pump([&] { return toasts.back().text == MemberRowActions::DeletedText; }));
+    ASSERT_TRUE(Pump([&] { return Sent("admin/GetUsers").size() == lists + 2 && !page->users->isFetchingItems; }));
+    EXPECT_EQ(page->users->TableColumnName->_texts[0]->Text(), "Alex Martin") << "the invitation is gone";
+    EXPECT_EQ(Sent("admin/DeleteInvitation")[0].QueryValue("invitation"), "inv-3001");
+}
