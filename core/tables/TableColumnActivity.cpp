@@ -43,7 +43,11 @@ void TableColumnActivity::SetProperty(int index, const OrgUser& data, bool isAct
     }
     if (row.Image) {
         row.Image->SetColor(entry.Color);
-        if (row.shownIcon != entry.Image && row.Image->SetSvg(entry.Image)) row.shownIcon = entry.Image;
+        // Loaded once per icon change; a file that will not load is not read again each redraw.
+        if (row.shownIcon != entry.Image) {
+            row.Image->SetSvg(entry.Image);
+            row.shownIcon = entry.Image;
+        }
         row.Image->setVisible(true);
     }
 }

@@ -190,3 +190,28 @@ TEST_F(MembersPageTest, AnInvitationIsResentOrDeletedFromItsRow)
     EXPECT_EQ(page->users->TableColumnName->_texts[0]->Text(), "Alex Martin") << "the invitation is gone";
     EXPECT_EQ(Sent("admin/DeleteInvitation")[0].QueryValue("invitation"), "inv-3001");
 }
+
+// The search box comes back to the home, a row to the members page.
+TEST_F(MembersPageTest, AlexsDashboardOpensFromTheSearchBox)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    page->view.memberSearch->SetText("Alex");
+    Step(0.5);
+    ASSERT_TRUE(Pump([&] { return !page->search->Suggestions().empty(); }, 5000, 0));
+    EXPECT_EQ(page->search->Suggestions()[0].Instance, "usr-1001");
+    page->search->ClickAutoComplete("Alex Martin", 0);
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::EndUserDashboard; }));
+    EXPECT_EQ(data->ImpersonatingUser, "usr-1001");
+    EXPECT_EQ(data->PreviousOrgDashPage, OrgDashboardPage::Home);
+}
+
+TEST_F(MembersPageTest, AlexsDashboardOpensFromHisRow)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    ASSERT_EQ(page->users->pageItems[1]->ID, "usr-1001");
+    page->users->TableColumnUserButtons->_buttons[1].Dashboard->Press();
+    ASSERT_TRUE(Pump([&] { return SceneManager::Get().ActiveSceneName() == SceneNames::EndUserDashboard; }));
+    EXPECT_EQ(data->ImpersonatingUser, "usr-1001");
+    EXPECT_EQ(data->PreviousOrgDashPage, OrgDashboardPage::Organization);
+    EXPECT_EQ(data->PreviousOrgDashOrgSectionPage, OrgDashboardOrgSectionPage::Enduser);
+}

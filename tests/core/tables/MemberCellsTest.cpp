@@ -2,6 +2,7 @@
 // record.
 #include "core/tables/MemberCells.h"
 #include "core/tables/MemberFilterContent.h"
+#include "core/tables/TableColumnActivity.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ScopedTimeZone.h"
 
@@ -112,4 +113,29 @@ TEST(MemberFilterContentTest, AllFirstThenTheRecordSortedByName)
     EXPECT_EQ(Keys(MemberFilterContent::Status()), (std::vector<QString>{"ALL", "0", "1", "2"}));
     EXPECT_EQ(Keys(MemberFilterContent::Activity()).size(), 6u);
     QLocale::setDefault(before);
+}
+
+TEST(MemberCellsTest, ActivityBucketsAgainstToday)
+{
+    const QDate today(2025, 3, 10);
+    struct Case {
+        QString lastSession;
+        int bucket;
+        QString tooltip;
+    } cases[] = {
+        {"2025-03-03 00:00:00", 1, "Mar 03, 2025"},  // exactly 7 days before midnight
+        {"2025-03-02 23:59:00", 2, "Mar 02, 2025"},
+        {"2025-02-24 00:00:00", 2, "Feb 24, 2025"},  // exactly 14 days
+        {"2025-02-08 00:00:00", 3, "Feb 08, 2025"},  // exactly 30 days
+        {"2025-02-07 23:59:00", 4, "Feb 07, 2025"},
+        {"", 0, ""},
+        {"not a date", 0, ""},
+    };
+    for (const Case& c : cases) {
+        QDateTime parsed;
+        EXPECT_EQ(TableColumnActivity::Bucket(c.lastSession, today, &parsed), c.bucket) << c.lastSession.toStdString();
+        if (c.bucket > 0) {
+            EXPECT_EQ(parsed.toString("MMM dd, yyyy"), c.tooltip) << c.lastSession.toStdString();
+        }
+    }
 }

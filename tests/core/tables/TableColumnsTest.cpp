@@ -2,6 +2,7 @@
 // checkbox column's hover and press (and a shield over the rows taking the pointer), the row
 // buttons by row kind, and the invitation resend and delete against the fake service.
 #include "core/net/ApiFailureToasts.h"
+#include "core/tables/TableColumnActivity.h"
 #include "core/tables/TableColumnGroupButtons.h"
 #include "core/tables/TableColumnSelect.h"
 #include "core/tables/TableColumnSelectBlocker.h"
@@ -15,6 +16,7 @@
 #include "ui/popups/PopupConfirmView.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -271,15 +273,19 @@ TEST_F(TableColumnsTest, InvitationCallsConfirmThenSendAndRefetchOnlyOnSuccess)
 
         buttons->Confirm->SubmitButton->Press();
         EXPECT_FALSE(rows[0].buttons.Loader->isHidden()) << "the row's loader shows while the call runs";
-        ASSERT_TRUE(Pump([&] { return !toasts.empty() && toasts.back().text == c.toast; }));
+        // The organisation record's reload after a write may add its own toast later.
+        const auto ours = [&] {
+            return std::find_if(toasts.begin(), toasts.end(), [&](const Toast& t) { return t.text == c.toast; });
+        };
+        ASSERT_TRUE(Pump([&] { return ours() != toasts.end(); }));
         EXPECT_TRUE(rows[0].buttons.Loader->isHidden());
         EXPECT_EQ(table->fetches, c.fetches);
         const auto sent = service.Log().ForPath(path);
         ASSERT_EQ(sent.size(), 1u);
         EXPECT_EQ(sent[0].QueryValue("invitation"), "inv-42");
         if (c.status == 500) {
-            ASSERT_GE(toasts.size(), 2u);
-            EXPECT_EQ(toasts[toasts.size() - 2].text, ApiFailureToasts::GenericText) << "the runner's own toast comes first";
+            ASSERT_NE(ours(), toasts.begin());
+            EXPECT_EQ(std::prev(ours())->text, ApiFailureToasts::GenericText) << "the runner's own toast comes first";
         }
     }
 }
@@ -328,4 +334,31 @@ TEST_F(TableColumnsTest, AGroupsSettingsOpensTheGroupItShows)
     EXPECT_EQ(opened, std::vector<QString>{"grp-7"});
     column->Clear(0);
     EXPECT_TRUE(settings->isHidden());
+}
+
+TEST_F(TableColumnsTest, TheActivityCellShowsTheBucketWithTheDateInItsTooltip)
+{
+    auto* column = Engine::AddComponent<TableColumnActivity>(window);
+    column->Now = [] { return QDateTime(QDate(2025, 3, 10), QTime(15, 0)); };
+    auto* icon = new Image(window);
+    auto* text = new Label({}, window);
+    column->AddSlot(icon, text);
+    OrgUser u = Member("u-1");
+    u.LastSessionDate = "2025-03-03 00:00:00";
+    column->SetProperty(0, u, true);
+    EXPECT_EQ(text->Text(), "Active");
+    EXPECT_EQ(column->_activityRows[0].Tooltip->Text, "Mar 03, 2025");
+    EXPECT_FALSE(icon->isHidden());
+    EXPECT_EQ(text->Color(), column->_activeColor);
+
+    u.LastSessionDate.clear();
+    u.IsInvite = true;
+    column->SetProperty(0, u, true);
+    EXPECT_EQ(text->Text(), "Pending");
+    EXPECT_EQ(column->_activityRows[0].Tooltip->Text, "");
+    EXPECT_EQ(text->Color(), column->_inactiveColor) << "an invitation's activity is drawn inactive";
+
+    column->SetProperty(0, u, false);
+    EXPECT_EQ(text->Text(), "");
+    EXPECT_TRUE(icon->isHidden());
 }
