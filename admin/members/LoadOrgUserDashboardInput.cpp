@@ -9,6 +9,7 @@
 #include "ui/toasts/NotificationsManager.h"
 
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -102,8 +103,20 @@ Task LoadOrgUserDashboardInput::Lookup(QString query, int number)
 void LoadOrgUserDashboardInput::ShowList(bool shown)
 {
     if (!AutocompleteDropdown) return;
-    if (shown) AutocompleteDropdown->Show();
-    else AutocompleteDropdown->Hide();
+    if (!shown) {
+        AutocompleteDropdown->Hide();
+        return;
+    }
+    // A list that floats (no layout places it) opens under the field, over what is below.
+    auto* panel = qobject_cast<QWidget*>(AutocompleteDropdown->Host());
+    QWidget* holder = panel ? panel->parentWidget() : nullptr;
+    const bool floats = holder && (!holder->layout() || holder->layout()->indexOf(panel) < 0);
+    if (floats && input) {
+        panel->adjustSize();
+        panel->move(input->mapTo(holder, QPoint(0, input->height())));
+        panel->raise();
+    }
+    AutocompleteDropdown->Show();
 }
 
 void LoadOrgUserDashboardInput::OnFieldClicked()
