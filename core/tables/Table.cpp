@@ -16,13 +16,17 @@
 void Table::Init()
 {
     dataManager = DataManager::Instance();
-    if (Pagination) {
-        Pagination->OnPageChange.AddListener(this, [this] {
-            // A page change is forced: it runs while another fetch runs, without a redraw first.
-            const int page = Pagination->CurrentPage;
-            FetchItems(page, CurrentPage, true);
-            CurrentPage = page;
-        });
+    // A table initialised again (the coach page's, after each load) keeps one binding each.
+    if (!isInit) {
+        if (Pagination) {
+            Pagination->OnPageChange.AddListener(this, [this] {
+                // A page change is forced: it runs while another fetch runs, without a redraw first.
+                const int page = Pagination->CurrentPage;
+                FetchItems(page, CurrentPage, true);
+                CurrentPage = page;
+            });
+        }
+        if (SearchField) SearchField->onEndEdit.AddListener(this, [this](const QString&) { SubmitSearch(); });
     }
     if (SelectAllToggle) {
         ToggleFull = SelectAllToggle->findChild<QWidget*>(QStringLiteral("Full"));
@@ -30,7 +34,6 @@ void Table::Init()
     }
     isInit = true;
     FetchItems(CurrentPage, -1, false);
-    if (SearchField) SearchField->onEndEdit.AddListener(this, [this](const QString&) { SubmitSearch(); });
 }
 
 void Table::FetchItems(int, int, bool) {}

@@ -208,3 +208,27 @@ TEST_F(TableFixture, StartTaskFillsTheFiltersOnceTheRecordIsThere)
     EXPECT_EQ(data->OrganizationInfo->OrgGroups.size(), 2u);
 }
 }
+
+namespace {
+TEST_F(TableFixture, InitAgainFetchesOnceMoreWithoutDoublingItsBindings)
+{
+    Open(35);
+    table->Init();
+    ASSERT_TRUE(Settled());
+    const size_t before = Lists().size();
+    pager->SetPage(2);
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 0; }));
+    EXPECT_EQ(Lists().size(), before + 1);
+
+    search->SetText("Alex");
+    search->onEndEdit.Invoke(search->Text());  // the end of editing applies the search
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Pump([&] { return APIUtils::RunningAPICalls() == 0; }));
+    // Page 2 of the search, then its only page: one call each, not two.
+    ASSERT_EQ(Lists().size(), before + 3);
+    EXPECT_EQ(Lists()[before + 1].QueryValue("PageNum"), "2");
+    EXPECT_EQ(LastList().QueryValue("PageNum"), "1");
+    EXPECT_EQ(LastList().QueryValue("Name"), "Alex");
+}
+}
