@@ -49,7 +49,13 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
                                         tick->SetSvg(UiIcons::Path(QStringLiteral("tick-box")));
                                         tick->SetColor(Palette::Accent());
                                     }),
-                                Picture().Name("Mixed").Color(Palette::Accent()).Radius(Radius::XS).Visible(false),
+                                Picture()
+                                    .Name("Mixed")
+                                    .Color(Palette::Accent())
+                                    .Radius(Radius::XS)
+                                    .FixedSize(MemberTableMetrics::MixedMarkWidth, MemberTableMetrics::MixedMarkHeight)
+                                    .Align(Qt::AlignCenter)
+                                    .Visible(false),
                                 PushButton(QString(), ButtonStyles::Ghost()).Name("SelectAll").Bind(v.selectAllButton)}
                               .FixedSize(MemberTableMetrics::Select, MemberTableMetrics::Select)
                               .Bind(v.selectAll));
