@@ -26,9 +26,9 @@ namespace M = MemberTableMetrics;
 namespace {
 constexpr int kPopupOrder = 80;
 
-const std::vector<MemberColumnSpec>& UserColumns()
+const std::vector<MemberColumn>& UserColumns()
 {
-    static const std::vector<MemberColumnSpec> columns = {
+    static const std::vector<MemberColumn> columns = {
         {QStringLiteral("#"), {}, {}, M::Number},
         {QStringLiteral("Name"), QStringLiteral("FirstName"), {}, M::Name},
         {QStringLiteral("Group"), QStringLiteral("GroupName"), TableCodes::FilterKey::Groups, M::Group},
@@ -44,9 +44,9 @@ const std::vector<MemberColumnSpec>& UserColumns()
     return columns;
 }
 
-const std::vector<MemberColumnSpec>& TrainerColumns()
+const std::vector<MemberColumn>& TrainerColumns()
 {
-    static const std::vector<MemberColumnSpec> columns = {
+    static const std::vector<MemberColumn> columns = {
         {QStringLiteral("#"), {}, {}, M::Number},
         {QStringLiteral("Name"), QStringLiteral("FirstName"), {}, M::Name},
         {QStringLiteral("Groups"), QStringLiteral("NumGroups"), {}, M::Count},
@@ -60,9 +60,9 @@ const std::vector<MemberColumnSpec>& TrainerColumns()
     return columns;
 }
 
-const std::vector<MemberColumnSpec>& GroupColumns()
+const std::vector<MemberColumn>& GroupColumns()
 {
-    static const std::vector<MemberColumnSpec> columns = {
+    static const std::vector<MemberColumn> columns = {
         {QStringLiteral("#"), {}, {}, M::Number},
         {QStringLiteral("Name"), QStringLiteral("GroupName"), {}, M::Name},
         {QStringLiteral("Users"), QStringLiteral("NumUsers"), {}, M::Count},
@@ -97,7 +97,7 @@ TabActionItem* MakeTab(OrgSectionTabs* bar, MembersPageView::Tab& parts)
 // Connects one section's widgets to its table.
 struct MembersPageWiring {
     static std::vector<QPointer<TableFilter>> Section(MembersPage& page, const MembersSectionView& v, Table& table,
-                                                      const std::vector<MemberColumnSpec>& columns, Canvas* root)
+                                                      const std::vector<MemberColumn>& columns, Canvas* root)
     {
         table.SearchField = v.search;
         table.LoadingIcon = v.loading;
@@ -122,14 +122,14 @@ struct MembersPageWiring {
         table.ClearFilterStyling = clearStyling;
         std::vector<QPointer<TableFilter>> filters;
         for (std::size_t i = 0; i < columns.size(); ++i) {
-            const MemberColumnSpec& spec = columns[i];
+            const MemberColumn& column = columns[i];
             const MemberHeaderView& h = v.headers[i];
-            if (!spec.sortKey.isEmpty())
-                h.sort->onClick.AddListener(&table, [t, key = spec.sortKey] {
+            if (!column.sortKey.isEmpty())
+                h.sort->onClick.AddListener(&table, [t, key = column.sortKey] {
                     if (t) t->SortByColumn(key);
                 });
-            if (spec.filterKey.isEmpty()) continue;
-            TableFilter* filter = TableFilterView::Create(root, &table, spec.filterKey, h.filter, h.arrow);
+            if (column.filterKey.isEmpty()) continue;
+            TableFilter* filter = TableFilterView::Create(root, &table, column.filterKey, h.filter, h.arrow);
             filters.emplace_back(filter);
             h.filter->onClick.AddListener(filter, [filter] { filter->SwitchToggleFilterPanel(); });
         }
@@ -252,6 +252,7 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
         if (page->ShowEditGroup) page->ShowEditGroup(g);
     });
     const auto groupFilters = MembersPageWiring::Section(*page, page->view.groups, *page->groups, GroupColumns(), filterRoot);
+    page->groups->RowTemplate = MembersRows::InFocusOrder(page->groups->RowTemplate, page->view.groups.headers.back().filter.data());
     page->groups->FilterAdmins = MembersPageWiring::Panel(groupFilters, FilterKey::AdminId);
 
     page->trainers = Engine::AddComponent<TableAdmins>(page->view.trainers.root.data());
@@ -263,6 +264,8 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
     page->trainers->BindColumns();
     const auto trainerFilters =
         MembersPageWiring::Section(*page, page->view.trainers, *page->trainers, TrainerColumns(), filterRoot);
+    page->trainers->RowTemplate =
+        MembersRows::InFocusOrder(page->trainers->RowTemplate, page->view.trainers.headers.back().filter.data());
     page->trainers->FilterGroups = MembersPageWiring::Panel(trainerFilters, FilterKey::Groups);
     page->trainers->FilterPrograms = MembersPageWiring::Panel(trainerFilters, FilterKey::Programs);
     page->trainers->FilterActivity = MembersPageWiring::Panel(trainerFilters, FilterKey::LastSessionDate);

@@ -244,3 +244,18 @@ ListContainer::RowFactory MembersRows::TrainerRow(QPointer<TableAdmins> table, Q
         return Pooled(row, item, toggle, back);
     };
 }
+
+ListContainer::RowFactory MembersRows::InFocusOrder(ListContainer::RowFactory make, QPointer<QWidget> anchor)
+{
+    auto last = std::make_shared<QPointer<QWidget>>(anchor);
+    return [make = std::move(make), last](QWidget* parent) -> QWidget* {
+        QWidget* row = make(parent);
+        if (!row || !*last) return row;
+        for (QWidget* w : row->findChildren<QWidget*>()) {
+            if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+            QWidget::setTabOrder(*last, w);
+            *last = w;
+        }
+        return row;
+    };
+}

@@ -14,6 +14,9 @@ namespace MembersRows {
 // Makes the users table's thirteen columns and ItemsPerPage rows of cells in `container`.
 void UserSlots(TableUsers& table, QWidget* container, QWidget* blocker, PopupConfirm* confirm);
 ListContainer::RowFactory GroupRow(QPointer<TableGroups> table, std::function<void(const OrgGroup&)> edit);
+// Rows that `make` creates after the page was built join the Tab order after `anchor` (the
+// header's last control), one after the other, so Tab reaches the rows before the pager.
+ListContainer::RowFactory InFocusOrder(ListContainer::RowFactory make, QPointer<QWidget> anchor);
 ListContainer::RowFactory TrainerRow(QPointer<TableAdmins> table, QPointer<QWidget> blocker,
                                      std::function<void(const OrgAdmin&)> edit);
 }

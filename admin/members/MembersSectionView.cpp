@@ -7,13 +7,13 @@
 using namespace Builder;
 
 namespace {
-Item Header(MemberHeaderView& h, const MemberColumnSpec& spec)
+Item Header(MemberHeaderView& h, const MemberColumn& column)
 {
     // The caption and, for a filtered column, its arrow; the whole caption sorts.
-    Row header{Stack{Text(spec.title, TextStyles::CaptionStrong()).Bind(h.caption),
+    Row header{Stack{Text(column.title, TextStyles::CaptionStrong()).Bind(h.caption),
                      PushButton(QString(), ButtonStyles::Ghost())
-                         .Name(QStringLiteral("Sort_") + (spec.sortKey.isEmpty() ? spec.title : spec.sortKey))
-                         .Visible(!spec.sortKey.isEmpty())
+                         .Name(QStringLiteral("Sort_") + (column.sortKey.isEmpty() ? column.title : column.sortKey))
+                         .Visible(!column.sortKey.isEmpty())
                          .Bind(h.sort)}
                    .Stretch(1),
                Stack{Picture()
@@ -25,15 +25,15 @@ Item Header(MemberHeaderView& h, const MemberColumnSpec& spec)
                          .Bind(h.arrow),
                      PushButton(QString(), ButtonStyles::Ghost())
                          .FixedSize(IconSize::S, IconSize::S)
-                         .Name(QStringLiteral("Filter_") + spec.filterKey)
+                         .Name(QStringLiteral("Filter_") + column.filterKey)
                          .Bind(h.filter)}
-                   .Visible(!spec.filterKey.isEmpty())};
+                   .Visible(!column.filterKey.isEmpty())};
     header.Spacing(0).Margins(0);
-    return MembersSectionView::Sized(header, spec);
+    return MembersSectionView::Sized(header, column);
 }
 }
 
-Column MembersSectionView::Build(MembersSectionView& v, const QString& name, const std::vector<MemberColumnSpec>& columns,
+Column MembersSectionView::Build(MembersSectionView& v, const QString& name, const std::vector<MemberColumn>& columns,
                                bool canAssign)
 {
     v.headers.resize(columns.size());

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-struct MemberColumnSpec {
+struct MemberColumn {
     QString title;
     QString sortKey;    // empty: not sortable
     QString filterKey;  // empty: no filter panel
@@ -35,19 +35,19 @@ struct MembersSectionView {
     QPointer<Button> clearFilters, exportButton, assignButton;
     QPointer<QWidget> selectAll;  // holds the marks "Full" and "Mixed"
     QPointer<Button> selectAllButton;
-    std::vector<MemberHeaderView> headers;  // one per column spec
+    std::vector<MemberHeaderView> headers;  // one per column
     QPointer<QWidget> rows;                 // the slots (column mode) or the pooled rows
     QPointer<QWidget> pager;
     QPointer<QWidget> loading, empty;
 
     // The section's widgets under a tree item; `rows` is left for the caller to fill.
-    static Builder::Column Build(MembersSectionView& view, const QString& name, const std::vector<MemberColumnSpec>& columns,
+    static Builder::Column Build(MembersSectionView& view, const QString& name, const std::vector<MemberColumn>& columns,
                                bool canAssign);
     // A cell of a column's width.
     template <class ItemT>
-    static ItemT& Sized(ItemT& item, const MemberColumnSpec& spec)
+    static ItemT& Sized(ItemT& item, const MemberColumn& column)
     {
-        if (spec.width > 0) item.FixedWidth(spec.width);
+        if (column.width > 0) item.FixedWidth(column.width);
         else item.Stretch(1);
         return item;
     }

@@ -215,3 +215,27 @@ TEST_F(MembersPageTest, AlexsDashboardOpensFromHisRow)
     EXPECT_EQ(data->PreviousOrgDashPage, OrgDashboardPage::Organization);
     EXPECT_EQ(data->PreviousOrgDashOrgSectionPage, OrgDashboardOrgSectionPage::Enduser);
 }
+
+// Tab walks the section tabs, the header, each row's checkbox and buttons, then the pager, in
+// the users section's cells and in the trainers section's pooled rows alike.
+TEST_F(MembersPageTest, TabReachesTheRowsBeforeThePager)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    page->view.trainersTab.button->Press();
+    StepFrames(2);
+    ASSERT_TRUE(Settled(page->trainers));
+    for (const MembersSectionView* section : {&page->view.users, &page->view.trainers}) {
+        QWidget* rowBox = section->rows->findChild<Toggle*>("RowSelect");
+        QWidget* pagerButton = section->pager->findChild<Button*>();
+        ASSERT_NE(rowBox, nullptr);
+        ASSERT_NE(pagerButton, nullptr);
+        std::vector<QWidget*> chain;
+        for (QWidget* w = page->view.usersTab.button; w && chain.size() < 5000; w = w->nextInFocusChain()) {
+            chain.push_back(w);
+            if (chain.size() > 1 && w == page->view.usersTab.button) break;
+        }
+        const auto at = [&](QWidget* w) { return std::find(chain.begin(), chain.end(), w) - chain.begin(); };
+        EXPECT_LT(at(section->selectAllButton), at(rowBox));
+        EXPECT_LT(at(rowBox), at(pagerButton)) << section->root->objectName().toStdString();
+    }
+}
