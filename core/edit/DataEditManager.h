@@ -32,6 +32,10 @@ public:
     using ReplyCallback = std::function<void(T reply)>;
     using ErrorCallback = ApiErrorCallback;
     using DoneCallback = std::function<void()>;
+    // How a write ended, for screens that show their own text for a refusal: after a failed
+    // request the runner has already shown its toast.
+    enum class WriteOutcome { Success, Refused, RequestFailed };
+    using OutcomeCallback = std::function<void(WriteOutcome outcome)>;
 
     static inline const QString SomethingWentWrongText = QStringLiteral("Something went wrong");
     static inline const QString ProfileErrorText = QStringLiteral("There was an error while updating your profile");
@@ -119,6 +123,10 @@ public:
     Task SetProgramsOfUser(QString memberId, std::vector<OrgInfoProgram> programs, FlagCallback callback);
     Task AddProgramToUsers(Selection users, OrgInfoProgram program, FlagCallback callback);
     Task SkipToProgram(QString memberId, FlagCallback callback);
+    // The same writes, telling a refusal from a failed request.
+    Task SetProgramsOfUserOutcome(QString memberId, std::vector<OrgInfoProgram> programs, OutcomeCallback callback);
+    Task AddProgramToUsersOutcome(Selection users, OrgInfoProgram program, OutcomeCallback callback);
+    Task SkipToProgramOutcome(QString memberId, OutcomeCallback callback);
     Task DeleteProgram(QString programId, ReplyCallback<std::optional<DeleteResultArchiveProgram>> callback);
     Task RestoreProgram(QString programId,
                         std::function<void(bool, std::optional<OrgProgramsRestoreResponseData>, QString)> callback);

@@ -23,6 +23,45 @@ PutAssignProgramToUserSequence Entry(const OrgInfoProgram& program, int sequence
     return entry;
 }
 
+// The queue writes, shared by their flag and outcome forms. Plain functions returning the
+// awaiter, not coroutines (see WriteCall::Run).
+WaitAwaiter PutQueue(const QString& memberId, const std::vector<OrgInfoProgram>& programs,
+                     WriteHandlers<GenericResponse> handlers)
+{
+    PutAssignProgramToUser body;
+    for (size_t i = 0; i < programs.size(); ++i) body.ProgramSequence.push_back(Entry(programs[i], int(i) + 1));
+    return WriteCall::Run<GenericResponse>(PUT, "admin/AssignProgramToUser&User=" + memberId, WriteCall::JsonOf(body),
+                                           std::move(handlers));
+}
+
+WaitAwaiter AppendToQueues(const Selection& users, const OrgInfoProgram& program,
+                           WriteHandlers<GenericResponse> handlers)
+{
+    PutAssignProgramToUser body;
+    body.ProgramSequence.push_back(Entry(program, 0));
+    return WriteCall::Run<GenericResponse>(PUT,
+                                           "admin/AssignProgramToUsers" +
+                                               DataEditManager::GetParameterListItems(users, "Users"),
+                                           WriteCall::JsonOf(body), std::move(handlers));
+}
+
+WaitAwaiter MoveCounter(const QString& memberId, WriteHandlers<GenericResponse> handlers)
+{
+    return WriteCall::Run<GenericResponse>(PUT, "admin/UpdateProgramCounter&user=" + memberId, QStringLiteral("{}"),
+                                           std::move(handlers));
+}
+
+WriteHandlers<GenericResponse> Outcome(DataEditManager::OutcomeCallback callback)
+{
+    using O = DataEditManager::WriteOutcome;
+    return {[callback](GenericResponse reply) {
+                if (callback) callback(reply.IsSuccess() ? O::Success : O::Refused);
+            },
+            [callback](const HttpReply&) {
+                if (callback) callback(O::RequestFailed);
+            }};
+}
+
 // A new item is a PUT on the bare path, a change a POST naming the item.
 ApiCallType SaveVerb(const QString& id) { return IsBlank(id) ? PUT : POST; }
 QString SavePath(const QString& path, const QString& id) { return IsBlank(id) ? path : path + "&instance=" + id; }
@@ -71,24 +110,33 @@ Task DataEditManager::EditMyTraining(std::optional<QString> groupId, std::vector
 
 Task DataEditManager::SetProgramsOfUser(QString memberId, std::vector<OrgInfoProgram> programs, FlagCallback callback)
 {
-    PutAssignProgramToUser body;
-    for (size_t i = 0; i < programs.size(); ++i) body.ProgramSequence.push_back(Entry(programs[i], int(i) + 1));
-    co_await WriteCall::Run<GenericResponse>(PUT, "admin/AssignProgramToUser&User=" + memberId, WriteCall::JsonOf(body),
-                                             WriteReplies::Flag(std::move(callback)));
+    co_await PutQueue(memberId, programs, WriteReplies::Flag(std::move(callback)));
+}
+
+Task DataEditManager::SetProgramsOfUserOutcome(QString memberId, std::vector<OrgInfoProgram> programs,
+                                               OutcomeCallback callback)
+{
+    co_await PutQueue(memberId, programs, Outcome(std::move(callback)));
 }
 
 Task DataEditManager::AddProgramToUsers(Selection users, OrgInfoProgram program, FlagCallback callback)
 {
-    PutAssignProgramToUser body;
-    body.ProgramSequence.push_back(Entry(program, 0));
-    co_await WriteCall::Run<GenericResponse>(PUT, "admin/AssignProgramToUsers" + GetParameterListItems(users, "Users"),
-                                             WriteCall::JsonOf(body), WriteReplies::Flag(std::move(callback)));
+    co_await AppendToQueues(users, program, WriteReplies::Flag(std::move(callback)));
+}
+
+Task DataEditManager::AddProgramToUsersOutcome(Selection users, OrgInfoProgram program, OutcomeCallback callback)
+{
+    co_await AppendToQueues(users, program, Outcome(std::move(callback)));
 }
 
 Task DataEditManager::SkipToProgram(QString memberId, FlagCallback callback)
 {
-    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateProgramCounter&user=" + memberId, QStringLiteral("{}"),
-                                             WriteReplies::Flag(std::move(callback)));
+    co_await MoveCounter(memberId, WriteReplies::Flag(std::move(callback)));
+}
+
+Task DataEditManager::SkipToProgramOutcome(QString memberId, OutcomeCallback callback)
+{
+    co_await MoveCounter(memberId, Outcome(std::move(callback)));
 }
 
 Task DataEditManager::DeleteProgram(QString programId,

@@ -54,3 +54,10 @@ bool DataManagerProgramsStore::ReturnsToQuestionnairePage() const
     const DataManager* d = DataManager::Instance();
     return d && d->PreviousOrgDashPage == OrgDashboardPage::Questionnaire;
 }
+
+std::vector<OrgInfoProgram> DataManagerProgramsStore::OrgPrograms() const
+{
+    const DataManager* d = DataManager::Instance();
+    if (!d || !d->OrganizationInfo || !d->OrganizationInfo->OrgPrograms) return {};
+    return *d->OrganizationInfo->OrgPrograms;
+}

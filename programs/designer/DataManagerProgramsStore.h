@@ -13,4 +13,5 @@ public:
     void SetQuestionnairePreview(const GetOrgProgramsResponseEAD& ead, const QString& type) override;
     void SetLaunchMode(TrainingSceneType type) override;
     bool ReturnsToQuestionnairePage() const override;
+    std::vector<OrgInfoProgram> OrgPrograms() const override;
 };

@@ -40,6 +40,7 @@ struct ProgramCreationView {
     QPointer<QWidget> SelectionPageTabs;
     std::vector<QPointer<Button>> SelectionTabButtons;
     std::vector<QPointer<QWidget>> SelectionPages;
+    QPointer<QWidget> AssignProgramsPage;  // page 3: the members' program queues
 
     // The grid page.
     QPointer<QWidget> SelectionPage;

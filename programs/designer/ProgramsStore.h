@@ -30,6 +30,8 @@ public:
     virtual void SetLaunchMode(TrainingSceneType) {}
     // Whether the dashboard was to reopen the questionnaire list (back from a preview).
     virtual bool ReturnsToQuestionnairePage() const { return false; }
+    // The organisation record's program list, in its stored order; program assignment offers it.
+    virtual std::vector<OrgInfoProgram> OrgPrograms() const { return {}; }
 };
 
 using ProgramsStorePort = Port<ProgramsStore>;

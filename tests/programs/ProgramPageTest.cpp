@@ -542,3 +542,21 @@ TEST_F(ProgramPageTest, ASessionModeChangeReachesTheOpenEditorsSlots)
     EXPECT_EQ(structure->Phases[0].SessionGroups[0].Options[0].Instance, "");
 }
 }  // namespace
+
+namespace {
+TEST_F(ProgramPageTest, TheAssignProgramsTabShowsTheMembersPage)
+{
+    Open();
+    ASSERT_EQ(page->view.SelectionTabButtons.size(), 4u);
+    EXPECT_TRUE(page->view.SelectionPageTabs->isVisibleTo(window));
+    page->view.SelectionTabButtons[3]->Press();
+    EXPECT_EQ(page->SelectedSelectionPage(), 3);
+    EXPECT_TRUE(page->view.AssignProgramsPage->isVisibleTo(window));
+    EXPECT_FALSE(page->view.SelectionPage->isVisibleTo(window));
+    EXPECT_TRUE(Pump([&] { return CountOf("admin/GetUsers") == 1 && CountOf("admin/GetAdmins") == 1; }));
+    page->view.SelectionTabButtons[0]->Press();
+    EXPECT_EQ(page->SelectedSelectionPage(), 0);
+    EXPECT_TRUE(page->view.SelectionPage->isVisibleTo(window));
+    EXPECT_FALSE(page->view.AssignProgramsPage->isVisibleTo(window));
+}
+}  // namespace

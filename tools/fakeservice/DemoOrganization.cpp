@@ -85,7 +85,13 @@ DemoOrganization::DemoOrganization(int extraTrainees, std::string todayIso)
         {{"Instance", "grp-morning"}, {"GroupName", "Morning Group"}, {"Description", "Before work"}, {"Owner", "Olivia Chen"}, {"AdminId", "usr-2001"}},
         {{"Instance", "grp-evening"}, {"GroupName", "Evening Group"}, {"Description", "After work"}, {"Owner", "Sam Okafor"}, {"AdminId", "usr-2002"}},
     };
-    programs = {{{"Instance", "vxp-foundations"}, {"sTitle", "Foundations"}, {"Category", "core"}}};
+    // The catalogue's live programs (fixtures/demo/org-programs.json), which the queue editors offer.
+    programs = {{{"Instance", "vxp-foundations"}, {"sTitle", "Foundations"}, {"Category", "core"}},
+                {{"Instance", "vxp-sprint"}, {"sTitle", "Sprint #2 (B)"}, {"Category", "custom"}},
+                {{"Instance", "vxp-lab"}, {"sTitle", "Core lab"}, {"Category", "core"}},
+                {{"Instance", "vxp-default-core"}, {"sTitle", "Core Program"}, {"Category", "core"}},
+                {{"Instance", "vxp-default-baseline"}, {"sTitle", "Baseline Program"}, {"Category", "baseline"}},
+                {{"Instance", "vxp-default-vision"}, {"sTitle", "Vision Program"}, {"Category", "vision"}}};
     auto trainee = [&](std::string id, std::string first, std::string last, std::string group, std::string trainer,
                        std::string status, int daysAgo, Json extra) {
         Json u = {{"Instance", id}, {"FirstName", first}, {"LastName", last},

@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 struct Catalogue {
     std::mutex mutex;  // handlers run on the service's threads
     Json reply;        // the whole "GetOrgPrograms" reply
-    Json queues;       // program Instance to the members whose queue holds it
+    Json members;      // member Instance to {"name", "queue" (program Instances), "current" (1-based)}
     int saved = 0;     // programs created during the run
     int savedModes = 0;  // session modes created during the run
 };
@@ -71,12 +71,146 @@ std::pair<Json, Json> UsedBy(Catalogue& catalogue, const Json& program)
     return {modes, questionnaires};
 }
 
+const std::string* TextMember(const Json& object, const char* key);
+
+// The members whose queue holds the program, in fixture order.
+Json QueueHolders(Catalogue& catalogue, const std::string& instance)
+{
+    Json users = Json::array();
+    for (auto& [id, member] : catalogue.members.items()) {
+        const Json& queue = member["queue"];
+        if (std::find(queue.begin(), queue.end(), instance) == queue.end()) continue;
+        users.push_back(Json{{"Instance", id}, {"FullName", member.value("name", "")}});
+    }
+    return users;
+}
+
+// A member not in the fixture starts with an empty queue.
+Json& MemberOf(Catalogue& catalogue, const std::string& instance)
+{
+    Json& member = catalogue.members[instance];
+    if (!member.contains("queue")) member = Json{{"name", ""}, {"queue", Json::array()}, {"current", 0}};
+    return member;
+}
+
+std::string TitleOf(Catalogue& catalogue, const std::string& instance)
+{
+    const Json* program = ProgramOf(catalogue, instance);
+    return program ? program->value("sTitle", "") : std::string();
+}
+
+// The queue as the service stores it: Instances with blanks around them, as it sends them.
+FakeReply MemberQueue(Catalogue& catalogue, const std::string& memberId)
+{
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    if (memberId.empty()) return Reply(nullptr, false, "No member given.");
+    const Json* member = &MemberOf(catalogue, memberId);
+    Json entries = Json::array();
+    int seq = 0;
+    for (const Json& id : (*member)["queue"]) {
+        const std::string instance = id.get<std::string>();
+        entries.push_back(Json{{"InstTemplatePropValueId", "itp-" + memberId + "-" + std::to_string(++seq)},
+                               {"CreatedOn", "2026-01-05 09:00:00.000 +00:00"},
+                               {"ParentInstanceId", memberId},
+                               {"ParentInstance", memberId},
+                               {"VXp", " " + instance + " "},
+                               {"Seq", std::to_string(seq)},
+                               {"sTitle", TitleOf(catalogue, instance)}});
+    }
+    return Reply(Json{{"VXPs", entries}, {"iCurVXp", member->value("current", 0)}}, true);
+}
+
+// The Instances of the body's ProgramSequence; empty with `unknown` set to an Instance that
+// names no program.
+std::vector<std::string> SequenceOf(Catalogue& catalogue, const std::string& bodyText, std::string& unknown, bool& valid)
+{
+    std::vector<std::string> ids;
+    const Json body = Json::parse(bodyText, nullptr, false);
+    valid = body.is_object() && body.contains("ProgramSequence") && body["ProgramSequence"].is_array();
+    if (!valid) return ids;
+    for (const Json& entry : body["ProgramSequence"]) {
+        const std::string* id = TextMember(entry, "Id");
+        if (!id || !ProgramOf(catalogue, *id)) {
+            unknown = id ? *id : std::string("(none)");
+            return {};
+        }
+        ids.push_back(*id);
+    }
+    return ids;
+}
+
+// Replaces the member's queue; the current position stays, within the new queue.
+FakeReply AssignQueue(Catalogue& catalogue, const std::string& memberId, const std::string& bodyText)
+{
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    if (memberId.empty()) return Reply("", false, "No member given.");
+    Json* member = &MemberOf(catalogue, memberId);
+    std::string unknown;
+    bool valid = false;
+    const std::vector<std::string> ids = SequenceOf(catalogue, bodyText, unknown, valid);
+    if (!valid) return FakeReply::Json(R"({"Message":"The request is invalid."})", 400);
+    if (!unknown.empty()) return Reply("", false, "No such program: " + unknown);
+    (*member)["queue"] = ids;
+    const int n = int(ids.size());
+    int current = std::min(member->value("current", 0), n);
+    if (current == 0 && n > 0) current = 1;
+    (*member)["current"] = current;
+    return Reply("", true);
+}
+
+// Appends the one program to the queue of every listed member (with exclude=True: of every
+// member not listed).
+FakeReply AppendToQueues(Catalogue& catalogue, const RecordedRequest& request)
+{
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    std::string unknown;
+    bool valid = false;
+    const std::vector<std::string> ids = SequenceOf(catalogue, request.body, unknown, valid);
+    if (!valid || (unknown.empty() && ids.size() != 1))
+        return FakeReply::Json(R"({"Message":"The request is invalid."})", 400);
+    if (!unknown.empty()) return Reply("", false, "No such program: " + unknown);
+    std::vector<std::string> listed;
+    const std::string users = request.QueryValue("Users");
+    for (std::size_t from = 0; from <= users.size() && !users.empty();) {
+        const std::size_t comma = std::min(users.find(',', from), users.size());
+        listed.push_back(users.substr(from, comma - from));
+        from = comma + 1;
+    }
+    const bool exclude = request.QueryValue("exclude") == "True";
+    // With exclude=True: every member with a queue here but the listed ones.
+    std::vector<std::string> targets;
+    if (exclude) {
+        for (auto& [id, member] : catalogue.members.items())
+            if (std::find(listed.begin(), listed.end(), id) == listed.end()) targets.push_back(id);
+    } else {
+        targets = listed;
+    }
+    for (const std::string& id : targets) {
+        Json& member = MemberOf(catalogue, id);
+        member["queue"].push_back(ids.front());
+        if (member.value("current", 0) == 0) member["current"] = 1;
+    }
+    return Reply("", true);
+}
+
+// Moves the member on to the next program of the queue; refused at the last one.
+FakeReply SkipProgram(Catalogue& catalogue, const std::string& memberId)
+{
+    std::lock_guard<std::mutex> lock(catalogue.mutex);
+    if (memberId.empty()) return Reply("", false, "No member given.");
+    Json* member = &MemberOf(catalogue, memberId);
+    const int current = member->value("current", 0);
+    if (current >= int((*member)["queue"].size())) return Reply("", false, "The current program is the last one.");
+    (*member)["current"] = current + 1;
+    return Reply("", true);
+}
+
 FakeReply Archive(Catalogue& catalogue, const std::string& instance)
 {
     std::lock_guard<std::mutex> lock(catalogue.mutex);
     Json* program = ProgramOf(catalogue, instance);
     if (!program) return Reply(nullptr, false, "No such program.");
-    const Json users = catalogue.queues.value(instance, Json::array());
+    const Json users = QueueHolders(catalogue, instance);
     if (!users.empty()) return Reply(Json{{"Users", users}}, false, "The program is in a member's queue.");
     (*program)["bDeleted"] = true;
     ForEachInUseList(catalogue, [&](Json& used) {
@@ -317,7 +451,8 @@ Status DemoPrograms::Install(FakeService& service, const std::string& catalogueF
         return Status::Fail(QString::fromStdString("unreadable program catalogue " + catalogueFile));
     auto catalogue = std::make_shared<Catalogue>();
     catalogue->reply = fixture["catalogue"];
-    catalogue->queues = fixture.value("queues", Json::object());
+    catalogue->members = fixture.value("members", Json::object());
+    if (!catalogue->members.is_object()) catalogue->members = Json::object();
 
     service.SetRoute(RouteKey::Exact("GET", "/api/Programs/GetOrgPrograms"), [catalogue](const RecordedRequest&) {
         std::lock_guard<std::mutex> lock(catalogue->mutex);
@@ -353,5 +488,18 @@ Status DemoPrograms::Install(FakeService& service, const std::string& catalogueF
     service.SetRoute(RouteKey::Exact("DELETE", "/api/Programs/VXe"), [catalogue](const RecordedRequest& request) {
         return DeleteMode(*catalogue, request.QueryValue("instance"));
     });
+    service.SetRoute(RouteKey::Exact("GET", "/api/admin/GetUserVXps"), [catalogue](const RecordedRequest& request) {
+        return MemberQueue(*catalogue, request.QueryValue("userId"));
+    });
+    service.SetRoute(RouteKey::Exact("PUT", "/api/admin/AssignProgramToUser"),
+                     [catalogue](const RecordedRequest& request) {
+                         return AssignQueue(*catalogue, request.QueryValue("User"), request.body);
+                     });
+    service.SetRoute(RouteKey::Exact("PUT", "/api/admin/AssignProgramToUsers"),
+                     [catalogue](const RecordedRequest& request) { return AppendToQueues(*catalogue, request); });
+    service.SetRoute(RouteKey::Exact("PUT", "/api/admin/UpdateProgramCounter"),
+                     [catalogue](const RecordedRequest& request) {
+                         return SkipProgram(*catalogue, request.QueryValue("user"));
+                     });
     return Success();
 }

@@ -5,7 +5,11 @@
 // program save (adding the program and the phases made in the editor; a taken name refused)
 // and a questionnaire's deletion (refused for a preset or one in use) change it until the
 // service stops; so do session-mode saves (a new one is dated now and unused; a blank name
-// refused) and deletes (refused while a program uses the mode).
+// refused) and deletes (refused while a program uses the mode). It also keeps the members'
+// program queues (by member Instance; a member not in the fixture starts with none):
+// "admin/GetUserVXps" reads a queue, PUT "admin/AssignProgramToUser" replaces it,
+// "admin/AssignProgramToUsers" appends one program to many, "admin/UpdateProgramCounter" moves
+// a member on (refused at the last program); a program no catalogue entry names is refused.
 #include "engine/core/Result.h"
 
 #include <string>

@@ -87,6 +87,9 @@ inline constexpr int ChoiceWidthWide = 150;  // the failed-submission's buttons 
 inline constexpr int FieldHeightLarge = 42;  // the sign-in form's fields and buttons
 inline constexpr int ToggleHeight = 30;
 inline constexpr int OptionRow = 32;         // a radio group's option at least
+inline constexpr int PickPaneHeight = 260;   // a two-pane pick popup's lists at least
+inline constexpr int QueueNamesWidth = 190;  // the queue editor's column of member names
+inline constexpr int QueuePaneHeight = 420;  // the queue editor's two lists at least
 inline constexpr int SignInCardWidth = 440;
 inline constexpr int ScrollMinimum = 120;    // the least height of a popup's scrolled text
 inline constexpr int SidebarWidth = 240;     // a list beside a form in a popup
@@ -154,6 +157,7 @@ inline constexpr int M = 460;   // a short form
 inline constexpr int L = 480;   // a notice with two choices
 inline constexpr int XL = 620;  // a document to read
 inline constexpr int XXL = 720; // a form with a list beside it
+inline constexpr int Queue = 1000; // a program queue beside its member and the programs to add
 inline constexpr int Results = 900; // the post-session wizard: the results' two cards side by side
 inline constexpr int Tour = 750; // a tour's step (its narrow steps are set by the tour player)
 }

@@ -22,6 +22,10 @@ inline QColor SessionHeaderLight() { return QColor::fromRgbF(1, 1, 1, 0.6f); }
 inline QColor SessionHeaderBase() { return QColor(0x3A, 0x44, 0x5C); }
 inline QColor PhasePanelFill() { return QColor(0xF4, 0xF6, 0xFA); }
 inline QColor PhaseOutline() { return QColor(0x3B, 0x7B, 0xF2); }
+// Program queue rows: an entry, an entry ticked for a move, a row without entry.
+inline QColor QueueRowFill() { return QColor(0xF4, 0xF6, 0xFA); }
+inline QColor QueueRowTicked() { return QColor(0xDD, 0xE8, 0xFD); }
+inline QColor QueueRowEmpty() { return QColor(0xFA, 0xFB, 0xFD); }
 // The faint mark over a slot that takes the pill being dragged.
 inline QColor DropHover() { return QColor(255, 255, 255, 110); }
 }

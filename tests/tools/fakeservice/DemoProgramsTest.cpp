@@ -1,5 +1,6 @@
 // The demo's program catalogue over HTTP: archive refused while a queue holds the program,
-// archive, restore, rename and program save changing the catalogue for the rest of the run.
+// archive, restore, rename and program save changing the catalogue for the rest of the run;
+// the members' program queues read, replaced, appended to and moved on.
 #include "tests/tools/fakeservice/FakeServiceTestUtil.h"
 #include "tools/fakeservice/DemoPrograms.h"
 
@@ -211,5 +212,60 @@ TEST_F(DemoProgramsTest, AQuestionnaireIsDeletedOnlyWhenItIsTheOrganisationsAndU
         EXPECT_EQ(reply["Result"], c.result) << c.instance;
         EXPECT_EQ(listed(c.instance), c.listedAfter) << c.instance;
     }
+}
+}  // namespace
+
+namespace {
+class DemoQueuesTest : public DemoProgramsTest {
+protected:
+    std::vector<std::string> QueueOf(const std::string& member, int* current = nullptr)
+    {
+        const Json reply = Send("GET", "/api/admin/GetUserVXps?userId=" + member);
+        std::vector<std::string> ids;
+        for (const Json& entry : reply["Data"]["VXPs"]) ids.push_back(entry["VXp"].get<std::string>());
+        if (current) *current = reply["Data"]["iCurVXp"].get<int>();
+        return ids;
+    }
+};
+
+TEST_F(DemoQueuesTest, AQueueIsReplacedAppendedToAndSkipped)
+{
+    int current = 0;
+    // Stored Instances come with blanks around them.
+    EXPECT_EQ(QueueOf("usr-1003", &current), (std::vector<std::string>{" vxp-foundations "}));
+    EXPECT_EQ(current, 1);
+    // A member the fixture does not name has no queue yet.
+    EXPECT_TRUE(QueueOf("usr-9", &current).empty());
+    EXPECT_EQ(current, 0);
+
+    const std::string two = R"({"ProgramSequence":[{"Id":"vxp-foundations","Program":"Foundations","Sequence":1},)"
+                            R"({"Id":"vxp-lab","Program":"Core lab","Sequence":2}]})";
+    EXPECT_EQ(Send("PUT", "/api/admin/AssignProgramToUser?User=usr-1003", two)["Result"], "Success");
+    EXPECT_EQ(QueueOf("usr-1003").size(), 2u);
+    // Now a queue holds the program, so it cannot be archived.
+    EXPECT_EQ(Send("DELETE", "/api/programs/ArchiveProgram?instance=vxp-lab")["Result"], "Fail");
+    const std::string ghost = R"({"ProgramSequence":[{"Id":"vxp-ghost","Program":"Ghost","Sequence":1}]})";
+    const Json refused = Send("PUT", "/api/admin/AssignProgramToUser?User=usr-1003", ghost);
+    EXPECT_EQ(refused["Result"], "Fail");
+    EXPECT_EQ(refused["Message"], "No such program: vxp-ghost");
+    EXPECT_EQ(QueueOf("usr-1003").size(), 2u);
+
+    // Appending: the listed members, or with exclude=True everybody else.
+    const std::string one = R"j({"ProgramSequence":[{"Id":"vxp-sprint","Program":"Sprint #2 (B)","Sequence":0}]})j";
+    Send("PUT", "/api/admin/AssignProgramToUsers?Users=usr-1003,usr-2002&exclude=False", one);
+    EXPECT_EQ(QueueOf("usr-1003").back(), " vxp-sprint ");
+    EXPECT_EQ(QueueOf("usr-2002").back(), " vxp-sprint ");
+    EXPECT_EQ(QueueOf("usr-1002").size(), 2u);
+    Send("PUT", "/api/admin/AssignProgramToUsers?Users=usr-1003&exclude=True", one);
+    EXPECT_EQ(QueueOf("usr-1003").size(), 3u);
+    EXPECT_EQ(QueueOf("usr-1002").back(), " vxp-sprint ");
+
+    // The counter moves on until the last program.
+    for (int expected : {2, 3}) {
+        EXPECT_EQ(Send("PUT", "/api/admin/UpdateProgramCounter?user=usr-1003")["Result"], "Success");
+        QueueOf("usr-1003", &current);
+        EXPECT_EQ(current, expected);
+    }
+    EXPECT_EQ(Send("PUT", "/api/admin/UpdateProgramCounter?user=usr-1003")["Result"], "Fail");
 }
 }  // namespace
