@@ -52,7 +52,7 @@ struct Chooser {
             item->UserData.FirstName = QStringLiteral("Member %1").arg((i * 7919) % members);
             item->UserData.LastName = QStringLiteral("Last");
             item->UserData.HasCustomizableProgram = true;
-            table->selectedItems.push_back(std::move(item));
+            table->selectedItems.Add(std::move(item));
         }
         store = std::make_shared<BenchStore>();
         store->programs = Programs(programs);

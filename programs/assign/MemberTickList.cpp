@@ -21,11 +21,17 @@ const OrgUser& RecordOf(const TableItem& item)
 template <class Base>
 void MemberTickList<Base>::SelectItem(const std::shared_ptr<TableItem>& item, bool on)
 {
-    auto& selected = this->selectedItems;
-    const auto at = std::find_if(selected.begin(), selected.end(), [&](const auto& s) { return s->ID == item->ID; });
-    if (on && at == selected.end()) selected.push_back(item);
-    if (!on && at != selected.end()) selected.erase(at);
+    if (on) this->selectedItems.Add(item);
+    else this->selectedItems.Remove(item->ID);
     this->OnItemSelectedChange.Invoke(item);
+}
+
+template <class Base>
+void MemberTickList<Base>::OnDisable()
+{
+    // The table drops its selection when hidden; the ticks follow.
+    Base::OnDisable();
+    view.rows.FillCount(int(_page.size()), [](MemberTickRow& row, int) { row.tick->SetIsOnWithoutNotify(false); });
 }
 
 template <class Base>
@@ -33,7 +39,7 @@ void MemberTickList<Base>::ShowPage(std::vector<std::shared_ptr<TableItem>> item
 {
     _page = std::move(items);
     // A new page starts with nothing ticked, as a table's refetch after a write does.
-    this->selectedItems.clear();
+    this->selectedItems.Clear();
     view.status->SetText(!problem.isEmpty() ? problem : _page.empty() ? kEmpty : QString());
     view.status->setVisible(!problem.isEmpty() || _page.empty());
     view.rows.Fill(_page, [this](MemberTickRow& row, const std::shared_ptr<TableItem>& item) {

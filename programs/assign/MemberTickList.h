@@ -32,12 +32,15 @@ public:
     explicit MemberTickList(MemberTickListView& built) : view(built) {}
     MemberTickListView& view;
 
+    using Base::FetchItems;
     void FetchItems() override { this->StartTask(Fetch()); }
     const std::vector<std::shared_ptr<TableItem>>& PageItems() const { return _page; }
     void SelectItem(const std::shared_ptr<TableItem>& item, bool on);
 
 protected:
+    // The first page at once; the full table's start-up (filters, pager) is not needed here.
     void Start() override { FetchItems(); }
+    void OnDisable() override;
     virtual Task Fetch() = 0;
     void ShowPage(std::vector<std::shared_ptr<TableItem>> items, const QString& problem);
 
