@@ -5,6 +5,7 @@
 // small one; the queue against 5,000 programs at most 2 x against 50. Each figure carries
 // the machine's load average.
 #include "bench/LoadAverage.h"
+#include "core/tables/TableUsers.h"
 #include "programs/assign/QueueMatch.h"
 #include "programs/assign/UpdateOrgUserPrograms.h"
 #include "programs/designer/ProgramsStore.h"

@@ -4,6 +4,8 @@
 // (GET "admin/GetUsers") or trainers ("admin/GetAdmins"), one tick box per member. It keeps
 // the selection as a member table does, so the assignment button works on either.
 #include "core/tables/Table.h"
+#include "core/tables/TableAdmins.h"
+#include "core/tables/TableUsers.h"
 #include "ui/builder/List.h"
 
 #include "engine/core/Task.h"

@@ -3,6 +3,7 @@
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
 #include "core/net/ApiFailureToasts.h"
+#include "core/tables/TableAdmins.h"
 #include "programs/assign/ListReordering.h"
 #include "programs/assign/PopupAssignPrograms.h"
 #include "programs/designer/ProgramsStore.h"

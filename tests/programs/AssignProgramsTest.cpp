@@ -5,6 +5,7 @@
 #include "programs/assign/ListReordering.h"
 #include "programs/assign/PopupAssignPrograms.h"
 #include "programs/assign/UpdateOrgUserPrograms.h"
+#include "core/tables/TableUsers.h"
 #include "programs/designer/ProgramsStore.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupDropdownSelect.h"
@@ -229,7 +230,9 @@ TEST_F(AssignProgramsTest, TheChooserAppendsOneProgramToEveryTickedTrainee)
     ASSERT_TRUE(Pump([&] { return !chooser->IsOpen(); }));
     const auto sent = service.Log().ForPath("/api/admin/AssignProgramToUsers");
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent.back().rawQuery, "Users=usr-1003,usr-1001,usr-1002&exclude=False");
+    // The ids in the order ticked, then the table's own filter fragment.
+    EXPECT_EQ(sent.back().rawQuery, "Users=usr-1003,usr-1001,usr-1002&exclude=False" +
+                                        page->usersList->GetFiltersAPIParameters().toStdString());
     EXPECT_EQ(Json::parse(sent.back().body),
               Json::parse(R"json({"ProgramSequence":[{"Id":"vxp-sprint","Program":"Sprint #2 (B)","Sequence":0}]})json"));
     EXPECT_TRUE(Toasted(UpdateOrgUserPrograms::AddedText));
