@@ -20,6 +20,8 @@
 #include "ui/theme/UiIcons.h"
 #include "ui/visuals/LoadingIconRotation.h"
 
+#include <QDebug>
+
 using namespace Builder;
 namespace M = MemberTableMetrics;
 
@@ -232,6 +234,7 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
     MembersRows::UserSlots(*page->users, page->view.users.rows, page->view.dashboardBlocker, page->confirm);
     page->users->TableColumnUserButtons->ShowEditPopup = [page](const OrgUser& u) {
         if (page->ShowEditUser) page->ShowEditUser(u);
+        else qInfo("Edit-member popup: not built yet");
     };
     page->users->BindColumns();
     const auto userFilters = MembersPageWiring::Section(*page, page->view.users, *page->users, UserColumns(), filterRoot);
@@ -250,6 +253,7 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
     page->groups->TableContent = page->view.groups.rows;
     page->groups->RowTemplate = MembersRows::GroupRow(page->groups, [page](const OrgGroup& g) {
         if (page->ShowEditGroup) page->ShowEditGroup(g);
+        else qInfo("Group popup: not built yet");
     });
     const auto groupFilters = MembersPageWiring::Section(*page, page->view.groups, *page->groups, GroupColumns(), filterRoot);
     page->groups->RowTemplate = MembersRows::InFocusOrder(page->groups->RowTemplate, page->view.groups.headers.back().filter.data());
@@ -260,6 +264,7 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
     page->trainers->TableContent = page->view.trainers.rows;
     page->trainers->RowTemplate = MembersRows::TrainerRow(page->trainers, page->view.dashboardBlocker, [page](const OrgAdmin& t) {
         if (page->ShowEditTrainer) page->ShowEditTrainer(t);
+        else qInfo("Edit-trainer popup: not built yet");
     });
     page->trainers->BindColumns();
     const auto trainerFilters =
@@ -324,6 +329,9 @@ void MembersPage::InitTables(bool isOwner)
     _isOwner = isOwner;
     // A trainer has no trainers section: its table is never initialised and its tab goes.
     view.trainersTab.tab->setVisible(isOwner);
+    // The program assignment shows once a screen answers for it.
+    for (Button* assign : {view.users.assignButton.data(), view.trainers.assignButton.data()})
+        if (assign) assign->setVisible(bool(AssignPrograms));
     if (!isOwner && selector && selector->OrgTables.size() > 2) selector->OrgTables.pop_back();
     if (users) users->Init();
     if (groups) groups->Init();
