@@ -7,6 +7,11 @@
 #include "core/export/PopupExportDataView.h"
 #include "core/tables/RefreshTableOnEnable.h"
 #include "core/tables/TableFilterView.h"
+#include "programs/assign/PopupAssignPrograms.h"
+#include "programs/assign/PopupAssignProgramsView.h"
+#include "programs/assign/UpdateOrgUserPrograms.h"
+#include "ui/popups/PopupDropdownSelect.h"
+#include "ui/popups/PopupDropdownSelectView.h"
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/builder/Builder.h"
@@ -147,10 +152,18 @@ struct MembersPageWiring {
         exporter->PopupExportData = PopupExportDataView::Create(page.view.popups);
         v.exportButton->onClick.AddListener(exporter, [exporter] { exporter->Submit(); });
         page.exports.emplace_back(exporter);
-        if (v.assignButton)
-            v.assignButton->onClick.AddListener(&page, [&page, t] {
-                if (page.AssignPrograms && t) page.AssignPrograms(t);
-            });
+        if (v.assignButton) {
+            // The program assignment of the ticked users or trainers (its button follows the selection).
+            if (!page.assignChooser) {
+                page.assignChooser = PopupDropdownSelectView::Create(page.view.popups, QStringLiteral("MembersProgramsChooser"));
+                page.assignQueue = PopupAssignProgramsView::Create(page.view.popups);
+            }
+            auto* assign = Engine::AddComponent<UpdateOrgUserPrograms>(v.assignButton.data());
+            assign->TableUsers = &table;
+            assign->PopupPrograms = page.assignQueue;
+            assign->PopupDropdown = page.assignChooser;
+            assign->PopupConfirm = page.assignQueue->view.PopupConfirm;
+        }
         return filters;
     }
 
@@ -329,9 +342,6 @@ void MembersPage::InitTables(bool isOwner)
     _isOwner = isOwner;
     // A trainer has no trainers section: its table is never initialised and its tab goes.
     view.trainersTab.tab->setVisible(isOwner);
-    // The program assignment shows once a screen answers for it.
-    for (Button* assign : {view.users.assignButton.data(), view.trainers.assignButton.data()})
-        if (assign) assign->setVisible(bool(AssignPrograms));
     if (!isOwner && selector && selector->OrgTables.size() > 2) selector->OrgTables.pop_back();
     if (users) users->Init();
     if (groups) groups->Init();

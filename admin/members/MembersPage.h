@@ -17,6 +17,9 @@
 
 #include <QPointer>
 
+class PopupAssignPrograms;
+class PopupDropdownSelect;
+
 #include <functional>
 #include <vector>
 
@@ -56,8 +59,9 @@ public:
     std::function<void(const OrgUser&)> ShowEditUser;
     std::function<void(const OrgAdmin&)> ShowEditTrainer;
     std::function<void(const OrgGroup&)> ShowEditGroup;
-    // The program assignment of the selected users or trainers, set when it is built.
-    std::function<void(Table*)> AssignPrograms;
+    // The program assignment's chooser (several members) and queue editor (one member).
+    QPointer<PopupDropdownSelect> assignChooser;
+    QPointer<PopupAssignPrograms> assignQueue;
 
     // The first fetch of users and groups, and of trainers for owners (trainers get no trainers
     // section). The page opens on the users section with everything cleared.

@@ -3,6 +3,7 @@
 // the home's presets, and what each fetch sends.
 #include "admin/DataManagerAdminStore.h"
 #include "admin/members/MembersPage.h"
+#include "programs/assign/PopupAssignPrograms.h"
 #include "app/AppMembersPage.h"
 #include "core/SceneNames.h"
 #include "core/tables/MemberRowActions.h"
@@ -238,4 +239,19 @@ TEST_F(MembersPageTest, TabReachesTheRowsBeforeThePager)
         EXPECT_LT(at(section->selectAllButton), at(rowBox));
         EXPECT_LT(at(rowBox), at(pagerButton)) << section->root->objectName().toStdString();
     }
+}
+
+// "Assign programs" follows the users' selection and opens the queue editor for one member.
+TEST_F(MembersPageTest, AssignProgramsFollowsTheSelection)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    Button* assign = page->view.users.assignButton;
+    StepFrames(2);
+    EXPECT_FALSE(assign->IsInteractable()) << "nothing ticked";
+    page->users->SelectItem(1, true);  // Alex
+    StepFrames(1);
+    ASSERT_TRUE(assign->IsInteractable());
+    assign->Press();
+    StepFrames(2);
+    EXPECT_TRUE(page->assignQueue->IsOpen());
 }
