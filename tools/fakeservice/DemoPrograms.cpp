@@ -1,5 +1,6 @@
 #include "tools/fakeservice/DemoPrograms.h"
 
+#include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/FakeService.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@ struct Catalogue {
     Json members;      // member Instance to {"name", "queue" (program Instances), "current" (1-based)}
     int saved = 0;     // programs created during the run
     int savedModes = 0;  // session modes created during the run
+    std::shared_ptr<const DemoOrganization> organisation;  // whose members a select-all reaches, optional
 };
 
 FakeReply Reply(const Json& data, bool success, const std::string& message = "")
@@ -179,7 +181,22 @@ FakeReply AppendToQueues(Catalogue& catalogue, const RecordedRequest& request)
     const bool exclude = request.QueryValue("exclude") == "True";
     // With exclude=True: every member with a queue here but the listed ones.
     std::vector<std::string> targets;
-    if (exclude) {
+    if (exclude && catalogue.organisation) {
+        // Every member of the list the request's filters cover but the listed ones: the trainers
+        // when every listed id is a trainer's, else the trainees.
+        const DemoOrganization& org = *catalogue.organisation;
+        const auto isTrainer = [&](const std::string& id) {
+            return std::any_of(org.admins.begin(), org.admins.end(),
+                               [&](const Json& a) { return a.value("Instance", "") == id; });
+        };
+        const bool trainers = !listed.empty() && std::all_of(listed.begin(), listed.end(), isTrainer);
+        const DemoOrganization::List list = trainers ? DemoOrganization::List::Admins : DemoOrganization::List::Users;
+        for (const Json& row : trainers ? org.admins : org.users) {
+            const std::string id = row.value("Instance", "");
+            if (org.Matches(list, row, request) && std::find(listed.begin(), listed.end(), id) == listed.end())
+                targets.push_back(id);
+        }
+    } else if (exclude) {
         for (auto& [id, member] : catalogue.members.items())
             if (std::find(listed.begin(), listed.end(), id) == listed.end()) targets.push_back(id);
     } else {
@@ -443,7 +460,8 @@ FakeReply DeleteMode(Catalogue& catalogue, const std::string& instance)
 }
 }  // namespace
 
-Status DemoPrograms::Install(FakeService& service, const std::string& catalogueFile)
+Status DemoPrograms::Install(FakeService& service, const std::string& catalogueFile,
+                            std::shared_ptr<const DemoOrganization> organisation)
 {
     std::ifstream file(catalogueFile, std::ios::binary);
     const Json fixture = Json::parse(file, nullptr, false);
@@ -453,6 +471,7 @@ Status DemoPrograms::Install(FakeService& service, const std::string& catalogueF
     catalogue->reply = fixture["catalogue"];
     catalogue->members = fixture.value("members", Json::object());
     if (!catalogue->members.is_object()) catalogue->members = Json::object();
+    catalogue->organisation = std::move(organisation);
 
     service.SetRoute(RouteKey::Exact("GET", "/api/Programs/GetOrgPrograms"), [catalogue](const RecordedRequest&) {
         std::lock_guard<std::mutex> lock(catalogue->mutex);

@@ -10,12 +10,17 @@
 // "admin/GetUserVXps" reads a queue, PUT "admin/AssignProgramToUser" replaces it,
 // "admin/AssignProgramToUsers" appends one program to many, "admin/UpdateProgramCounter" moves
 // a member on (refused at the last program); a program no catalogue entry names is refused.
+// Given the demo organisation, an append with exclude=True reaches its members that match the
+// request's filters (the member lists' own filter function), not only those with a queue here.
 #include "engine/core/Result.h"
 
+#include <memory>
 #include <string>
 
+class DemoOrganization;
 class FakeService;
 
 namespace DemoPrograms {
-Status Install(FakeService& service, const std::string& catalogueFile);
+Status Install(FakeService& service, const std::string& catalogueFile,
+               std::shared_ptr<const DemoOrganization> organisation = nullptr);
 }

@@ -192,14 +192,17 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
     DemoSessionDetails::Install(service, accounts);
     DemoSessionRoutes::Install(service, accounts);  // after the trainee's: the sessions list grows
-    if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json"); !programs) return programs;
+    // One organisation for the run: its lists, its record, and the members a program append reaches.
+    auto organisation = std::make_shared<DemoOrganization>(extraMembers);
+    if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json", organisation); !programs)
+        return programs;
     if (Status tours = DemoTours::Install(service, demoFolder, accounts); !tours) return tours;
     ExportService::Install(service);
     ReportService::Install(service);
     if (Status stats = DemoStats::Install(service, demoFolder + "/stats-users.json"); !stats) return stats;
     if (Status home = DemoOrgHome::Install(service, demoFolder); !home) return home;
     // After the route file: the organisation record is computed from the members it lists.
-    DemoOrganization::Install(service, std::make_shared<DemoOrganization>(extraMembers));
+    DemoOrganization::Install(service, organisation);
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();
     ContentStore::Install(service, media);
     ContentStore::InstallPublic(service, media);

@@ -2,12 +2,14 @@
 // archive, restore, rename and program save changing the catalogue for the rest of the run;
 // the members' program queues read, replaced, appended to and moved on.
 #include "tests/tools/fakeservice/FakeServiceTestUtil.h"
+#include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/DemoPrograms.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -267,5 +269,28 @@ TEST_F(DemoQueuesTest, AQueueIsReplacedAppendedToAndSkipped)
         EXPECT_EQ(current, expected);
     }
     EXPECT_EQ(Send("PUT", "/api/admin/UpdateProgramCounter?user=usr-1003")["Result"], "Fail");
+}
+
+TEST_F(DemoQueuesTest, ASelectAllAppendReachesTheOrganisationsMatchingMembers)
+{
+    // With the organisation: the filters of the request say whom select-all covers, pages never
+    // fetched included; members without a queue here get one.
+    auto organisation = std::make_shared<DemoOrganization>(0, "2025-03-10");
+    ASSERT_TRUE(DemoPrograms::Install(service, kCatalogue, organisation).Ok());
+    const std::string one = R"j({"ProgramSequence":[{"Id":"vxp-sprint","Program":"Sprint #2 (B)","Sequence":0}]})j";
+    const size_t alex = QueueOf("usr-1001").size(), jonas = QueueOf("usr-1003").size(), mia = QueueOf("usr-1004").size();
+    EXPECT_EQ(Send("PUT", "/api/admin/AssignProgramToUsers?Users=usr-1004&exclude=True&Groups=grp-evening&ShowPending=0",
+                   one)["Result"],
+              "Success");
+    EXPECT_EQ(QueueOf("usr-1003").size(), jonas + 1);  // in the group
+    EXPECT_EQ(QueueOf("usr-1004").size(), mia);        // left out
+    EXPECT_EQ(QueueOf("usr-1001").size(), alex);       // another group
+    const size_t olivia = QueueOf("usr-2001").size();
+    EXPECT_EQ(QueueOf("usr-2002").size(), 2u);
+    // Trainers listed: the trainers' list.
+    Send("PUT", "/api/admin/AssignProgramToUsers?Users=usr-2003&exclude=True&CurStatus=0&ShowPending=0", one);
+    EXPECT_EQ(QueueOf("usr-2001").size(), olivia + 1);
+    EXPECT_EQ(QueueOf("usr-2002").size(), 3u);
+    EXPECT_EQ(QueueOf("usr-1001").size(), alex);
 }
 }  // namespace
