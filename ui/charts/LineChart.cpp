@@ -228,20 +228,31 @@ void LineChart::DrawAxes()
 {
     const ChartRange x = VisibleRange(ChartAxis::Horizontal);
     const ChartRange y = VisibleRange(ChartAxis::Vertical);
-    if (_axisX->min() != x.low || _axisX->max() != x.high) _axisX->setRange(x.low, x.high);
-    if (_axisY->min() != y.low || _axisY->max() != y.high) _axisY->setRange(y.low, y.high);
     // Each setter only when its value changes: some relay the whole chart out even for the
     // same value, which a scroll step would pay for every time.
     for (auto [axis, range] : {std::pair{_axisX, x}, std::pair{_axisY, y}}) {
+        auto setRange = [axis = axis, range = range] {
+            if (axis->min() != range.low || axis->max() != range.high) axis->setRange(range.low, range.high);
+        };
         // Round steps (1, 2 or 5 times a power of ten) from a round anchor, about six a view.
         const double raw = (range.high - range.low) / 6;
-        if (!(raw > 0) || !std::isfinite(raw)) continue;
+        if (!(raw > 0) || !std::isfinite(raw)) {
+            setRange();
+            continue;
+        }
         const double power = std::pow(10.0, std::floor(std::log10(raw)));
         const double step = raw / power < 1.5 ? power : raw / power < 3.5 ? 2 * power : raw / power < 7.5 ? 5 * power : 10 * power;
+        // Qt Charts makes a label for every tick at each change: a wider range takes its wider
+        // step first, a narrower one its range first, so that no moment holds thousands of
+        // ticks (a view widened from 20 sessions to 2,000 made 1,000 labels on the way).
+        const bool widening = axis->tickType() != QValueAxis::TicksDynamic || step > axis->tickInterval();
+        if (!widening) setRange();
+        if (widening && axis->tickInterval() != step) axis->setTickInterval(step);
         if (axis->tickType() != QValueAxis::TicksDynamic) axis->setTickType(QValueAxis::TicksDynamic);
         const double anchor = std::ceil(range.low / step) * step;
         if (axis->tickAnchor() != anchor) axis->setTickAnchor(anchor);
         if (axis->tickInterval() != step) axis->setTickInterval(step);
+        if (widening) setRange();
         const QString format = step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f";
         if (axis->labelFormat() != format) axis->setLabelFormat(format);
     }

@@ -316,3 +316,32 @@ TEST_F(LineChartTest, TheChartPaintsItsSeriesAndACrispGrid)
     EXPECT_EQ(shot.pixelColor(x, row - 1).rgb(), background);
     EXPECT_EQ(shot.pixelColor(x, row + 1).rgb(), background);
 }
+
+// Qt Charts makes a label for every tick at each change of range or step: widening a scrolled
+// view to all of a long line, and narrowing it back, never holds more than a view's few ticks.
+TEST_F(LineChartTest, AWidenedOrNarrowedViewNeverHoldsThousandsOfTicks)
+{
+    LineChart* chart = MakeChart();
+    double most = 0;
+    auto count = [&] {
+        const QValueAxis* x = chart->AxisX();
+        if (x->tickType() == QValueAxis::TicksDynamic && x->tickInterval() > 0)
+            most = std::max(most, (x->max() - x->min()) / x->tickInterval());
+    };
+    QObject::connect(chart->AxisX(), &QValueAxis::rangeChanged, chart, count);
+    QObject::connect(chart->AxisX(), &QValueAxis::tickIntervalChanged, chart, count);
+    QObject::connect(chart->AxisX(), &QValueAxis::tickTypeChanged, chart, count);
+    chart->StartBatch();
+    chart->AddCategory("Score", ChartCategoryKind::Line);
+    for (int i = 1; i <= 2000; ++i) chart->AddPoint("Score", QPointF(i, i % 7));
+    chart->SetAutomaticView(ChartAxis::Horizontal, false);
+    chart->SetViewOrigin(ChartAxis::Horizontal, 1);
+    chart->SetViewSize(ChartAxis::Horizontal, 19);
+    chart->EndBatch();
+    for (bool automatic : {true, false, true, false}) {
+        chart->SetAutomaticView(ChartAxis::Horizontal, automatic);
+        EXPECT_NEAR(chart->AxisX()->max() - chart->AxisX()->min(), automatic ? 1999 : 19, 1e-9);
+    }
+    EXPECT_GT(most, 0);
+    EXPECT_LE(most, 12);
+}
