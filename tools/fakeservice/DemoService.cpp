@@ -1,6 +1,7 @@
 #include "tools/fakeservice/DemoService.h"
 
 #include "tools/fakeservice/ContentStore.h"
+#include "tools/fakeservice/DemoCoach.h"
 #include "tools/fakeservice/DemoOrgHome.h"
 #include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/DemoPrograms.h"
@@ -201,6 +202,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     ReportService::Install(service);
     if (Status stats = DemoStats::Install(service, demoFolder + "/stats-users.json"); !stats) return stats;
     if (Status home = DemoOrgHome::Install(service, demoFolder); !home) return home;
+    DemoCoach::Install(service);
     // After the route file: the organisation record is computed from the members it lists.
     DemoOrganization::Install(service, organisation);
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();
