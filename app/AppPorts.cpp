@@ -1,6 +1,7 @@
 #include "app/AppPorts.h"
 
 #include "admin/DataManagerAdminStore.h"
+#include "app/AppCoachPage.h"
 #include "app/AppLoginHooks.h"
 #include "app/AppMembersPage.h"
 #include "app/AppProgramsPage.h"
@@ -79,6 +80,7 @@ void SetupPorts()
     InstallProgramsPage();
     InstallStatisticsPage();
     InstallMembersPage();
+    InstallCoachPage();
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):

@@ -30,6 +30,7 @@ struct FeaturePage {
 };
 const FeaturePage kFeaturePages[] = {
     {OrganizationPage::Administration, 0, QStringLiteral("Organization"), QStringLiteral("Organization")},
+    {OrganizationPage::Coach, 3, QStringLiteral("Coach"), QStringLiteral("Coach")},
     {OrganizationPage::Statistics, 4, QStringLiteral("Statistics"), QString::fromLatin1(DashboardTargets::StatsPageName)},
     {OrganizationPage::Programs, 5, QStringLiteral("Programs"), QStringLiteral("Programs")},
 };

@@ -7,7 +7,8 @@ struct ConfigData {
     QString BaseRequest;    // prefix of service paths that do not begin with "/"
     QString RenderingMode;  // "2D", "Anaglyph" or "Active 3D"; changed at run time
     QString LoginURL;       // the web sign-in page; invitations append "activate-account"
-    APP_FIELDS(WebserviceURL, BaseRequest, RenderingMode, LoginURL)
+    QString PartnerReferralDomain;  // the partner coaches' referral links: https://ADDRESS.DOMAIN/en/pvd-41/
+    APP_FIELDS(WebserviceURL, BaseRequest, RenderingMode, LoginURL, PartnerReferralDomain)
 };
 
 APP_JSON_DECLARE(ConfigData)

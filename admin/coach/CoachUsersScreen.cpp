@@ -10,6 +10,7 @@
 
 namespace {
 constexpr int kIconSize = 16;
+constexpr int kRowHeight = 48;  // a page of ten fits the dashboard at 1440 x 900
 constexpr int kNumberWidth = 36;
 constexpr int kStatusWidth = 170;
 constexpr int kCountSize = 34;
@@ -44,8 +45,9 @@ QWidget* CoachUsersScreen::MakeUserRow(QWidget* parent)
                               Picture().KeepAspect().FixedSize(kIconSize, kIconSize).Bind(right),
                               CheckBox({}).Bind(toggle)}
                               .Spacing(Space::S)
-                              .Margins(Space::XS, Space::S, Space::XS, Space::S),
+                              .Margins(Space::XS, Space::XXS, Space::XS, Space::XXS),
                           Picture().Color(Palette::Text()).FixedHeight(1).Bind(separator)}
+                       .FixedHeight(kRowHeight)
                        .Make(parent);
     auto* populate = Engine::AddComponent<TablePopulateItemCoachUsers>(row);
     populate->ID = number;

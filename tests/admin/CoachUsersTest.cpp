@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/RichText.h"
 #include "engine/widgets/Toggle.h"
+#include "tests/admin/ShotOnRequest.h"
 #include "tests/core/data/DataFixture.h"
 
 #include <QApplication>
@@ -70,16 +71,9 @@ protected:
         return styles;
     }
 
-    // With SHOT_DIR set (a run under a display), the page as drawn, for a look.
     void Shot(const QString& stem)
     {
-        const QString dir = qEnvironmentVariable("SHOT_DIR");
-        if (dir.isEmpty()) return;
-        for (int i = 0; i < 3; ++i) {
-            StepFrames(1);
-            QApplication::processEvents();
-        }
-        host->window()->grab().save(dir + "/" + stem + ".png");
+        ShotOnRequest(host->window(), stem, [this] { StepFrames(1); });
     }
 
     QWidget* host = nullptr;

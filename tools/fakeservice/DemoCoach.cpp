@@ -93,4 +93,15 @@ void DemoCoach::Install(FakeService& service)
 {
     service.SetRoute(RouteKey::Exact("GET", "/api/Coach/GetUsers"),
                      [](const RecordedRequest&) { return FakeReply::Json(Network(QDate::currentDate()).dump()); });
+    service.SetRoute(RouteKey::Exact("POST", "/api/Coach/SendReferralEmail"), [](const RecordedRequest& request) {
+        const bool sent = request.QueryValue("email").find('@') != std::string::npos;
+        return FakeReply::Json(sent ? R"({"Data":1,"Result":"Success","Message":""})"
+                                    : R"({"Data":0,"Result":"Fail","Message":"Not an address"})");
+    });
+    // "taken" is some other partner's address.
+    service.SetRoute(RouteKey::Exact("POST", "/api/Coach/UpdateBxBusinessAddress"), [](const RecordedRequest& request) {
+        const bool taken = request.QueryValue("address") == "taken";
+        return FakeReply::Json(taken ? R"({"Data":"","Result":"Fail","Message":"This address is already in use"})"
+                                     : R"({"Data":"","Result":"Success","Message":""})");
+    });
 }
