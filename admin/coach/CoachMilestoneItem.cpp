@@ -9,6 +9,8 @@
 #include "ui/theme/CoachPalette.h"
 
 namespace {
+constexpr int kBorderWidth = 2;
+
 void SetToggleInteractive(Toggle* toggle, bool on)
 {
     if (!toggle) return;
@@ -58,7 +60,7 @@ void CoachMilestoneItem::InitMultiUser(CoachMilestone milestone, RowRenderStyle 
         _multiUserCount->SetText(QString::number(m.Users.size()));
         _multiUserCount->SetColor(rowRenderStyle == RowRenderStyle::Blurred ? _multiUserNeutralColor : c);
     }
-    if (_multiUserBorder) _multiUserBorder->SetBorder(rowRenderStyle == RowRenderStyle::Focused ? c : QColor(0, 0, 0, 0), 2);
+    if (_multiUserBorder) _multiUserBorder->SetBorder(rowRenderStyle == RowRenderStyle::Focused ? c : CoachPalette::Clear(), kBorderWidth);
     QString name;
     if (m.Users.size() == 1) {
         SetToggleInteractive(Toggle, false);

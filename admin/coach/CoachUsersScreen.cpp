@@ -10,6 +10,8 @@
 
 namespace {
 constexpr int kIconSize = 16;
+constexpr int kRuleHeight = 1;
+constexpr int kMarkSize = 12;
 constexpr int kRowHeight = 48;  // a page of ten fits the dashboard at 1440 x 900
 constexpr int kNumberWidth = 36;
 constexpr int kStatusWidth = 170;
@@ -46,7 +48,7 @@ QWidget* CoachUsersScreen::MakeUserRow(QWidget* parent)
                               CheckBox({}).Bind(toggle)}
                               .Spacing(Space::S)
                               .Margins(Space::XS, Space::XXS, Space::XS, Space::XXS),
-                          Picture().Color(Palette::Text()).FixedHeight(1).Bind(separator)}
+                          Picture().Color(Palette::Text()).FixedHeight(kRuleHeight).Bind(separator)}
                        .FixedHeight(kRowHeight)
                        .Make(parent);
     auto* populate = Engine::AddComponent<TablePopulateItemCoachUsers>(row);
@@ -70,7 +72,7 @@ QWidget* CoachUsersScreen::MakeMilestoneEntry(QWidget* parent)
     QPointer<Label> count, label, date;
     QPointer<::Toggle> toggle;
     QWidget* entry =
-        Row{Stack{Stack{Picture().Color(Palette::Text()).FixedSize(12, 12).Align(Qt::AlignCenter).Bind(mark)}.Bind(single),
+        Row{Stack{Stack{Picture().Color(Palette::Text()).FixedSize(kMarkSize, kMarkSize).Align(Qt::AlignCenter).Bind(mark)}.Bind(single),
                   Stack{Picture().Radius(kCountSize / 2).FixedSize(kCountSize, kCountSize).Bind(border),
                         Text({}, TextStyles::BodyStrong()).TextAlign(Qt::AlignCenter).Align(Qt::AlignCenter).Bind(count)}
                       .Bind(multi)}

@@ -96,10 +96,11 @@ TEST(AuthData, RoundTripKeepsTheTokenRecordInWireOrder)
     EXPECT_TRUE(reply->Data->last_impersonated_date.isNull());
 }
 
-TEST(ConfigData, ReadsAnEnvironmentFileAndWritesItsFourTextsInOrder)
+TEST(ConfigData, ReadsAnEnvironmentFileAndWritesItsFiveTextsInOrder)
 {
     const std::string text = R"({"WebserviceURL":"https://api.example.org","BaseRequest":"/api/v1/",)"
-                             R"("RenderingMode":"2D","LoginURL":"https://web.example.org/"})";
+                             R"("RenderingMode":"2D","LoginURL":"https://web.example.org/",)"
+                             R"("PartnerReferralDomain":"partners.example.org"})";
     EXPECT_EQ(Rewritten<ConfigData>(text), text);
     auto partial = FromJsonText<ConfigData>(std::string(R"({"RenderingMode":"Active 3D","Extra":1})"));
     ASSERT_TRUE(partial.Ok());

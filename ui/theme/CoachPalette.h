@@ -22,6 +22,7 @@ inline std::optional<MarkLook> SingleUserType(const QString& type)
     return std::nullopt;
 }
 inline QColor Neutral() { return Palette::TextMuted(); }
+inline QColor Clear() { return QColor(0, 0, 0, 0); }
 // An unknown type takes the neutral colour.
 inline QColor MultiUserType(const QString& type)
 {
