@@ -273,7 +273,7 @@ Task APIUtils::Run(ApiCall call)
 
     QString endPoint = call.endPoint;
     if (!call.jsonData.trimmed().isEmpty() && lcApiBody().isInfoEnabled())
-        BodyInfo("JSON [" + LogMasking::MaskUrl(endPoint) + "]: " + LogMasking::MaskJson(call.jsonData));
+        BodyInfo("JSON [" + LogMasking::MaskUrl(endPoint) + "]: " + LogMasking::MaskRequest(endPoint, call.jsonData));
 
     QString requestURL = endPoint;
     if (store) {

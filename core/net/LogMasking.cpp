@@ -134,8 +134,20 @@ bool LogMasking::ReplyDataIsSecret(const QString& endPoint)
 
 QString LogMasking::MaskJson(const QString& t, bool maskTopLevelData)
 {
+    return MaskMembers(t, maskTopLevelData ? QStringView(u"Data") : QStringView());
+}
+
+QString LogMasking::MaskRequest(const QString& endPoint, const QString& text)
+{
+    // The import sends the whole file, initial passwords and people's names included.
+    const bool isImport = endPoint.startsWith(QLatin1String("admin/ImportUsers"), Qt::CaseInsensitive);
+    return MaskMembers(text, isImport ? QStringView(u"Content") : QStringView());
+}
+
+QString LogMasking::MaskMembers(const QString& t, QStringView topLevelSecret)
+{
     // Most replies (session lists, statistics) hold no secret at all.
-    if (!maskTopLevelData && !MayHideSecret(t)) return t;
+    if (topLevelSecret.isEmpty() && !MayHideSecret(t)) return t;
     QString out;
     out.reserve(t.size());
     qsizetype copied = 0;  // t[copied, i) is still to be copied
@@ -162,7 +174,7 @@ QString LogMasking::MaskJson(const QString& t, bool maskTopLevelData)
             const qsizetype valueEnd = ValueEnd(t, value);
             const bool isNull = QStringView(t).mid(value, valueEnd - value) == u"null";
             if (!isNull && valueEnd > value &&
-                (IsSecretName(name) || (maskTopLevelData && depth == 1 && name == u"Data"))) {
+                (IsSecretName(name) || (!topLevelSecret.isEmpty() && depth == 1 && name == topLevelSecret))) {
                 out += QStringView(t).mid(copied, value - copied);
                 out += Mask;
                 copied = i = valueEnd;

@@ -6,7 +6,7 @@
 // stay), so a malformed body is masked as far as it can be read. Names written with escapes
 // count by what they spell, and "name=value" pairs (form fields, query values) found in a text
 // or a text member are masked by the same rule; so are pairs named "email" and values that
-// hold an "@" (people's addresses).
+// hold an "@" (people's addresses). The import's request body hides its whole file text.
 #include <QString>
 
 class LogMasking {
@@ -19,6 +19,12 @@ public:
 
     static QString MaskJson(const QString& text, bool maskTopLevelData = false);
     static QString MaskReply(const QString& endPoint, const QString& text);
+    // A request body: MaskJson, and the import's file text ("Content") as a whole.
+    static QString MaskRequest(const QString& endPoint, const QString& text);
     // Query values whose names are secret or name an e-mail address, and values holding "@".
     static QString MaskUrl(const QString& url);
+
+private:
+    // Secret names anywhere, and the top-level member named topLevelSecret when one is given.
+    static QString MaskMembers(const QString& text, QStringView topLevelSecret);
 };

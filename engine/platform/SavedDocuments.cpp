@@ -87,3 +87,5 @@ bool SavedDocuments::WasSavedThisRun(const QString& path)
 {
     return SavedPaths().contains(QFileInfo(path).absoluteFilePath());
 }
+
+void SavedDocuments::RememberSavedThisRun(const QString& path) { SavedPaths().insert(QFileInfo(path).absoluteFilePath()); }

@@ -21,4 +21,6 @@ Result<QString> SaveInto(const QString& folder, const QString& name, const QByte
                          Naming naming = Naming::Parenthesised);
 // Paths written by Save in this run (the opener accepts these files and no others).
 bool WasSavedThisRun(const QString& path);
+// A document written elsewhere (the created-users sheet) that the opener may show.
+void RememberSavedThisRun(const QString& path);
 }

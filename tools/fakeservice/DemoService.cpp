@@ -2,6 +2,7 @@
 
 #include "tools/fakeservice/ContentStore.h"
 #include "tools/fakeservice/DemoCoach.h"
+#include "tools/fakeservice/DemoMemberWrites.h"
 #include "tools/fakeservice/DemoOrgHome.h"
 #include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/DemoPrograms.h"
@@ -205,6 +206,7 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     DemoCoach::Install(service);
     // After the route file: the organisation record is computed from the members it lists.
     DemoOrganization::Install(service, organisation);
+    if (Status writes = DemoMemberWrites::Install(service, demoFolder); !writes) return writes;
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();
     ContentStore::Install(service, media);
     ContentStore::InstallPublic(service, media);

@@ -124,3 +124,24 @@ TEST(LogMaskingTest, AddressesHideEncodedNamesAndUserPasswords)
               "Error transferring https://s/a?token=******** - server replied: Forbidden");
     EXPECT_EQ(LogMasking::MaskUrl("admin/CreateUser&orgId=9"), "admin/CreateUser&orgId=9");
 }
+
+// The import's body is the whole file (names and, for creations, initial passwords): only
+// that call hides it, and a nested member of the same name elsewhere is left alone.
+TEST(LogMaskingTest, TheImportsFileTextIsMaskedWhole)
+{
+    const QString body = R"({"Content":"First Name,Last Name,Password,Status\nMia,Chen,Xy12!ab1,Active\n"})";
+    const struct {
+        const char* endPoint;
+        const char* text;
+        const char* masked;
+    } rows[] = {
+        {"admin/ImportUsers", nullptr, R"({"Content":"********"})"},
+        {"admin/ImportUsers&inviteTrainers=true", nullptr, R"({"Content":"********"})"},
+        {"admin/CreateGroup", R"({"Content":"text","Password":"p"})", R"({"Content":"text","Password":"********"})"},
+        {"admin/ImportUsers", R"({"Data":{"Content":"kept"}})", R"({"Data":{"Content":"kept"}})"},
+    };
+    for (const auto& row : rows) {
+        const QString text = row.text ? QString(row.text) : body;
+        EXPECT_EQ(LogMasking::MaskRequest(row.endPoint, text), row.masked) << row.endPoint;
+    }
+}

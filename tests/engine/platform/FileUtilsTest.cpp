@@ -10,9 +10,18 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace {
+unsigned ModeOf(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+    return st.st_mode & 0777u;
+}
+
 QByteArray ReadAll(const QString& path)
 {
     QFile file(path);
@@ -51,6 +60,29 @@ TEST(CSVWriter, RowsAreQuotedAsTheFormatWants)
               QString("Name,Score\r\n\"Roy, Émile\",1234.5\r\n\"say \"\"hi\"\"\",\"two\nlines\"\r\n\r\n").toUtf8());
     EXPECT_FALSE(ReadAll(path.Value()).startsWith("\xEF\xBB\xBF")) << "no byte-order mark";
     EXPECT_FALSE(CSVWriter::WriteCSV("../escape.csv", QStringList{"x"}).Ok());
+}
+
+// The created-users sheet holds initial passwords: owner-only, each cell quoted only when it
+// would shift the columns, LF line ends, and the opener accepts it as a document of this run.
+TEST(CSVWriter, SheetIsOwnerOnlyQuotedAndOpenable)
+{
+    DataFolder f;
+    const QList<QStringList> rows = {{"First Name", "Last Name", "User ID", "Password", "Download Link"},
+                                     {"Mia", "Chen, Jr.", "u-7", "Xy12!ab", "https://dl.example/a"},
+                                     {"Al \"Ace\"", "Line\nBreak", "u-8", "p", "d"}};
+    EXPECT_FALSE(Opener::Check(f.dir.path() + "/CreatedUsers.csv").Ok());
+    const auto path = CSVWriter::WriteSheet("CreatedUsers.csv", rows);
+    ASSERT_TRUE(path.Ok()) << path.Error().toStdString();
+    EXPECT_EQ(ReadAll(path.Value()), QByteArray("First Name,Last Name,User ID,Password,Download Link\n"
+                                                "Mia,\"Chen, Jr.\",u-7,Xy12!ab,https://dl.example/a\n"
+                                                "\"Al \"\"Ace\"\"\",\"Line\nBreak\",u-8,p,d\n"
+                                                "\n"));
+    EXPECT_EQ(ModeOf(path.Value()), 0600u);
+    EXPECT_TRUE(Opener::Check(path.Value()).Ok());
+    // A second sheet replaces the first and stays owner-only.
+    ASSERT_TRUE(CSVWriter::WriteSheet("CreatedUsers.csv", {{"x"}}).Ok());
+    EXPECT_EQ(ReadAll(path.Value()), QByteArray("x\n\n"));
+    EXPECT_EQ(ModeOf(path.Value()), 0600u);
 }
 
 TEST(FileHelper, NamesDigestsAndBytes)

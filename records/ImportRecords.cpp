@@ -1,0 +1,3 @@
+#include "records/ImportRecords.h"
+
+APP_JSON_DEFINE(PostImportUsers, ImportUsersCSV, ImportUsersResponseData, ImportUsersResponse)

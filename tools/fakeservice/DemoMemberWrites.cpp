@@ -1,0 +1,275 @@
+#include "tools/fakeservice/DemoMemberWrites.h"
+
+#include "tools/fakeservice/FakeService.h"
+
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+std::string Lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string Text(const Json& body, const char* key)
+{
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+}
+
+FakeReply Reply(const char* result, const std::string& message, Json data = nullptr)
+{
+    return FakeReply::Json(Json{{"Data", std::move(data)}, {"Result", result}, {"Message", message}}.dump());
+}
+
+FakeReply InUse(const std::string& email) { return Reply("Fail", "The address " + email + " is already in use."); }
+
+std::vector<std::string> Split(const std::string& line, char by)
+{
+    std::vector<std::string> cells;
+    std::string cell;
+    std::istringstream in(line);
+    while (std::getline(in, cell, by)) cells.push_back(cell);
+    if (!line.empty() && line.back() == by) cells.emplace_back();
+    return cells;
+}
+
+// The import file as the client validated it: a header naming its columns, then rows; rows of
+// nothing but commas and blanks are skipped.
+struct ImportFile {
+    int first = -1, last = -1, password = -1, email = -1, status = -1;
+    std::vector<std::vector<std::string>> rows;
+
+    static ImportFile Read(const std::string& content)
+    {
+        ImportFile file;
+        std::istringstream in(content);
+        std::string line;
+        bool header = true;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            const std::vector<std::string> cells = Split(line, ',');
+            if (header) {
+                header = false;
+                for (int c = 0; c < int(cells.size()); ++c) {
+                    const std::string name = Lower(cells[c]);
+                    int* slot = name.find("first name") != std::string::npos ? &file.first
+                                : name.find("last name") != std::string::npos ? &file.last
+                                : name.find("password") != std::string::npos ? &file.password
+                                : name.find("email") != std::string::npos ? &file.email
+                                : name.find("status") != std::string::npos ? &file.status
+                                                                            : nullptr;
+                    if (slot && *slot < 0) *slot = c;
+                }
+                continue;
+            }
+            if (line.find_first_not_of(", \t") == std::string::npos) continue;
+            file.rows.push_back(cells);
+        }
+        return file;
+    }
+    std::string Cell(const std::vector<std::string>& row, int column) const
+    {
+        return column >= 0 && column < int(row.size()) ? Trimmed(row[column]) : std::string();
+    }
+    bool IsCreation() const { return password >= 0; }
+    bool IsValid() const { return status >= 0 && (IsCreation() ? first >= 0 && last >= 0 : email >= 0); }
+};
+
+FakeReply Import(DemoMemberBook& book, const RecordedRequest& request)
+{
+    const Json body = Json::parse(request.body, nullptr, false);
+    const ImportFile file = ImportFile::Read(Text(body, "Content"));
+    const bool trainers = Lower(request.QueryValue("inviteTrainers")) == "true";
+    if (!file.IsValid() || file.rows.empty()) return Reply("Fail", "The file could not be read.");
+    if (trainers && file.IsCreation()) return Reply("Fail", "Trainers can only be invited.");
+    const std::string role = trainers ? "ORG_ADMIN" : "END_USER";
+
+    if (file.IsCreation()) {
+        Json output = Json::array();
+        for (const auto& row : file.rows) {
+            DemoMember member{{}, file.Cell(row, file.first), file.Cell(row, file.last), file.Cell(row, file.email),
+                              Lower(file.Cell(row, file.status)) == "active" ? "0" : "1", role, false};
+            if (!member.email.empty() && book.AddressInUse(member.email)) continue;
+            const std::string id = book.Add(member);
+            output.push_back({{"FirstName", member.firstName},
+                              {"LastName", member.lastName},
+                              {"UserId", id},
+                              {"Password", file.Cell(row, file.password)},
+                              {"DownloadUrl", DemoMemberWrites::DownloadUrl}});
+        }
+        const int notAdded = int(file.rows.size()) - int(output.size());
+        return Reply("Success", "",
+                     Json{{"Type", "CreateUsers"}, {"CSVOutput", std::move(output)}, {"NbOfUsersNotAdded", notAdded}});
+    }
+    int notAdded = 0;
+    for (const auto& row : file.rows) {
+        const std::string email = file.Cell(row, file.email);
+        if (book.AddressInUse(email)) {
+            ++notAdded;
+            continue;
+        }
+        book.Add({{}, {}, {}, email, Lower(file.Cell(row, file.status)) == "active" ? "0" : "1", role, true});
+    }
+    return Reply("Success", "", Json{{"Type", "InviteUsers"}, {"CSVOutput", Json::array()}, {"NbOfUsersNotAdded", notAdded}});
+}
+
+struct TemplateSpec {
+    const char* name;
+    std::vector<const char*> header;
+    std::vector<const char*> sample;
+};
+
+const std::vector<TemplateSpec>& Templates()
+{
+    static const std::vector<TemplateSpec> specs = {
+        {"CreateUserPackageTemplate.xlsx",
+         {"First Name", "Last Name", "Password", "Email (optional)", "Status"},
+         {"Mia", "Chen", "Sample123", "mia.chen@example.org", "Active"}},
+        {"InviteUserPackageTemplate.xlsx", {"Email", "Status"}, {"mia.chen@example.org", "Active"}},
+        {"CreateUserTemplate.xlsx",
+         {"First Name", "Last Name", "Password", "Email (optional)", "Status"},
+         {"Mia", "Chen", "Sample123", "", "Inactive"}},
+        {"InviteUserTemplate.xlsx", {"Email", "Status"}, {"mia.chen@example.org", "Inactive"}},
+        {"InviteTrainerTemplate.xlsx", {"Email", "Status"}, {"coach@example.org", "Active"}},
+    };
+    return specs;
+}
+}  // namespace
+
+bool DemoMemberBook::AddressInUse(const std::string& email) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return !Trimmed(email).empty() && _addresses.count(Lower(Trimmed(email))) > 0;
+}
+
+void DemoMemberBook::TakeAddress(const std::string& email)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (!Trimmed(email).empty()) _addresses.insert(Lower(Trimmed(email)));
+}
+
+std::string DemoMemberBook::Add(DemoMember member)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (member.id.empty()) member.id = "nb-" + std::to_string(_nextId++);
+    if (!Trimmed(member.email).empty()) _addresses.insert(Lower(Trimmed(member.email)));
+    const std::string id = member.id;
+    _members[id] = std::move(member);
+    return id;
+}
+
+bool DemoMemberBook::Rename(const std::string& id, const std::string& first, const std::string& last)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _members.find(id);
+    if (it == _members.end()) return false;
+    it->second.firstName = first;
+    it->second.lastName = last;
+    return true;
+}
+
+std::vector<DemoMember> DemoMemberBook::Members() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    std::vector<DemoMember> members;
+    for (const auto& [id, member] : _members) members.push_back(member);
+    return members;
+}
+
+std::string DemoMemberWrites::Template(const std::string& name)
+{
+    const auto& specs = Templates();
+    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const TemplateSpec& s) { return s.name == name; });
+    if (spec == specs.end()) return {};
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("template.xlsx").toStdString();
+    lxw_workbook* workbook = workbook_new(path.c_str());
+    if (!workbook) return {};
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Members");
+    lxw_format* bold = workbook_add_format(workbook);
+    format_set_bold(bold);
+    for (size_t c = 0; c < spec->header.size(); ++c) {
+        worksheet_write_string(sheet, 0, lxw_col_t(c), spec->header[c], bold);
+        worksheet_write_string(sheet, 1, lxw_col_t(c), spec->sample[c], nullptr);
+        worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), 22, nullptr);
+    }
+    if (workbook_close(workbook) != LXW_NO_ERROR) return {};
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFolder, std::shared_ptr<DemoMemberBook> book)
+{
+    if (!book) book = std::make_shared<DemoMemberBook>();
+    std::ifstream usersFile(demoFolder + "/org-users.json", std::ios::binary);
+    if (!usersFile) return Status::Fail(QString::fromStdString("Cannot read the demo fixture " + demoFolder + "/org-users.json"));
+    const Json users = Json::parse(usersFile, nullptr, false);
+    if (users.is_object() && users.contains("Data") && users["Data"].is_object() && users["Data"].contains("Users"))
+        for (const Json& user : users["Data"]["Users"])
+            book->Add({Text(user, "Instance"), Text(user, "FirstName"), Text(user, "LastName"), Text(user, "Email"),
+                       "0", Text(user, "Role"), false});
+
+    service.SetRoute(RouteKey::Exact("POST", "/api/admin/CreateUser"), [book](const RecordedRequest& request) {
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (!body.is_object()) return Reply("Fail", "The request could not be read.");
+        const std::string email = Text(body, "Email");
+        if (book->AddressInUse(email)) return InUse(Trimmed(email));
+        const std::string id = book->Add({{}, Text(body, "FirstName"), Text(body, "LastName"), email,
+                                          body.value("CurStatus", 0) == 0 ? "0" : "1", Text(body, "Role"), false});
+        // The service keeps only the digest: the password goes back empty.
+        return Reply("Success", "", Json{{"UserId", id}, {"Password", ""}, {"DownloadUrl", DownloadUrl}});
+    });
+    service.SetRoute(RouteKey::Exact("POST", "/api/admin/InviteUser"), [book](const RecordedRequest& request) {
+        const Json body = Json::parse(request.body, nullptr, false);
+        const std::string email = Text(body, "Email");
+        if (Trimmed(email).empty()) return Reply("Fail", "An invitation needs an e-mail address.");
+        if (book->AddressInUse(email)) return InUse(Trimmed(email));
+        book->Add({{}, {}, {}, email, body.value("CurStatus", 0) == 0 ? "0" : "1", Text(body, "Role"), true});
+        return Reply("Success", "", "");
+    });
+    service.SetRoute(RouteKey::Exact("POST", "/api/admin/InviteB2B2CUser"), [book](const RecordedRequest& request) {
+        const std::string email = request.QueryValue("email");
+        if (Trimmed(email).empty()) return Reply("Fail", "An invitation needs an e-mail address.");
+        if (book->AddressInUse(email)) return InUse(Trimmed(email));
+        book->Add({{}, {}, {}, email, "0", "END_USER", true});
+        return Reply("Success", "", "");
+    });
+    service.SetRoute(RouteKey::Exact("POST", "/api/admin/ImportUsers"),
+                     [book](const RecordedRequest& request) { return Import(*book, request); });
+    service.SetRoute(RouteKey::Exact("PUT", "/api/admin/UpdateEndUser"), [book](const RecordedRequest& request) {
+        const Json body = Json::parse(request.body, nullptr, false);
+        const std::string first = Text(body, "FirstName"), last = Text(body, "LastName");
+        if (Trimmed(first).empty() || Trimmed(last).empty()) return Reply("Fail", "A member needs both names.");
+        if (!book->Rename(request.QueryValue("UserId"), first, last))
+            return Reply("Fail", "No such member in this organisation.");
+        return Reply("Success", "", "");
+    });
+    service.SetRoute(RouteKey::Prefix("GET", "/UploadTemplates/"), [](const RecordedRequest& request) {
+        const std::string workbook = Template(request.path.substr(std::string("/UploadTemplates/").size()));
+        if (workbook.empty()) return FakeReply::Text("Not found", 404);
+        FakeReply reply = FakeReply::Text(workbook);
+        reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+        return reply;
+    });
+    return Success();
+}

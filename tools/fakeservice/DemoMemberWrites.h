@@ -1,0 +1,50 @@
+#pragma once
+// The demo organisation's member writes: "admin/CreateUser", "admin/InviteUser",
+// "admin/InviteB2B2CUser", "admin/ImportUsers" (members or, with "inviteTrainers", trainers)
+// and "admin/UpdateEndUser", over one book of addresses and members kept for the run, and the
+// import's five spreadsheet templates under "/UploadTemplates/".
+#include "engine/core/Result.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+class FakeService;
+
+struct DemoMember {
+    std::string id;
+    std::string firstName, lastName, email;
+    std::string status;  // "0" active, "1" inactive
+    std::string role;    // "END_USER" or "ORG_ADMIN"
+    bool isInvitation = false;
+};
+
+// What the writes did, shared with whatever lists the organisation's members.
+class DemoMemberBook {
+public:
+    // An address counts once, whatever its letter case.
+    bool AddressInUse(const std::string& email) const;
+    void TakeAddress(const std::string& email);
+    // The new member's id ("nb-301", "nb-302" ...).
+    std::string Add(DemoMember member);
+    // False for an id the book does not know.
+    bool Rename(const std::string& id, const std::string& first, const std::string& last);
+    std::vector<DemoMember> Members() const;
+
+private:
+    mutable std::mutex _mutex;
+    std::set<std::string> _addresses;  // lower-cased
+    std::map<std::string, DemoMember> _members;
+    int _nextId = 301;
+};
+
+namespace DemoMemberWrites {
+inline constexpr const char* DownloadUrl = "https://downloads.northbridge.example/vxo/setup";
+// `demoFolder`: tools/fakeservice/fixtures/demo; its members' addresses and ids seed the book.
+Status Install(FakeService& service, const std::string& demoFolder, std::shared_ptr<DemoMemberBook> book = {});
+// A template's workbook: one sheet with the header row of its file and one sample row.
+std::string Template(const std::string& name);
+}
