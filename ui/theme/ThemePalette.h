@@ -43,6 +43,9 @@ inline QColor TileOverlay() { return QColor(15, 23, 42, 235); }
 // The trainee home's next-session line on the hero card: the session, or none on offer.
 inline QColor SessionHighlight() { return QColor(0xFF, 0xDB, 0x99); }
 inline QColor SessionUnavailable() { return QColor(0x68, 0x76, 0x82); }
+// A form field whose check failed; the offending line of an import file.
+inline QColor FieldError() { return QColor::fromRgbF(1, 0, 0, 1); }
+inline QColor ImportErrorText() { return QColor(0xFF, 0x50, 0x50); }
 // A colour as rich text names it ("#RRGGBB").
 inline QString RichTextName(const QColor& color) { return color.name(QColor::HexRgb).toUpper(); }
 }

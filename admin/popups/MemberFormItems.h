@@ -1,0 +1,22 @@
+#pragma once
+// Rows the member popups share: a labelled text field and a labelled list whose first option
+// is its placeholder, each with an outline that marks it when its check fails.
+#include "admin/popups/PopupCreateUserView.h"
+#include "ui/builder/BuilderItem.h"
+
+#include <QStringList>
+
+namespace MemberFormItems {
+Builder::Item FieldRow(const QString& label, const QString& placeholder, MemberFieldView& v, const char* name,
+                       bool password = false);
+Builder::Item ListRow(const QString& label, MemberListView& v, const char* name);
+// The outlines go on once the widgets exist.
+void AddOutline(MemberFieldView& v);
+void AddOutline(MemberListView& v);
+
+// The list's options: the placeholder, then the entries; nothing chosen (the placeholder shows).
+void FillList(::Dropdown* dropdown, const QString& placeholder, const QStringList& entries);
+// The entry's position (0-based), or -1 while the placeholder shows.
+int ChosenEntry(const ::Dropdown* dropdown);
+void ChooseEntry(::Dropdown* dropdown, int entry);  // -1 shows the placeholder
+}
