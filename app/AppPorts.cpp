@@ -4,6 +4,7 @@
 #include "app/AppCoachPage.h"
 #include "app/AppLoginHooks.h"
 #include "app/AppMembersPage.h"
+#include "app/AppMemberPopups.h"
 #include "app/AppProgramsPage.h"
 #include "app/AppStatisticsPage.h"
 #include "app/AppToolkitPorts.h"
@@ -81,6 +82,7 @@ void SetupPorts()
     InstallStatisticsPage();
     InstallMembersPage();
     InstallCoachPage();
+    InstallMemberPopups();
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):

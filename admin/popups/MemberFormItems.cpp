@@ -23,6 +23,38 @@ Builder::Item ListRow(const QString& label, MemberListView& v, const char* name)
         .Bind(v.row);
 }
 
+Builder::Item CredentialsPanel(CredentialsSlots parts)
+{
+    using namespace Builder;
+    std::vector<Item> actions{Spacer(), PushButton(QStringLiteral("CLOSE"), ButtonStyles::Secondary())
+                                            .Name("CloseCredentialsButton")
+                                            .Bind(parts.close)};
+    if (parts.copy)
+        actions.push_back(PushButton(QStringLiteral("COPY"), ButtonStyles::Primary()).Name("CopyCredentialsButton").Bind(*parts.copy));
+    Row row(std::move(actions));
+    return Card(SurfaceStyles::Panel(),
+                {Text(QStringLiteral("Login information"), TextStyles::SectionTitle()),
+                 Text(QStringLiteral("User ID"), TextStyles::Label()),
+                 Field(Styles::Field(), QString()).Name("CredUserId").Bind(parts.userId),
+                 Text(QStringLiteral("Password"), TextStyles::Label()),
+                 Field(Styles::Field(), QString()).Name("CredPassword").Bind(parts.password),
+                 Text(QStringLiteral("Download link"), TextStyles::Label()),
+                 Field(Styles::Field(), QString()).Name("CredDownloadLink").Bind(parts.link), row.Spacing(Space::S)})
+        .Name("CredientialsPopup")
+        .Visible(false)
+        .Bind(parts.panel);
+}
+
+Builder::Item PageTabs(QPointer<QWidget>& row, QPointer<Button>& manual, QPointer<Button>& import)
+{
+    using namespace Builder;
+    return Row{PushButton(QStringLiteral("Add manually"), ButtonStyles::Ghost()).Name("ManualTab").Bind(manual),
+               PushButton(QStringLiteral("Import from a file"), ButtonStyles::Ghost()).Name("ImportTab").Bind(import),
+               Spacer()}
+        .Name("Tabs")
+        .Bind(row);
+}
+
 void AddOutline(MemberFieldView& v)
 {
     v.outline = Engine::AddComponent<CustomOutline>(v.input);

@@ -10,6 +10,16 @@ namespace MemberFormItems {
 Builder::Item FieldRow(const QString& label, const QString& placeholder, MemberFieldView& v, const char* name,
                        bool password = false);
 Builder::Item ListRow(const QString& label, MemberListView& v, const char* name);
+// The login information of a created member, over the form; copy only where asked for.
+struct CredentialsSlots {
+    QPointer<QWidget>& panel;
+    QPointer<InputField>&userId, &password, &link;
+    QPointer<Button>& close;
+    QPointer<Button>* copy = nullptr;
+};
+Builder::Item CredentialsPanel(CredentialsSlots parts);
+// The row of the form's and the import's page buttons.
+Builder::Item PageTabs(QPointer<QWidget>& row, QPointer<Button>& manual, QPointer<Button>& import);
 // The outlines go on once the widgets exist.
 void AddOutline(MemberFieldView& v);
 void AddOutline(MemberListView& v);

@@ -1,13 +1,13 @@
 #include "admin/popups/PopupCreateUser.h"
 
 #include "admin/popups/MemberFormItems.h"
+#include "admin/popups/MemberLists.h"
 #include "admin/popups/MemberPopupsStore.h"
 #include "admin/popups/MemberReplies.h"
 #include "core/edit/DataEditManager.h"
 #include "core/edit/MemberPassword.h"
 #include "core/edit/WriteAwait.h"
 #include "core/shims/ClipboardHelper.h"
-#include "ui/theme/ThemePalette.h"
 #include "ui/toasts/NotificationsManager.h"
 
 #include "engine/widgets/CanvasGroup.h"
@@ -20,34 +20,14 @@ using namespace CreateUserForm;
 namespace {
 void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, 8); }
 
-template <class Row, class Key>
-void SortBy(std::vector<Row>& rows, Key key)
-{
-    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) { return key(a) < key(b); });
-}
-
-// The last row whose id matches, else the first row (none when there are no rows).
-template <class Row>
-int DefaultEntry(const std::vector<Row>& rows, const QString& id)
-{
-    int found = rows.empty() ? -1 : 0;
-    for (int i = 0; i < int(rows.size()); ++i)
-        if (!id.isEmpty() && rows[i].Instance == id) found = i;
-    return found;
-}
-
-template <class Row>
-QString IdAt(const std::vector<Row>& rows, int index)
-{
-    return index >= 0 && index < int(rows.size()) ? rows[index].Instance : QString();
-}
-
 int WholeNumber(const ::Dropdown* dropdown) { return dropdown ? dropdown->CaptionText().trimmed().toInt() : 0; }
 }
 
 PopupCreateUser::PopupCreateUser(PopupCreateUserView built)
     : PopupManager(built.frame), view(std::move(built)),
-      _import(std::make_unique<MemberImport>(*this, view.import, MemberImport::Kind::Members))
+      _import(std::make_unique<MemberImport>(*this, view.import, MemberImport::Kind::Members)),
+      _fields{&view.FirstName, &view.LastName, &view.Password, &view.Email, &view.Program, &view.Group, &view.Trainer,
+              view.CredientialsPopup, view.CredUserId, view.CredPassword, view.CredDownloadLink}
 {
     _import->Refetch = &RefetchTables;
 }
@@ -65,12 +45,7 @@ void PopupCreateUser::Start()
     view.CloseCredentialsButton->onClick.AddListener(this, [this] { view.CredientialsPopup->setVisible(false); });
 }
 
-void PopupCreateUser::SwitchPage(int page)
-{
-    view.FormPage->setVisible(page == 0);
-    view.ImportPage->setVisible(page == 1);
-    if (SubmitButton) SubmitButton->setVisible(page == 0);
-}
+void PopupCreateUser::SwitchPage(int page) { MemberFormFields::ShowPage(view.FormPage, view.ImportPage, SubmitButton, page); }
 
 void PopupCreateUser::ShowPopup()
 {
@@ -125,25 +100,16 @@ void PopupCreateUser::FillLists(const OrgInfoData& org, const QString& signedInI
     using namespace MemberFormItems;
     const OrgInfoDetails details = org.OrgDetails.value_or(OrgInfoDetails{});
 
-    orderedGroupList = org.OrgGroups;
-    SortBy(orderedGroupList, [](const OrgInfoGroup& g) { return g.GroupName; });
-    QStringList groups;
-    for (const OrgInfoGroup& g : orderedGroupList) groups << g.GroupName;
-    FillList(view.Group.dropdown, QStringLiteral("Select a group"), groups);
-
-    orderedAdminList.clear();
-    for (const OrgInfoAdmin& a : org.OrgAdmins)
-        if (a.CurStatus == QLatin1String("0")) orderedAdminList.push_back(a);
-    SortBy(orderedAdminList, [](const OrgInfoAdmin& a) { return a.FirstName; });
-    QStringList trainers;
-    for (const OrgInfoAdmin& a : orderedAdminList) trainers << a.FirstName + " " + a.LastName;
-    FillList(view.Trainer.dropdown, QStringLiteral("Select a trainer"), trainers);
-
-    orderedProgramList = org.OrgPrograms.value_or(std::vector<OrgInfoProgram>{});
-    SortBy(orderedProgramList, [](const OrgInfoProgram& p) { return p.sTitle; });
-    QStringList programs;
-    for (const OrgInfoProgram& p : orderedProgramList) programs << p.sTitle;
-    FillList(view.Program.dropdown, QStringLiteral("Select a program"), programs);
+    orderedGroupList = MemberLists::Groups(org);
+    orderedAdminList = MemberLists::ActiveTrainers(org);
+    orderedProgramList = MemberLists::Programs(org);
+    FillList(view.Group.dropdown, QStringLiteral("Select a group"),
+             MemberLists::Captions<OrgInfoGroup>(orderedGroupList, [](const OrgInfoGroup& g) { return g.GroupName; }));
+    FillList(view.Trainer.dropdown, QStringLiteral("Select a trainer"),
+             MemberLists::Captions<OrgInfoAdmin>(orderedAdminList,
+                                                 [](const OrgInfoAdmin& a) { return a.FirstName + " " + a.LastName; }));
+    FillList(view.Program.dropdown, QStringLiteral("Select a program"),
+             MemberLists::Captions<OrgInfoProgram>(orderedProgramList, [](const OrgInfoProgram& p) { return p.sTitle; }));
 
     // Only the signed-in trainer counts as a default among the trainers, not the last match.
     int trainer = orderedAdminList.empty() ? -1 : 0;
@@ -154,10 +120,10 @@ void PopupCreateUser::FillLists(const OrgInfoData& org, const QString& signedInI
         }
     // Without rows the placeholders stay: the checks then refuse, nothing is looked up at -1.
     ChooseEntry(view.Group.dropdown, -1);
-    ChooseEntry(view.Group.dropdown, DefaultEntry(orderedGroupList, details.DefaultGroupId));
+    ChooseEntry(view.Group.dropdown, MemberLists::DefaultEntry(orderedGroupList, details.DefaultGroupId));
     ChooseEntry(view.Trainer.dropdown, -1);
     ChooseEntry(view.Trainer.dropdown, trainer);
-    ChooseEntry(view.Program.dropdown, DefaultEntry(orderedProgramList, details.DefaultVXpInstance));
+    ChooseEntry(view.Program.dropdown, MemberLists::DefaultEntry(orderedProgramList, details.DefaultVXpInstance));
 }
 
 Choices PopupCreateUser::ReadChoices() const
@@ -208,54 +174,14 @@ void PopupCreateUser::OnToggleSelect()
     view.Email.input->SetPlaceholder(state.emailPlaceholder);
 }
 
-void PopupCreateUser::Mark(Field field)
-{
-    CustomOutline* outline = field == Field::FirstName ? view.FirstName.outline.data()
-                             : field == Field::LastName ? view.LastName.outline.data()
-                             : field == Field::Password ? view.Password.outline.data()
-                             : field == Field::Email    ? view.Email.outline.data()
-                             : field == Field::Program  ? view.Program.outline.data()
-                             : field == Field::Group    ? view.Group.outline.data()
-                             : field == Field::Trainer  ? view.Trainer.outline.data()
-                                                        : nullptr;
-    if (outline) outline->OverrideColor(Palette::FieldError());
-}
-
-void PopupCreateUser::ClearMarks()
-{
-    for (CustomOutline* o : {view.FirstName.outline.data(), view.LastName.outline.data(), view.Password.outline.data(),
-                             view.Email.outline.data(), view.Program.outline.data(), view.Group.outline.data(),
-                             view.Trainer.outline.data()})
-        if (o) o->RemoveColorOverride();
-}
-
 void PopupCreateUser::Submit()
 {
     const Choices choices = ReadChoices();
-    Entries entries;
-    entries.firstName = view.FirstName.input->Text();
-    entries.lastName = view.LastName.input->Text();
-    entries.password = view.Password.input->Text();
-    entries.email = view.Email.input->Text();
-    entries.programIndex = MemberFormItems::ChosenEntry(view.Program.dropdown);
-    entries.groupSelected = MemberFormItems::ChosenEntry(view.Group.dropdown) >= 0;
-    entries.trainerSelected = MemberFormItems::ChosenEntry(view.Trainer.dropdown) >= 0;
-    const std::vector<Failure> failures = Check(choices, entries);
-    if (!failures.empty()) {
-        for (const Failure& f : failures) {
-            Mark(f.field);
-            Toast(NotificationType::ERROR, f.message);
-        }
-        PostSubmit();
-        return;
-    }
-    if (!Confirm) {
+    if (_fields.Report(Check(choices, _fields.Read()))) return PostSubmit();
+    if (!MemberFormFields::Confirm(Confirm, this, ConfirmationText(choices), [this, choices] { StartTask(Send(choices)); })) {
         qWarning("Add user: no confirmation dialog on this screen");
         PostSubmit();
-        return;
     }
-    Confirm->ShowPopup(ConfirmationText(choices), WarningColor::Yellow, QStringLiteral("AGREE"), false, true, this, true);
-    Confirm->OnContinue.AddListener(this, [this, choices] { StartTask(Send(choices)); });
 }
 
 void PopupCreateUser::Finish()
@@ -267,9 +193,9 @@ void PopupCreateUser::Finish()
 Task PopupCreateUser::Send(Choices c)
 {
     view.LoaderManualInput->setVisible(true);
-    const QString groupId = IdAt(orderedGroupList, MemberFormItems::ChosenEntry(view.Group.dropdown));
-    const QString programId = IdAt(orderedProgramList, MemberFormItems::ChosenEntry(view.Program.dropdown));
-    const QString trainerId = IdAt(orderedAdminList, MemberFormItems::ChosenEntry(view.Trainer.dropdown));
+    const QString groupId = MemberLists::IdAt(orderedGroupList, MemberFormItems::ChosenEntry(view.Group.dropdown));
+    const QString programId = MemberLists::IdAt(orderedProgramList, MemberFormItems::ChosenEntry(view.Program.dropdown));
+    const QString trainerId = MemberLists::IdAt(orderedAdminList, MemberFormItems::ChosenEntry(view.Trainer.dropdown));
     const QString package = c.baseline ? QStringLiteral("3d_baseline") : QString("");
     const int targets = c.baseline ? WholeNumber(view.TargetDropdown) : 0;
     const int seconds = c.baseline ? WholeNumber(view.DurationDropdown) : 0;
@@ -308,11 +234,7 @@ Task PopupCreateUser::Send(Choices c)
         if (reply && reply->IsSuccess()) {
             Toast(NotificationType::SUCCESS, QStringLiteral("User was added successfully"));
             RefetchTables(MemberTablesRefetch::All);
-            const CreatedUserDataData data = reply->Data.value_or(CreatedUserDataData{});
-            view.CredUserId->SetText(data.UserId);
-            view.CredPassword->SetText(password);
-            view.CredDownloadLink->SetText(data.DownloadUrl);
-            view.CredientialsPopup->setVisible(true);
+            _fields.ShowCredentials(reply->Data, password);
         } else {
             Toast(NotificationType::ERROR, MemberReplies::MessageOf(reply ? reply->Message : QString()));
         }
@@ -354,5 +276,5 @@ void PopupCreateUser::ResetFields()
     MemberFormItems::ChooseEntry(view.Program.dropdown, -1);
     view.CredientialsPopup->setVisible(false);
     _import->Clear();
-    ClearMarks();
+    _fields.ClearMarks();
 }

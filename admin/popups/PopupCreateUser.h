@@ -4,6 +4,7 @@
 // invitation or self-paying invitation. A created member's login information is shown to hand
 // over. The second page imports members from a file (MemberImport).
 #include "admin/popups/CreateUserForm.h"
+#include "admin/popups/MemberFormFields.h"
 #include "admin/popups/MemberImport.h"
 #include "admin/popups/MemberTables.h"
 #include "admin/popups/PopupCreateUserView.h"
@@ -43,8 +44,6 @@ protected:
 
 private:
     void FillLists(const OrgInfoData& org, const QString& signedInId);
-    void Mark(CreateUserForm::Field field);
-    void ClearMarks();
     Task Send(CreateUserForm::Choices choices);
     void Finish();  // the busy line hidden, the buttons back
 
@@ -55,4 +54,5 @@ private:
     bool isLocalOrg = false;
     bool isAdvancedAdmin = false;
     std::unique_ptr<MemberImport> _import;
+    const MemberFormFields _fields;
 };

@@ -72,32 +72,15 @@ PopupCreateUser* PopupCreateUserView::Create(QWidget* overlay)
             .Name("InputGroup")
             .Spacing(Space::S)
             .Bind(v.InputGroup),
-        Card(SurfaceStyles::Panel(),
-             {Text(QStringLiteral("Login information"), TextStyles::SectionTitle()),
-              Text(QStringLiteral("User ID"), TextStyles::Label()),
-              Field(Styles::Field(), QString()).Name("CredUserId").Bind(v.CredUserId),
-              Text(QStringLiteral("Password"), TextStyles::Label()),
-              Field(Styles::Field(), QString()).Name("CredPassword").Bind(v.CredPassword),
-              Text(QStringLiteral("Download link"), TextStyles::Label()),
-              Field(Styles::Field(), QString()).Name("CredDownloadLink").Bind(v.CredDownloadLink),
-              Row{Spacer(),
-                  PushButton(QStringLiteral("CLOSE"), ButtonStyles::Secondary()).Name("CloseCredentialsButton").Bind(v.CloseCredentialsButton),
-                  PushButton(QStringLiteral("COPY"), ButtonStyles::Primary()).Name("CopyCredentialsButton").Bind(v.CopyCredentialsButton)}
-                  .Spacing(Space::S)})
-            .Name("CredientialsPopup")
-            .Visible(false)
-            .Bind(v.CredientialsPopup),
+        CredentialsPanel({v.CredientialsPopup, v.CredUserId, v.CredPassword, v.CredDownloadLink,
+                          v.CloseCredentialsButton, &v.CopyCredentialsButton}),
     }
                     .Name("FormPage")
                     .Spacing(Space::M)
                     .Bind(v.FormPage);
 
     v.frame = Popup(QStringLiteral("Add User"),
-                    {Row{PushButton(QStringLiteral("Add manually"), ButtonStyles::Ghost()).Name("ManualTab").Bind(v.ManualTab),
-                         PushButton(QStringLiteral("Import from a file"), ButtonStyles::Ghost()).Name("ImportTab").Bind(v.ImportTab),
-                         Spacer()}
-                         .Name("Tabs")
-                         .Bind(v.Tabs),
+                    {PageTabs(v.Tabs, v.ManualTab, v.ImportTab),
                      Scroll{std::move(form),
                             Column{MemberImportView::Page(v.import, MemberImportView::Kind::Members)}
                                 .Name("ImportPage")
