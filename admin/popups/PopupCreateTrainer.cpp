@@ -111,6 +111,7 @@ void PopupCreateTrainer::OnToggleSelect()
     view.Password.row->setVisible(c.create);
     view.Email.input->SetPlaceholder(c.create ? QStringLiteral("Enter trainer's e-mail (optional)")
                                               : QStringLiteral("Enter trainer's e-mail"));
+    StartTask(ScrollToTop());
 }
 
 void PopupCreateTrainer::Submit()
@@ -183,4 +184,10 @@ void PopupCreateTrainer::ResetFields()
         f->outline->RemoveColorOverride();
     }
     view.CredientialsPopup->setVisible(false);
+}
+
+Task PopupCreateTrainer::ScrollToTop()
+{
+    co_await EndOfFrame();
+    view.ScrollRect->SetVerticalNormalizedPosition(1);
 }

@@ -37,6 +37,7 @@ protected:
 private:
     Task Send(CreateTrainerForm::Choices choices);
     void Finish();
+    Task ScrollToTop();  // at the end of the frame, once the rows have settled
 
     std::vector<OrgInfoGroup> orderedGroupList;
     std::vector<OrgInfoProgram> orderedProgramList;

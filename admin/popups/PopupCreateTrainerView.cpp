@@ -55,7 +55,8 @@ PopupCreateTrainer* PopupCreateTrainerView::Create(QWidget* overlay)
                                                  .Name("ImportPage")
                                                  .Visible(false)
                                                  .Bind(v.ImportPage)}
-                         .Name("ScrollRect")},
+                         .Name("ScrollRect")
+                         .Bind(v.ScrollRect)},
                     {PushButton(QStringLiteral("CANCEL"), ButtonStyles::Secondary()).Name("CancelButton").Cancels(),
                      PushButton(QStringLiteral("SUBMIT"), ButtonStyles::Primary()).Name("SubmitButton").Submits()})
                   .Name(QStringLiteral("PopupCreateTrainer"))

@@ -13,6 +13,7 @@ struct PopupCreateTrainerView {
     QPointer<ToggleGroup> ToggleGroupMethod, ToggleGroupStatus;
     QPointer<Toggle> MethodCreate, MethodInvite, StatusActive, StatusInactive;
     QPointer<QWidget> InputGroup;
+    QPointer<ScrollView> ScrollRect;
     MemberFieldView FirstName, LastName, Password, Email;
     MemberListView Program, Group;
     QPointer<QWidget> PermissionSection;

@@ -172,6 +172,7 @@ void PopupCreateUser::OnToggleSelect()
     view.LastName.row->setVisible(state.namesShown);
     view.Password.row->setVisible(state.passwordShown);
     view.Email.input->SetPlaceholder(state.emailPlaceholder);
+    StartTask(ScrollToTop());
 }
 
 void PopupCreateUser::Submit()
@@ -277,4 +278,10 @@ void PopupCreateUser::ResetFields()
     view.CredientialsPopup->setVisible(false);
     _import->Clear();
     _fields.ClearMarks();
+}
+
+Task PopupCreateUser::ScrollToTop()
+{
+    co_await EndOfFrame();
+    view.ScrollRect->SetVerticalNormalizedPosition(1);
 }

@@ -86,7 +86,8 @@ PopupCreateUser* PopupCreateUserView::Create(QWidget* overlay)
                                 .Name("ImportPage")
                                 .Visible(false)
                                 .Bind(v.ImportPage)}
-                         .Name("ScrollRect")},
+                         .Name("ScrollRect")
+                         .Bind(v.ScrollRect)},
                     {PushButton(QStringLiteral("CANCEL"), ButtonStyles::Secondary()).Name("CancelButton").Cancels(),
                      PushButton(QStringLiteral("SUBMIT"), ButtonStyles::Primary()).Name("SubmitButton").Submits()})
                   .Name(QStringLiteral("PopupCreateUser"))

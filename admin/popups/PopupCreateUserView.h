@@ -8,6 +8,7 @@
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
 
@@ -38,6 +39,7 @@ struct PopupCreateUserView {
         UserTypeFull, UserTypeBaseline, UserTypeExternal;
     QPointer<TooltipHoverItem> UserTypeExternalTooltip;
     QPointer<QWidget> InputGroup;
+    QPointer<ScrollView> ScrollRect;
     MemberFieldView FirstName, LastName, Password, Email;
     QPointer<QWidget> ExerciseParamSection;
     QPointer<::Dropdown> TargetDropdown, DurationDropdown;

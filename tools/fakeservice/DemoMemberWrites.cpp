@@ -264,12 +264,14 @@ Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFo
             return Reply("Fail", "No such member in this organisation.");
         return Reply("Success", "", "");
     });
-    service.SetRoute(RouteKey::Prefix("GET", "/UploadTemplates/"), [](const RecordedRequest& request) {
-        const std::string workbook = Template(request.path.substr(std::string("/UploadTemplates/").size()));
-        if (workbook.empty()) return FakeReply::Text("Not found", 404);
-        FakeReply reply = FakeReply::Text(workbook);
-        reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
-        return reply;
-    });
+    // At the host's root, and under the content host the client derives from the service's.
+    for (const std::string folder : {"/UploadTemplates/", "/content/UploadTemplates/"})
+        service.SetRoute(RouteKey::Prefix("GET", folder), [folder](const RecordedRequest& request) {
+            const std::string workbook = Template(request.path.substr(folder.size()));
+            if (workbook.empty()) return FakeReply::Text("Not found", 404);
+            FakeReply reply = FakeReply::Text(workbook);
+            reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+            return reply;
+        });
     return Success();
 }

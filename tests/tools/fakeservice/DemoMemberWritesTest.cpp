@@ -123,6 +123,9 @@ TEST_F(DemoMemberWritesTest, TemplatesAreRealSpreadsheets)
         EXPECT_EQ(reply->body.substr(0, 2), "PK") << name << ": an .xlsx is a zip archive";
         EXPECT_NE(reply->body.find("xl/worksheets/sheet1.xml"), std::string::npos) << name;
     }
+    httplib::Result content = client.Get("/content/UploadTemplates/InviteTrainerTemplate.xlsx");
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->status, 200) << "also under the content host";
     httplib::Result missing = client.Get("/UploadTemplates/Other.xlsx");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
