@@ -16,8 +16,7 @@ class MemberPopupPages : public OrganizationPages {
 public:
     explicit MemberPopupPages(std::shared_ptr<OrganizationPages> others)
         : _others(others ? std::move(others) : std::make_shared<OrganizationPages>())
-    {
-    }
+    {}
     QWidget* BuildPage(OrganizationPage page, QWidget* parent) override { return _others->BuildPage(page, parent); }
     void SelectOrgTable(OrgDashboardOrgSectionPage s, const OrgTableFilters& f, SelectOrgTableOptions o) override
     {

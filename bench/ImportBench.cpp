@@ -28,7 +28,10 @@ QString CreationFile(const QTemporaryDir& dir, int rows)
 {
     QByteArray text = "First Name,Last Name,Password,Email (optional),Status\r\n";
     for (int i = 0; i < rows; ++i)
-        text += QStringLiteral("Ann%1,Lee%1,Sample123,ann%1@example.org,%2\r\n").arg(i).arg(i % 2 ? "Active" : "inactive").toUtf8();
+        text += QStringLiteral("Ann%1,Lee%1,Sample123,ann%1@example.org,%2\r\n")
+                    .arg(i)
+                    .arg(i % 2 ? "Active" : "inactive")
+                    .toUtf8();
     const QString path = dir.filePath(QStringLiteral("create-%1.csv").arg(rows));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -40,8 +43,9 @@ std::vector<ImportUsersCSV> Created(int rows)
 {
     std::vector<ImportUsersCSV> created;
     for (int i = 0; i < rows; ++i)
-        created.push_back({QStringLiteral("Ann%1").arg(i), QStringLiteral("Lee, Jr. %1").arg(i), QStringLiteral("nb-%1").arg(i),
-                           QStringLiteral("Xy12!ab%1").arg(i), QStringLiteral("https://dl.example/app")});
+        created.push_back({QStringLiteral("Ann%1").arg(i), QStringLiteral("Lee, Jr. %1").arg(i),
+                           QStringLiteral("nb-%1").arg(i), QStringLiteral("Xy12!ab%1").arg(i),
+                           QStringLiteral("https://dl.example/app")});
     return created;
 }
 
@@ -89,9 +93,10 @@ public:
             // Reversed names, so each list really sorts.
             const int r = count - i;
             org.OrgGroups.push_back({QStringLiteral("grp-%1").arg(i), QStringLiteral("Group %1").arg(r), QString()});
-            org.OrgAdmins.push_back({QStringLiteral("usr-%1").arg(i), QStringLiteral("Coach%1").arg(r), QStringLiteral("Lee"),
-                                     i % 10 ? QStringLiteral("0") : QStringLiteral("1")});
-            programs.push_back({QStringLiteral("vxp-%1").arg(i), QStringLiteral("Program %1").arg(r), QStringLiteral("core")});
+            org.OrgAdmins.push_back({QStringLiteral("usr-%1").arg(i), QStringLiteral("Coach%1").arg(r),
+                                     QStringLiteral("Lee"), i % 10 ? QStringLiteral("0") : QStringLiteral("1")});
+            programs.push_back(
+                {QStringLiteral("vxp-%1").arg(i), QStringLiteral("Program %1").arg(r), QStringLiteral("core")});
         }
         org.OrgPrograms = programs;
         me.Instance = QStringLiteral("usr-7");

@@ -12,9 +12,12 @@ std::vector<Failure> Check(const Choices& c, const Entries& e)
         return {{Field::None, QStringLiteral("Please select whether the trainer should be active or inactive")}};
     std::vector<Failure> failures;
     if (c.create) {
-        if (e.firstName.trimmed().isEmpty()) failures.push_back({Field::FirstName, "Please enter the trainer's first name"});
-        if (e.lastName.trimmed().isEmpty()) failures.push_back({Field::LastName, "Please enter the trainer's last name"});
-        if (e.password.trimmed().isEmpty()) failures.push_back({Field::Password, "Please enter the trainer's password"});
+        if (e.firstName.trimmed().isEmpty())
+            failures.push_back({Field::FirstName, "Please enter the trainer's first name"});
+        if (e.lastName.trimmed().isEmpty())
+            failures.push_back({Field::LastName, "Please enter the trainer's last name"});
+        if (e.password.trimmed().isEmpty())
+            failures.push_back({Field::Password, "Please enter the trainer's password"});
         else if (!ValidationUtils::ValidatePassword(e.password))
             failures.push_back({Field::Password, CreateUserForm::PasswordRuleText});
     }
@@ -37,13 +40,18 @@ std::vector<Failure> Check(const Choices& c, const Entries& e)
 QString ConfirmationText(const Choices& c)
 {
     if (c.create && c.active)
-        return QStringLiteral("Please note that one trainer will be added to your billing and you must send them their "
-                              "login information and link to download the application");
-    if (c.create) return QStringLiteral("Please note that this trainer will be added to your organization but you will not be charged");
+        return QStringLiteral(
+            "Please note that one trainer will be added to your billing and you must send them their "
+            "login information and link to download the application");
+    if (c.create)
+        return QStringLiteral(
+            "Please note that this trainer will be added to your organization but you will not be charged");
     if (c.active)
-        return QStringLiteral("Please note that the trainer will receive an email to sign up and when they do, one user "
-                              "will be added to your billing.");
-    return QStringLiteral("Please note that the trainer will receive an email to sign up and when they do, this user will "
-                          "be added to your organization but you will not be charged.");
+        return QStringLiteral(
+            "Please note that the trainer will receive an email to sign up and when they do, one user "
+            "will be added to your billing.");
+    return QStringLiteral(
+        "Please note that the trainer will receive an email to sign up and when they do, this user will "
+        "be added to your organization but you will not be charged.");
 }
 }

@@ -24,7 +24,8 @@ State Compute(const Choices& c)
     s.permissionShown = !u && c.isAdvancedAdmin;
     s.namesShown = create && !u;
     s.passwordShown = create && !u && !(c.isLocalOrg && c.full);
-    s.emailPlaceholder = create && !u ? QStringLiteral("Enter user's e-mail (optional)") : QStringLiteral("Enter user's e-mail");
+    s.emailPlaceholder =
+        create && !u ? QStringLiteral("Enter user's e-mail (optional)") : QStringLiteral("Enter user's e-mail");
     return s;
 }
 
@@ -46,12 +47,12 @@ std::vector<Failure> Check(const Choices& c, const Entries& e)
         if (e.lastName.trimmed().isEmpty()) failures.push_back({Field::LastName, "Please enter user's last name"});
         if (state.passwordShown) {
             if (e.password.trimmed().isEmpty()) failures.push_back({Field::Password, "Please enter user's password"});
-            else if (!ValidationUtils::ValidatePassword(e.password)) failures.push_back({Field::Password, PasswordRuleText});
+            else if (!ValidationUtils::ValidatePassword(e.password))
+                failures.push_back({Field::Password, PasswordRuleText});
         }
     }
     const bool addressRequired = c.invite || c.U();
-    if (addressRequired && e.email.trimmed().isEmpty())
-        failures.push_back({Field::Email, "Please enter user's email"});
+    if (addressRequired && e.email.trimmed().isEmpty()) failures.push_back({Field::Email, "Please enter user's email"});
     else if (!e.email.trimmed().isEmpty() && !ValidationUtils::ValidateEmail(e.email))
         failures.push_back({Field::Email, "Please enter a valid email"});
     // A self-paying member is invited by address alone; the hidden lists are not sent.
@@ -67,13 +68,18 @@ QString ConfirmationText(const Choices& c)
 {
     if (c.U()) return QStringLiteral("Please note that the user will pay for their own license upon sign up.");
     if (c.create && c.active)
-        return QStringLiteral("Please note that one user will be added to your billing and you must send them their "
-                              "login information and link to download the application.");
-    if (c.create) return QStringLiteral("Please note that this user will be added to your organization but you will not be charged.");
+        return QStringLiteral(
+            "Please note that one user will be added to your billing and you must send them their "
+            "login information and link to download the application.");
+    if (c.create)
+        return QStringLiteral(
+            "Please note that this user will be added to your organization but you will not be charged.");
     if (c.active)
-        return QStringLiteral("Please note that the user will receive an email to sign up and when they do, one user "
-                              "will be added to your billing.");
-    return QStringLiteral("Please note that the user will receive an email to sign up and when they do, this user will be "
-                          "added to your organization but you will not be charged.");
+        return QStringLiteral(
+            "Please note that the user will receive an email to sign up and when they do, one user "
+            "will be added to your billing.");
+    return QStringLiteral(
+        "Please note that the user will receive an email to sign up and when they do, this user will be "
+        "added to your organization but you will not be charged.");
 }
 }

@@ -27,7 +27,7 @@ struct Choices {
 };
 
 struct State {
-    bool inputEnabled = false;  // InputGroup: alpha 1 and input, else 0.25 and none
+    bool inputEnabled = false;     // InputGroup: alpha 1 and input, else 0.25 and none
     bool choiceRowsShown = false;  // user type, method and status rows
     bool inviteInteractable = true;
     bool switchToCreate = false;  // create is switched on (invite off) without notifying
@@ -60,6 +60,6 @@ std::vector<Failure> Check(const Choices& c, const Entries& e);
 
 QString ConfirmationText(const Choices& c);
 
-inline const QString PasswordRuleText =
-    QStringLiteral("Password must be minimum 8 characters, with a capital letter and a number or symbol. Ex: Sample123");
+inline const QString PasswordRuleText = QStringLiteral(
+    "Password must be minimum 8 characters, with a capital letter and a number or symbol. Ex: Sample123");
 }

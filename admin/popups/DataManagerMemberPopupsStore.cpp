@@ -32,7 +32,8 @@ QString DataManagerMemberPopupsStore::TemplateHost() const
 {
     const DataManager* d = DataManager::Instance();
     if (!d) return {};
-    const Result<QString> host = ContentAddress::For(DataManager::ConfigTypeName(d->UseConfigType), d->ConfigData.WebserviceURL);
+    const Result<QString> host =
+        ContentAddress::For(DataManager::ConfigTypeName(d->UseConfigType), d->ConfigData.WebserviceURL);
     if (!host) return {};
     QString address = host.Value();
     while (address.endsWith('/')) address.chop(1);

@@ -22,12 +22,12 @@ CreateUserForm::Entries MemberFormFields::Read() const
 
 void MemberFormFields::Mark(Field field) const
 {
-    CustomOutline* outline = field == Field::FirstName ? firstName->outline.data()
-                             : field == Field::LastName ? lastName->outline.data()
-                             : field == Field::Password ? password->outline.data()
-                             : field == Field::Email    ? email->outline.data()
-                             : field == Field::Program  ? program->outline.data()
-                             : field == Field::Group    ? group->outline.data()
+    CustomOutline* outline = field == Field::FirstName            ? firstName->outline.data()
+                             : field == Field::LastName           ? lastName->outline.data()
+                             : field == Field::Password           ? password->outline.data()
+                             : field == Field::Email              ? email->outline.data()
+                             : field == Field::Program            ? program->outline.data()
+                             : field == Field::Group              ? group->outline.data()
                              : field == Field::Trainer && trainer ? trainer->outline.data()
                                                                   : nullptr;
     if (outline) outline->OverrideColor(Palette::FieldError());
@@ -35,9 +35,9 @@ void MemberFormFields::Mark(Field field) const
 
 void MemberFormFields::ClearMarks() const
 {
-    for (CustomOutline* o : {firstName->outline.data(), lastName->outline.data(), password->outline.data(),
-                             email->outline.data(), program->outline.data(), group->outline.data(),
-                             trainer ? trainer->outline.data() : nullptr})
+    for (CustomOutline* o :
+         {firstName->outline.data(), lastName->outline.data(), password->outline.data(), email->outline.data(),
+          program->outline.data(), group->outline.data(), trainer ? trainer->outline.data() : nullptr})
         if (o) o->RemoveColorOverride();
 }
 
@@ -50,7 +50,8 @@ bool MemberFormFields::Report(const std::vector<CreateUserForm::Failure>& failur
     return !failures.empty();
 }
 
-void MemberFormFields::ShowCredentials(const std::optional<CreatedUserDataData>& data, const QString& shownPassword) const
+void MemberFormFields::ShowCredentials(const std::optional<CreatedUserDataData>& data,
+                                       const QString& shownPassword) const
 {
     const CreatedUserDataData made = data.value_or(CreatedUserDataData{});
     credUserId->SetText(made.UserId);
@@ -59,10 +60,12 @@ void MemberFormFields::ShowCredentials(const std::optional<CreatedUserDataData>&
     credentials->setVisible(true);
 }
 
-bool MemberFormFields::Confirm(PopupConfirm* confirm, PopupManager* asking, const QString& text, std::function<void()> agree)
+bool MemberFormFields::Confirm(PopupConfirm* confirm, PopupManager* asking, const QString& text,
+                               std::function<void()> agree)
 {
     if (!confirm) return false;
     confirm->ShowPopup(text, WarningColor::Yellow, QStringLiteral("AGREE"), false, true, asking, true);
+    OverAsking(confirm);
     confirm->OnContinue.AddListener(asking, std::move(agree));
     return true;
 }
@@ -72,4 +75,10 @@ void MemberFormFields::ShowPage(QWidget* form, QWidget* import, QWidget* submit,
     form->setVisible(page == 0);
     import->setVisible(page == 1);
     if (submit) submit->setVisible(page == 0);
+}
+
+void MemberFormFields::OverAsking(PopupConfirm* confirm)
+{
+    // The dialog may have been made before the popup that asks; it goes on top of it.
+    if (confirm && confirm->PopupWidget()) confirm->PopupWidget()->raise();
 }

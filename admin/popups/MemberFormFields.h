@@ -26,6 +26,7 @@ struct MemberFormFields {
     void ShowCredentials(const std::optional<CreatedUserDataData>& data, const QString& password) const;
     // Opens the billing notice with `agree` as its only continue step; false without a dialog.
     static bool Confirm(PopupConfirm* confirm, PopupManager* asking, const QString& text, std::function<void()> agree);
+    static void OverAsking(PopupConfirm* confirm);
     // Shows the form (0) or the import (1); the popup's submit button belongs to the form.
     static void ShowPage(QWidget* form, QWidget* import, QWidget* submit, int page);
 };

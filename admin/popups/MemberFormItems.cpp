@@ -30,7 +30,9 @@ Builder::Item CredentialsPanel(CredentialsSlots parts)
                                             .Name("CloseCredentialsButton")
                                             .Bind(parts.close)};
     if (parts.copy)
-        actions.push_back(PushButton(QStringLiteral("COPY"), ButtonStyles::Primary()).Name("CopyCredentialsButton").Bind(*parts.copy));
+        actions.push_back(PushButton(QStringLiteral("COPY"), ButtonStyles::Primary())
+                              .Name("CopyCredentialsButton")
+                              .Bind(*parts.copy));
     Row row(std::move(actions));
     return Card(SurfaceStyles::Panel(),
                 {Text(QStringLiteral("Login information"), TextStyles::SectionTitle()),

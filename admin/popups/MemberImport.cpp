@@ -1,5 +1,6 @@
 #include "admin/popups/MemberImport.h"
 
+#include "admin/popups/MemberFormFields.h"
 #include "core/net/APIUtils.h"
 #include "core/edit/DataEditManager.h"
 #include "engine/platform/CSVWriter.h"
@@ -20,9 +21,10 @@ const QString kSelectFile = QStringLiteral("Please select a valid CSV file");
 }
 
 MemberImport::MemberImport(PopupManager& popup, const MemberImportView& view, Kind kind)
-    : _popup(popup), _view(view), _kind(kind)
-{
-}
+    : _popup(popup),
+      _view(view),
+      _kind(kind)
+{}
 
 void MemberImport::WireButtons()
 {
@@ -51,7 +53,8 @@ void MemberImport::WireTemplates(const QString& templateHost, bool offline, cons
     wire(_view.DownloadCreateRegularButton, "/UploadTemplates/CreateUserTemplate.xlsx");
     wire(_view.DownloadInviteButton, "/UploadTemplates/InviteTrainerTemplate.xlsx");
     if (offline && _kind == Kind::Members) {
-        if (_view.DownloadTemplateText) _view.DownloadTemplateText->SetText(QStringLiteral("1. Download the .xlxs template below."));
+        if (_view.DownloadTemplateText)
+            _view.DownloadTemplateText->SetText(QStringLiteral("1. Download the .xlxs template below."));
         if (_view.InviteTemplateRegularSection) _view.InviteTemplateRegularSection->setVisible(false);
         if (_view.InviteTemplatePackageSection) _view.InviteTemplatePackageSection->setVisible(false);
     }
@@ -65,8 +68,8 @@ QString MemberImport::ShownName(const QString& path)
 
 void MemberImport::UploadFileHandler()
 {
-    const std::optional<QString> chosen =
-        FileHelper::GetFileFromUser(QStringLiteral("Open Template"), QStringLiteral("CSV Files"), {QStringLiteral("csv")});
+    const std::optional<QString> chosen = FileHelper::GetFileFromUser(
+        QStringLiteral("Open Template"), QStringLiteral("CSV Files"), {QStringLiteral("csv")});
     if (!chosen) return;
     QString path = *chosen;
     path.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));
@@ -83,15 +86,17 @@ void MemberImport::Clear()
 QString MemberImport::ErrorText(int line, const QString& offending)
 {
     const QString colour = Palette::RichTextName(Palette::ImportErrorText()).toLower();
-    return QStringLiteral("There are error(s) with the file:\n\nLine ") + QString::number(line) + ":\n<color=" + colour +
-           ">" + offending + "</color>\n\nCommon errors are:\n1.There is a typo in the email or status\n"
+    return QStringLiteral("There are error(s) with the file:\n\nLine ") + QString::number(line) +
+           ":\n<color=" + colour + ">" + offending +
+           "</color>\n\nCommon errors are:\n1.There is a typo in the email or status\n"
            "2.It was not saved in CSV (comma delimited) format";
 }
 
 QList<QStringList> MemberImport::SheetRows(const std::vector<ImportUsersCSV>& created)
 {
     QList<QStringList> rows{SheetHeader.split(',')};
-    for (const ImportUsersCSV& c : created) rows.push_back({c.FirstName, c.LastName, c.UserId, c.Password, c.DownloadUrl});
+    for (const ImportUsersCSV& c : created)
+        rows.push_back({c.FirstName, c.LastName, c.UserId, c.Password, c.DownloadUrl});
     return rows;
 }
 
@@ -118,12 +123,14 @@ void MemberImport::SubmitUploadedFile()
         if (ok || line < 0 || !Confirm) return;
         Confirm->ShowPopup(ErrorText(line, text), WarningColor::Red, QStringLiteral("OK"), true, true,
                            members ? &_popup : nullptr, true);
+        MemberFormFields::OverAsking(Confirm);
     });
     if (!passed) return giveBack();
 
     const std::optional<QByteArray> bytes = FileHelper::GetBytesFromPath(uploadedFileString);
     if (!bytes) {
-        if (!members) qWarning().noquote() << "Error parsing csv: the file" << ShownName(uploadedFileString) << "cannot be read";
+        if (!members)
+            qWarning().noquote() << "Error parsing csv: the file" << ShownName(uploadedFileString) << "cannot be read";
         Error(QStringLiteral("Unable to open the file, make sure it isn't currently open in any other program"));
         return giveBack();
     }
@@ -140,9 +147,10 @@ Task MemberImport::Send(QByteArray bytes, int rows)
     PostImportUsers body;
     body.Content = QString::fromUtf8(bytes);
     SetSending(true);
-    const QString path = members ? QStringLiteral("admin/ImportUsers") : QStringLiteral("admin/ImportUsers&inviteTrainers=true");
-    ApiResult<ImportUsersResponse> reply =
-        co_await APIUtils::Post<ImportUsersResponse>(path, CallOptions().Json(QString::fromStdString(ToJsonText(body))));
+    const QString path =
+        members ? QStringLiteral("admin/ImportUsers") : QStringLiteral("admin/ImportUsers&inviteTrainers=true");
+    ApiResult<ImportUsersResponse> reply = co_await APIUtils::Post<ImportUsersResponse>(
+        path, CallOptions().Json(QString::fromStdString(ToJsonText(body))));
     SetSending(false);
     if (_view.SubmitUploadedFileBtn) _view.SubmitUploadedFileBtn->SetInteractable(true);
     if (!reply) co_return;  // the runner said why
@@ -159,8 +167,7 @@ Task MemberImport::Send(QByteArray bytes, int rows)
         if (notAdded <= 0)
             Success(members ? QStringLiteral("User(s) have been sent a confirmation email")
                             : QStringLiteral("Trainer(s) have been sent a confirmation email"));
-        else
-            Success(QStringLiteral("%1/%2 %3 were invited successfully").arg(rows - notAdded).arg(rows).arg(noun));
+        else Success(QStringLiteral("%1/%2 %3 were invited successfully").arg(rows - notAdded).arg(rows).arg(noun));
         if (Refetch) (*Refetch)(members ? int(MemberTable::Users) : MemberTablesRefetch::All);
         _popup.HidePopup(true);
         co_return;
@@ -180,6 +187,7 @@ void MemberImport::OnCreated(const std::vector<ImportUsersCSV>& created)
     Confirm->ShowPopup(QStringLiteral("Your users have been created.\nDownload, save, and share the login and download "
                                       "information with them."),
                        WarningColor::Hidden, QStringLiteral("DOWNLOAD"), true, true, &_popup, true);
+    MemberFormFields::OverAsking(Confirm);
     // The sheet holds initial passwords: it is written only when asked for.
     Confirm->OnContinue.AddListener(&_popup, [this, rows] {
         const Result<QString> written = CSVWriter::WriteSheet(SheetName, rows);

@@ -10,16 +10,16 @@ Builder::Item MemberImportView::Page(MemberImportView& v, Kind kind)
     };
     std::vector<Item> templates;
     if (kind == Kind::Members) {
-        templates.push_back(Column{link(QStringLiteral("Create users template"), v.DownloadCreatePackageButton,
-                                        "DownloadCreatePackageButton"),
-                                   Column{link(QStringLiteral("Invite users template"), v.DownloadInvitePackageButton,
-                                               "DownloadInvitePackageButton")}
-                                       .Name("InviteTemplatePackageSection")
-                                       .Bind(v.InviteTemplatePackageSection)}
+        templates.push_back(Column{
+            link(QStringLiteral("Create users template"), v.DownloadCreatePackageButton, "DownloadCreatePackageButton"),
+            Column{link(QStringLiteral("Invite users template"), v.DownloadInvitePackageButton,
+                        "DownloadInvitePackageButton")}
+                .Name("InviteTemplatePackageSection")
+                .Bind(v.InviteTemplatePackageSection)}
                                 .Name("DownloadPackageGroup")
                                 .Spacing(Space::XS));
-        templates.push_back(Column{link(QStringLiteral("Create users template (regular)"), v.DownloadCreateRegularButton,
-                                        "DownloadCreateRegularButton"),
+        templates.push_back(Column{link(QStringLiteral("Create users template (regular)"),
+                                        v.DownloadCreateRegularButton, "DownloadCreateRegularButton"),
                                    Column{link(QStringLiteral("Invite users template (regular)"),
                                                v.DownloadInviteRegularButton, "DownloadInviteRegularButton")}
                                        .Name("InviteTemplateRegularSection")
@@ -28,7 +28,8 @@ Builder::Item MemberImportView::Page(MemberImportView& v, Kind kind)
                                 .Visible(false)
                                 .Bind(v.DownloadRegularGroup));
     } else {
-        templates.push_back(link(QStringLiteral("Invite trainers template"), v.DownloadInviteButton, "DownloadInviteButton"));
+        templates.push_back(
+            link(QStringLiteral("Invite trainers template"), v.DownloadInviteButton, "DownloadInviteButton"));
     }
     Column links(std::move(templates));
     return Column{
@@ -38,8 +39,14 @@ Builder::Item MemberImportView::Page(MemberImportView& v, Kind kind)
         links.Spacing(Space::XS),
         Text(QStringLiteral("2. Fill it in and save it as CSV (comma delimited)."), TextStyles::Body().WithWrap()),
         Text(QStringLiteral("3. Choose the file and send it."), TextStyles::Body().WithWrap()),
-        Row{PushButton(QStringLiteral("Choose file"), ButtonStyles::Secondary()).Name("ImportFileBtn").Bind(v.ImportFileBtn),
-            Text(QStringLiteral("No file chosen"), TextStyles::BodyMuted()).Name("FilenameLabel").Truncate().Stretch(1).Bind(v.FilenameLabel)}
+        Row{PushButton(QStringLiteral("Choose file"), ButtonStyles::Secondary())
+                .Name("ImportFileBtn")
+                .Bind(v.ImportFileBtn),
+            Text(QStringLiteral("No file chosen"), TextStyles::BodyMuted())
+                .Name("FilenameLabel")
+                .Truncate()
+                .Stretch(1)
+                .Bind(v.FilenameLabel)}
             .Spacing(Space::S),
         Row{Text(QStringLiteral("Please wait\u2026"), TextStyles::BodyMuted())
                 .Name("LoaderUploadInput")

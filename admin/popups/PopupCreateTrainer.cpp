@@ -8,7 +8,7 @@
 #include "core/edit/WriteAwait.h"
 #include "ui/toasts/NotificationsManager.h"
 
-#include "engine/widgets/CanvasGroup.h"
+#include "admin/popups/DimVeil.h"
 
 #include <QDebug>
 
@@ -19,10 +19,12 @@ void Toast(NotificationType type, const QString& text) { NotificationsManager::S
 }
 
 PopupCreateTrainer::PopupCreateTrainer(PopupCreateTrainerView built)
-    : PopupManager(built.frame), view(std::move(built)),
+    : PopupManager(built.frame),
+      view(std::move(built)),
       _import(std::make_unique<MemberImport>(*this, view.import, MemberImport::Kind::Trainers)),
-      _fields{&view.FirstName, &view.LastName, &view.Password, &view.Email, &view.Program, &view.Group, nullptr,
-              view.CredientialsPopup, view.CredUserId, view.CredPassword, view.CredDownloadLink}
+      _fields{&view.FirstName,      &view.LastName, &view.Password,         &view.Email,     &view.Program,
+              &view.Group,          nullptr,        view.CredientialsPopup, view.CredUserId, view.CredPassword,
+              view.CredDownloadLink}
 {
     _import->Refetch = &RefetchTables;
 }
@@ -39,7 +41,10 @@ void PopupCreateTrainer::Start()
     view.CloseCredentialsButton->onClick.AddListener(this, [this] { view.CredientialsPopup->setVisible(false); });
 }
 
-void PopupCreateTrainer::SwitchPage(int page) { MemberFormFields::ShowPage(view.FormPage, view.ImportPage, SubmitButton, page); }
+void PopupCreateTrainer::SwitchPage(int page)
+{
+    MemberFormFields::ShowPage(view.FormPage, view.ImportPage, SubmitButton, page);
+}
 
 void PopupCreateTrainer::ShowPopup()
 {
@@ -64,14 +69,16 @@ void PopupCreateTrainer::ShowPopup()
     using namespace MemberFormItems;
     orderedProgramList = MemberLists::Programs(org);
     orderedGroupList = MemberLists::Groups(org);
-    FillList(view.Program.dropdown, QStringLiteral("Select a program"),
-             MemberLists::Captions<OrgInfoProgram>(orderedProgramList, [](const OrgInfoProgram& p) { return p.sTitle; }));
+    FillList(
+        view.Program.dropdown, QStringLiteral("Select a program"),
+        MemberLists::Captions<OrgInfoProgram>(orderedProgramList, [](const OrgInfoProgram& p) { return p.sTitle; }));
     FillList(view.Group.dropdown, QStringLiteral("Select a group"),
              MemberLists::Captions<OrgInfoGroup>(orderedGroupList, [](const OrgInfoGroup& g) { return g.GroupName; }));
 
     for (ToggleGroup* group : {view.ToggleGroupMethod.data(), view.ToggleGroupStatus.data()})
         if (group) group->SetAllowSwitchOff(true);
-    for (Toggle* toggle : {view.MethodCreate.data(), view.MethodInvite.data(), view.StatusActive.data(), view.StatusInactive.data()}) {
+    for (Toggle* toggle :
+         {view.MethodCreate.data(), view.MethodInvite.data(), view.StatusActive.data(), view.StatusInactive.data()}) {
         toggle->onValueChanged.RemoveAllListeners();
         toggle->SetIsOnWithoutNotify(false);
         toggle->onValueChanged.AddListener(this, [this](bool) { OnToggleSelect(); });
@@ -93,17 +100,15 @@ void PopupCreateTrainer::ShowPopup()
 
 Choices PopupCreateTrainer::ReadChoices() const
 {
-    return {view.MethodCreate->IsOn(), view.MethodInvite->IsOn(), view.StatusActive->IsOn(), view.StatusInactive->IsOn()};
+    return {view.MethodCreate->IsOn(), view.MethodInvite->IsOn(), view.StatusActive->IsOn(),
+            view.StatusInactive->IsOn()};
 }
 
 void PopupCreateTrainer::OnToggleSelect()
 {
     const Choices c = ReadChoices();
     const bool enabled = (c.create || c.invite) && (c.active || c.inactive);
-    CanvasGroup* group = CanvasGroup::On(view.InputGroup);
-    group->SetAlpha(enabled ? 1.0f : 0.25f);
-    group->SetInteractable(enabled);
-    group->SetBlocksRaycasts(enabled);
+    DimVeil::Set(view.InputGroup, !enabled);
     for (ToggleGroup* g : {view.ToggleGroupMethod.data(), view.ToggleGroupStatus.data()})
         if (g && g->AnyTogglesOn()) g->SetAllowSwitchOff(false);
     view.FirstName.row->setVisible(c.create);
@@ -118,7 +123,8 @@ void PopupCreateTrainer::Submit()
 {
     const Choices choices = ReadChoices();
     if (_fields.Report(Check(choices, _fields.Read()))) return PostSubmit();
-    if (!MemberFormFields::Confirm(Confirm, this, ConfirmationText(choices), [this, choices] { StartTask(Send(choices)); }))
+    if (!MemberFormFields::Confirm(Confirm, this, ConfirmationText(choices),
+                                   [this, choices] { StartTask(Send(choices)); }))
         PostSubmit();
 }
 
@@ -131,7 +137,8 @@ void PopupCreateTrainer::Finish()
 Task PopupCreateTrainer::Send(Choices c)
 {
     view.LoaderManualInput->setVisible(true);
-    const QString programId = MemberLists::IdAt(orderedProgramList, MemberFormItems::ChosenEntry(view.Program.dropdown));
+    const QString programId =
+        MemberLists::IdAt(orderedProgramList, MemberFormItems::ChosenEntry(view.Program.dropdown));
     const QString groupId = MemberLists::IdAt(orderedGroupList, MemberFormItems::ChosenEntry(view.Group.dropdown));
     const QString inviter = MemberPopupsStorePort::Get().SignedInUser().Instance;
     const QString email = view.Email.input->Text();
@@ -152,6 +159,7 @@ Task PopupCreateTrainer::Send(Choices c)
         if (reply && reply->IsSuccess()) {
             RefetchTables(MemberTablesRefetch::All);
             _fields.ShowCredentials(reply->Data, password);
+            StartTask(ScrollToTop());  // the panel leads the form
         } else {
             Toast(NotificationType::ERROR, MemberReplies::MessageOf(reply ? reply->Message : QString()));
         }
@@ -178,8 +186,9 @@ Task PopupCreateTrainer::Send(Choices c)
 void PopupCreateTrainer::ResetFields()
 {
     PopupManager::ResetFields();
-    for (MemberFieldView* f : {const_cast<MemberFieldView*>(&view.Email), const_cast<MemberFieldView*>(&view.FirstName),
-                               const_cast<MemberFieldView*>(&view.LastName), const_cast<MemberFieldView*>(&view.Password)}) {
+    for (MemberFieldView* f :
+         {const_cast<MemberFieldView*>(&view.Email), const_cast<MemberFieldView*>(&view.FirstName),
+          const_cast<MemberFieldView*>(&view.LastName), const_cast<MemberFieldView*>(&view.Password)}) {
         f->input->SetText(QString());
         f->outline->RemoveColorOverride();
     }

@@ -10,7 +10,7 @@
 #include "core/shims/ClipboardHelper.h"
 #include "ui/toasts/NotificationsManager.h"
 
-#include "engine/widgets/CanvasGroup.h"
+#include "admin/popups/DimVeil.h"
 
 #include <QDebug>
 #include <algorithm>
@@ -24,10 +24,12 @@ int WholeNumber(const ::Dropdown* dropdown) { return dropdown ? dropdown->Captio
 }
 
 PopupCreateUser::PopupCreateUser(PopupCreateUserView built)
-    : PopupManager(built.frame), view(std::move(built)),
+    : PopupManager(built.frame),
+      view(std::move(built)),
       _import(std::make_unique<MemberImport>(*this, view.import, MemberImport::Kind::Members)),
-      _fields{&view.FirstName, &view.LastName, &view.Password, &view.Email, &view.Program, &view.Group, &view.Trainer,
-              view.CredientialsPopup, view.CredUserId, view.CredPassword, view.CredDownloadLink}
+      _fields{&view.FirstName, &view.LastName,    &view.Password,       &view.Email,
+              &view.Program,   &view.Group,       &view.Trainer,        view.CredientialsPopup,
+              view.CredUserId, view.CredPassword, view.CredDownloadLink}
 {
     _import->Refetch = &RefetchTables;
 }
@@ -45,7 +47,10 @@ void PopupCreateUser::Start()
     view.CloseCredentialsButton->onClick.AddListener(this, [this] { view.CredientialsPopup->setVisible(false); });
 }
 
-void PopupCreateUser::SwitchPage(int page) { MemberFormFields::ShowPage(view.FormPage, view.ImportPage, SubmitButton, page); }
+void PopupCreateUser::SwitchPage(int page)
+{
+    MemberFormFields::ShowPage(view.FormPage, view.ImportPage, SubmitButton, page);
+}
 
 void PopupCreateUser::ShowPopup()
 {
@@ -66,8 +71,8 @@ void PopupCreateUser::ShowPopup()
     view.FirstHeading->SetText(QStringLiteral("Add a user to your organization by completing the form below") + ".");
     view.SecondHeading->SetText(QStringLiteral("Follow these steps to add users to your organization") + ".");
 
-    for (ToggleGroup* group : {view.ToggleGroupBilling.data(), view.ToggleGroupMethod.data(), view.ToggleGroupStatus.data(),
-                               view.ToggleGroupUserType.data()})
+    for (ToggleGroup* group : {view.ToggleGroupBilling.data(), view.ToggleGroupMethod.data(),
+                               view.ToggleGroupStatus.data(), view.ToggleGroupUserType.data()})
         if (group) group->SetAllowSwitchOff(true);
     for (Toggle* toggle : {view.BillingOrganization.data(), view.BillingUser.data(), view.MethodCreate.data(),
                            view.MethodInvite.data(), view.StatusActive.data(), view.StatusInactive.data(),
@@ -108,8 +113,9 @@ void PopupCreateUser::FillLists(const OrgInfoData& org, const QString& signedInI
     FillList(view.Trainer.dropdown, QStringLiteral("Select a trainer"),
              MemberLists::Captions<OrgInfoAdmin>(orderedAdminList,
                                                  [](const OrgInfoAdmin& a) { return a.FirstName + " " + a.LastName; }));
-    FillList(view.Program.dropdown, QStringLiteral("Select a program"),
-             MemberLists::Captions<OrgInfoProgram>(orderedProgramList, [](const OrgInfoProgram& p) { return p.sTitle; }));
+    FillList(
+        view.Program.dropdown, QStringLiteral("Select a program"),
+        MemberLists::Captions<OrgInfoProgram>(orderedProgramList, [](const OrgInfoProgram& p) { return p.sTitle; }));
 
     // Only the signed-in trainer counts as a default among the trainers, not the last match.
     int trainer = orderedAdminList.empty() ? -1 : 0;
@@ -153,10 +159,7 @@ void PopupCreateUser::OnToggleSelect()
         view.MethodCreate->SetIsOnWithoutNotify(true);
         state = Compute(ReadChoices());
     }
-    CanvasGroup* group = CanvasGroup::On(view.InputGroup);
-    group->SetAlpha(state.inputEnabled ? 1.0f : 0.25f);
-    group->SetInteractable(state.inputEnabled);
-    group->SetBlocksRaycasts(state.inputEnabled);
+    DimVeil::Set(view.InputGroup, !state.inputEnabled);
     for (ToggleGroup* g : {view.ToggleGroupBilling.data(), view.ToggleGroupMethod.data(), view.ToggleGroupStatus.data(),
                            view.ToggleGroupUserType.data()})
         if (g && g->AnyTogglesOn()) g->SetAllowSwitchOff(false);
@@ -179,7 +182,8 @@ void PopupCreateUser::Submit()
 {
     const Choices choices = ReadChoices();
     if (_fields.Report(Check(choices, _fields.Read()))) return PostSubmit();
-    if (!MemberFormFields::Confirm(Confirm, this, ConfirmationText(choices), [this, choices] { StartTask(Send(choices)); })) {
+    if (!MemberFormFields::Confirm(Confirm, this, ConfirmationText(choices),
+                                   [this, choices] { StartTask(Send(choices)); })) {
         qWarning("Add user: no confirmation dialog on this screen");
         PostSubmit();
     }
@@ -195,7 +199,8 @@ Task PopupCreateUser::Send(Choices c)
 {
     view.LoaderManualInput->setVisible(true);
     const QString groupId = MemberLists::IdAt(orderedGroupList, MemberFormItems::ChosenEntry(view.Group.dropdown));
-    const QString programId = MemberLists::IdAt(orderedProgramList, MemberFormItems::ChosenEntry(view.Program.dropdown));
+    const QString programId =
+        MemberLists::IdAt(orderedProgramList, MemberFormItems::ChosenEntry(view.Program.dropdown));
     const QString trainerId = MemberLists::IdAt(orderedAdminList, MemberFormItems::ChosenEntry(view.Trainer.dropdown));
     const QString package = c.baseline ? QStringLiteral("3d_baseline") : QString("");
     const int targets = c.baseline ? WholeNumber(view.TargetDropdown) : 0;
@@ -236,6 +241,7 @@ Task PopupCreateUser::Send(Choices c)
             Toast(NotificationType::SUCCESS, QStringLiteral("User was added successfully"));
             RefetchTables(MemberTablesRefetch::All);
             _fields.ShowCredentials(reply->Data, password);
+            StartTask(ScrollToTop());  // the panel leads the form
         } else {
             Toast(NotificationType::ERROR, MemberReplies::MessageOf(reply ? reply->Message : QString()));
         }
@@ -244,8 +250,9 @@ Task PopupCreateUser::Send(Choices c)
     }
 
     std::optional<GenericResponse> reply = co_await AwaitWrite<GenericResponse>([&](auto done) {
-        return hub->InviteUser(c.active, email, programId, trainerId, groupId, QStringLiteral("END_USER"), false,
-                               openTraining, c.external, targets, seconds, done, [](const HttpReply&) {}, package);
+        return hub->InviteUser(
+            c.active, email, programId, trainerId, groupId, QStringLiteral("END_USER"), false, openTraining, c.external,
+            targets, seconds, done, [](const HttpReply&) {}, package);
     });
     view.LoaderManualInput->setVisible(false);
     if (reply && reply->IsSuccess()) {
@@ -268,9 +275,9 @@ void PopupCreateUser::CopyCredentials()
 void PopupCreateUser::ResetFields()
 {
     PopupManager::ResetFields();
-    for (InputField* f : {view.FirstName.input.data(), view.LastName.input.data(), view.Email.input.data(),
-                          view.Password.input.data(), view.CredUserId.data(), view.CredPassword.data(),
-                          view.CredDownloadLink.data()})
+    for (InputField* f :
+         {view.FirstName.input.data(), view.LastName.input.data(), view.Email.input.data(), view.Password.input.data(),
+          view.CredUserId.data(), view.CredPassword.data(), view.CredDownloadLink.data()})
         f->SetText(QString());
     MemberFormItems::ChooseEntry(view.Trainer.dropdown, -1);
     MemberFormItems::ChooseEntry(view.Group.dropdown, -1);

@@ -46,7 +46,8 @@ private:
     void FillLists(const OrgInfoData& org, const QString& signedInId);
     Task Send(CreateUserForm::Choices choices);
     void Finish();
-    Task ScrollToTop();  // at the end of the frame, once the rows have settled  // the busy line hidden, the buttons back
+    Task
+    ScrollToTop();  // at the end of the frame, once the rows have settled  // the busy line hidden, the buttons back
 
     std::vector<OrgInfoGroup> orderedGroupList;
     std::vector<OrgInfoAdmin> orderedAdminList;

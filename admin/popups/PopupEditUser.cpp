@@ -6,7 +6,6 @@
 #include "core/edit/WriteAwait.h"
 #include "ui/toasts/NotificationsManager.h"
 
-
 PopupEditUser::PopupEditUser(PopupEditUserView built) : PopupEditUserBase(built.frame), view(std::move(built))
 {
     defaultDeleteButtonTextColor = view.DeleteUserBtn->Style().fg;
@@ -40,8 +39,12 @@ void PopupEditUser::ShowPopup(const OrgUser& userData)
     view.DeleteUserBtn->SetInteractable(inactive);
     view.DeleteOutline->SetDisabled(!inactive);
     view.DeleteTooltip->IsHoverable = !inactive;
-    ButtonStyle style = view.DeleteUserBtn->Style();
-    style.fg = inactive ? defaultDeleteButtonTextColor : view.DeleteOutline->TransitionColors.disabled;
+    // Disabled: a plain frame whose label takes the outline's disabled colour (made opaque, so
+    // the label stays readable); usable: the danger look with its own label colour.
+    ButtonStyle style = inactive ? ButtonStyles::Danger() : ButtonStyles::Secondary();
+    QColor disabled = view.DeleteOutline->TransitionColors.disabled;
+    disabled.setAlpha(255);
+    style.fg = inactive ? defaultDeleteButtonTextColor : disabled;
     view.DeleteUserBtn->SetStyle(style);
 
     if (!store.SignedInUser().AdvancedAdmin) {
@@ -89,7 +92,8 @@ Task PopupEditUser::Save(QString status, QString package)
     const bool ok = saved && std::get<0>(*saved);
     if (ok) {
         RefetchTables(int(MemberTable::Users));
-        NotificationsManager::ShowNotification(NotificationType::SUCCESS, QStringLiteral("User has been updated successfully"), 8);
+        NotificationsManager::ShowNotification(NotificationType::SUCCESS,
+                                               QStringLiteral("User has been updated successfully"), 8);
         HidePopup(true);
         co_return;
     }

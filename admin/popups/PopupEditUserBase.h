@@ -18,8 +18,8 @@ public:
 
 protected:
     // Names emptied and unmarked, the new address emptied and unmarked, address and id emptied.
-    void ResetShared(MemberFieldView& first, MemberFieldView& last, MemberFieldView& emailUpdate, MemberFieldView& email,
-                     MemberFieldView& id);
+    void ResetShared(MemberFieldView& first, MemberFieldView& last, MemberFieldView& emailUpdate,
+                     MemberFieldView& email, MemberFieldView& id);
     // Blank names marked, each with its toast; true when both are given.
     bool CheckNames(MemberFieldView& first, MemberFieldView& last);
 };

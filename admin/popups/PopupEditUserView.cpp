@@ -13,15 +13,19 @@ PopupEditUser* PopupEditUserView::Create(QWidget* overlay)
     using namespace MemberFormItems;
     PopupEditUserView v;
     v.frame = Popup(QStringLiteral("Edit User"),
-                    {Row{FieldRow(QStringLiteral("First name"), QStringLiteral("Enter user's first name"), v.FirstName, "FirstNameInput"),
-                         FieldRow(QStringLiteral("Last name"), QStringLiteral("Enter user's last name"), v.LastName, "LastNameInput")}
+                    {Row{FieldRow(QStringLiteral("First name"), QStringLiteral("Enter user's first name"), v.FirstName,
+                                  "FirstNameInput"),
+                         FieldRow(QStringLiteral("Last name"), QStringLiteral("Enter user's last name"), v.LastName,
+                                  "LastNameInput")}
                          .Spacing(Space::S),
                      FieldRow(QStringLiteral("E-mail"), QString(), v.Email, "EmailInput"),
-                     Column{FieldRow(QStringLiteral("New e-mail"), QStringLiteral("Enter the new e-mail"), v.EmailUpdate,
-                                     "EmailUpdateInput")}
+                     Column{FieldRow(QStringLiteral("New e-mail"), QStringLiteral("Enter the new e-mail"),
+                                     v.EmailUpdate, "EmailUpdateInput")}
                          .Visible(false),
                      FieldRow(QStringLiteral("User ID"), QString(), v.UserID, "UserIDInput"),
-                     Column{Switch(QStringLiteral("Can do open training")).Name("IsAbleToDoOpenTraining").Bind(v.IsAbleToDoOpenTraining)}
+                     Column{Switch(QStringLiteral("Can do open training"))
+                                .Name("IsAbleToDoOpenTraining")
+                                .Bind(v.IsAbleToDoOpenTraining)}
                          .Name("PermissionSection")
                          .Bind(v.PermissionSection),
                      Row{PushButton(QStringLiteral("Reset password"), ButtonStyles::Secondary())
@@ -33,7 +37,9 @@ PopupEditUser* PopupEditUserView::Create(QWidget* overlay)
                              .Visible(false)
                              .Bind(v.ChangeEmailBtn),
                          Spacer(),
-                         PushButton(QStringLiteral("Delete user"), ButtonStyles::Danger()).Name("DeleteUserBtn").Bind(v.DeleteUserBtn)}
+                         PushButton(QStringLiteral("Delete user"), ButtonStyles::Danger())
+                             .Name("DeleteUserBtn")
+                             .Bind(v.DeleteUserBtn)}
                          .Spacing(Space::S)},
                     {PushButton(QStringLiteral("CANCEL"), ButtonStyles::Secondary()).Name("CancelButton").Cancels(),
                      PushButton(QStringLiteral("SAVE"), ButtonStyles::Primary()).Name("SubmitButton").Submits()})

@@ -24,12 +24,13 @@ TEST(ImportRecords, RepliesReadByTypeWithTheirRows)
         int notAdded;
     };
     const Case cases[] = {
-        {"created members", R"({"Data":{"Type":"CreateUsers","CSVOutput":[{"FirstName":"Mia","LastName":"Chen",)"
-                            R"("UserId":"u-7","Password":"Xy12!ab","DownloadUrl":"https://dl.example/a"}],)"
-                            R"("NbOfUsersNotAdded":0},"Result":"Success","Message":""})",
+        {"created members",
+         R"({"Data":{"Type":"CreateUsers","CSVOutput":[{"FirstName":"Mia","LastName":"Chen",)"
+         R"("UserId":"u-7","Password":"Xy12!ab","DownloadUrl":"https://dl.example/a"}],)"
+         R"("NbOfUsersNotAdded":0},"Result":"Success","Message":""})",
          true, "CreateUsers", 1, 0},
-        {"invitations with rows not taken", R"({"Data":{"Type":"InviteUsers","NbOfUsersNotAdded":3},"Result":"Success"})",
-         true, "InviteUsers", 0, 3},
+        {"invitations with rows not taken",
+         R"({"Data":{"Type":"InviteUsers","NbOfUsersNotAdded":3},"Result":"Success"})", true, "InviteUsers", 0, 3},
         {"a refusal without data", R"({"Data":null,"Result":"Fail","Message":"Bad file"})", false, "", 0, 0},
         {"no fields at all", R"({})", false, "", 0, 0},
     };

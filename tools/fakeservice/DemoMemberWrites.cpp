@@ -31,7 +31,8 @@ std::string Trimmed(const std::string& text)
 
 std::string Text(const Json& body, const char* key)
 {
-    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>() : std::string();
+    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
+                                                                           : std::string();
 }
 
 FakeReply Reply(const char* result, const std::string& message, Json data = nullptr)
@@ -70,12 +71,12 @@ struct ImportFile {
                 header = false;
                 for (int c = 0; c < int(cells.size()); ++c) {
                     const std::string name = Lower(cells[c]);
-                    int* slot = name.find("first name") != std::string::npos ? &file.first
+                    int* slot = name.find("first name") != std::string::npos  ? &file.first
                                 : name.find("last name") != std::string::npos ? &file.last
-                                : name.find("password") != std::string::npos ? &file.password
-                                : name.find("email") != std::string::npos ? &file.email
-                                : name.find("status") != std::string::npos ? &file.status
-                                                                            : nullptr;
+                                : name.find("password") != std::string::npos  ? &file.password
+                                : name.find("email") != std::string::npos     ? &file.email
+                                : name.find("status") != std::string::npos    ? &file.status
+                                                                              : nullptr;
                     if (slot && *slot < 0) *slot = c;
                 }
                 continue;
@@ -105,8 +106,13 @@ FakeReply Import(DemoMemberBook& book, const RecordedRequest& request)
     if (file.IsCreation()) {
         Json output = Json::array();
         for (const auto& row : file.rows) {
-            DemoMember member{{}, file.Cell(row, file.first), file.Cell(row, file.last), file.Cell(row, file.email),
-                              Lower(file.Cell(row, file.status)) == "active" ? "0" : "1", role, false};
+            DemoMember member{{},
+                              file.Cell(row, file.first),
+                              file.Cell(row, file.last),
+                              file.Cell(row, file.email),
+                              Lower(file.Cell(row, file.status)) == "active" ? "0" : "1",
+                              role,
+                              false};
             if (!member.email.empty() && book.AddressInUse(member.email)) continue;
             const std::string id = book.Add(member);
             output.push_back({{"FirstName", member.firstName},
@@ -128,7 +134,8 @@ FakeReply Import(DemoMemberBook& book, const RecordedRequest& request)
         }
         book.Add({{}, {}, {}, email, Lower(file.Cell(row, file.status)) == "active" ? "0" : "1", role, true});
     }
-    return Reply("Success", "", Json{{"Type", "InviteUsers"}, {"CSVOutput", Json::array()}, {"NbOfUsersNotAdded", notAdded}});
+    return Reply("Success", "",
+                 Json{{"Type", "InviteUsers"}, {"CSVOutput", Json::array()}, {"NbOfUsersNotAdded", notAdded}});
 }
 
 struct TemplateSpec {
@@ -218,11 +225,13 @@ std::string DemoMemberWrites::Template(const std::string& name)
     return bytes.str();
 }
 
-Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFolder, std::shared_ptr<DemoMemberBook> book)
+Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFolder,
+                                 std::shared_ptr<DemoMemberBook> book)
 {
     if (!book) book = std::make_shared<DemoMemberBook>();
     std::ifstream usersFile(demoFolder + "/org-users.json", std::ios::binary);
-    if (!usersFile) return Status::Fail(QString::fromStdString("Cannot read the demo fixture " + demoFolder + "/org-users.json"));
+    if (!usersFile)
+        return Status::Fail(QString::fromStdString("Cannot read the demo fixture " + demoFolder + "/org-users.json"));
     const Json users = Json::parse(usersFile, nullptr, false);
     if (users.is_object() && users.contains("Data") && users["Data"].is_object() && users["Data"].contains("Users"))
         for (const Json& user : users["Data"]["Users"])
@@ -234,8 +243,13 @@ Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFo
         if (!body.is_object()) return Reply("Fail", "The request could not be read.");
         const std::string email = Text(body, "Email");
         if (book->AddressInUse(email)) return InUse(Trimmed(email));
-        const std::string id = book->Add({{}, Text(body, "FirstName"), Text(body, "LastName"), email,
-                                          body.value("CurStatus", 0) == 0 ? "0" : "1", Text(body, "Role"), false});
+        const std::string id = book->Add({{},
+                                          Text(body, "FirstName"),
+                                          Text(body, "LastName"),
+                                          email,
+                                          body.value("CurStatus", 0) == 0 ? "0" : "1",
+                                          Text(body, "Role"),
+                                          false});
         // The service keeps only the digest: the password goes back empty.
         return Reply("Success", "", Json{{"UserId", id}, {"Password", ""}, {"DownloadUrl", DownloadUrl}});
     });

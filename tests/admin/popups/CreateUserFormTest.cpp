@@ -89,7 +89,8 @@ TEST(CreateUserForm, ChecksRunInOrderAndStopWhereTheyShould)
         return out;
     };
 
-    EXPECT_EQ(messages(Check(Make(true, '-', '-', '-', '-', false), good)), QStringList{"Please select a billing type"});
+    EXPECT_EQ(messages(Check(Make(true, '-', '-', '-', '-', false), good)),
+              QStringList{"Please select a billing type"});
     EXPECT_EQ(messages(Check(Make(false, '-', '-', 'A', 'F', false), good)),
               QStringList{"Please select whether you would like to create or invite the user"});
     EXPECT_EQ(messages(Check(Make(false, '-', 'C', '-', 'F', false), good)),
@@ -118,10 +119,12 @@ TEST(CreateUserForm, ChecksRunInOrderAndStopWhereTheyShould)
     EXPECT_EQ(messages(Check(Make(true, 'U', '-', '-', '-', false), blank)), QStringList{"Please enter user's email"});
     Entries localEntries = good;
     localEntries.password.clear();
-    EXPECT_TRUE(Check(Make(false, '-', 'C', 'A', 'F', true), localEntries).empty()) << "a local full member has no password row";
+    EXPECT_TRUE(Check(Make(false, '-', 'C', 'A', 'F', true), localEntries).empty())
+        << "a local full member has no password row";
     Entries spaced = good;
     spaced.password = "        ";
-    EXPECT_EQ(messages(Check(Make(false, '-', 'C', 'A', 'B', false), spaced)), QStringList{"Please enter user's password"});
+    EXPECT_EQ(messages(Check(Make(false, '-', 'C', 'A', 'B', false), spaced)),
+              QStringList{"Please enter user's password"});
 }
 
 TEST(CreateUserForm, ConfirmationTexts)
@@ -130,7 +133,8 @@ TEST(CreateUserForm, ConfirmationTexts)
         Choices choices;
         const char* text;
     } rows[] = {
-        {Make(true, 'U', '-', '-', '-', false), "Please note that the user will pay for their own license upon sign up."},
+        {Make(true, 'U', '-', '-', '-', false),
+         "Please note that the user will pay for their own license upon sign up."},
         {Make(false, '-', 'C', 'A', 'F', false),
          "Please note that one user will be added to your billing and you must send them their login information and "
          "link to download the application."},

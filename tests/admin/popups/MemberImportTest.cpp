@@ -132,8 +132,9 @@ TEST_F(MemberImportTest, ABadLineOpensTheErrorDialogAndSendsNothing)
 TEST_F(MemberImportTest, CreatedMembersGetTheirSheetOnlyOnDownload)
 {
     OpenUsersImport();
-    Choose(users->Import(), Write("create.csv", "First Name,Last Name,Password,Email (optional),Status\r\n"
-                                                "Mia,Chen,Xy12!ab1,,Active\r\nLeo,Park,Sample123,leo@example.org,Inactive\r\n"));
+    Choose(users->Import(), Write("create.csv",
+                                  "First Name,Last Name,Password,Email (optional),Status\r\n"
+                                  "Mia,Chen,Xy12!ab1,,Active\r\nLeo,Park,Sample123,leo@example.org,Inactive\r\n"));
     users->Import().SubmitUploadedFile();
     ASSERT_TRUE(Pump([&] { return confirm->IsOpen(); }));
     const auto sent = Sent("admin/ImportUsers");
@@ -154,8 +155,9 @@ TEST_F(MemberImportTest, CreatedMembersGetTheirSheetOnlyOnDownload)
     QFile file(sheet);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("First Name,Last Name,User ID,Password,Download Link\n"
-                                         "Mia,Chen,nb-301,Xy12!ab1,") + DemoMemberWrites::DownloadUrl +
-                                  "\nLeo,Park,nb-302,Sample123," + DemoMemberWrites::DownloadUrl + "\n\n");
+                                         "Mia,Chen,nb-301,Xy12!ab1,") +
+                                  DemoMemberWrites::DownloadUrl + "\nLeo,Park,nb-302,Sample123," +
+                                  DemoMemberWrites::DownloadUrl + "\n\n");
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(sheet).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777u, 0600u);
@@ -182,10 +184,14 @@ TEST_F(MemberImportTest, TheSheetQuotesACellThatWouldShiftTheColumns)
 
 TEST_F(MemberImportTest, RepliesByType)
 {
-    const QString members = Write("invite.csv", "Email,Status\na.member@example.org,Active\nb.member@example.org,Active\nc.member@example.org,Active\n"
-                                                "d.member@example.org,Active\ne.member@example.org,Active\nf.member@example.org,Active\ng.member@example.org,Active\n");
-    const QString five = Write("trainers.csv", "Email,Status\na.member@example.org,Active\nb.member@example.org,Active\nc.member@example.org,Active\n"
-                                               "d.member@example.org,Active\ne.member@example.org,Active\n");
+    const QString members = Write(
+        "invite.csv",
+        "Email,Status\na.member@example.org,Active\nb.member@example.org,Active\nc.member@example.org,Active\n"
+        "d.member@example.org,Active\ne.member@example.org,Active\nf.member@example.org,Active\ng.member@example.org,Active\n");
+    const QString five =
+        Write("trainers.csv",
+              "Email,Status\na.member@example.org,Active\nb.member@example.org,Active\nc.member@example.org,Active\n"
+              "d.member@example.org,Active\ne.member@example.org,Active\n");
     struct Case {
         const char* name;
         bool trainer;
@@ -219,7 +225,8 @@ TEST_F(MemberImportTest, RepliesByType)
         const size_t before = service.Log().All().size();
         Choose(import, c.trainer ? five : members);
         import.SubmitUploadedFile();
-        ASSERT_TRUE(Pump([&] { return ToastTexts().contains(c.toast); })) << c.name << ": " << ToastTexts().join("|").toStdString();
+        ASSERT_TRUE(Pump([&] { return ToastTexts().contains(c.toast); }))
+            << c.name << ": " << ToastTexts().join("|").toStdString();
         EXPECT_EQ(popup->IsOpen(), !c.closes) << c.name;
         if (!c.closes && !c.trainer) {
             EXPECT_FALSE(import.uploadedFileString.isEmpty()) << c.name;

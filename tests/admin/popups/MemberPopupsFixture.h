@@ -70,9 +70,12 @@ protected:
         d.DefaultThreshold = 0.4f;
         d.DefaultTrialDuration = 0;
         org.OrgDetails = d;
-        org.OrgGroups = {{"grp-morning", "Morning Group", "Olivia Chen"}, {"grp-evening", "Evening Group", "Sam Okafor"}};
-        org.OrgAdmins = {{"usr-2002", "Sam", "Okafor", "0"}, {"usr-2001", "Olivia", "Chen", "0"}, {"usr-2003", "Ada", "Gone", "1"}};
-        org.OrgPrograms = std::vector<OrgInfoProgram>{{"vxp-foundations", "Foundations", "core"}, {"vxp-base", "Baseline", "baseline"}};
+        org.OrgGroups = {{"grp-morning", "Morning Group", "Olivia Chen"},
+                         {"grp-evening", "Evening Group", "Sam Okafor"}};
+        org.OrgAdmins = {
+            {"usr-2002", "Sam", "Okafor", "0"}, {"usr-2001", "Olivia", "Chen", "0"}, {"usr-2003", "Ada", "Gone", "1"}};
+        org.OrgPrograms = std::vector<OrgInfoProgram>{{"vxp-foundations", "Foundations", "core"},
+                                                      {"vxp-base", "Baseline", "baseline"}};
         return org;
     }
     void SetOrganization(const OrgInfoData& org)

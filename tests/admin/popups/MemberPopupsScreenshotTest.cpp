@@ -80,7 +80,8 @@ TEST_F(MemberPopupsScreenshotTest, AddUserStates)
     file.close();
     popup->ShowPopup();
     popup->SwitchPage(1);
-    FileHelper::SetChooser([path](const QString&, const QString&, const QStringList&) { return std::optional<QString>(path); });
+    FileHelper::SetChooser(
+        [path](const QString&, const QString&, const QStringList&) { return std::optional<QString>(path); });
     popup->Import().UploadFileHandler();
     Shot("members-import-page");
     popup->Import().SubmitUploadedFile();

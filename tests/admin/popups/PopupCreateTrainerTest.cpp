@@ -63,8 +63,9 @@ TEST_F(PopupCreateTrainerTest, ChecksInTheirOrder)
     Type(v().Password.input, "weak");
     Type(v().Email.input, "rui@");
     popup->SubmitFlow();
-    EXPECT_EQ(ToastTexts(), (QStringList{"Please enter the trainer's first name", "Please enter the trainer's last name",
-                                         CreateUserForm::PasswordRuleText, "Please enter a valid email"}));
+    EXPECT_EQ(ToastTexts(),
+              (QStringList{"Please enter the trainer's first name", "Please enter the trainer's last name",
+                           CreateUserForm::PasswordRuleText, "Please enter a valid email"}));
     EXPECT_TRUE(v().Email.outline->IsColorOverriden());
     toasts.clear();
     popup->CancelFlow(true);
@@ -87,9 +88,10 @@ TEST_F(PopupCreateTrainerTest, TheSignedInAdministratorInvitesAndCreates)
     v().IsAbleToAddEndusers->SetIsOn(true);
     popup->SubmitFlow();
     ASSERT_TRUE(confirm->IsOpen());
-    EXPECT_EQ(confirm->view.InfoText->Text(),
-              "Please note that the trainer will receive an email to sign up and when they do, this user will be added to "
-              "your organization but you will not be charged.");
+    EXPECT_EQ(
+        confirm->view.InfoText->Text(),
+        "Please note that the trainer will receive an email to sign up and when they do, this user will be added to "
+        "your organization but you will not be charged.");
     Agree();
     ASSERT_TRUE(Pump([&] { return !popup->IsOpen(); }));
     nlohmann::json body = LastBody("admin/InviteUser");
@@ -109,9 +111,10 @@ TEST_F(PopupCreateTrainerTest, TheSignedInAdministratorInvitesAndCreates)
     Type(v().LastName.input, "Costa");
     Type(v().Password.input, "Coach#2024");
     popup->SubmitFlow();
-    EXPECT_EQ(confirm->view.InfoText->Text(),
-              "Please note that one trainer will be added to your billing and you must send them their login information "
-              "and link to download the application");
+    EXPECT_EQ(
+        confirm->view.InfoText->Text(),
+        "Please note that one trainer will be added to your billing and you must send them their login information "
+        "and link to download the application");
     Agree();
     ASSERT_TRUE(Pump([&] { return !v().CredientialsPopup->isHidden(); }));
     body = LastBody("admin/CreateUser");

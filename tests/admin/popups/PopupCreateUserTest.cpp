@@ -7,7 +7,7 @@
 #include "ui/ValidationUtils.h"
 #include "ui/theme/ThemePalette.h"
 
-#include "engine/widgets/CanvasGroup.h"
+#include "admin/popups/DimVeil.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -76,7 +76,8 @@ TEST_F(PopupCreateUserTest, OpeningFillsTheListsWithTheirDefaults)
     ASSERT_EQ(popup->OrderedTrainers().size(), 2u) << "inactive trainers are left out";
     EXPECT_EQ(popup->OrderedTrainers()[1].Instance, "usr-2002");
     EXPECT_EQ(v().UserTypeExternal->Text(), "External User");
-    EXPECT_LT(CanvasGroup::On(v().InputGroup)->Alpha(), 0.5f) << "dimmed until the choices are answered";
+    EXPECT_TRUE(DimVeil::On(v().InputGroup)->IsDimmed()) << "dimmed until the choices are answered";
+    EXPECT_FALSE(v().Email.input->isEnabled());
 
     // Typed values and choices of one opening leave no trace in the next.
     Choose(v().BillingOrganization);
@@ -85,6 +86,7 @@ TEST_F(PopupCreateUserTest, OpeningFillsTheListsWithTheirDefaults)
     popup->CancelFlow(true);
     Open();
     EXPECT_EQ(v().FirstName.input->Text(), "");
+    EXPECT_TRUE(DimVeil::On(v().InputGroup)->IsDimmed());
     EXPECT_FALSE(v().BillingOrganization->IsOn());
     EXPECT_FALSE(v().UserTypeFull->IsOn());
 }
@@ -96,6 +98,8 @@ TEST_F(PopupCreateUserTest, OneBadCreationShowsEveryProblemAndSendsNothing)
     Choose(v().UserTypeFull);
     Choose(v().MethodCreate);
     Choose(v().StatusActive);
+    EXPECT_FALSE(DimVeil::On(v().InputGroup)->IsDimmed());
+    EXPECT_TRUE(v().Email.input->isEnabled());
     Type(v().FirstName.input, "Noor");
     Type(v().LastName.input, "  ");
     Type(v().Password.input, "short1");
@@ -283,7 +287,8 @@ TEST_F(PopupCreateUserTest, WithoutListsTheChecksRefuseAndNothingIsLookedUp)
     Choose(v().StatusActive);
     Type(v().Email.input, "kim@example.org");
     Submit();
-    EXPECT_EQ(ToastTexts(), (QStringList{"Please select a program", "Please select a group", "Please select a trainer"}));
+    EXPECT_EQ(ToastTexts(),
+              (QStringList{"Please select a program", "Please select a group", "Please select a trainer"}));
     EXPECT_FALSE(confirm->IsOpen());
     EXPECT_TRUE(Sent("admin/InviteUser").empty());
 }
@@ -313,7 +318,8 @@ TEST_F(PopupCreateUserTest, FailedCallsKeepTheFormAndGiveTheButtonsBack)
     EXPECT_TRUE(popup->IsOpen());
 
     // A refusal without a message says something all the same.
-    service.SetJsonReply(RouteKey::Exact("POST", ApiPath("admin/CreateUser")), R"({"Data":null,"Result":"Fail","Message":""})");
+    service.SetJsonReply(RouteKey::Exact("POST", ApiPath("admin/CreateUser")),
+                         R"({"Data":null,"Result":"Fail","Message":""})");
     Submit();
     Agree();
     ASSERT_TRUE(Pump([&] { return Sent("admin/CreateUser").size() == 2 && popup->SubmitButton->IsInteractable(); }));

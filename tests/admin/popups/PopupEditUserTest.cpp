@@ -51,8 +51,12 @@ TEST(PopupEditUserPackage, FullOnlyForActiveOrganisationBilledNonBaselineMembers
         const char* package;
         const char* expected;
     } rows[] = {
-        {"0", false, "", "full"},          {"0", false, "3D_Baseline", ""}, {"0", false, "full", "full"},
-        {"0", true, "", ""},              {"1", false, "", ""},            {"1", true, "3D_Baseline", ""},
+        {"0", false, "", "full"},
+        {"0", false, "3D_Baseline", ""},
+        {"0", false, "full", "full"},
+        {"0", true, "", ""},
+        {"1", false, "", ""},
+        {"1", true, "3D_Baseline", ""},
         {"0", false, "trial-BASELINE", ""},
     };
     for (const auto& r : rows)

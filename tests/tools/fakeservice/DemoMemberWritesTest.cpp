@@ -56,11 +56,14 @@ TEST_F(DemoMemberWritesTest, AnAddressIsTakenOnceByAnyWrite)
         const char* result;
     };
     const Case cases[] = {
-        {"an address of a demo member", "/api/admin/CreateUser", Json{{"Email", "Alex.Martin@northbridge.example"}}, "Fail"},
+        {"an address of a demo member", "/api/admin/CreateUser", Json{{"Email", "Alex.Martin@northbridge.example"}},
+         "Fail"},
         {"a new invitation", "/api/admin/InviteUser", Json{{"Email", "kim@example.org"}}, "Success"},
         {"the same invitation again", "/api/admin/InviteUser", Json{{"Email", " KIM@example.org "}}, "Fail"},
-        {"a self-paying invitation to it", "/api/admin/InviteB2B2CUser?email=kim%40example.org", Json::object(), "Fail"},
-        {"a new self-paying invitation", "/api/admin/InviteB2B2CUser?email=lou%40example.org", Json::object(), "Success"},
+        {"a self-paying invitation to it", "/api/admin/InviteB2B2CUser?email=kim%40example.org", Json::object(),
+         "Fail"},
+        {"a new self-paying invitation", "/api/admin/InviteB2B2CUser?email=lou%40example.org", Json::object(),
+         "Success"},
         {"an invitation without address", "/api/admin/InviteUser", Json{{"Email", " "}}, "Fail"},
     };
     for (const Case& c : cases) {
@@ -75,21 +78,26 @@ TEST_F(DemoMemberWritesTest, AnAddressIsTakenOnceByAnyWrite)
 
 TEST_F(DemoMemberWritesTest, ImportsCreateOrInviteByTheHeader)
 {
-    const Json created = Import("First Name,Last Name,Password,Email (optional),Status\r\n"
-                                "Mia,Chen,Xy12!ab1,,Active\r\n,,,,\r\nLeo,Park,Sample123,alex.martin@northbridge.example,Active\r\n"
-                                "Ana,Silva,Sample123,ana@example.org,inactive\r\n");
+    const Json created = Import(
+        "First Name,Last Name,Password,Email (optional),Status\r\n"
+        "Mia,Chen,Xy12!ab1,,Active\r\n,,,,\r\nLeo,Park,Sample123,alex.martin@northbridge.example,Active\r\n"
+        "Ana,Silva,Sample123,ana@example.org,inactive\r\n");
     ASSERT_EQ(created["Result"], "Success");
     EXPECT_EQ(created["Data"]["Type"], "CreateUsers");
     ASSERT_EQ(created["Data"]["CSVOutput"].size(), 2u) << "the row with an address in use is not created";
-    EXPECT_EQ(created["Data"]["CSVOutput"][0],
-              (Json{{"FirstName", "Mia"}, {"LastName", "Chen"}, {"UserId", "nb-301"}, {"Password", "Xy12!ab1"},
-                    {"DownloadUrl", DemoMemberWrites::DownloadUrl}}));
+    EXPECT_EQ(created["Data"]["CSVOutput"][0], (Json{{"FirstName", "Mia"},
+                                                     {"LastName", "Chen"},
+                                                     {"UserId", "nb-301"},
+                                                     {"Password", "Xy12!ab1"},
+                                                     {"DownloadUrl", DemoMemberWrites::DownloadUrl}}));
     EXPECT_EQ(created["Data"]["NbOfUsersNotAdded"], 1);
 
-    const Json invited = Import("Email,Status\nana@example.org,Active\nnew1@example.org,Active\nnew2@example.org,Inactive\n");
+    const Json invited =
+        Import("Email,Status\nana@example.org,Active\nnew1@example.org,Active\nnew2@example.org,Inactive\n");
     EXPECT_EQ(invited["Data"]["Type"], "InviteUsers");
     EXPECT_EQ(invited["Data"]["NbOfUsersNotAdded"], 1);
-    const Json trainers = Import("Email,Status\nnew1@example.org,Active\ncoach@example.org,Active\n", "?inviteTrainers=true");
+    const Json trainers =
+        Import("Email,Status\nnew1@example.org,Active\ncoach@example.org,Active\n", "?inviteTrainers=true");
     EXPECT_EQ(trainers["Data"]["Type"], "InviteUsers");
     EXPECT_EQ(trainers["Data"]["NbOfUsersNotAdded"], 1);
 
@@ -115,8 +123,8 @@ TEST_F(DemoMemberWritesTest, UpdateEndUserRenamesKnownMembersOnly)
 TEST_F(DemoMemberWritesTest, TemplatesAreRealSpreadsheets)
 {
     auto client = ClientFor(service);
-    for (const char* name : {"InviteUserPackageTemplate.xlsx", "CreateUserPackageTemplate.xlsx", "InviteUserTemplate.xlsx",
-                             "CreateUserTemplate.xlsx", "InviteTrainerTemplate.xlsx"}) {
+    for (const char* name : {"InviteUserPackageTemplate.xlsx", "CreateUserPackageTemplate.xlsx",
+                             "InviteUserTemplate.xlsx", "CreateUserTemplate.xlsx", "InviteTrainerTemplate.xlsx"}) {
         httplib::Result reply = client.Get(std::string("/UploadTemplates/") + name);
         ASSERT_TRUE(reply) << name;
         EXPECT_EQ(reply->status, 200) << name;
