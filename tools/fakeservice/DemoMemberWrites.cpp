@@ -1,5 +1,6 @@
 #include "tools/fakeservice/DemoMemberWrites.h"
 
+#include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/FakeService.h"
 
 #include <QTemporaryDir>
@@ -38,6 +39,34 @@ std::string Text(const Json& body, const char* key)
 FakeReply Reply(const char* result, const std::string& message, Json data = nullptr)
 {
     return FakeReply::Json(Json{{"Data", std::move(data)}, {"Result", result}, {"Message", message}}.dump());
+}
+
+DemoMember Person(std::string id, std::string first, std::string last, std::string email, std::string status,
+                  std::string role, bool invitation)
+{
+    DemoMember m;
+    m.id = std::move(id);
+    m.firstName = std::move(first);
+    m.lastName = std::move(last);
+    m.email = std::move(email);
+    m.status = std::move(status);
+    m.role = std::move(role);
+    m.isInvitation = invitation;
+    return m;
+}
+
+// A member as a creation or an invitation describes it.
+DemoMember FromBody(const Json& body, bool invitation)
+{
+    DemoMember m = Person({}, invitation ? std::string() : Text(body, "FirstName"), invitation ? std::string() : Text(body, "LastName"),
+                 Text(body, "Email"), body.is_object() && body.value("CurStatus", 0) != 0 ? "1" : "0", Text(body, "Role"),
+                 invitation);
+    m.groupId = Text(body, "GroupId");
+    m.trainerId = Text(body, "InvitedUserId");
+    m.programId = Text(body, "ProgramId");
+    m.package = Text(body, "UserPackage");
+    m.isExternal = body.is_object() && body.value("IsExternal", false);
+    return m;
 }
 
 FakeReply InUse(const std::string& email) { return Reply("Fail", "The address " + email + " is already in use."); }
@@ -106,13 +135,13 @@ FakeReply Import(DemoMemberBook& book, const RecordedRequest& request)
     if (file.IsCreation()) {
         Json output = Json::array();
         for (const auto& row : file.rows) {
-            DemoMember member{{},
+            DemoMember member = Person({},
                               file.Cell(row, file.first),
                               file.Cell(row, file.last),
                               file.Cell(row, file.email),
                               Lower(file.Cell(row, file.status)) == "active" ? "0" : "1",
                               role,
-                              false};
+                              false);
             if (!member.email.empty() && book.AddressInUse(member.email)) continue;
             const std::string id = book.Add(member);
             output.push_back({{"FirstName", member.firstName},
@@ -132,7 +161,7 @@ FakeReply Import(DemoMemberBook& book, const RecordedRequest& request)
             ++notAdded;
             continue;
         }
-        book.Add({{}, {}, {}, email, Lower(file.Cell(row, file.status)) == "active" ? "0" : "1", role, true});
+        book.Add(Person({}, {}, {}, email, Lower(file.Cell(row, file.status)) == "active" ? "0" : "1", role, true));
     }
     return Reply("Success", "",
                  Json{{"Type", "InviteUsers"}, {"CSVOutput", Json::array()}, {"NbOfUsersNotAdded", notAdded}});
@@ -176,11 +205,59 @@ void DemoMemberBook::TakeAddress(const std::string& email)
 std::string DemoMemberBook::Add(DemoMember member)
 {
     std::lock_guard<std::mutex> lock(_mutex);
-    if (member.id.empty()) member.id = "nb-" + std::to_string(_nextId++);
+    const bool isNew = member.id.empty();
+    if (isNew) member.id = (member.isInvitation ? "inv-" : "nb-") + std::to_string(_nextId++);
     if (!Trimmed(member.email).empty()) _addresses.insert(Lower(Trimmed(member.email)));
+    if (isNew) AddToOrganization(member);
     const std::string id = member.id;
     _members[id] = std::move(member);
     return id;
+}
+
+void DemoMemberBook::SeedFromOrganization()
+{
+    if (!_organisation) return;
+    std::vector<DemoMember> known;
+    {
+        std::lock_guard<std::mutex> guard(*_organisation->lock);
+        for (const auto* list : {&_organisation->users, &_organisation->admins})
+            for (const DemoOrganization::Json& row : *list)
+                known.push_back(Person(row.value("Instance", ""), row.value("FirstName", ""), row.value("LastName", ""),
+                                 row.value("Email", ""), row.value("CurStatus", "0"), row.value("Role", ""),
+                                 row.value("IsInvite", false)));
+    }
+    for (DemoMember& member : known) Add(std::move(member));
+}
+
+void DemoMemberBook::AddToOrganization(const DemoMember& m)
+{
+    if (!_organisation) return;
+    std::lock_guard<std::mutex> guard(*_organisation->lock);
+    DemoOrganization& org = *_organisation;
+    std::string groupName, adminName;
+    for (const auto& g : org.groups)
+        if (g.value("Instance", "") == m.groupId) groupName = g.value("GroupName", "");
+    for (const auto& a : org.admins)
+        if (a.value("Instance", "") == m.trainerId) adminName = a.value("FirstName", "") + " " + a.value("LastName", "");
+    DemoOrganization::Json row = {{"Instance", m.id}, {"FirstName", m.firstName}, {"LastName", m.lastName},
+                                  {"Email", m.email}, {"Role", m.role}, {"AdminName", adminName},
+                                  {"GroupName", groupName}, {"GroupId", m.groupId}, {"AdminId", m.trainerId},
+                                  {"sCurrentVXp", m.programId}, {"CurStatus", m.status}, {"InvitedUserId", m.trainerId},
+                                  {"IsB2B2C", m.isSelfPaying}, {"IsInvite", m.isInvitation},
+                                  {"IsAbleToDoOpenTraining", false}, {"RegDate", ""}, {"LastSessionDate", ""},
+                                  {"UserPackage", m.package.empty() ? "3d_full" : m.package},
+                                  {"UserType", m.package.find("baseline") != std::string::npos ? "baseline"
+                                               : m.isExternal                                    ? "external"
+                                                                                                 : "full"},
+                                  {"HasCustomizableProgram", true}, {"Target", 0}, {"TrialDuration", 0}};
+    if (m.role == "ORG_ADMIN") {
+        row["NumGroups"] = "0";
+        row["NumUsers"] = "0";
+        row["IsAbleToAddEndusers"] = false;
+        org.admins.push_back(std::move(row));
+    } else {
+        org.users.push_back(std::move(row));
+    }
 }
 
 bool DemoMemberBook::Rename(const std::string& id, const std::string& first, const std::string& last)
@@ -190,6 +267,14 @@ bool DemoMemberBook::Rename(const std::string& id, const std::string& first, con
     if (it == _members.end()) return false;
     it->second.firstName = first;
     it->second.lastName = last;
+    if (_organisation) {
+        std::lock_guard<std::mutex> guard(*_organisation->lock);
+        for (auto& row : _organisation->users)
+            if (row.value("Instance", "") == id) {
+                row["FirstName"] = first;
+                row["LastName"] = last;
+            }
+    }
     return true;
 }
 
@@ -229,27 +314,22 @@ Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFo
                                  std::shared_ptr<DemoMemberBook> book)
 {
     if (!book) book = std::make_shared<DemoMemberBook>();
+    book->SeedFromOrganization();
     std::ifstream usersFile(demoFolder + "/org-users.json", std::ios::binary);
     if (!usersFile)
         return Status::Fail(QString::fromStdString("Cannot read the demo fixture " + demoFolder + "/org-users.json"));
     const Json users = Json::parse(usersFile, nullptr, false);
     if (users.is_object() && users.contains("Data") && users["Data"].is_object() && users["Data"].contains("Users"))
         for (const Json& user : users["Data"]["Users"])
-            book->Add({Text(user, "Instance"), Text(user, "FirstName"), Text(user, "LastName"), Text(user, "Email"),
-                       "0", Text(user, "Role"), false});
+            book->Add(Person(Text(user, "Instance"), Text(user, "FirstName"), Text(user, "LastName"), Text(user, "Email"),
+                       "0", Text(user, "Role"), false));
 
     service.SetRoute(RouteKey::Exact("POST", "/api/admin/CreateUser"), [book](const RecordedRequest& request) {
         const Json body = Json::parse(request.body, nullptr, false);
         if (!body.is_object()) return Reply("Fail", "The request could not be read.");
         const std::string email = Text(body, "Email");
         if (book->AddressInUse(email)) return InUse(Trimmed(email));
-        const std::string id = book->Add({{},
-                                          Text(body, "FirstName"),
-                                          Text(body, "LastName"),
-                                          email,
-                                          body.value("CurStatus", 0) == 0 ? "0" : "1",
-                                          Text(body, "Role"),
-                                          false});
+        const std::string id = book->Add(FromBody(body, false));
         // The service keeps only the digest: the password goes back empty.
         return Reply("Success", "", Json{{"UserId", id}, {"Password", ""}, {"DownloadUrl", DownloadUrl}});
     });
@@ -258,14 +338,16 @@ Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFo
         const std::string email = Text(body, "Email");
         if (Trimmed(email).empty()) return Reply("Fail", "An invitation needs an e-mail address.");
         if (book->AddressInUse(email)) return InUse(Trimmed(email));
-        book->Add({{}, {}, {}, email, body.value("CurStatus", 0) == 0 ? "0" : "1", Text(body, "Role"), true});
+        book->Add(FromBody(body, true));
         return Reply("Success", "", "");
     });
     service.SetRoute(RouteKey::Exact("POST", "/api/admin/InviteB2B2CUser"), [book](const RecordedRequest& request) {
         const std::string email = request.QueryValue("email");
         if (Trimmed(email).empty()) return Reply("Fail", "An invitation needs an e-mail address.");
         if (book->AddressInUse(email)) return InUse(Trimmed(email));
-        book->Add({{}, {}, {}, email, "0", "END_USER", true});
+        DemoMember member = Person({}, {}, {}, email, "0", "END_USER", true);
+        member.isSelfPaying = true;
+        book->Add(member);
         return Reply("Success", "", "");
     });
     service.SetRoute(RouteKey::Exact("POST", "/api/admin/ImportUsers"),

@@ -20,11 +20,21 @@ struct DemoMember {
     std::string status;  // "0" active, "1" inactive
     std::string role;    // "END_USER" or "ORG_ADMIN"
     bool isInvitation = false;
+    std::string groupId, trainerId, programId, package;
+    bool isExternal = false, isSelfPaying = false;
 };
+
+class DemoOrganization;
 
 // What the writes did, shared with whatever lists the organisation's members.
 class DemoMemberBook {
 public:
+    DemoMemberBook() = default;
+    // New and renamed members also go into the organisation's lists, so its reads show them.
+    explicit DemoMemberBook(std::shared_ptr<DemoOrganization> organisation) : _organisation(std::move(organisation)) {}
+    // The addresses and ids of the members the organisation lists already.
+    void SeedFromOrganization();
+
     // An address counts once, whatever its letter case.
     bool AddressInUse(const std::string& email) const;
     void TakeAddress(const std::string& email);
@@ -38,6 +48,8 @@ private:
     mutable std::mutex _mutex;
     std::set<std::string> _addresses;  // lower-cased
     std::map<std::string, DemoMember> _members;
+    void AddToOrganization(const DemoMember& member);
+    std::shared_ptr<DemoOrganization> _organisation;
     int _nextId = 301;
 };
 

@@ -206,7 +206,8 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     DemoCoach::Install(service);
     // After the route file: the organisation record is computed from the members it lists.
     DemoOrganization::Install(service, organisation);
-    if (Status writes = DemoMemberWrites::Install(service, demoFolder); !writes) return writes;
+    if (Status writes = DemoMemberWrites::Install(service, demoFolder, std::make_shared<DemoMemberBook>(organisation)); !writes)
+        return writes;
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();
     ContentStore::Install(service, media);
     ContentStore::InstallPublic(service, media);

@@ -3,6 +3,7 @@
 // real spreadsheets.
 #include "tests/tools/fakeservice/FakeServiceTestUtil.h"
 #include "tools/fakeservice/DemoMemberWrites.h"
+#include "tools/fakeservice/DemoOrganization.h"
 
 #include <nlohmann/json.hpp>
 
@@ -137,4 +138,36 @@ TEST_F(DemoMemberWritesTest, TemplatesAreRealSpreadsheets)
     httplib::Result missing = client.Get("/UploadTemplates/Other.xlsx");
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->status, 404);
+}
+
+// Over the demo organisation, what the writes add or rename is what its lists read.
+TEST(DemoMemberWritesOrganisation, CreatedAndRenamedMembersAreListed)
+{
+    FakeService service;
+    auto organisation = std::make_shared<DemoOrganization>();
+    DemoOrganization::Install(service, organisation);
+    ASSERT_TRUE(DemoMemberWrites::Install(service, kDemo, std::make_shared<DemoMemberBook>(organisation)).Ok());
+    ASSERT_NE(service.Start(), 0);
+    auto client = ClientFor(service);
+    const auto post = [&](const std::string& path, const Json& body) {
+        httplib::Result reply = client.Post(path, body.dump(), "application/json");
+        return reply ? Json::parse(reply->body, nullptr, false) : Json();
+    };
+    EXPECT_EQ(post("/api/admin/CreateUser", Json{{"Email", "alex.martin@northbridge.example"}})["Result"], "Fail")
+        << "the organisation's own members' addresses are taken";
+    const Json created = post("/api/admin/CreateUser", Json{{"FirstName", "Noor"}, {"LastName", "Haddad"}, {"Email", ""},
+                                                             {"Role", "END_USER"}, {"GroupId", "grp-evening"},
+                                                             {"InvitedUserId", "usr-2002"}, {"CurStatus", 0}});
+    ASSERT_EQ(created["Result"], "Success");
+    const std::string id = created["Data"]["UserId"];
+    httplib::Result renamed = client.Put("/api/admin/UpdateEndUser?UserId=" + id,
+                                         Json{{"FirstName", "Noor"}, {"LastName", "Haddad-Ali"}}.dump(), "application/json");
+    ASSERT_TRUE(renamed);
+    httplib::Result users = client.Get("/api/admin/GetUsers?PageNum=1&NumRows=10&Name=Haddad&ShowPending=0");
+    ASSERT_TRUE(users);
+    const Json page = Json::parse(users->body, nullptr, false);
+    ASSERT_EQ(page["Data"]["Users"].size(), 1u) << users->body;
+    EXPECT_EQ(page["Data"]["Users"][0]["LastName"], "Haddad-Ali");
+    EXPECT_EQ(page["Data"]["Users"][0]["GroupName"], "Evening Group");
+    EXPECT_EQ(page["Data"]["Users"][0]["AdminName"], "Sam Okafor");
 }
