@@ -70,11 +70,15 @@ bool MemberFormFields::Confirm(PopupConfirm* confirm, PopupManager* asking, cons
     return true;
 }
 
-void MemberFormFields::ShowPage(QWidget* form, QWidget* import, QWidget* submit, int page)
+void MemberFormFields::ShowPage(QWidget* form, QWidget* import, Button* submit, int page)
 {
     form->setVisible(page == 0);
     import->setVisible(page == 1);
-    if (submit) submit->setVisible(page == 0);
+    // Off the form, Return must not send the form (the file dialog's Return reaches it too).
+    if (submit) {
+        submit->setVisible(page == 0);
+        submit->SetInteractable(page == 0);
+    }
 }
 
 void MemberFormFields::OverAsking(PopupConfirm* confirm)

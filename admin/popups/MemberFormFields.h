@@ -28,5 +28,5 @@ struct MemberFormFields {
     static bool Confirm(PopupConfirm* confirm, PopupManager* asking, const QString& text, std::function<void()> agree);
     static void OverAsking(PopupConfirm* confirm);
     // Shows the form (0) or the import (1); the popup's submit button belongs to the form.
-    static void ShowPage(QWidget* form, QWidget* import, QWidget* submit, int page);
+    static void ShowPage(QWidget* form, QWidget* import, Button* submit, int page);
 };

@@ -87,6 +87,9 @@ protected:
 TEST_F(MemberImportTest, TheLabelShowsTheNameAfterTheLastSeparator)
 {
     OpenUsersImport();
+    // The form's submit button is off here: a Return (the file dialog's, say) sends no form.
+    EXPECT_FALSE(users->SubmitButton->IsInteractable());
+    EXPECT_TRUE(users->SubmitButton->isHidden());
     const struct {
         const char* chosen;
         const char* shown;
