@@ -1,6 +1,7 @@
 #include "app/AppMemberPopups.h"
 
 #include "admin/popups/DataManagerMemberPopupsStore.h"
+#include "admin/popups/MemberPopupsOnPage.h"
 #include "admin/popups/PopupCreateUser.h"
 #include "dashboards/OrganizationPages.h"
 #include "engine/core/SceneManager.h"
@@ -36,7 +37,7 @@ public:
             QWidget* layer = PopupFrame::Layer(scene->View(), 85, QStringLiteral("MemberPopups"));
             _popup = PopupCreateUserView::Create(layer);
             _popup->Confirm = PopupConfirmView::Create(layer, QStringLiteral("MemberPopupsConfirm"));
-            // The member tables refetch their pages once the members page hands over its tables.
+            _popup->RefetchTables = MemberPopupsOnPage::Refetch();
         }
         _popup->ShowPopup();
     }

@@ -1,6 +1,7 @@
 #include "app/AppMembersPage.h"
 
 #include "admin/members/MembersPage.h"
+#include "admin/popups/MemberPopupsOnPage.h"
 #include "dashboards/OrganizationPages.h"
 #include "engine/core/SceneManager.h"
 
@@ -21,6 +22,7 @@ public:
         Scene* scene = SceneManager::Get().SceneOf(parent);
         auto* host = new QWidget(parent);
         _page = MembersPage::Build(host, scene && scene->View() ? scene->View() : parent->window());
+        MemberPopupsOnPage::Attach(_page);
         return host;
     }
     void SelectOrgTable(OrgDashboardOrgSectionPage section, const OrgTableFilters& filters,

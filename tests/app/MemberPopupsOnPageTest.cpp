@@ -1,0 +1,87 @@
+// The member edit popup on the members page, wired as the program wires it, against the demo
+// service: a row's settings open it for that member, and a save makes the users table fetch
+// its current page again.
+#include "admin/DataManagerAdminStore.h"
+#include "admin/members/MembersPage.h"
+#include "admin/popups/DataManagerMemberPopupsStore.h"
+#include "admin/popups/PopupEditUser.h"
+#include "app/AppMembersPage.h"
+#include "core/SceneNames.h"
+#include "dashboards/DataManagerDashboardStore.h"
+#include "dashboards/OrganizationPages.h"
+#include "dashboards/PopulateOrganizationDashboard.h"
+#include "engine/platform/AppFolders.h"
+#include "tests/core/data/DataFixture.h"
+#include "tests/support/QStringPrinter.h"
+#include "tools/fakeservice/DemoService.h"
+
+#include <QTemporaryDir>
+
+namespace {
+class MemberPopupsOnPageTest : public DataFixture {
+protected:
+    void SetUp() override
+    {
+        DataFixture::SetUp();
+        AppFolders::SetDataFolderOverride(folder.path());
+        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
+        AdminStorePort::Install(std::make_shared<DataManagerAdminStore>());
+        MemberPopupsStorePort::Install(std::make_shared<DataManagerMemberPopupsStore>());
+        OrganizationPagesPort::Reset();
+        InstallMembersPage();
+        ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
+        SceneManager::Get().Register(SceneNames::OrganizationDashboard,
+                                     [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
+    }
+    void TearDown() override
+    {
+        OrganizationPagesPort::Reset();
+        MemberPopupsStorePort::Reset();
+        AdminStorePort::Reset();
+        DashboardStorePort::Reset();
+        AppFolders::SetDataFolderOverride({});
+        DataFixture::TearDown();
+    }
+    QTemporaryDir folder;
+};
+}
+
+TEST_F(MemberPopupsOnPageTest, ARowsSettingsOpenTheEditPopupAndASaveRefetchesTheUsers)
+{
+    StartDataManager();
+    data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"));
+    data->LoadOrganizationInfo();
+    ASSERT_TRUE(Pump([&] { return data->OrganizationInfo.has_value(); }));
+    SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
+    CurrentScene().View()->window()->resize(1440, 900);
+    CurrentScene().View()->window()->show();
+    StepFrames(2);
+    auto* dashboard = SceneManager::Get().FindFirst<PopulateOrganizationDashboard>();
+    ASSERT_NE(dashboard, nullptr);
+    MembersPage* page = SceneManager::Get().FindFirst<MembersPage>(true);
+    ASSERT_NE(page, nullptr);
+    dashboard->OpenPage(OrgDashboardPage::Organization);
+    StepFrames(2);
+    ASSERT_TRUE(Pump([&] { return !page->users->isFetchingItems && !page->users->pageItems.empty(); }));
+    ASSERT_TRUE(page->ShowEditUser);
+
+    OrgUser member;
+    member.Instance = "usr-1002";
+    member.FirstName = "Priya";
+    member.LastName = "Nair";
+    member.CurStatus = "0";
+    page->ShowEditUser(member);
+    auto* popup = SceneManager::Get().FindFirst<PopupEditUser>(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->view.FirstName.input->Text(), "Priya");
+    const size_t fetchesBefore = service.Log().ForPath(ApiPath("admin/GetUsers")).size();
+    popup->view.LastName.input->SetText("Nair-Kumar");
+    popup->SubmitFlow();
+    ASSERT_TRUE(Pump([&] { return !popup->IsOpen(); }));
+    ASSERT_TRUE(Pump([&] { return service.Log().ForPath(ApiPath("admin/GetUsers")).size() > fetchesBefore; }));
+    EXPECT_EQ(service.Log().ForPath(ApiPath("admin/UpdateEndUser")).size(), 1u);
+    bool toast = false;
+    for (const Toast& t : toasts) toast = toast || t.text == "User has been updated successfully";
+    EXPECT_TRUE(toast);
+}
