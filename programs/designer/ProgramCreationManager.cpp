@@ -329,10 +329,20 @@ void ProgramCreationManager::ShowPreviewProgram(const ProgramPtr& program)
     SetProgramTab(ProgramsTabs::PreviewProgram);
 }
 
+// A program keeps its purpose's Instance, or the text typed for "Other": a known purpose is
+// shown by its title, never by its id.
+QString ProgramCreationManager::PurposeCaption(const QString& purpose) const
+{
+    if (purpose.trimmed().isEmpty()) return QStringLiteral("Other");
+    for (const auto& known : catalogue.Data.Purposes)
+        if (known->Instance == purpose) return known->Title;
+    return purpose;
+}
+
 void ProgramCreationManager::FillPreviewPage(const GetOrgProgramsResponseVXP& program)
 {
     view.PreviewProgramTitle->SetText(program.sTitle);
-    view.PreviewProgramPurpose->SetText(program.Purpose.trimmed().isEmpty() ? QStringLiteral("Other") : program.Purpose);
+    view.PreviewProgramPurpose->SetText(PurposeCaption(program.Purpose));
     QString description = program.sLDesc;
     if (description.trimmed().isEmpty())
         description = program.VXPPh.size() == 1 ? QStringLiteral("Program with 1 phase.")

@@ -40,6 +40,7 @@ public:
     void RestoreProgram(const ProgramPtr& program);
     void ShowPreviewProgram(const ProgramPtr& program);
     void FillPreviewPage(const GetOrgProgramsResponseVXP& program);
+    QString PurposeCaption(const QString& purpose) const;
 
     // Opens the wizard on its details step for a new program: empty texts, the grid's type as
     // category, the first purpose, every preset phase.

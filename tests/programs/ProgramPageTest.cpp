@@ -221,6 +221,11 @@ TEST_F(ProgramPageTest, ThePreviewSaysWhoMadeTheProgram)
     EXPECT_FALSE(page->view.PreviewProgramButtonEdit->isVisibleTo(window));
     page->ShowPreviewProgram(Shown("vxp-foundations"));
     EXPECT_EQ(page->view.PreviewProgramCreatedBy->Text().left(15), "Olivia Owner on");
+    // A catalogue purpose by its title, an own purpose as typed.
+    EXPECT_EQ(page->view.PreviewProgramPurpose->Text(), "Focus");
+    page->ShowPreviewProgram(Shown("vxp-sprint"));
+    EXPECT_EQ(page->view.PreviewProgramPurpose->Text(), "Pre-season sharpening");
+    page->ShowPreviewProgram(Shown("vxp-foundations"));
     EXPECT_TRUE(page->view.PreviewProgramButtonEdit->isVisibleTo(window));
     page->view.PreviewProgramButtonBack->Press();
     EXPECT_EQ(page->ShownTab(), ProgramsTabs::ProgramsGrid);
