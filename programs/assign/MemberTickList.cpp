@@ -1,6 +1,8 @@
 #include "programs/assign/MemberTickList.h"
 
 #include "core/net/APIUtils.h"
+#include "core/tables/MemberCells.h"
+#include "programs/designer/ProgramsStore.h"
 
 #include <algorithm>
 
@@ -42,14 +44,17 @@ void MemberTickList<Base>::ShowPage(std::vector<std::shared_ptr<TableItem>> item
     this->selectedItems.Clear();
     view.status->SetText(!problem.isEmpty() ? problem : _page.empty() ? kEmpty : QString());
     view.status->setVisible(!problem.isEmpty() || _page.empty());
-    view.rows.Fill(_page, [this](MemberTickRow& row, const std::shared_ptr<TableItem>& item) {
+    // A member's current program is an id: the row names it by the organisation's title.
+    ProgramTitles titles;
+    if (const auto store = ProgramsStorePort::Current()) titles.Rebuild(store->OrgPrograms());
+    view.rows.Fill(_page, [this, &titles](MemberTickRow& row, const std::shared_ptr<TableItem>& item) {
         const OrgUser& record = RecordOf(*item);
         row.name->SetRichText(false);
         row.detail->SetRichText(false);
         row.name->SetText(record.FirstName + " " + record.LastName);
         row.detail->SetText(!record.HasCustomizableProgram ? QStringLiteral("Fixed program")
                             : record.sCurrentVXp.isEmpty() ? QStringLiteral("No current program")
-                                                           : record.sCurrentVXp);
+                                                           : titles.Title(record.sCurrentVXp));
         row.tick->onValueChanged.RemoveAllListeners();
         row.tick->SetIsOnWithoutNotify(false);
         row.tick->onValueChanged.AddListener(this, [this, item](bool on) { SelectItem(item, on); });

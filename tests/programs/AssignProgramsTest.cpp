@@ -434,3 +434,18 @@ TEST_F(AssignProgramsTest, ATrainersQueueSpeaksOfTheTrainer)
     Shoot("trainer-confirm");
 }
 }  // namespace
+
+// A member's current program is named by its title, not by its id.
+TEST_F(AssignProgramsTest, TheTickListsNameTheCurrentProgramByItsTitle)
+{
+    OpenPage();
+    const auto& items = page->usersList->PageItems();
+    int named = 0;
+    for (int i = 0; i < int(items.size()); ++i) {
+        const auto& user = static_cast<const TableItemUser&>(*items[std::size_t(i)]).UserData;
+        if (!user.HasCustomizableProgram || user.sCurrentVXp != "vxp-foundations") continue;
+        EXPECT_EQ(page->usersList->view.rows.At(i)->detail->Text(), "Foundations") << i;
+        ++named;
+    }
+    EXPECT_GT(named, 0);
+}
