@@ -15,7 +15,9 @@ Coach* CoachScreen::Build(QWidget* host)
     using namespace Builder;
     CoachView v;
     QPointer<QWidget> users;
-    Column{Text("Coach", TextStyles::Heading()),
+    // The page scrolls where the window is shorter than its rows and panels need, so neither
+    // they nor the dashboard's tabs are squeezed.
+    Scroll{Column{Text("Coach", TextStyles::Heading()),
            Text("Grow your network: share your referral link and follow the users who joined through it.",
                 TextStyles::BodyMuted()),
            Card(SurfaceStyles::Panel(),
@@ -51,8 +53,8 @@ Coach* CoachScreen::Build(QWidget* host)
                 {Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); }).Stretch(1).Bind(users)})
                .Margins(Space::L)
                .Stretch(1)}
-        .Spacing(Space::L)
-        .Margins(Space::L)
+               .Spacing(Space::L)
+               .Margins(Space::L)}
         .Fill(host);
     v._tableCoachUsers = CoachUsersScreen::Build(users);
     auto* coach = Engine::AddComponent<Coach>(host);

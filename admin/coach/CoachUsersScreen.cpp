@@ -5,6 +5,7 @@
 #include "admin/coach/TablePopulateItemCoachUsers.h"
 #include "engine/core/EngineObject.h"
 #include "ui/builder/Builder.h"
+#include "admin/AdminPager.h"
 #include "ui/paging/ListPageSelector.h"
 #include "ui/theme/CoachPalette.h"
 
@@ -128,6 +129,7 @@ TableCoachUsers* CoachUsersScreen::Build(QWidget* host, int rowsPerPage)
         .Spacing(Space::L)
         .Fill(host);
     auto* pager = Engine::AddComponent<ListPageSelector>(pagerBar.data());
+    StyleAdminPager(*pager);
     pager->BuildDefault(host);
     auto* table = Engine::AddComponent<TableCoachUsers>(host);
     table->ItemsPerPage = rowsPerPage;

@@ -2,6 +2,7 @@
 // sections; the users section's rows as column cells, the groups' and trainers' as pooled rows.
 #include "admin/members/MembersPage.h"
 
+#include "admin/AdminPager.h"
 #include "admin/members/MembersRows.h"
 #include "core/export/PopupExportData.h"
 #include "core/export/PopupExportDataView.h"
@@ -113,12 +114,7 @@ struct MembersPageWiring {
         table.PopupConfirm = page.confirm;
         Engine::AddComponent<LoadingIconRotation>(v.loading);
         auto* pager = Engine::AddComponent<ListPageSelector>(v.pager);
-        pager->SelectedColor = TablePalette::TabSelected();
-        pager->UnselectedColor = TablePalette::TabDeselected();
-        pager->TextColorSelected = TablePalette::TabTextSelected();
-        pager->TextColorUnselected = TablePalette::TabTextDeselected();
-        pager->ChevronColorSelected = TablePalette::PageChevron();
-        pager->ChevronColorUnselected = TablePalette::PageChevronOff();
+        StyleAdminPager(*pager);
         pager->BuildDefault(page.view.popups);
         table.Pagination = pager;
         QPointer<Table> t = &table;
