@@ -2,21 +2,13 @@
 // figures, statistics block and news, the help page, and the pages of other features.
 #include "dashboards/PopulateOrganizationDashboard.h"
 
-#include "core/export/ExportData.h"
-#include "core/export/PopupExportData.h"
-#include "core/export/PopupExportDataView.h"
 #include "core/session/LogoutHelper.h"
-#include "core/tables/Table.h"
-#include "core/tables/TableAdmins.h"
-#include "core/tables/TableGroups.h"
-#include "core/tables/TableUsers.h"
 #include "dashboards/DashboardStore.h"
 #include "dashboards/DashboardTargets.h"
 #include "dashboards/OrganizationPages.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/SceneManager.h"
 #include "ui/builder/Builder.h"
-#include "ui/popups/PopupFrame.h"
 #include "ui/theme/UiIcons.h"
 #include "ui/visuals/LoadingIconRotation.h"
 
@@ -139,9 +131,6 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     auto chrome = std::make_unique<DashboardChrome>(
         scene, QStringLiteral("Organisation"),
         std::vector<Item>{HeaderButton(QStringLiteral("Back to organisation"), "BackToOrgButton", view.backToOrgButton),
-                          PushButton(QStringLiteral("Export members"), ButtonStyles::Secondary())
-                              .Name("ExportButton")
-                              .Bind(view.exportButton),
                           PushButton(QStringLiteral("Open trainee view"), ButtonStyles::Primary())
                               .Name("TraineeViewButton")
                               .Bind(view.traineeViewButton)},
@@ -223,15 +212,6 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
         page->OpenPage(OrgDashboardPage::Organization);
         OrganizationPagesPort::Get().ShowCreateUserPopup();
     });
-    // Until the member tables come, the export covers every member of the organisation.
-    auto* members = Engine::AddComponent<TableUsers>(content);
-    members->areAllSelected = true;
-    members->CurrentSortingColumn = QStringLiteral("LastName");
-    auto* exporter = Engine::AddComponent<ExportData>(content);
-    exporter->Table = members;
-    exporter->PopupExportData =
-        PopupExportDataView::Create(PopupFrame::Layer(scene.View(), 90, QStringLiteral("DashboardPopups")));
-    page->view.exportButton->onClick.AddListener(exporter, [exporter] { exporter->Submit(); });
     BuildPages(*page);
     DashboardTargets::PlaceOrganisation(page->view);
     return page;

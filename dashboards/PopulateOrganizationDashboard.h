@@ -39,7 +39,7 @@ struct OrganizationDashboardView {
     QPointer<CanvasGroup> trainersFigure;  // a trainer's is transparent, keeping its place
     QPointer<DashboardSection> groups, trainers;
     // Header.
-    QPointer<Button> signOutButton, traineeViewButton, exportButton;
+    QPointer<Button> signOutButton, traineeViewButton;
     QPointer<Button> demoButton;  // a warm-up run
     QPointer<Button> backToOrgButton, billingButton, referralPortalButton, addUserButton;
     // Menu and home.

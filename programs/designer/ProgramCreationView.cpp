@@ -1,6 +1,5 @@
 #include "programs/designer/ProgramCreationView.h"
 
-#include "programs/assign/AssignProgramsPage.h"
 #include "programs/designer/PopupDeleteProgramError.h"
 #include "programs/designer/PopupEditProgram.h"
 #include "programs/designer/ProgramCreationManager.h"
@@ -133,7 +132,7 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
 {
     ProgramCreationView v;
     QPointer<QWidget> questionnairePage, sessionModePage;
-    QPointer<Button> programsTab, sessionModesTab, questionnairesTab, assignTab;
+    QPointer<Button> programsTab, sessionModesTab, questionnairesTab;
     // The ghost of a dragged pill and the questionnaire rows' menu move over the page, beside
     // its popups.
     QWidget* over = popupLayer && popupLayer->parentWidget() ? popupLayer->parentWidget() : host;
@@ -146,9 +145,6 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
             PushButton(QStringLiteral("Questionnaires"), ButtonStyles::Secondary())
                 .Name("QuestionnairesTab")
                 .Bind(questionnairesTab),
-            PushButton(QStringLiteral("Assign programs"), ButtonStyles::Secondary())
-                .Name("AssignProgramsTab")
-                .Bind(assignTab),
             Spacer()}
             .Spacing(Space::S)
             .Name("SelectionPageTabs")
@@ -167,12 +163,6 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
             .Visible(false)
             .Stretch(1)
             .Bind(questionnairePage),
-        // A bare widget: the assignment page lays itself out in it.
-        Custom<QWidget>([](QWidget* parent) { return new QWidget(parent); })
-            .Name("AssignProgramsPage")
-            .Visible(false)
-            .Stretch(1)
-            .Bind(v.AssignProgramsPage),
         Column{ProgramManager::ProgramWizardView::Item(v.wizard, v.phaseStep, popupLayer)}
             .Name("CreateProgramWrapper")
             .Visible(false)
@@ -182,9 +172,8 @@ ProgramCreationManager* ProgramCreationView::Create(QWidget* host, QWidget* popu
     }
         .Spacing(Space::M)
         .Fill(host);
-    v.SelectionTabButtons = {programsTab, sessionModesTab, questionnairesTab, assignTab};
-    v.SelectionPages = {v.SelectionPage, sessionModePage, questionnairePage, v.AssignProgramsPage};
-    BuildAssignProgramsPage(v.AssignProgramsPage, popupLayer);
+    v.SelectionTabButtons = {programsTab, sessionModesTab, questionnairesTab};
+    v.SelectionPages = {v.SelectionPage, sessionModePage, questionnairePage};
     v.PopupConfirm = PopupConfirmView::Create(popupLayer, QStringLiteral("ProgramsPopupConfirm"));
     v.PopupEditProgram = PopupEditProgramView::Create(popupLayer);
     v.PopupDeleteProgramError = PopupDeleteProgramErrorView::Create(popupLayer);

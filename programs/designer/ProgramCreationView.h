@@ -40,7 +40,6 @@ struct ProgramCreationView {
     QPointer<QWidget> SelectionPageTabs;
     std::vector<QPointer<Button>> SelectionTabButtons;
     std::vector<QPointer<QWidget>> SelectionPages;
-    QPointer<QWidget> AssignProgramsPage;  // page 3: the members' program queues
 
     // The grid page.
     QPointer<QWidget> SelectionPage;

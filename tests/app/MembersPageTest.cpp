@@ -6,12 +6,15 @@
 #include "programs/assign/PopupAssignPrograms.h"
 #include "app/AppMembersPage.h"
 #include "core/SceneNames.h"
+#include "core/export/ExportData.h"
+#include "core/export/PopupExportData.h"
 #include "core/tables/MemberRowActions.h"
 #include "core/tables/TableFilter.h"
 #include "dashboards/DataManagerDashboardStore.h"
 #include "dashboards/OrganizationPages.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/platform/AppFolders.h"
+#include "engine/platform/Opener.h"
 #include "tests/core/data/DataFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/QStringPrinter.h"
@@ -41,6 +44,8 @@ protected:
         OrganizationPagesPort::Reset();
         AdminStorePort::Reset();
         DashboardStorePort::Reset();
+        Opener::SetLauncher({});
+        AppFolders::SetDownloadsFolderOverride({});
         AppFolders::SetDataFolderOverride({});
         DataFixture::TearDown();
     }
@@ -254,4 +259,71 @@ TEST_F(MembersPageTest, AssignProgramsFollowsTheSelection)
     assign->Press();
     StepFrames(2);
     EXPECT_TRUE(page->assignQueue->IsOpen());
+}
+
+// The members page's Export: each section's button opens the popup for its own table's
+// selection; the dashboard's header has no export of its own.
+namespace {
+PopupExportData* OpenExport(const MembersPage* page)
+{
+    for (const QPointer<ExportData>& e : page->exports)
+        if (e && e->PopupExportData && e->PopupExportData->IsOpen()) return e->PopupExportData;
+    return nullptr;
+}
+}  // namespace
+
+TEST_F(MembersPageTest, TheOwnerExportsEveryUserAndOpensTheSpreadsheet)
+{
+    QTemporaryDir downloads;
+    AppFolders::SetDownloadsFolderOverride(downloads.path());
+    QStringList opened;
+    Opener::SetLauncher([&](const QString&, const QStringList& args) {
+        opened << args;
+        return true;
+    });
+    Open("usr-2001", "ORG_SUADMIN");
+    EXPECT_EQ(dashboard->findChild<QWidget*>(QStringLiteral("ExportButton")), nullptr) << "no header export";
+    page->users->SortByColumn(QStringLiteral("LastName"));
+    ASSERT_TRUE(Pump([&] { return !page->users->isFetchingItems; }));
+    page->users->SelectAllItems();
+    page->view.users.exportButton->Press();
+    PopupExportData* popup = OpenExport(page);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Pump([&] { return popup->areEADsFetched; }));
+    StepFrames(3);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->view.leftSectionTitle->Text(), "Selected Users");
+    EXPECT_EQ(popup->tableType, "Users");
+    EXPECT_TRUE(popup->areAllSelected);
+    popup->view.ToggleBoth->SetIsOn(true);
+    StepFrames(2);
+    QDir().mkpath("screenshots");
+    EXPECT_TRUE(CurrentScene().View()->window()->grab().save("screenshots/export-popup.png"));
+
+    popup->SubmitButton->Press();
+    ASSERT_TRUE(Pump([&] { return !opened.isEmpty(); }));
+    const QStringList saved = QDir(downloads.path()).entryList({"VXO-Export-*.xlsx"}, QDir::Files);
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(opened, QStringList{downloads.path() + "/" + saved[0]});
+    ASSERT_FALSE(toasts.empty());
+    EXPECT_EQ(toasts.back().text, "The exported document has been saved to your Downloads folder.");
+    const auto exports = service.Log().ForPath("/api/admin/ExportUsers");
+    ASSERT_EQ(exports.size(), 1u);
+    EXPECT_EQ(exports[0].QueryValue("Order"), "asc(LastName)");
+}
+
+// The trainers section's Export speaks of its own table.
+TEST_F(MembersPageTest, TheTrainersExportTakesTheTrainersSelection)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    page->view.trainersTab.button->Press();
+    StepFrames(2);
+    ASSERT_TRUE(Pump([&] { return !page->trainers->isFetchingItems && !page->trainers->pageItems.empty(); }));
+    page->trainers->SelectItem(0, true);
+    page->view.trainers.exportButton->Press();
+    PopupExportData* popup = OpenExport(page);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->tableType, "Admins");
+    EXPECT_EQ(popup->view.leftSectionTitle->Text(), "Selected Trainers");
+    EXPECT_FALSE(popup->areAllSelected);
 }

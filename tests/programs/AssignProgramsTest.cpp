@@ -1,10 +1,13 @@
 // Program assignment against the fake service's demo members: the button's enabling, the
 // bulk add through the chooser, the queue editor's load, save and skip, and their failures.
-// Screenshots go to screenshots/assign-*.png in the build tree.
-#include "programs/assign/AssignProgramsPage.h"
+// The members are the real users and trainers tables, each with its button, wired as the
+// members page wires them. Screenshots go to screenshots/assign-*.png in the build tree.
 #include "programs/assign/ListReordering.h"
 #include "programs/assign/PopupAssignPrograms.h"
 #include "programs/assign/UpdateOrgUserPrograms.h"
+#include "core/tables/TableAdmins.h"
+#include "core/tables/TableColumnText.h"
+#include "engine/widgets/Label.h"
 #include "core/tables/TableUsers.h"
 #include "programs/designer/ProgramsStore.h"
 #include "ui/popups/PopupConfirm.h"
@@ -54,6 +57,46 @@ std::shared_ptr<TableItem> Member(const QString& id, bool customizable)
     return item;
 }
 
+// The users and trainers tables with their assignment buttons, sharing one chooser and one
+// queue editor, as on the members page (the chooser first: the editor's confirmation opens
+// above both).
+struct AssignHarness {
+    QPointer<TableUsers> usersList;
+    QPointer<TableAdmins> adminsList;
+    QPointer<Button> usersButton, adminsButton;
+    QPointer<PopupDropdownSelect> chooser;
+    QPointer<PopupAssignPrograms> queueEditor;
+    QPointer<TableColumnText> programColumn;  // the users' current program, one label a row
+    std::vector<QPointer<Label>> programCells;
+
+    void Build(QWidget* host, QWidget* popupLayer)
+    {
+        chooser = PopupDropdownSelectView::Create(popupLayer, QStringLiteral("AssignProgramsChooser"));
+        queueEditor = PopupAssignProgramsView::Create(popupLayer);
+        usersList = Engine::AddComponent<TableUsers>(host);
+        adminsList = Engine::AddComponent<TableAdmins>(host);
+        programColumn = Engine::AddComponent<TableColumnText>(host);
+        usersList->TableColumnProgram = programColumn;
+        for (Table* table : std::initializer_list<Table*>{usersList, adminsList}) table->ItemsPerPage = 20;
+        for (int i = 0; i < usersList->ItemsPerPage; ++i) {
+            programCells.emplace_back(new Label({}, host));
+            programColumn->AddSlot(programCells.back());
+        }
+        usersButton = Wire(host, usersList);
+        adminsButton = Wire(host, adminsList);
+    }
+    Button* Wire(QWidget* host, Table* table)
+    {
+        auto* button = new Button(QStringLiteral("Assign programs"), host);
+        auto* assign = Engine::AddComponent<UpdateOrgUserPrograms>(button);
+        assign->TableUsers = table;
+        assign->PopupPrograms = queueEditor;
+        assign->PopupDropdown = chooser;
+        assign->PopupConfirm = queueEditor->view.PopupConfirm;
+        return button;
+    }
+};
+
 class AssignProgramsTest : public DemoCatalogueFixture {
 protected:
     void SetUp() override
@@ -78,16 +121,28 @@ protected:
     }
     void OpenPage()
     {
+        data->LoadOrganizationInfo();
+        ASSERT_TRUE(Pump([&] { return data->OrganizationInfo.has_value(); }));
         window = new QWidget(CurrentScene().View());
         window->resize(1280, 800);
         auto* host = new QWidget(window);
         host->resize(1280, 800);
-        page = BuildAssignProgramsPage(host, PopupFrame::Layer(window, 80, QStringLiteral("AssignPopups")));
+        page = std::make_unique<AssignHarness>();
+        page->Build(host, PopupFrame::Layer(window, 80, QStringLiteral("AssignPopups")));
         window->show();
         window->window()->resize(1280, 800);
         window->window()->show();
+        Settle();  // the tables' start-up, before their first fetch
+        for (Table* table : std::initializer_list<Table*>{page->usersList, page->adminsList}) {
+            table->Init();
+            table->FetchItems();
+        }
+        ASSERT_TRUE(Pump([&] {
+            return !page->usersList->isFetchingItems && !page->adminsList->isFetchingItems &&
+                   !page->usersList->pageItems.empty() && !page->adminsList->pageItems.empty() &&
+                   APIUtils::RunningAPICallsDict.isEmpty();
+        }));
         Settle();
-        ASSERT_TRUE(Pump([&] { return page->usersList->PageItems().size() == 5 && page->adminsList->PageItems().size() == 3; }));
     }
     void Settle()
     {
@@ -96,12 +151,17 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    template <class List>
-    void Tick(List* list, const QString& id, bool on = true)
+    // Ticks or unticks the row of member `id` on the table's page.
+    void Tick(Table* table, const QString& id, bool on = true)
     {
-        const auto& items = list->PageItems();
+        const auto& items = table->pageItems;
+        int found = 0;
         for (int i = 0; i < int(items.size()); ++i)
-            if (items[std::size_t(i)]->ID == id) list->view.rows.At(i)->tick->SetIsOn(on);
+            if (items[std::size_t(i)]->ID == id) {
+                table->SelectItem(i, on);
+                ++found;
+            }
+        EXPECT_EQ(found, 1) << id.toStdString();
     }
     PopupAssignPrograms* Editor() const { return page->queueEditor; }
     ListReordering* Queue() const { return Editor()->view.ListReordering; }
@@ -109,7 +169,7 @@ protected:
     // Opens the queue editor for one trainee and waits for the queue.
     void EditQueueOf(const QString& id)
     {
-        Tick(page->usersList.data(), id);
+        Tick(page->usersList, id);
         page->usersButton->Press();
         ASSERT_TRUE(Editor()->IsOpen());
         ASSERT_TRUE(Pump([&] { return !Editor()->IsLoading(); }));
@@ -149,7 +209,7 @@ protected:
 
     std::shared_ptr<AssignStore> store;
     QPointer<QWidget> window;
-    AssignProgramsPageView* page = nullptr;
+    std::unique_ptr<AssignHarness> page;
 };
 
 TEST_F(AssignProgramsTest, TheButtonFollowsTheSelection)
@@ -185,7 +245,7 @@ TEST_F(AssignProgramsTest, TheButtonFollowsTheSelection)
 TEST_F(AssignProgramsTest, TheChooserAppendsOneProgramToEveryTickedTrainee)
 {
     OpenPage();
-    for (const char* id : {"usr-1003", "usr-1001", "usr-1002"}) Tick(page->usersList.data(), id);
+    for (const char* id : {"usr-1003", "usr-1001", "usr-1002"}) Tick(page->usersList, id);
     page->usersButton->Press();
     PopupDropdownSelect* chooser = page->chooser;
     ASSERT_TRUE(chooser->IsOpen());
@@ -313,11 +373,11 @@ TEST_F(AssignProgramsTest, AReplyForAnEarlierMemberIsDropped)
         return FakeReply::Json(
             R"({"Data":{"VXPs":[{"VXp":" vxp-default-core "}],"iCurVXp":1},"Result":"Success","Message":""})");
     });
-    Tick(page->usersList.data(), "usr-1004");
+    Tick(page->usersList, "usr-1004");
     page->usersButton->Press();
     Editor()->CancelFlow(true);
-    Tick(page->usersList.data(), "usr-1004", false);
-    Tick(page->usersList.data(), "usr-1001");
+    Tick(page->usersList, "usr-1004", false);
+    Tick(page->usersList, "usr-1001");
     page->usersButton->Press();
     ASSERT_TRUE(Pump([&] { return !Editor()->IsLoading(); }));
     EXPECT_EQ(Editor()->User().Instance, "usr-1001");
@@ -387,7 +447,7 @@ TEST_F(AssignProgramsTest, AQueueThatDidNotLoadOffersAnotherTry)
 {
     OpenPage();
     service.SetFault(kQueue, Fault::Drop());
-    Tick(page->usersList.data(), "usr-1002");
+    Tick(page->usersList, "usr-1002");
     page->usersButton->Press();
     ASSERT_TRUE(Pump([&] { return !Editor()->view.LoadProblem->isHidden(); }));
     service.ClearFaults();
@@ -404,7 +464,7 @@ TEST_F(AssignProgramsTest, AQueueThatDidNotLoadOffersAnotherTry)
 TEST_F(AssignProgramsTest, ATrainersQueueSpeaksOfTheTrainer)
 {
     OpenPage();
-    Tick(page->adminsList.data(), "usr-2002");
+    Tick(page->adminsList, "usr-2002");
     page->adminsButton->Press();
     ASSERT_TRUE(Pump([&] { return !Editor()->IsLoading(); }));
     EXPECT_EQ(Editor()->view.LeftTitle->Text(), "SELECTED TRAINER");
@@ -419,11 +479,11 @@ TEST_F(AssignProgramsTest, ATrainersQueueSpeaksOfTheTrainer)
     EXPECT_EQ(body["ProgramSequence"].size(), 1u);
 
     // A trainer without the right leaves the button off.
-    Tick(page->adminsList.data(), "usr-2003");
+    Tick(page->adminsList, "usr-2003");
     EXPECT_FALSE(page->adminsButton->Interactable());
-    Tick(page->adminsList.data(), "usr-2003", false);
-    Tick(page->adminsList.data(), "usr-2001");
-    Tick(page->adminsList.data(), "usr-2002");
+    Tick(page->adminsList, "usr-2003", false);
+    Tick(page->adminsList, "usr-2001");
+    Tick(page->adminsList, "usr-2002");
     page->adminsButton->Press();
     EXPECT_EQ(page->chooser->view.TitleLeftSection->Text(), "SELECTED TRAINERS");
     page->chooser->SelectIndex(0);
@@ -435,16 +495,22 @@ TEST_F(AssignProgramsTest, ATrainersQueueSpeaksOfTheTrainer)
 }
 }  // namespace
 
-// A member's current program is named by its title, not by its id.
-TEST_F(AssignProgramsTest, TheTickListsNameTheCurrentProgramByItsTitle)
+// The users table names a member's current program by the organisation's title, not its id.
+TEST_F(AssignProgramsTest, TheUsersTableNamesTheCurrentProgramByItsTitle)
 {
     OpenPage();
-    const auto& items = page->usersList->PageItems();
+    QHash<QString, QString> titles;
+    for (const OrgInfoProgram& p : data->OrganizationInfo->OrgPrograms.value_or(std::vector<OrgInfoProgram>{}))
+        if (!titles.contains(p.Instance.trimmed().toLower())) titles.insert(p.Instance.trimmed().toLower(), p.sTitle.trimmed());
+    const auto& items = page->usersList->pageItems;
     int named = 0;
     for (int i = 0; i < int(items.size()); ++i) {
-        const auto& user = static_cast<const TableItemUser&>(*items[std::size_t(i)]).UserData;
-        if (!user.HasCustomizableProgram || user.sCurrentVXp != "vxp-foundations") continue;
-        EXPECT_EQ(page->usersList->view.rows.At(i)->detail->Text(), "Foundations") << i;
+        const auto* user = dynamic_cast<const TableItemUser*>(items[std::size_t(i)].get());
+        if (!user || user->UserData.sCurrentVXp.isEmpty()) continue;
+        const QString title = titles.value(user->UserData.sCurrentVXp.trimmed().toLower());
+        if (title.isEmpty()) continue;
+        EXPECT_EQ(page->programCells[std::size_t(i)]->Text(), title) << i;
+        EXPECT_NE(page->programCells[std::size_t(i)]->Text(), user->UserData.sCurrentVXp) << i;
         ++named;
     }
     EXPECT_GT(named, 0);

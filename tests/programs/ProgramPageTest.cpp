@@ -549,19 +549,23 @@ TEST_F(ProgramPageTest, ASessionModeChangeReachesTheOpenEditorsSlots)
 }  // namespace
 
 namespace {
-TEST_F(ProgramPageTest, TheAssignProgramsTabShowsTheMembersPage)
+// The selection tabs switch their pages; the program assignment lives on the members page, so
+// the programs page asks for no member lists.
+TEST_F(ProgramPageTest, TheSelectionTabsSwitchTheirPages)
 {
     Open();
-    ASSERT_EQ(page->view.SelectionTabButtons.size(), 4u);
+    ASSERT_EQ(page->view.SelectionTabButtons.size(), 3u);
     EXPECT_TRUE(page->view.SelectionPageTabs->isVisibleTo(window));
-    page->view.SelectionTabButtons[3]->Press();
-    EXPECT_EQ(page->SelectedSelectionPage(), 3);
-    EXPECT_TRUE(page->view.AssignProgramsPage->isVisibleTo(window));
+    EXPECT_EQ(page->view.SelectionPageTabs->findChild<QWidget*>(QStringLiteral("AssignProgramsTab")), nullptr);
+    page->view.SelectionTabButtons[2]->Press();
+    EXPECT_EQ(page->SelectedSelectionPage(), 2);
+    EXPECT_TRUE(page->view.SelectionPages[2]->isVisibleTo(window));
     EXPECT_FALSE(page->view.SelectionPage->isVisibleTo(window));
-    EXPECT_TRUE(Pump([&] { return CountOf("admin/GetUsers") == 1 && CountOf("admin/GetAdmins") == 1; }));
     page->view.SelectionTabButtons[0]->Press();
     EXPECT_EQ(page->SelectedSelectionPage(), 0);
     EXPECT_TRUE(page->view.SelectionPage->isVisibleTo(window));
-    EXPECT_FALSE(page->view.AssignProgramsPage->isVisibleTo(window));
+    EXPECT_FALSE(page->view.SelectionPages[2]->isVisibleTo(window));
+    EXPECT_EQ(CountOf("admin/GetUsers"), 0u);
+    EXPECT_EQ(CountOf("admin/GetAdmins"), 0u);
 }
 }  // namespace
