@@ -3,6 +3,7 @@
 #include "admin/members/MembersPage.h"
 
 #include "admin/AdminPager.h"
+#include "admin/members/MembersColumnChooser.h"
 #include "admin/members/MembersRows.h"
 #include "core/export/PopupExportData.h"
 #include "core/export/PopupExportDataView.h"
@@ -205,7 +206,7 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
                          .Margins(0, 0, Space::S, 0)}}
                .Spacing(Space::M)
                .Margins(0),
-           Stack{MembersSectionView::Build(v.users, QStringLiteral("MembersUsers"), UserColumns(), true),
+           Stack{MembersSectionView::Build(v.users, QStringLiteral("MembersUsers"), UserColumns(), true, true),
                  MembersSectionView::Build(v.groups, QStringLiteral("MembersGroups"), GroupColumns(), false).Visible(false),
                  MembersSectionView::Build(v.trainers, QStringLiteral("MembersTrainers"), TrainerColumns(), true)
                      .Visible(false)}
@@ -240,7 +241,8 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
 
     // Users: column cells.
     page->users = Engine::AddComponent<TableUsers>(page->view.users.root.data());
-    MembersRows::UserSlots(*page->users, page->view.users.rows, page->view.dashboardBlocker, page->confirm);
+    const MembersRows::ColumnCells userCells =
+        MembersRows::UserSlots(*page->users, page->view.users.rows, page->view.dashboardBlocker, page->confirm);
     page->users->TableColumnUserButtons->ShowEditPopup = [page](const OrgUser& u) {
         if (page->ShowEditUser) page->ShowEditUser(u);
         else qInfo("Edit-member popup: not built yet");
@@ -255,6 +257,7 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
     page->users->FilterUserType = MembersPageWiring::Panel(userFilters, FilterKey::UserType);
     page->users->FilterStatus = MembersPageWiring::Panel(userFilters, FilterKey::Status);
     page->users->FilterBilling = MembersPageWiring::Panel(userFilters, FilterKey::IsB2B2C);
+    page->userColumns = MembersColumnChooser::Create(filterRoot, page->users, page->view.users, UserColumns(), userCells);
 
     // Groups and trainers: pooled rows.
     page->groups = Engine::AddComponent<TableGroups>(page->view.groups.root.data());

@@ -9,6 +9,7 @@
 #include "admin/members/OrgTableSelector.h"
 #include "core/export/ExportData.h"
 #include "core/tables/TableAdmins.h"
+#include "core/tables/TableColumnFilter.h"
 #include "core/tables/TableGroups.h"
 #include "core/tables/TableUsers.h"
 #include "engine/core/Behaviour.h"
@@ -18,6 +19,7 @@
 #include <QPointer>
 
 class PopupAssignPrograms;
+
 class PopupDropdownSelect;
 
 #include <functional>
@@ -53,6 +55,7 @@ public:
     QPointer<OrgTableSelector> selector;
     QPointer<LoadOrgUserDashboardInput> search;
     QPointer<PopupConfirm> confirm;
+    QPointer<TableColumnFilter> userColumns;  // the users section's column chooser
     std::vector<QPointer<ExportData>> exports;  // users, groups, trainers
 
     // The edit popups, set by the screens that build them.

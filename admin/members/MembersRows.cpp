@@ -74,8 +74,9 @@ void Elide(Label* label)
 }
 }
 
-void MembersRows::UserSlots(TableUsers& t, QWidget* container, QWidget* blocker, PopupConfirm* confirm)
+MembersRows::ColumnCells MembersRows::UserSlots(TableUsers& t, QWidget* container, QWidget* blocker, PopupConfirm* confirm)
 {
+    ColumnCells cells;
     auto add = [&t](auto*& column) {
         using C = std::remove_pointer_t<std::remove_reference_t<decltype(column)>>;
         column = Engine::AddComponent<C>(&t);
@@ -109,7 +110,7 @@ void MembersRows::UserSlots(TableUsers& t, QWidget* container, QWidget* blocker,
         QPointer<Toggle> toggle;
         QPointer<Label> cId, cName, cGroup, cAdmin, cProgram, cActivity, cType, cStatus, cCreated, cBilling;
         QPointer<Image> activityIcon;
-        QPointer<QWidget> line;
+        QPointer<QWidget> line, activityCell, buttonsCell;
         UserButtons b;
         QWidget* row =
             Stack{Back(back),
@@ -120,7 +121,8 @@ void MembersRows::UserSlots(TableUsers& t, QWidget* container, QWidget* blocker,
                                  Text({}, TextStyles::Caption()).Truncate().Stretch(1).Bind(cActivity)}
                                  .Spacing(Space::XS)
                                  .Margins(0)
-                                 .FixedWidth(M::Activity),
+                                 .FixedWidth(M::Activity)
+                                 .Bind(activityCell),
                              Cell(M::Type, cType), Cell(M::Status, cStatus), Cell(M::Created, cCreated),
                              Cell(M::Billing, cBilling),
                              Row{RowButton(QStringLiteral("user"), "UserDashboard", b.Dashboard),
@@ -130,7 +132,8 @@ void MembersRows::UserSlots(TableUsers& t, QWidget* container, QWidget* blocker,
                                  Text(QStringLiteral("…"), TextStyles::Small()).Visible(false).Bind(b.Loader)}
                                  .Spacing(Space::XXS)
                                  .Margins(0)
-                                 .FixedWidth(M::Buttons),
+                                 .FixedWidth(M::Buttons)
+                                 .Bind(buttonsCell),
                              Spacer()}
                              .Spacing(M::CellGap)
                              .Margins(Insets::ListRow)
@@ -150,7 +153,12 @@ void MembersRows::UserSlots(TableUsers& t, QWidget* container, QWidget* blocker,
             column->AddSlot(label);
         activity->AddSlot(activityIcon, cActivity);
         buttons->AddSlot(b);
+        const std::vector<QWidget*> rowCells{cId,   cName,   cGroup,   cAdmin,   cProgram,   activityCell,
+                                             cType, cStatus, cCreated, cBilling, buttonsCell};
+        cells.resize(rowCells.size());
+        for (std::size_t c = 0; c < rowCells.size(); ++c) cells[c].emplace_back(rowCells[c]);
     }
+    return cells;
 }
 
 ListContainer::RowFactory MembersRows::GroupRow(QPointer<TableGroups> table, std::function<void(const OrgGroup&)> edit)

@@ -9,10 +9,14 @@
 #include "ui/popups/PopupConfirm.h"
 
 #include <functional>
+#include <vector>
 
 namespace MembersRows {
+// Per page column (the number through the row buttons, the select mark aside), its cell in
+// every row slot.
+using ColumnCells = std::vector<std::vector<QPointer<QWidget>>>;
 // Makes the users table's thirteen columns and ItemsPerPage rows of cells in `container`.
-void UserSlots(TableUsers& table, QWidget* container, QWidget* blocker, PopupConfirm* confirm);
+ColumnCells UserSlots(TableUsers& table, QWidget* container, QWidget* blocker, PopupConfirm* confirm);
 ListContainer::RowFactory GroupRow(QPointer<TableGroups> table, std::function<void(const OrgGroup&)> edit);
 // Rows that `make` creates after the page was built join the Tab order after `anchor` (the
 // header's last control), one after the other, so Tab reaches the rows before the pager.

@@ -28,13 +28,13 @@ Item Header(MemberHeaderView& h, const MemberColumn& column)
                          .Name(QStringLiteral("Filter_") + column.filterKey)
                          .Bind(h.filter)}
                    .Visible(!column.filterKey.isEmpty())};
-    header.Spacing(0).Margins(0);
+    header.Spacing(0).Margins(0).Bind(h.cell);
     return MembersSectionView::Sized(header, column);
 }
 }
 
 Column MembersSectionView::Build(MembersSectionView& v, const QString& name, const std::vector<MemberColumn>& columns,
-                               bool canAssign)
+                               bool canAssign, bool canChooseColumns)
 {
     v.headers.resize(columns.size());
     std::vector<Item> headerItems;
@@ -61,6 +61,22 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
                               .Bind(v.selectAll));
     for (std::size_t i = 0; i < columns.size(); ++i) headerItems.push_back(Header(v.headers[i], columns[i]));
     headerItems.push_back(Spacer());  // the columns keep their widths from the left
+    if (canChooseColumns)
+        headerItems.push_back(Stack{Row{Text(QStringLiteral("Columns"), TextStyles::CaptionStrong()),
+                                        Picture()
+                                            .FixedSize(IconSize::XS, IconSize::XS)
+                                            .With([](::Image* image) {
+                                                image->SetSvg(UiIcons::Path(QStringLiteral("chevron-down")));
+                                                image->SetColor(Palette::TextMuted());
+                                                image->SetRaycastTarget(false);
+                                            })
+                                            .Bind(v.columnsArrow)}
+                                        .Spacing(Space::XS)
+                                        .Margins(Space::S, 0, Space::S, 0)
+                                        .With([](QWidget* w) { w->setAttribute(Qt::WA_TransparentForMouseEvents); }),
+                                    PushButton(QString(), ButtonStyles::Ghost())
+                                        .Name(name + QStringLiteral("Columns"))
+                                        .Bind(v.columnsButton)});
 
     std::vector<Item> actions{Field(Styles::Field(), QStringLiteral("Search"))
                                   .FixedWidth(MemberTableMetrics::SearchWidth)

@@ -2,7 +2,8 @@
 // One section of the members page (users, groups or trainers) as the builder makes it: its
 // search field and clear-filters control, its action bar, the header with the select-all
 // mark and a sort button (and a filter arrow where the column filters) per column, the rows,
-// the loading icon, the empty placeholder and the pager.
+// the loading icon, the empty placeholder and the pager; optionally the column chooser's
+// control at the header's end.
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
@@ -27,6 +28,7 @@ struct MemberHeaderView {
     QPointer<Button> filter;   // the arrow, for a filtered column
     QPointer<Image> arrow;
     QPointer<Label> caption;
+    QPointer<QWidget> cell;    // the whole header cell: shown and hidden with its column
 };
 
 struct MembersSectionView {
@@ -36,13 +38,15 @@ struct MembersSectionView {
     QPointer<QWidget> selectAll;  // holds the marks "Full" and "Mixed"
     QPointer<Button> selectAllButton;
     std::vector<MemberHeaderView> headers;  // one per column
+    QPointer<Button> columnsButton;         // the column chooser's, where the section has one
+    QPointer<Image> columnsArrow;
     QPointer<QWidget> rows;                 // the slots (column mode) or the pooled rows
     QPointer<QWidget> pager;
     QPointer<QWidget> loading, empty;
 
     // The section's widgets under a tree item; `rows` is left for the caller to fill.
     static Builder::Column Build(MembersSectionView& view, const QString& name, const std::vector<MemberColumn>& columns,
-                               bool canAssign);
+                               bool canAssign, bool canChooseColumns = false);
     // A cell of a column's width.
     template <class ItemT>
     static ItemT& Sized(ItemT& item, const MemberColumn& column)
