@@ -2,6 +2,7 @@
 
 #include "tools/fakeservice/ContentStore.h"
 #include "tools/fakeservice/DemoCoach.h"
+#include "tools/fakeservice/DemoMemberAccounts.h"
 #include "tools/fakeservice/DemoMemberWrites.h"
 #include "tools/fakeservice/DemoOrgHome.h"
 #include "tools/fakeservice/DemoOrganization.h"
@@ -97,7 +98,7 @@ const DemoAccount* DemoService::ByToken(const std::vector<DemoAccount>& accounts
     const std::string header = request.Header("Authorization");
     for (const DemoAccount& a : accounts)
         if (header == "Bearer " + a.AccessToken()) return &a;
-    return nullptr;
+    return DemoMemberAccounts::ByAuthorization(header);
 }
 
 std::string DemoService::Digest(const std::string& password)
@@ -157,17 +158,30 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
         if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
         return FakeReply::Json(presets->Profile(*account, request.Header("Host")));
     });
-    service.SetRoute(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), [accounts](
+    // One organisation for the run: its lists, its record, and the members a program append reaches.
+    auto organisation = std::make_shared<DemoOrganization>(extraMembers);
+    service.SetRoute(RouteKey::Exact("GET", "/api/Admin/AuthenticateAsEndUser"), [accounts, organisation](
                                                                                      const RecordedRequest& request) {
         const DemoAccount* admin = DemoService::ByToken(*accounts, request);
         if (!admin || admin->role == "END_USER")
             return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
         const std::string id = request.QueryValue("endUserID");
-        for (const DemoAccount& a : *accounts) {
-            if (a.userId != id || a.role != "END_USER") continue;
+        auto granted = [](const DemoAccount& a) {
             Json reply = {{"Data", Json::parse(AuthReply(a).body)}, {"Result", "Success"}, {"Message", ""}};
             return FakeReply::Json(reply.dump());
+        };
+        const DemoAccount* model = nullptr;
+        for (const DemoAccount& a : *accounts) {
+            if (a.role != "END_USER") continue;
+            if (a.userId == id) return granted(a);
+            if (!model) model = &a;
         }
+        // A member without a sign-in of its own gets one modelled on the demo trainee's.
+        std::lock_guard<std::mutex> guard(*organisation->lock);
+        for (const Json& member : organisation->users)
+            if (model && !id.empty() && member.value("Instance", "") == id && member.value("Role", "") == "END_USER" &&
+                !member.value("IsInvite", false))
+                return granted(DemoMemberAccounts::Open(*model, member));
         return FakeReply::Json(R"({"Data":null,"Result":"Fail","Message":"No such trainee in this organisation."})");
     });
     // A new password without the current one is taken only while the profile demands one
@@ -194,8 +208,6 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
     DemoSessionDetails::Install(service, accounts);
     DemoSessionRoutes::Install(service, accounts);  // after the trainee's: the sessions list grows
-    // One organisation for the run: its lists, its record, and the members a program append reaches.
-    auto organisation = std::make_shared<DemoOrganization>(extraMembers);
     if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json", organisation); !programs)
         return programs;
     if (Status tours = DemoTours::Install(service, demoFolder, accounts); !tours) return tours;
