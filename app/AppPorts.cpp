@@ -5,6 +5,7 @@
 #include "app/AppLoginHooks.h"
 #include "app/AppMembersPage.h"
 #include "app/AppMemberPopups.h"
+#include "app/AppMyTraining.h"
 #include "app/AppProgramsPage.h"
 #include "app/AppStatisticsPage.h"
 #include "app/AppToolkitPorts.h"
@@ -83,6 +84,7 @@ void SetupPorts()
     InstallMembersPage();
     InstallCoachPage();
     InstallMemberPopups();
+    InstallMyTraining();
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):

@@ -22,7 +22,7 @@
 
 class QWidget;
 
-enum class OrganizationPage { Programs, Statistics, Administration, Coach };
+enum class OrganizationPage { Programs, Statistics, Administration, Coach, MyTraining };
 
 // Filter key to value keys, in the order given (the users table's filters).
 using OrgTableFilters = std::vector<std::pair<QString, QStringList>>;

@@ -25,6 +25,7 @@ const FeaturePage kFeaturePages[] = {
     {OrganizationPage::Coach, 3, QStringLiteral("Coach"), QStringLiteral("Coach")},
     {OrganizationPage::Statistics, 4, QStringLiteral("Statistics"), QString::fromLatin1(DashboardTargets::StatsPageName)},
     {OrganizationPage::Programs, 5, QStringLiteral("Programs"), QStringLiteral("Programs")},
+    {OrganizationPage::MyTraining, 6, QStringLiteral("My training"), QStringLiteral("MyTraining")},
 };
 constexpr int kHomePosition = 2;
 constexpr int kHelpPosition = 1;  // a position no remembered page names
@@ -44,7 +45,7 @@ void BuildPages(PopulateOrganizationDashboard& dashboard)
 {
     const OrganizationDashboardView& view = dashboard.view;
     auto* pages = Engine::AddComponent<TabSelector>(view.pagesHost);
-    pages->TabPages.resize(6);
+    pages->TabPages.resize(7);
     pages->TabPages[kHomePosition] = view.homePage;
     pages->TabPages[kHelpPosition] = view.helpPage;
     pages->CurrentTab = kHomePosition;
