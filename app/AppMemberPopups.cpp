@@ -13,20 +13,9 @@
 #include <memory>
 
 namespace {
-class MemberPopupPages : public OrganizationPages {
+class MemberPopupPages : public ForwardingOrganizationPages {
 public:
-    explicit MemberPopupPages(std::shared_ptr<OrganizationPages> others)
-        : _others(others ? std::move(others) : std::make_shared<OrganizationPages>())
-    {}
-    QWidget* BuildPage(OrganizationPage page, QWidget* parent) override { return _others->BuildPage(page, parent); }
-    void SelectOrgTable(OrgDashboardOrgSectionPage s, const OrgTableFilters& f, SelectOrgTableOptions o) override
-    {
-        _others->SelectOrgTable(s, f, o);
-    }
-    void InitTables(bool isOwner) override { _others->InitTables(isOwner); }
-    void InitMyTraining() override { _others->InitMyTraining(); }
-    void SetJoinRequests(const std::vector<B2B2CRequestUser>& users) override { _others->SetJoinRequests(users); }
-    void ChangeProgramSelectionPage(int index) override { _others->ChangeProgramSelectionPage(index); }
+    using ForwardingOrganizationPages::ForwardingOrganizationPages;
 
     // Built on first use over the scene that asks, and with it gone when the scene goes.
     void ShowCreateUserPopup() override
@@ -43,7 +32,6 @@ public:
     }
 
 private:
-    std::shared_ptr<OrganizationPages> _others;
     QPointer<PopupCreateUser> _popup;
 };
 }

@@ -11,11 +11,9 @@
 #include <memory>
 
 namespace {
-class MembersPages : public OrganizationPages {
+class MembersPages : public ForwardingOrganizationPages {
 public:
-    explicit MembersPages(std::shared_ptr<OrganizationPages> others)
-        : _others(others ? std::move(others) : std::make_shared<OrganizationPages>())
-    {}
+    using ForwardingOrganizationPages::ForwardingOrganizationPages;
     QWidget* BuildPage(OrganizationPage page, QWidget* parent) override
     {
         if (page != OrganizationPage::Administration) return _others->BuildPage(page, parent);
@@ -37,13 +35,8 @@ public:
         if (!_page) return _others->InitTables(isOwner);
         _page->InitTables(isOwner);
     }
-    void InitMyTraining() override { _others->InitMyTraining(); }
-    void ShowCreateUserPopup() override { _others->ShowCreateUserPopup(); }
-    void SetJoinRequests(const std::vector<B2B2CRequestUser>& users) override { _others->SetJoinRequests(users); }
-    void ChangeProgramSelectionPage(int index) override { _others->ChangeProgramSelectionPage(index); }
 
 private:
-    std::shared_ptr<OrganizationPages> _others;
     QPointer<MembersPage> _page;  // the dashboard on screen's
 };
 }

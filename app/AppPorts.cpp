@@ -6,6 +6,7 @@
 #include "app/AppMembersPage.h"
 #include "app/AppMemberPopups.h"
 #include "app/AppMyTraining.h"
+#include "app/AppJoinRequests.h"
 #include "app/AppProgramsPage.h"
 #include "app/AppStatisticsPage.h"
 #include "app/AppToolkitPorts.h"
@@ -85,6 +86,7 @@ void SetupPorts()
     InstallCoachPage();
     InstallMemberPopups();
     InstallMyTraining();
+    InstallJoinRequests();
 
     // Ports whose implementations come with later folders; until they are installed here, each
     // interface's own defaults answer (see its header):

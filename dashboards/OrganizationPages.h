@@ -52,38 +52,54 @@ public:
         qInfo().noquote() << "Join requests:" << users.size() << "pending (no popup yet)";
     }
     virtual void ChangeProgramSelectionPage(int index) { qInfo() << "Program designer: selection page" << index << "(no designer)"; }
+    // The home's control that opens the join requests, under parent; nullptr while no feature
+    // builds it.
+    virtual QWidget* BuildJoinRequestsButton(QWidget* /*parent*/) { return nullptr; }
 };
 
 using OrganizationPagesPort = Port<OrganizationPages>;
+
+// A layer of answers in front of what was installed before it: every call it does not override
+// goes on to `others` (a logging default when none was installed).
+class ForwardingOrganizationPages : public OrganizationPages {
+public:
+    explicit ForwardingOrganizationPages(std::shared_ptr<OrganizationPages> others)
+        : _others(others ? std::move(others) : std::make_shared<OrganizationPages>())
+    {}
+    QWidget* BuildPage(OrganizationPage page, QWidget* parent) override { return _others->BuildPage(page, parent); }
+    void SelectOrgTable(OrgDashboardOrgSectionPage s, const OrgTableFilters& f, SelectOrgTableOptions o) override
+    {
+        _others->SelectOrgTable(s, f, o);
+    }
+    void InitTables(bool isOwner) override { _others->InitTables(isOwner); }
+    void InitMyTraining() override { _others->InitMyTraining(); }
+    void ShowCreateUserPopup() override { _others->ShowCreateUserPopup(); }
+    void SetJoinRequests(const std::vector<B2B2CRequestUser>& users) override { _others->SetJoinRequests(users); }
+    void ChangeProgramSelectionPage(int index) override { _others->ChangeProgramSelectionPage(index); }
+    QWidget* BuildJoinRequestsButton(QWidget* parent) override { return _others->BuildJoinRequestsButton(parent); }
+
+protected:
+    std::shared_ptr<OrganizationPages> _others;
+};
 
 // Installs a builder for one page in front of the builders installed before it, which keep
 // answering for their own pages and for everything else the port carries.
 inline void InstallOrganizationPage(OrganizationPage page, std::function<QWidget*(QWidget* parent)> build)
 {
-    class OnePage : public OrganizationPages {
+    class OnePage : public ForwardingOrganizationPages {
     public:
         OnePage(OrganizationPage page, std::function<QWidget*(QWidget*)> build, std::shared_ptr<OrganizationPages> others)
-            : _page(page), _build(std::move(build)), _others(others ? std::move(others) : std::make_shared<OrganizationPages>())
+            : ForwardingOrganizationPages(std::move(others)), _page(page), _build(std::move(build))
         {}
         QWidget* BuildPage(OrganizationPage page, QWidget* parent) override
         {
             if (page == _page) return _build(parent);
             return _others->BuildPage(page, parent);
         }
-        void SelectOrgTable(OrgDashboardOrgSectionPage s, const OrgTableFilters& f, SelectOrgTableOptions o) override
-        {
-            _others->SelectOrgTable(s, f, o);
-        }
-        void InitTables(bool isOwner) override { _others->InitTables(isOwner); }
-        void InitMyTraining() override { _others->InitMyTraining(); }
-        void ShowCreateUserPopup() override { _others->ShowCreateUserPopup(); }
-        void SetJoinRequests(const std::vector<B2B2CRequestUser>& users) override { _others->SetJoinRequests(users); }
-        void ChangeProgramSelectionPage(int index) override { _others->ChangeProgramSelectionPage(index); }
 
     private:
         OrganizationPage _page;
         std::function<QWidget*(QWidget*)> _build;
-        std::shared_ptr<OrganizationPages> _others;
     };
     OrganizationPagesPort::Install(std::make_shared<OnePage>(page, std::move(build), OrganizationPagesPort::Current()));
 }

@@ -12,6 +12,8 @@
 #include "ui/theme/UiIcons.h"
 #include "ui/visuals/LoadingIconRotation.h"
 
+#include <QBoxLayout>
+
 namespace {
 // The pages the feature folders build, at their positions among the dashboard's pages; the
 // object name is the one the page tabs' tours know the page by.
@@ -214,6 +216,11 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
         OrganizationPagesPort::Get().ShowCreateUserPopup();
     });
     BuildPages(*page);
+    // The join requests' control, where a feature builds it, before the add-user button.
+    QWidget* header = page->view.addUserButton->parentWidget();
+    if (auto* row = header ? qobject_cast<QBoxLayout*>(header->layout()) : nullptr)
+        if (QWidget* requests = OrganizationPagesPort::Get().BuildJoinRequestsButton(header))
+            row->insertWidget(row->indexOf(page->view.addUserButton), requests);
     DashboardTargets::PlaceOrganisation(page->view);
     return page;
 }

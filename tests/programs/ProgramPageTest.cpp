@@ -112,8 +112,8 @@ TEST_F(ProgramPageTest, AnArchiveRefusedByMembersNamesThem)
     PopupDeleteProgramError* refusal = page->view.PopupDeleteProgramError;
     ASSERT_TRUE(Pump([&] { return refusal->IsOpen(); }));
     EXPECT_EQ(refusal->view.Message->Text(),
-              "Could not delete Foundations. Remove the program from these 2 users' queue first.");
-    EXPECT_EQ(refusal->view.UsersText->Text(), "- Alex Martin (usr-1001)\n- Jonas Weber (usr-1003)");
+              "Could not delete Foundations. Remove the program from these 3 users' queue first.");
+    EXPECT_EQ(refusal->view.UsersText->Text(), "- Alex Martin (usr-1001)\n- Jonas Weber (usr-1003)\n- Olivia Chen (usr-2001)");
     EXPECT_FALSE(page->catalogue.FindProgram("vxp-foundations")->bDeleted);
     Shoot("refusal");
     refusal->SubmitFlow();

@@ -461,7 +461,7 @@ FakeReply DeleteMode(Catalogue& catalogue, const std::string& instance)
 }  // namespace
 
 Status DemoPrograms::Install(FakeService& service, const std::string& catalogueFile,
-                            std::shared_ptr<const DemoOrganization> organisation)
+                            std::shared_ptr<const DemoOrganization> organisation, QueueReader* reader)
 {
     std::ifstream file(catalogueFile, std::ios::binary);
     const Json fixture = Json::parse(file, nullptr, false);
@@ -472,6 +472,16 @@ Status DemoPrograms::Install(FakeService& service, const std::string& catalogueF
     catalogue->members = fixture.value("members", Json::object());
     if (!catalogue->members.is_object()) catalogue->members = Json::object();
     catalogue->organisation = std::move(organisation);
+    if (reader)
+        *reader = [catalogue](const std::string& memberId) {
+            std::lock_guard<std::mutex> lock(catalogue->mutex);
+            Queue queue;
+            const Json& member = MemberOf(*catalogue, memberId);
+            for (const Json& id : member["queue"])
+                queue.programs.emplace_back(id.get<std::string>(), TitleOf(*catalogue, id.get<std::string>()));
+            queue.current = member.value("current", 0);
+            return queue;
+        };
 
     service.SetRoute(RouteKey::Exact("GET", "/api/Programs/GetOrgPrograms"), [catalogue](const RecordedRequest&) {
         std::lock_guard<std::mutex> lock(catalogue->mutex);

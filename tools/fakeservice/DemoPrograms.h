@@ -14,13 +14,26 @@
 // request's filters (the member lists' own filter function), not only those with a queue here.
 #include "engine/core/Result.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 class DemoOrganization;
 class FakeService;
 
 namespace DemoPrograms {
+// A member's queue as kept for the run: each program's Instance and title in order, and the
+// 1-based current position.
+struct Queue {
+    std::vector<std::pair<std::string, std::string>> programs;
+    int current = 0;
+};
+using QueueReader = std::function<Queue(const std::string& memberId)>;
+
+// With `reader`, it is given a reader of the kept queues (for the routes that show a member
+// their own queue).
 Status Install(FakeService& service, const std::string& catalogueFile,
-               std::shared_ptr<const DemoOrganization> organisation = nullptr);
+               std::shared_ptr<const DemoOrganization> organisation = nullptr, QueueReader* reader = nullptr);
 }

@@ -2,10 +2,12 @@
 
 #include "tools/fakeservice/ContentStore.h"
 #include "tools/fakeservice/DemoCoach.h"
+#include "tools/fakeservice/DemoJoinRequests.h"
 #include "tools/fakeservice/DemoMemberAccounts.h"
 #include "tools/fakeservice/DemoMemberWrites.h"
 #include "tools/fakeservice/DemoOrgHome.h"
 #include "tools/fakeservice/DemoOrganization.h"
+#include "tools/fakeservice/DemoOwnTraining.h"
 #include "tools/fakeservice/DemoPrograms.h"
 #include "tools/fakeservice/DemoTours.h"
 #include "tools/fakeservice/DemoSessionDetails.h"
@@ -208,8 +210,10 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
     DemoSessionDetails::Install(service, accounts);
     DemoSessionRoutes::Install(service, accounts);  // after the trainee's: the sessions list grows
-    if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json", organisation); !programs)
+    DemoPrograms::QueueReader queues;
+    if (Status programs = DemoPrograms::Install(service, demoFolder + "/org-programs.json", organisation, &queues); !programs)
         return programs;
+    if (Status own = DemoOwnTraining::Install(service, accounts, queues, demoFolder + "/programs.json"); !own) return own;
     if (Status tours = DemoTours::Install(service, demoFolder, accounts); !tours) return tours;
     ExportService::Install(service);
     ReportService::Install(service);
@@ -218,6 +222,8 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     DemoCoach::Install(service);
     // After the route file: the organisation record is computed from the members it lists.
     DemoOrganization::Install(service, organisation);
+    if (Status requests = DemoJoinRequests::Install(service, demoFolder + "/join-requests.json", organisation); !requests)
+        return requests;
     if (Status writes = DemoMemberWrites::Install(service, demoFolder, std::make_shared<DemoMemberBook>(organisation)); !writes)
         return writes;
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();

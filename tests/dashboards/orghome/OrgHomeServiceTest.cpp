@@ -23,7 +23,7 @@ TEST_F(OrgHomeServiceTest, TheHomeShowsTheDemoFiguresNewsAndMilestones)
     EXPECT_TRUE(page->newsCards[1]->ArticleUrl().endsWith("/content/blog/"));
     EXPECT_EQ(page->view.welcomeLabel->Text(), "Welcome, OLIVIA");
     ASSERT_TRUE(Pump([&] { return !pagesPort->joinRequests.empty(); }));
-    ASSERT_EQ(pagesPort->joinRequests[0].size(), 1u);
+    ASSERT_EQ(pagesPort->joinRequests[0].size(), 3u);
     EXPECT_EQ(pagesPort->joinRequests[0][0].Email, "casey.reed@example.net");
     EXPECT_EQ(pagesPort->tableInits, std::vector<bool>{true});
 }

@@ -81,7 +81,7 @@ TEST_F(DemoProgramsTest, ArchiveIsRefusedWhileMembersFollowTheProgram)
 {
     const Json reply = Send("DELETE", "/api/programs/ArchiveProgram?instance=vxp-foundations");
     EXPECT_EQ(reply["Result"], "Fail");
-    ASSERT_EQ(reply["Data"]["Users"].size(), 2u);
+    ASSERT_EQ(reply["Data"]["Users"].size(), 3u);  // two trainees and the owner's own queue
     EXPECT_EQ(reply["Data"]["Users"][0]["FullName"], "Alex Martin");
     EXPECT_FALSE(Program("vxp-foundations")["bDeleted"].get<bool>());
 }
