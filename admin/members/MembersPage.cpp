@@ -3,6 +3,7 @@
 #include "admin/members/MembersPage.h"
 
 #include "admin/AdminPager.h"
+#include "admin/members/MembersActions.h"
 #include "admin/members/MembersColumnChooser.h"
 #include "admin/members/MembersRows.h"
 #include "core/export/PopupExportData.h"
@@ -206,9 +207,13 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
                          .Margins(0, 0, Space::S, 0)}}
                .Spacing(Space::M)
                .Margins(0),
-           Stack{MembersSectionView::Build(v.users, QStringLiteral("MembersUsers"), UserColumns(), true, true),
-                 MembersSectionView::Build(v.groups, QStringLiteral("MembersGroups"), GroupColumns(), false).Visible(false),
-                 MembersSectionView::Build(v.trainers, QStringLiteral("MembersTrainers"), TrainerColumns(), true)
+           Stack{MembersSectionView::Build(v.users, QStringLiteral("MembersUsers"), UserColumns(), true, true,
+                                           MembersActions::UserActions()),
+                 MembersSectionView::Build(v.groups, QStringLiteral("MembersGroups"), GroupColumns(), false, false,
+                                           MembersActions::GroupActions())
+                     .Visible(false),
+                 MembersSectionView::Build(v.trainers, QStringLiteral("MembersTrainers"), TrainerColumns(), true, false,
+                                           MembersActions::TrainerActions())
                      .Visible(false)}
                .Stretch(1)}
         .Spacing(Space::M)
@@ -288,6 +293,8 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
     page->trainers->FilterActivity = MembersPageWiring::Panel(trainerFilters, FilterKey::LastSessionDate);
     page->trainers->FilterStatus = MembersPageWiring::Panel(trainerFilters, FilterKey::Status);
 
+    MembersActions::Wire(*page);
+
     // Each table refills the others' panels after its record reload.
     page->trainers->TableUsers = page->users;
     page->trainers->TableGroups = page->groups;
@@ -341,6 +348,7 @@ void MembersPage::InitTables(bool isOwner)
     _isOwner = isOwner;
     // A trainer has no trainers section: its table is never initialised and its tab goes.
     view.trainersTab.tab->setVisible(isOwner);
+    MembersActions::ApplyRole(*this, isOwner);
     if (!isOwner && selector && selector->OrgTables.size() > 2) selector->OrgTables.pop_back();
     if (users) users->Init();
     if (groups) groups->Init();

@@ -18,6 +18,9 @@
 
 #include <QPointer>
 
+class DeleteOrgGroupData;
+class DeleteOrgTrainerData;
+class DeleteOrgUserData;
 class PopupAssignPrograms;
 
 class PopupDropdownSelect;
@@ -65,6 +68,14 @@ public:
     // The program assignment's chooser (several members) and queue editor (one member).
     QPointer<PopupDropdownSelect> assignChooser;
     QPointer<PopupAssignPrograms> assignQueue;
+    // The sections' move to a group and trainer assignment share one picker.
+    QPointer<PopupDropdownSelect> moveChooser;
+    // The deletions the edit popups' delete buttons call (DeleteFromPopup).
+    QPointer<DeleteOrgUserData> userDeleter;
+    QPointer<DeleteOrgTrainerData> trainerDeleter;
+    QPointer<DeleteOrgGroupData> groupDeleter;
+    // The groups section's create button, set by the screen that builds the group popup.
+    std::function<void()> ShowCreateGroup;
 
     // The first fetch of users and groups, and of trainers for owners (trainers get no trainers
     // section). The page opens on the users section with everything cleared.

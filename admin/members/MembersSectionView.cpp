@@ -34,7 +34,7 @@ Item Header(MemberHeaderView& h, const MemberColumn& column)
 }
 
 Column MembersSectionView::Build(MembersSectionView& v, const QString& name, const std::vector<MemberColumn>& columns,
-                               bool canAssign, bool canChooseColumns)
+                               bool canAssign, bool canChooseColumns, const std::vector<SectionAction>& actionBar)
 {
     v.headers.resize(columns.size());
     std::vector<Item> headerItems;
@@ -91,10 +91,15 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
                                   .With([](::Image* image) { image->SetSvg(UiIcons::Path(QStringLiteral("chevron-down"))); })
                                   .Name(name + QStringLiteral("Loading"))
                                   .Bind(v.loading),
-                              Spacer(),
-                              PushButton(QStringLiteral("Export"), ButtonStyles::Secondary())
+                              Spacer()};
+    v.actions.resize(actionBar.size());
+    for (std::size_t i = 0; i < actionBar.size(); ++i)
+        actions.push_back(PushButton(actionBar[i].caption, ButtonStyles::Secondary())
+                              .Name(name + actionBar[i].name)
+                              .Bind(v.actions[i]));
+    actions.push_back(PushButton(QStringLiteral("Export"), ButtonStyles::Secondary())
                                   .Name(name + QStringLiteral("Export"))
-                                  .Bind(v.exportButton)};
+                                  .Bind(v.exportButton));
     if (canAssign)
         actions.push_back(PushButton(QStringLiteral("Assign programs"), ButtonStyles::Secondary())
                               .Name(name + QStringLiteral("AssignPrograms"))

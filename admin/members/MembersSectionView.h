@@ -31,10 +31,17 @@ struct MemberHeaderView {
     QPointer<QWidget> cell;    // the whole header cell: shown and hidden with its column
 };
 
+// A button of the section's action bar, before its export.
+struct SectionAction {
+    QString caption;
+    QString name;  // appended to the section's name
+};
+
 struct MembersSectionView {
     QPointer<QWidget> root;
     QPointer<InputField> search;
     QPointer<Button> clearFilters, exportButton, assignButton;
+    std::vector<QPointer<Button>> actions;  // one per SectionAction, in their order
     QPointer<QWidget> selectAll;  // holds the marks "Full" and "Mixed"
     QPointer<Button> selectAllButton;
     std::vector<MemberHeaderView> headers;  // one per column
@@ -46,7 +53,8 @@ struct MembersSectionView {
 
     // The section's widgets under a tree item; `rows` is left for the caller to fill.
     static Builder::Column Build(MembersSectionView& view, const QString& name, const std::vector<MemberColumn>& columns,
-                               bool canAssign, bool canChooseColumns = false);
+                               bool canAssign, bool canChooseColumns = false,
+                               const std::vector<SectionAction>& actions = {});
     // A cell of a column's width.
     template <class ItemT>
     static ItemT& Sized(ItemT& item, const MemberColumn& column)

@@ -1,5 +1,6 @@
 #include "admin/popups/MemberPopupsOnPage.h"
 
+#include "admin/actions/DeleteOrgUserData.h"
 #include "admin/members/MembersPage.h"
 #include "admin/popups/PopupEditUser.h"
 
@@ -20,6 +21,10 @@ void MemberPopupsOnPage::Attach(MembersPage* page)
     PopupEditUser* edit = PopupEditUserView::Create(page->view.popups);
     edit->RefetchTables = Refetch();
     QPointer<PopupEditUser> weak = edit;
+    QPointer<DeleteOrgUserData> deleter = page->userDeleter;
+    edit->DeleteUser = [weak, deleter](const OrgUser& member) {
+        if (weak && deleter) deleter->DeleteFromPopup(member, weak);
+    };
     page->ShowEditUser = [weak](const OrgUser& member) {
         if (weak) weak->ShowPopup(member);
     };

@@ -86,6 +86,14 @@ public:
     Task AddGroup(QString groupName, QString description, FlagCallback callback);
     Task EditGroup(QString groupId, QString groupName, QString description, FlagCallback callback);
     Task DeleteGroups(Selection selection, ReplyCallback<GenericResponse> callback);
+    // The same selection writes for screens that show a refusal's own Message (the message is
+    // empty unless refused); deletions reload the organisation record after any reply.
+    using OutcomeTextCallback = std::function<void(WriteOutcome outcome, const QString& message)>;
+    Task DeleteUsersOutcome(Selection selection, OutcomeTextCallback callback);
+    Task DeleteAdminsOutcome(Selection selection, OutcomeTextCallback callback);
+    Task DeleteGroupsOutcome(Selection selection, OutcomeTextCallback callback);
+    Task AssignUsersToGroupOutcome(Selection selection, QString groupId, OutcomeTextCallback callback);
+    Task AssignUsersToTrainerOutcome(Selection selection, QString trainerId, OutcomeTextCallback callback);
     // The text is the one-time password that the caller shows.
     Task GenerateOTP(QString memberId, FlagTextCallback callback);
     Task SendNewPasswordByEmail(QString memberId, FlagTextCallback callback);

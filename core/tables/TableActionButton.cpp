@@ -41,6 +41,9 @@ void TableActionButton::TableItemsSelectedChanged(const std::shared_ptr<TableIte
 
 void TableActionButton::RenderText()
 {
-    if (!ChangeTextPlural || !_text || !table) return;
-    _text->SetText(table->CountSelectedItems() < 2 ? TextSingular : TextPlural);
+    if (!ChangeTextPlural || !table) return;
+    const QString& caption = table->CountSelectedItems() < 2 ? TextSingular : TextPlural;
+    // A plain push button carries its caption itself.
+    if (_text) _text->SetText(caption);
+    else if (_button) _button->SetText(caption);
 }

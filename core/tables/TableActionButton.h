@@ -1,7 +1,7 @@
 #pragma once
 // A bulk-action control that follows its table's selection: enabled while rows are selected
 // (changed only when the selection goes from none to some or back), its caption singular or
-// plural by the count.
+// plural by the count (on its label, or on the push button itself when it has none).
 #include "engine/core/Behaviour.h"
 
 #include <QPointer>

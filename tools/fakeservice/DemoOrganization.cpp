@@ -1,6 +1,7 @@
 #include "tools/fakeservice/DemoOrganization.h"
 
 #include "tools/fakeservice/DemoInvitations.h"
+#include "tools/fakeservice/DemoSelectionWrites.h"
 #include "tools/fakeservice/FakeService.h"
 #include "tools/fakeservice/QueryList.h"
 
@@ -264,4 +265,5 @@ void DemoOrganization::Install(FakeService& service, std::shared_ptr<DemoOrganiz
         return FakeReply::Json(organisation->OrgDetails().dump());
     });
     DemoInvitations::Install(service, organisation);
+    DemoSelectionWrites::Install(service, organisation);
 }

@@ -24,7 +24,8 @@ public:
     // `todayIso` ("yyyy-MM-dd"; empty: the real date).
     explicit DemoOrganization(int extraTrainees = 0, std::string todayIso = {});
 
-    // Sets the four routes; the organisation lives as long as the service keeps them.
+    // Sets the four routes, the invitations' and the writes on a selection (DemoSelectionWrites);
+    // the organisation lives as long as the service keeps them.
     static void Install(FakeService& service, std::shared_ptr<DemoOrganization> organisation);
 
     // Whether a row passes the request's filters and search (the one filter function, for the
