@@ -92,11 +92,6 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
                                   .Name(name + QStringLiteral("Loading"))
                                   .Bind(v.loading),
                               Spacer()};
-    v.actions.resize(actionBar.size());
-    for (std::size_t i = 0; i < actionBar.size(); ++i)
-        actions.push_back(PushButton(actionBar[i].caption, ButtonStyles::Secondary())
-                              .Name(name + actionBar[i].name)
-                              .Bind(v.actions[i]));
     actions.push_back(PushButton(QStringLiteral("Export"), ButtonStyles::Secondary())
                                   .Name(name + QStringLiteral("Export"))
                                   .Bind(v.exportButton));
@@ -105,7 +100,17 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
                               .Name(name + QStringLiteral("AssignPrograms"))
                               .Bind(v.assignButton));
 
+    // The selection's actions get a row of their own under the search, so no caption is cut.
+    std::vector<Item> bar;
+    v.actions.resize(actionBar.size());
+    for (std::size_t i = 0; i < actionBar.size(); ++i)
+        bar.push_back(PushButton(actionBar[i].caption, ButtonStyles::Secondary())
+                          .Name(name + actionBar[i].name)
+                          .Bind(v.actions[i]));
+    bar.push_back(Spacer());
+
     return Column{Row(actions).Spacing(Space::S).Margins(0),
+                  Row(bar).Spacing(Space::S).Margins(0).Visible(!actionBar.empty()),
                   Card(SurfaceStyles::Panel(),
                        {Row(headerItems)
                             .Spacing(MemberTableMetrics::CellGap)

@@ -133,7 +133,9 @@ TEST_F(MembersPageTest, ATrainerHasNoTrainersSectionAndNeverAsksForTrainers)
     StepFrames(2);
     ASSERT_TRUE(Settled(page->groups));
     EXPECT_TRUE(Sent("admin/GetAdmins").empty());
-    EXPECT_TRUE(LogCapture::Lines().contains("Not SuAdmin. Returning.")) << "a groups refresh asks the trainers table to refill";
+    // The refill follows the groups' record reload, which a loaded machine may answer late.
+    EXPECT_TRUE(Pump([] { return LogCapture::Lines().contains("Not SuAdmin. Returning."); }))
+        << "a groups refresh asks the trainers table to refill";
     page->view.usersTab.button->Press();
     StepFrames(2);
     Save("members-users-sam");
