@@ -72,6 +72,16 @@ void BuildPages(PopulateOrganizationDashboard& dashboard)
         tab->onClick.AddListener(&dashboard, [&dashboard, at = position] { dashboard.OpenPage(at); });
 }
 
+// The box, among `layout` and the layouts nested in it, that holds `widget` itself.
+QBoxLayout* BoxHolding(QLayout* layout, QWidget* widget)
+{
+    if (!layout) return nullptr;
+    if (layout->indexOf(widget) >= 0) return qobject_cast<QBoxLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i)
+        if (QBoxLayout* box = BoxHolding(layout->itemAt(i)->layout(), widget)) return box;
+    return nullptr;
+}
+
 using namespace Builder;
 
 Item HeaderButton(const QString& text, const char* name, QPointer<Button>& slot, bool visible = false)
@@ -218,7 +228,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     BuildPages(*page);
     // The join requests' control, where a feature builds it, before the add-user button.
     QWidget* header = page->view.addUserButton->parentWidget();
-    if (auto* row = header ? qobject_cast<QBoxLayout*>(header->layout()) : nullptr)
+    if (QBoxLayout* row = BoxHolding(header ? header->layout() : nullptr, page->view.addUserButton))
         if (QWidget* requests = OrganizationPagesPort::Get().BuildJoinRequestsButton(header))
             row->insertWidget(row->indexOf(page->view.addUserButton), requests);
     DashboardTargets::PlaceOrganisation(page->view);

@@ -13,6 +13,9 @@
 #include "core/tours/TourTriggers.h"
 #include "tests/support/EngineFixture.h"
 
+#include <QApplication>
+#include <QPointer>
+
 #include <algorithm>
 
 namespace {
@@ -463,4 +466,34 @@ TEST_F(DashboardScenesTest, TheOrganisationPagesHaveATabForEachBuiltPage)
     EXPECT_FALSE(page->view.homePage->isHidden());
     OrganizationPagesPort::Reset();
     TabPagePortHolder::Reset();
+}
+
+// The join requests' control a feature builds sits in the home's header, before the add-user
+// button; without one the header is as before.
+TEST_F(DashboardScenesTest, TheHomeHeaderCarriesTheJoinRequestsControl)
+{
+    struct Pages : OrganizationPages {
+        QPointer<QWidget> made;
+        QWidget* BuildJoinRequestsButton(QWidget* parent) override
+        {
+            made = new QWidget(parent);
+            made->setObjectName("Requests");
+            return made;
+        }
+    };
+    auto pages = std::make_shared<Pages>();
+    OrganizationPagesPort::Install(pages);
+    SignedInAs("ORG_SUADMIN");
+    auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(pages->made);
+    page->view.homePage->window()->resize(1440, 900);
+    page->view.homePage->window()->show();
+    StepFrames(2);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->made->parentWidget(), page->view.addUserButton->parentWidget());
+    EXPECT_EQ(pages->made->y(), page->view.demoButton->y()) << "in the header's row";
+    EXPECT_LT(pages->made->x(), page->view.demoButton->x());
+    EXPECT_TRUE(pages->made->isVisibleTo(page->view.homePage));
+    OrganizationPagesPort::Reset();
 }
