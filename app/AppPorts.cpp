@@ -1,6 +1,7 @@
 #include "app/AppPorts.h"
 
 #include "admin/DataManagerAdminStore.h"
+#include "app/AppBillingPages.h"
 #include "app/AppCoachPage.h"
 #include "app/AppLoginHooks.h"
 #include "app/AppMembersPage.h"
@@ -84,6 +85,7 @@ void SetupPorts()
     InstallStatisticsPage();
     InstallMembersPage();
     InstallCoachPage();
+    InstallBillingPages();
     InstallMemberPopups();
     InstallMyTraining();
     InstallJoinRequests();

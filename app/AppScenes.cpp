@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "app/AppBillingPages.h"
 #include "app/AppHomeGraph.h"
 #include "app/AppTours.h"
 #include "app/AppTraineeReport.h"
@@ -53,6 +54,7 @@ void RegisterScenes()
 {
     SceneManager& scenes = SceneManager::Get();
     EndUserPagesPort::Install(std::make_shared<SessionEndUserPages>());
+    InstallTraineeBillingPage();
     scenes.Register(SceneNames::Login, [](Scene& scene) { LoginScreen::Build(scene); });
     // Both dashboards open with the sign-in's obligations (terms, a new password) when due.
     // The scene button names the trainee dashboard by another name; it is the same screen.

@@ -21,6 +21,7 @@ struct FeaturePage {
     OrganizationPage page;
     int position;
     QString title, objectName;
+    bool tab = true;  // false: a header button opens it
 };
 const FeaturePage kFeaturePages[] = {
     {OrganizationPage::Administration, 0, QStringLiteral("Organization"), QStringLiteral("Organization")},
@@ -28,8 +29,11 @@ const FeaturePage kFeaturePages[] = {
     {OrganizationPage::Statistics, 4, QStringLiteral("Statistics"), QString::fromLatin1(DashboardTargets::StatsPageName)},
     {OrganizationPage::Programs, 5, QStringLiteral("Programs"), QStringLiteral("Programs")},
     {OrganizationPage::MyTraining, 6, QStringLiteral("My training"), QStringLiteral("MyTraining")},
+    {OrganizationPage::Settings, 7, QStringLiteral("Settings"), QStringLiteral("OrgSettings"), false},
+    {OrganizationPage::Billing, 8, QStringLiteral("Billing"), QStringLiteral("Billing"), false},
 };
 constexpr int kHomePosition = 2;
+static_assert(OrganizationDashboardPositions::Settings == 7 && OrganizationDashboardPositions::Billing == 8);
 constexpr int kHelpPosition = 1;  // a position no remembered page names
 
 int PositionOf(OrgDashboardPage page)
@@ -47,7 +51,7 @@ void BuildPages(PopulateOrganizationDashboard& dashboard)
 {
     const OrganizationDashboardView& view = dashboard.view;
     auto* pages = Engine::AddComponent<TabSelector>(view.pagesHost);
-    pages->TabPages.resize(7);
+    pages->TabPages.resize(9);
     pages->TabPages[kHomePosition] = view.homePage;
     pages->TabPages[kHelpPosition] = view.helpPage;
     pages->CurrentTab = kHomePosition;
@@ -59,6 +63,7 @@ void BuildPages(PopulateOrganizationDashboard& dashboard)
         page->setObjectName(feature.objectName);
         view.pagesHost->layout()->addWidget(page);
         pages->TabPages[std::size_t(feature.position)] = page;
+        if (!feature.tab) continue;
         auto* tab = static_cast<Button*>(Builder::PushButton(feature.title, ButtonStyles::Secondary())
                                              .Name(feature.objectName + QStringLiteral("Tab"))
                                              .Make(view.pageTabs));
@@ -161,6 +166,7 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
                                .Spacing(Space::XS),
                            Spacer(), Text(QString(), TextStyles::Error()).Name("DemoError").Visible(false).Bind(view.demoError),
                            HeaderButton(QStringLiteral("Referral portal"), "ReferralPortalButton", view.referralPortalButton),
+                           HeaderButton(QStringLiteral("Settings"), "UpdateOrgButton", view.settingsButton),
                            HeaderButton(QStringLiteral("Billing"), "BillingButton", view.billingButton),
                            PushButton(QStringLiteral("Add user"), ButtonStyles::Secondary())
                                .Name("AddNewUserButton")
@@ -220,7 +226,11 @@ PopulateOrganizationDashboard* PopulateOrganizationDashboard::Build(Scene& scene
     });
     page->view.demoButton->onClick.AddListener(page, [page] { page->StartDemoSession(); });
     page->view.backToOrgButton->onClick.AddListener([] { DashboardStorePort::Get().ReturnAdministrator(); });
-    page->view.billingButton->onClick.AddListener([] { qInfo("Billing: the invoices page is not built yet"); });
+    for (const auto& [button, position] : {std::pair{page->view.billingButton, OrganizationDashboardPositions::Billing},
+                                           std::pair{page->view.settingsButton, OrganizationDashboardPositions::Settings}})
+        button->onClick.AddListener(page, [page, at = position] {
+            if (page->HasPage(at)) page->OpenPage(at);
+        });
     page->view.addUserButton->onClick.AddListener(page, [page] {
         page->OpenPage(OrgDashboardPage::Organization);
         OrganizationPagesPort::Get().ShowCreateUserPopup();
@@ -247,6 +257,11 @@ void PopulateOrganizationDashboard::OpenPage(int position)
 }
 
 void PopulateOrganizationDashboard::OpenPage(OrgDashboardPage page) { OpenPage(PositionOf(page)); }
+
+bool PopulateOrganizationDashboard::HasPage(int position) const
+{
+    return pages && position >= 0 && std::size_t(position) < pages->TabPages.size() && pages->TabPages[std::size_t(position)];
+}
 
 void PopulateOrganizationDashboard::RefreshOrganizationHomeStats()
 {

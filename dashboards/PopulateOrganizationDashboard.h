@@ -32,6 +32,11 @@
 
 class Scene;
 
+// The positions of the pages that only the owner's header buttons open.
+namespace OrganizationDashboardPositions {
+inline constexpr int Settings = 7, Billing = 8;
+}
+
 // The page's widgets as its builder makes them; none is null while the page lives.
 struct OrganizationDashboardView {
     QPointer<ProfileCard> profile;
@@ -41,7 +46,7 @@ struct OrganizationDashboardView {
     // Header.
     QPointer<Button> signOutButton, traineeViewButton;
     QPointer<Button> demoButton;  // a warm-up run
-    QPointer<Button> backToOrgButton, billingButton, referralPortalButton, addUserButton;
+    QPointer<Button> backToOrgButton, billingButton, settingsButton, referralPortalButton, addUserButton;
     // Menu and home.
     QPointer<Label> menuOrgName, welcomeLabel, homeTitle, demoError;
     OrganizationHomeStatsView stats;
@@ -78,6 +83,8 @@ public:
     // Shows the page at that position (as SwitchPage(OrgDashboardPage) numbers them).
     void OpenPage(int position);
     void OpenPage(OrgDashboardPage page);
+    // Whether a feature built the page at that position.
+    bool HasPage(int position) const;
     std::unique_ptr<DashboardChrome> chrome;
 
     // IOrganizationDashboard

@@ -45,6 +45,7 @@ void PopulateOrganizationDashboard::Start()
     view.menuOrgName->SetText(QString());
     const bool owner = store.IsSuperAdmin();
     view.billingButton->setVisible(owner && !store.IsOffline());
+    view.settingsButton->setVisible(owner);
     view.referralPortalButton->setVisible(owner && HasReferral(store));
     view.referralPortalButton->onClick.RemoveAllListeners();
     view.referralPortalButton->onClick.AddListener([] { DashboardStorePort::Get().SignOnReferralPortal(); });

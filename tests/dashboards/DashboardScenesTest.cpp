@@ -415,6 +415,31 @@ TEST_F(DashboardScenesTest, TheSessionDetailsPageStartsItsTourOnce)
 // The organisation dashboard's pages sit on one page selector, numbered as the remembered
 // pages number them: the home at 2, the programs page at 5 under the name its tour knows. A
 // page no feature builds has no tab.
+TEST_F(DashboardScenesTest, TheOwnersHeaderButtonsOpenSettingsAndBilling)
+{
+    struct Pages : OrganizationPages {
+        QWidget* BuildPage(OrganizationPage page, QWidget* parent) override
+        {
+            const bool built = page == OrganizationPage::Settings || page == OrganizationPage::Billing;
+            return built ? new QWidget(parent) : nullptr;
+        }
+    };
+    OrganizationPagesPort::Install(std::make_shared<Pages>());
+    SignedInAs("ORG_SUADMIN");
+    auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->pageButtons.size(), 2u) << "neither page has a tab";
+    page->view.settingsButton->onClick.Invoke();
+    EXPECT_EQ(page->pages->CurrentTab, OrganizationDashboardPositions::Settings);
+    EXPECT_EQ(page->pages->TabPages[OrganizationDashboardPositions::Settings]->objectName(), "OrgSettings");
+    EXPECT_TRUE(page->view.homePage->isHidden());
+    page->view.billingButton->onClick.Invoke();
+    EXPECT_EQ(page->pages->CurrentTab, OrganizationDashboardPositions::Billing);
+    EXPECT_FALSE(page->pages->TabPages[OrganizationDashboardPositions::Billing]->isHidden());
+    page->view.homeTab->onClick.Invoke();
+    EXPECT_FALSE(page->view.homePage->isHidden());
+}
+
 TEST_F(DashboardScenesTest, TheOrganisationPagesHaveATabForEachBuiltPage)
 {
     struct Pages : OrganizationPages {
@@ -441,7 +466,7 @@ TEST_F(DashboardScenesTest, TheOrganisationPagesHaveATabForEachBuiltPage)
     TabPagePortHolder::Install(tours);
     auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
     ASSERT_TRUE(page);
-    EXPECT_EQ(pages->asked.size(), 5u);
+    EXPECT_EQ(pages->asked.size(), 7u);  // settings and billing too, which have no tab
     EXPECT_FALSE(page->view.pageTabs->isHidden());
     ASSERT_EQ(page->pageButtons.size(), 3u);
     EXPECT_EQ(page->pageButtons[0].first, 2);

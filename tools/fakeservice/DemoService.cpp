@@ -3,11 +3,13 @@
 #include "tools/fakeservice/ContentStore.h"
 #include "tools/fakeservice/DemoCoach.h"
 #include "tools/fakeservice/DemoJoinRequests.h"
+#include "tools/fakeservice/DemoInvoices.h"
 #include "tools/fakeservice/DemoMemberAccounts.h"
 #include "tools/fakeservice/DemoMemberWrites.h"
 #include "tools/fakeservice/DemoOrgHome.h"
 #include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/DemoOwnTraining.h"
+#include "tools/fakeservice/DemoOrgSettings.h"
 #include "tools/fakeservice/DemoPrograms.h"
 #include "tools/fakeservice/DemoTours.h"
 #include "tools/fakeservice/DemoSessionDetails.h"
@@ -220,10 +222,12 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     if (Status stats = DemoStats::Install(service, demoFolder + "/stats-users.json"); !stats) return stats;
     if (Status home = DemoOrgHome::Install(service, demoFolder); !home) return home;
     DemoCoach::Install(service);
+    DemoInvoices::Install(service);
     // After the route file: the organisation record is computed from the members it lists.
     DemoOrganization::Install(service, organisation);
     if (Status requests = DemoJoinRequests::Install(service, demoFolder + "/join-requests.json", organisation); !requests)
         return requests;
+    DemoOrgSettings::Install(service, organisation);
     if (Status writes = DemoMemberWrites::Install(service, demoFolder, std::make_shared<DemoMemberBook>(organisation)); !writes)
         return writes;
     const std::string media = (std::filesystem::path(demoFolder).parent_path() / "media").string();

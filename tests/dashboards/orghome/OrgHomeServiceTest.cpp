@@ -151,6 +151,7 @@ TEST_F(OrgHomeServiceTest, TheHeaderByRole)
         data->UseConfigType = row.config;
         ASSERT_TRUE(Open(false));
         EXPECT_EQ(!page->view.billingButton->isHidden(), row.billing);
+        EXPECT_EQ(!page->view.settingsButton->isHidden(), QString(row.role) == "ORG_SUADMIN") << "the owner's settings";
         EXPECT_EQ(!page->view.addUserButton->isHidden(), row.addUser);
         EXPECT_EQ(!page->view.referralPortalButton->isHidden(), row.referral);
         EXPECT_TRUE(page->view.backToOrgButton->isHidden());

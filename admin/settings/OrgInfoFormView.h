@@ -1,0 +1,28 @@
+#pragma once
+// The organisation settings page's widgets: the name, the default program and group, the three
+// number defaults, the leaderboard switch, the save button with its loader, and the two
+// addresses as the billing page last showed them.
+#include "admin/popups/PopupCreateUserView.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Toggle.h"
+#include "ui/hover/CustomOutline.h"
+#include "ui/inputs/InputFieldNumber.h"
+
+#include <QPointer>
+
+class OrgInfoForm;
+
+struct OrgInfoFormView {
+    QPointer<QWidget> root;
+    MemberFieldView InputName;
+    MemberListView DefaultProgram, DefaultGroup;  // option 0 of each is its placeholder
+    QPointer<InputFieldNumber> DefaultTarget, DefaultThreshold, DefaultTrialDuration;
+    QPointer<CustomOutline> TargetOutline, ThresholdOutline, TrialDurationOutline;
+    QPointer<Toggle> IsOptInLeaderboard;
+    QPointer<QWidget> LoaderIcon;
+    QPointer<Button> SubmitButton;
+    QPointer<Label> OrgShippingAddress, OrgBillingAddress;
+
+    static OrgInfoForm* Create(QWidget* host);
+};

@@ -1,0 +1,3 @@
+#include "records/CountryData.h"
+
+APP_JSON_DEFINE(Utils::Country, Utils::State, Utils::CountryAndStateData)
