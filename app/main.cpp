@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/platform/AppFolders.h"
+#include "engine/platform/LocalZone.h"
 #include "engine/platform/WindowSetup.h"
 #include "engine/widgets/FocusSystem.h"
 #include "ui/theme/Theme.h"
@@ -68,6 +69,7 @@ std::optional<CommandLine> ReadCommandLine(int argc, char** argv, int& exitCode)
 
 int main(int argc, char** argv)
 {
+    LocalZone::ReadRulesOnce();
     int exitCode = 0;
     const auto commandLine = ReadCommandLine(argc, argv, exitCode);
     if (!commandLine) return exitCode;

@@ -1,5 +1,7 @@
 #include "records/SessionData.h"
 
+#include "records/ServiceDateScan.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -18,13 +20,19 @@ std::optional<int> ParseOffset(const QString& text)
     return m.captured(1) == QLatin1String("-") ? -seconds : seconds;
 }
 
-QDateTime ToLocal(QDate date, QTime time, const QString& offsetText)
+QDateTime ToLocal(QDate date, QTime time, std::optional<int> offsetSeconds)
 {
     if (!date.isValid() || !time.isValid()) return {};
-    if (offsetText.isEmpty()) return QDateTime(date, time, Qt::LocalTime);  // clock time as written
+    if (!offsetSeconds) return QDateTime(date, time, Qt::LocalTime);  // clock time as written
+    return QDateTime(date, time, Qt::OffsetFromUTC, *offsetSeconds).toLocalTime();
+}
+
+QDateTime ToLocal(QDate date, QTime time, const QString& offsetText)
+{
+    if (offsetText.isEmpty()) return ToLocal(date, time, std::nullopt);
     const auto offset = ParseOffset(offsetText);
     if (!offset) return {};
-    return QDateTime(date, time, Qt::OffsetFromUTC, *offset).toLocalTime();
+    return ToLocal(date, time, offset);
 }
 
 QTime ClockTime(const QString& h, const QString& m, const QString& s, const QString& fraction)
@@ -39,6 +47,13 @@ std::optional<QDateTime> BuiltInParse(const QString& raw)
 {
     const QString text = raw.trimmed();
     if (text.isEmpty()) return std::nullopt;
+
+    // The service's own form, read without the patterns below.
+    if (const auto scanned = ScanServiceDate(text)) {
+        const QDateTime dt = ToLocal(scanned->date, scanned->time, scanned->offsetSeconds);
+        if (dt.isValid()) return dt;
+        return std::nullopt;
+    }
 
     // Year first: the service text "2024-03-05 14:07:09.042 +01:00" and ISO 8601.
     static const QRegularExpression ymd(
