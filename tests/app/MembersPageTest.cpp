@@ -114,6 +114,8 @@ TEST_F(MembersPageTest, TheOwnerSeesTheThreeSectionsAndEachFetchReloadsTheRecord
         StepFrames(2);
         ASSERT_TRUE(Settled(table));
         EXPECT_FALSE(table->TableContent->isHidden());
+        // The record reload follows the section's fetch, which a loaded machine may answer late.
+        EXPECT_TRUE(Pump([&] { return Sent("admin/GetOrgDetails").size() > records; }));
         EXPECT_EQ(Sent("admin/GetOrgDetails").size(), records + 1) << "the section's fetch reloads the record once";
         Save(QStringLiteral("members-%1-olivia").arg(name));
     }
@@ -121,6 +123,7 @@ TEST_F(MembersPageTest, TheOwnerSeesTheThreeSectionsAndEachFetchReloadsTheRecord
     const size_t records = Sent("admin/GetOrgDetails").size();
     page->trainers->FetchItems(1, 1, true);
     ASSERT_TRUE(Pump([&] { return !page->trainers->isFetchingItems; }));
+    EXPECT_TRUE(Pump([&] { return Sent("admin/GetOrgDetails").size() > records; }));
     EXPECT_EQ(Sent("admin/GetOrgDetails").size(), records + 1);
 }
 
