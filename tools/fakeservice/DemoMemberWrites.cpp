@@ -1,6 +1,8 @@
 #include "tools/fakeservice/DemoMemberWrites.h"
 
+#include "tools/fakeservice/DemoAccountWrites.h"
 #include "tools/fakeservice/DemoOrganization.h"
+#include "tools/fakeservice/DemoText.h"
 #include "tools/fakeservice/FakeService.h"
 
 #include <QTemporaryDir>
@@ -17,24 +19,9 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-std::string Lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-std::string Trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::string Text(const Json& body, const char* key)
-{
-    return body.is_object() && body.contains(key) && body[key].is_string() ? body[key].get<std::string>()
-                                                                           : std::string();
-}
+using DemoText::Lower;
+using DemoText::Trimmed;
+std::string Text(const Json& body, const char* key) { return DemoText::Field(body, key); }
 
 FakeReply Reply(const char* result, const std::string& message, Json data = nullptr)
 {
@@ -269,13 +256,41 @@ bool DemoMemberBook::Rename(const std::string& id, const std::string& first, con
     it->second.lastName = last;
     if (_organisation) {
         std::lock_guard<std::mutex> guard(*_organisation->lock);
-        for (auto& row : _organisation->users)
-            if (row.value("Instance", "") == id) {
-                row["FirstName"] = first;
-                row["LastName"] = last;
-            }
+        for (auto* list : {&_organisation->users, &_organisation->admins})
+            for (auto& row : *list)
+                if (row.value("Instance", "") == id) {
+                    row["FirstName"] = first;
+                    row["LastName"] = last;
+                }
     }
     return true;
+}
+
+bool DemoMemberBook::ChangeAddress(const std::string& id, const std::string& email)
+{
+    const std::string wanted = Lower(Trimmed(email));
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _members.find(id);
+    if (it == _members.end() || wanted.empty()) return false;
+    const std::string own = Lower(Trimmed(it->second.email));
+    if (wanted != own && _addresses.count(wanted)) return false;
+    if (!own.empty()) _addresses.erase(own);
+    _addresses.insert(wanted);
+    it->second.email = Trimmed(email);
+    if (_organisation) {
+        std::lock_guard<std::mutex> guard(*_organisation->lock);
+        for (auto* list : {&_organisation->users, &_organisation->admins})
+            for (auto& row : *list)
+                if (row.value("Instance", "") == id) row["Email"] = Trimmed(email);
+    }
+    return true;
+}
+
+DemoMember DemoMemberBook::Member(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto it = _members.find(id);
+    return it == _members.end() ? DemoMember{} : it->second;
 }
 
 std::vector<DemoMember> DemoMemberBook::Members() const
@@ -352,14 +367,6 @@ Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFo
     });
     service.SetRoute(RouteKey::Exact("POST", "/api/admin/ImportUsers"),
                      [book](const RecordedRequest& request) { return Import(*book, request); });
-    service.SetRoute(RouteKey::Exact("PUT", "/api/admin/UpdateEndUser"), [book](const RecordedRequest& request) {
-        const Json body = Json::parse(request.body, nullptr, false);
-        const std::string first = Text(body, "FirstName"), last = Text(body, "LastName");
-        if (Trimmed(first).empty() || Trimmed(last).empty()) return Reply("Fail", "A member needs both names.");
-        if (!book->Rename(request.QueryValue("UserId"), first, last))
-            return Reply("Fail", "No such member in this organisation.");
-        return Reply("Success", "", "");
-    });
     // At the host's root, and under the content host the client derives from the service's.
     for (const std::string folder : {"/UploadTemplates/", "/content/UploadTemplates/"})
         service.SetRoute(RouteKey::Prefix("GET", folder), [folder](const RecordedRequest& request) {
@@ -369,5 +376,6 @@ Status DemoMemberWrites::Install(FakeService& service, const std::string& demoFo
             reply.contentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
             return reply;
         });
+    DemoAccountWrites::Install(service, book);
     return Success();
 }

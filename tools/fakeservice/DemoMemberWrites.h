@@ -1,8 +1,8 @@
 #pragma once
 // The demo organisation's member writes: "admin/CreateUser", "admin/InviteUser",
-// "admin/InviteB2B2CUser", "admin/ImportUsers" (members or, with "inviteTrainers", trainers)
-// and "admin/UpdateEndUser", over one book of addresses and members kept for the run, and the
-// import's five spreadsheet templates under "/UploadTemplates/".
+// "admin/InviteB2B2CUser" and "admin/ImportUsers" (members or, with "inviteTrainers", trainers)
+// over one book of addresses and members kept for the run, the import's five spreadsheet
+// templates under "/UploadTemplates/", and the account writes of DemoAccountWrites.
 #include "engine/core/Result.h"
 
 #include <map>
@@ -42,7 +42,13 @@ public:
     std::string Add(DemoMember member);
     // False for an id the book does not know.
     bool Rename(const std::string& id, const std::string& first, const std::string& last);
+    // Gives the member `email` (trimmed) and frees its old address; false when another member
+    // has it already, or for an id the book does not know.
+    bool ChangeAddress(const std::string& id, const std::string& email);
     std::vector<DemoMember> Members() const;
+    // The member of that id, or an empty id.
+    DemoMember Member(const std::string& id) const;
+    std::shared_ptr<DemoOrganization> Organization() const { return _organisation; }
 
 private:
     mutable std::mutex _mutex;
