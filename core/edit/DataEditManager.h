@@ -36,6 +36,8 @@ public:
     // request the runner has already shown its toast.
     enum class WriteOutcome { Success, Refused, RequestFailed };
     using OutcomeCallback = std::function<void(WriteOutcome outcome)>;
+    // The same with the reply's Message (empty after a failed request).
+    using OutcomeTextCallback = std::function<void(WriteOutcome outcome, const QString& message)>;
 
     static inline const QString SomethingWentWrongText = QStringLiteral("Something went wrong");
     static inline const QString ProfileErrorText = QStringLiteral("There was an error while updating your profile");
@@ -77,6 +79,12 @@ public:
                      QString userPackage = {});
     Task EditTrainer(QString trainerId, QString firstname, QString lastname, QString email, QString status,
                      bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, FlagTextCallback callback);
+    // The same writes, telling a refusal (with the service's message) from a failed request.
+    Task EditEndUserOutcome(QString memberId, QString firstname, QString lastname, QString email, QString status,
+                            bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration,
+                            OutcomeTextCallback callback, QString userPackage = {});
+    Task EditTrainerOutcome(QString trainerId, QString firstname, QString lastname, QString email, QString status,
+                            bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, OutcomeTextCallback callback);
     Task AssignUsersToTrainer(Selection selection, QString trainerId, FlagCallback callback);
     Task AssignUsersToGroup(Selection selection, QString groupId, FlagCallback callback);
     Task DeleteUsers(Selection selection, FlagCallback callback);
@@ -88,13 +96,13 @@ public:
     Task DeleteGroups(Selection selection, ReplyCallback<GenericResponse> callback);
     // The same selection writes for screens that show a refusal's own Message (the message is
     // empty unless refused); deletions reload the organisation record after any reply.
-    using OutcomeTextCallback = std::function<void(WriteOutcome outcome, const QString& message)>;
     Task DeleteUsersOutcome(Selection selection, OutcomeTextCallback callback);
     Task DeleteAdminsOutcome(Selection selection, OutcomeTextCallback callback);
     Task DeleteGroupsOutcome(Selection selection, OutcomeTextCallback callback);
     Task AssignUsersToGroupOutcome(Selection selection, QString groupId, OutcomeTextCallback callback);
     Task AssignUsersToTrainerOutcome(Selection selection, QString trainerId, OutcomeTextCallback callback);
-    // The text is the one-time password that the caller shows.
+    // The text is the one-time password that the caller shows; for a refusal the reply's Data,
+    // or its Message when the Data is blank.
     Task GenerateOTP(QString memberId, FlagTextCallback callback);
     Task SendNewPasswordByEmail(QString memberId, FlagTextCallback callback);
     Task TransferOrgUsers(std::vector<PostTransferOrgUsersUser> users, FlagCallback callback = {});

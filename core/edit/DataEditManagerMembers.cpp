@@ -120,9 +120,10 @@ Task DataEditManager::InviteB2B2CUser(QString email, ReplyCallback<GenericRespon
                                              Invitation(std::move(callback), std::move(callbackError)));
 }
 
-Task DataEditManager::EditEndUser(QString memberId, QString firstname, QString lastname, QString email, QString status,
-                                  bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration,
-                                  FlagTextCallback callback, QString userPackage)
+namespace {
+WaitAwaiter SendEndUser(const QString& memberId, const QString& firstname, const QString& lastname,
+                        const QString& email, const QString& status, bool isAbleToDoOpenTraining, int exerciseTargets,
+                        int exerciseDuration, const QString& userPackage, WriteHandlers<GenericResponse> handlers)
 {
     // The organisation record is only needed when a value has to be defaulted.
     const std::optional<OrgInfoDetails> org =
@@ -136,12 +137,13 @@ Task DataEditManager::EditEndUser(QString memberId, QString firstname, QString l
     body.UserPackage = userPackage.isNull() ? QStringLiteral("") : userPackage;
     body.Target = MemberDefaults::Target(exerciseTargets, org);
     body.TrialDuration = MemberDefaults::TrialDuration(exerciseDuration, org);
-    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateEndUser&UserId=" + memberId, WriteCall::JsonOf(body),
-                                             WriteReplies::FlagText(std::move(callback)));
+    return WriteCall::Run<GenericResponse>(PUT, "admin/UpdateEndUser&UserId=" + memberId, WriteCall::JsonOf(body),
+                                           std::move(handlers));
 }
 
-Task DataEditManager::EditTrainer(QString trainerId, QString firstname, QString lastname, QString email, QString status,
-                                  bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, FlagTextCallback callback)
+WaitAwaiter SendTrainer(const QString& trainerId, const QString& firstname, const QString& lastname,
+                        const QString& email, const QString& status, bool isAbleToAddEndusers,
+                        bool isAbleToDoOpenTraining, WriteHandlers<GenericResponse> handlers)
 {
     PutAdminInfo body;
     body.FirstName = firstname;
@@ -150,8 +152,40 @@ Task DataEditManager::EditTrainer(QString trainerId, QString firstname, QString 
     body.CurStatus = status;
     body.IsAbleToAddEndusers = isAbleToAddEndusers;
     body.IsAbleToDoOpenTraining = isAbleToDoOpenTraining;
-    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateAdminInfo&AdminId=" + trainerId, WriteCall::JsonOf(body),
-                                             WriteReplies::FlagText(std::move(callback), true));
+    return WriteCall::Run<GenericResponse>(PUT, "admin/UpdateAdminInfo&AdminId=" + trainerId, WriteCall::JsonOf(body),
+                                           std::move(handlers));
+}
+}
+
+Task DataEditManager::EditEndUser(QString memberId, QString firstname, QString lastname, QString email, QString status,
+                                  bool isAbleToDoOpenTraining, int exerciseTargets, int exerciseDuration,
+                                  FlagTextCallback callback, QString userPackage)
+{
+    co_await SendEndUser(memberId, firstname, lastname, email, status, isAbleToDoOpenTraining, exerciseTargets,
+                         exerciseDuration, userPackage, WriteReplies::FlagText(std::move(callback)));
+}
+
+Task DataEditManager::EditEndUserOutcome(QString memberId, QString firstname, QString lastname, QString email,
+                                         QString status, bool isAbleToDoOpenTraining, int exerciseTargets,
+                                         int exerciseDuration, OutcomeTextCallback callback, QString userPackage)
+{
+    co_await SendEndUser(memberId, firstname, lastname, email, status, isAbleToDoOpenTraining, exerciseTargets,
+                         exerciseDuration, userPackage, WriteReplies::OutcomeText(std::move(callback)));
+}
+
+Task DataEditManager::EditTrainer(QString trainerId, QString firstname, QString lastname, QString email, QString status,
+                                  bool isAbleToAddEndusers, bool isAbleToDoOpenTraining, FlagTextCallback callback)
+{
+    co_await SendTrainer(trainerId, firstname, lastname, email, status, isAbleToAddEndusers, isAbleToDoOpenTraining,
+                         WriteReplies::FlagText(std::move(callback), true));
+}
+
+Task DataEditManager::EditTrainerOutcome(QString trainerId, QString firstname, QString lastname, QString email,
+                                         QString status, bool isAbleToAddEndusers, bool isAbleToDoOpenTraining,
+                                         OutcomeTextCallback callback)
+{
+    co_await SendTrainer(trainerId, firstname, lastname, email, status, isAbleToAddEndusers, isAbleToDoOpenTraining,
+                         WriteReplies::OutcomeText(std::move(callback), true));
 }
 
 Task DataEditManager::AssignUsersToTrainer(Selection selection, QString trainerId, FlagCallback callback)

@@ -31,10 +31,24 @@ WriteHandlers<GenericResponse> WriteReplies::FlagText(DataEditManager::FlagTextC
 {
     return {[callback, reload, text](GenericResponse reply) {
                 if (reload) ReloadOrganization();
-                if (callback) callback(reply.IsSuccess(), text == Text::Data ? reply.Data : reply.Message);
+                if (!callback) return;
+                const bool dataSaysWhy = reply.IsSuccess() || !reply.Data.trimmed().isEmpty();
+                callback(reply.IsSuccess(), text == Text::Data && dataSaysWhy ? reply.Data : reply.Message);
             },
             [callback](const HttpReply&) {
                 if (callback) callback(false, DataEditManager::SomethingWentWrongText);
+            }};
+}
+
+WriteHandlers<GenericResponse> WriteReplies::OutcomeText(DataEditManager::OutcomeTextCallback callback, bool reload)
+{
+    using O = DataEditManager::WriteOutcome;
+    return {[callback, reload](GenericResponse reply) {
+                if (reload) ReloadOrganization();
+                if (callback) callback(reply.IsSuccess() ? O::Success : O::Refused, reply.Message);
+            },
+            [callback](const HttpReply&) {
+                if (callback) callback(O::RequestFailed, QString());
             }};
 }
 

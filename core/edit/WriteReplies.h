@@ -12,9 +12,13 @@ public:
 
     // true only for "Success"; false for any other reply and for a failed request.
     static WriteHandlers<GenericResponse> Flag(DataEditManager::FlagCallback callback, bool reload = false);
-    // The flag and the reply's Message (or Data); a failed request gives "Something went wrong".
+    // The flag and the reply's Message (or Data, and for a refusal with a blank Data its Message);
+    // a failed request gives "Something went wrong".
     static WriteHandlers<GenericResponse> FlagText(DataEditManager::FlagTextCallback callback, bool reload = false,
                                                    Text text = Text::Message);
+    // Success, a refusal with the reply's Message, or a failed request with no text.
+    static WriteHandlers<GenericResponse> OutcomeText(DataEditManager::OutcomeTextCallback callback,
+                                                      bool reload = false);
     // The reply as it came; a failed request gives a "Fail" reply with `failureMessage`.
     static WriteHandlers<GenericResponse> Record(DataEditManager::ReplyCallback<GenericResponse> callback,
                                                  QString failureMessage, bool reload = false);

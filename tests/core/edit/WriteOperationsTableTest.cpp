@@ -51,6 +51,13 @@ DataEditManager::FlagTextCallback FlagText(Got& g)
 {
     return [&g](bool ok, const QString& text) { g << B(ok) + "|" + text; };
 }
+DataEditManager::OutcomeTextCallback OutcomeText(Got& g)
+{
+    using O = DataEditManager::WriteOutcome;
+    return [&g](O outcome, const QString& text) {
+        g << QString(outcome == O::Success ? "success" : outcome == O::Refused ? "refused" : "failed") + "|" + text;
+    };
+}
 DataEditManager::ReplyCallback<GenericResponse> Record(Got& g)
 {
     return [&g](GenericResponse r) { g << r.Result + "|" + r.Message; };
@@ -245,6 +252,25 @@ std::vector<Row> Rows()
          kFlagText,
          "null",
          true},
+        // The address change tells a refusal, whose message it shows, from a failed request.
+        {"EditEndUserOutcome",
+         [](M& m, Got& g) {
+             return m.EditEndUserOutcome("m2", "Cy", "Po", "cy@example.org", "0", false, 5, 12, OutcomeText(g), "full");
+         },
+         {{"PUT", "admin/UpdateEndUser", "UserId=m2",
+           R"({"FirstName":"Cy","LastName":"Po","Email":"cy@example.org","CurStatus":"0",)"
+           R"("IsAbleToDoOpenTraining":false,"UserPackage":"full","Target":5,"TrialDuration":12})"}},
+         {"success|Saved", "refused|Saved", "refused|Refused", "failed|"}},
+        {"EditTrainerOutcome",
+         [](M& m, Got& g) {
+             return m.EditTrainerOutcome("t1", "Bo", "Ng", "bo@example.org", "1", false, true, OutcomeText(g));
+         },
+         {{"PUT", "admin/UpdateAdminInfo", "AdminId=t1",
+           R"({"FirstName":"Bo","LastName":"Ng","Email":"bo@example.org","CurStatus":"1",)"
+           R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true})"}},
+         {"success|Saved", "refused|Saved", "refused|Refused", "failed|"},
+         "null",
+         true},
         {"AssignUsersToTrainer",
          [](M& m, Got& g) {
              return m.AssignUsersToTrainer({{"a1"}, false, ""}, "t2", Flag(g));
@@ -312,6 +338,12 @@ std::vector<Row> Rows()
          {{"POST", "Admin/GenerateOTP", "userid=m1", "{}"}},
          {"true|483920", "false|483920", "false|483920", "false|Something went wrong"},
          R"("483920")"},
+        // A refusal without Data says why in its Message.
+        {"GenerateOTPRefusedWithoutData",
+         [](M& m, Got& g) { return m.GenerateOTP("m1", FlagText(g)); },
+         {{"POST", "Admin/GenerateOTP", "userid=m1", "{}"}},
+         {"true|", "false|Saved", "false|Refused", "false|Something went wrong"},
+         R"("")"},
         {"SendNewPasswordByEmail",
          [](M& m, Got& g) { return m.SendNewPasswordByEmail("m1", FlagText(g)); },
          {{"POST", "Admin/SendNewPasswordByEmail", "userid=m1", "{}"}},
