@@ -58,7 +58,7 @@ public:
     QPointer<OrgTableSelector> selector;
     QPointer<LoadOrgUserDashboardInput> search;
     QPointer<PopupConfirm> confirm;
-    QPointer<TableColumnFilter> userColumns;  // the users section's column chooser
+    QPointer<TableColumnFilter> userColumns;    // the users section's column chooser
     std::vector<QPointer<ExportData>> exports;  // users, groups, trainers
 
     // The edit popups, set by the screens that build them.

@@ -2,6 +2,9 @@
 
 #include "ui/builder/Builder.h"
 #include "ui/builder/Controls.h"
+#include "ui/builder/Popup.h"
+
+#include "engine/core/EngineObject.h"
 
 namespace MemberFormItems {
 
@@ -13,6 +16,58 @@ Builder::Item FieldRow(const QString& label, const QString& placeholder, MemberF
     field.Name(QString::fromLatin1(name)).Bind(v.input);
     if (password) field.Password();
     return Column{Text(label, TextStyles::Label()), std::move(field)}.Spacing(Space::XS).Bind(v.row);
+}
+
+Builder::Item AccountButtons(QPointer<Button>& password, QPointer<Button>& email, QPointer<Button>& remove,
+                             const QString& deleteLabel, const char* deleteName)
+{
+    using namespace Builder;
+    return Row{PushButton(QStringLiteral("Reset password"), ButtonStyles::Secondary())
+                   .Name("UpdatePasswordButton")
+                   .Visible(false)
+                   .Bind(password),
+               PushButton(QStringLiteral("Change e-mail"), ButtonStyles::Secondary())
+                   .Name("ChangeEmailBtn")
+                   .Visible(false)
+                   .Bind(email),
+               Spacer(),
+               PushButton(deleteLabel, ButtonStyles::Danger()).Name(QString::fromLatin1(deleteName)).Bind(remove)}
+        .Spacing(Space::S);
+}
+
+std::vector<Builder::Item> EditActions()
+{
+    using namespace Builder;
+    return {PushButton(QStringLiteral("CANCEL"), ButtonStyles::Secondary()).Name("CancelButton").Cancels(),
+            PushButton(QStringLiteral("SAVE"), ButtonStyles::Primary()).Name("SubmitButton").Submits()};
+}
+
+PopupFrameView MakeEditPopup(const QString& title, const QString& name, std::vector<Builder::Item> body, QWidget* layer)
+{
+    using namespace Builder;
+    return Popup(title, std::move(body), EditActions())
+        .Name(name)
+        .Width(PopupWidth::XL)
+        .Spacing(Space::S)
+        .TitleStyle(TextStyles::PopupTitle())
+        .Make(layer);
+}
+
+void FinishPersonFields(MemberFieldView& first, MemberFieldView& last, MemberFieldView& email, MemberFieldView& id)
+{
+    AddOutline(first);
+    AddOutline(last);
+    email.input->SetReadOnly(true);
+    id.input->SetReadOnly(true);
+}
+
+void AddDeleteDecor(Button* remove, QPointer<CustomOutline>& outline, QPointer<TooltipHoverItem>& tooltip,
+                    const QString& why)
+{
+    outline = Engine::AddComponent<CustomOutline>(remove);
+    outline->CreateEdges(remove);
+    tooltip = Engine::AddComponent<TooltipHoverItem>(remove);
+    tooltip->Text = why;
 }
 
 Builder::Item ListRow(const QString& label, MemberListView& v, const char* name)

@@ -1,10 +1,14 @@
 #include "admin/popups/MemberPopupsOnPage.h"
 
+#include "admin/actions/DeleteOrgGroupData.h"
+#include "admin/actions/DeleteOrgTrainerData.h"
 #include "admin/actions/DeleteOrgUserData.h"
 #include "admin/members/MembersPage.h"
+#include "admin/popups/PopupChangeEmail.h"
+#include "admin/popups/PopupChangeUserPassword.h"
+#include "admin/popups/PopupCreateEditGroup.h"
+#include "admin/popups/PopupEditTrainer.h"
 #include "admin/popups/PopupEditUser.h"
-
-#include <QPointer>
 
 namespace {
 QPointer<MembersPage>& Current()
@@ -12,23 +16,61 @@ QPointer<MembersPage>& Current()
     static QPointer<MembersPage> page;
     return page;
 }
+MemberPopupsOnPage::Made& CurrentPopups()
+{
+    static MemberPopupsOnPage::Made made;
+    return made;
+}
 }
 
-void MemberPopupsOnPage::Attach(MembersPage* page)
+MemberPopupsOnPage::Made MemberPopupsOnPage::Attach(MembersPage* page)
 {
-    if (!page || !page->view.popups) return;
+    if (!page || !page->view.popups) return {};
     Current() = page;
-    PopupEditUser* edit = PopupEditUserView::Create(page->view.popups);
-    edit->RefetchTables = Refetch();
-    QPointer<PopupEditUser> weak = edit;
-    QPointer<DeleteOrgUserData> deleter = page->userDeleter;
-    edit->DeleteUser = [weak, deleter](const OrgUser& member) {
+    QWidget* layer = page->view.popups;
+    Made made;
+    made.editUser = PopupEditUserView::Create(layer);
+    made.editTrainer = PopupEditTrainerView::Create(layer);
+    made.group = PopupCreateEditGroupView::Create(layer);
+    // Made after the edit popups, so they open over them.
+    made.password = PopupChangeUserPasswordView::Create(layer);
+    made.email = PopupChangeEmailView::Create(layer);
+    for (PopupEditUserBase* edit : {static_cast<PopupEditUserBase*>(made.editUser.data()),
+                                    static_cast<PopupEditUserBase*>(made.editTrainer.data())}) {
+        edit->RefetchTables = Refetch();
+        edit->PasswordPopup = made.password;
+        edit->EmailPopup = made.email;
+    }
+    made.group->RefetchTables = Refetch();
+
+    // The delete buttons go through the page's deletions, which confirm over the popup.
+    made.editUser->DeleteUser = [weak = made.editUser, deleter = page->userDeleter](const OrgUser& member) {
         if (weak && deleter) deleter->DeleteFromPopup(member, weak);
     };
-    page->ShowEditUser = [weak](const OrgUser& member) {
+    made.editTrainer->DeleteTrainer = [weak = made.editTrainer, deleter = page->trainerDeleter](const OrgAdmin& t) {
+        if (weak && deleter) deleter->DeleteFromPopup(t, weak);
+    };
+    made.group->DeleteGroup = [weak = made.group, deleter = page->groupDeleter](const OrgGroup& group) {
+        if (weak && deleter) deleter->DeleteFromPopup(group, weak);
+    };
+
+    page->ShowEditUser = [weak = made.editUser](const OrgUser& member) {
         if (weak) weak->ShowPopup(member);
     };
+    page->ShowEditTrainer = [weak = made.editTrainer](const OrgAdmin& trainer) {
+        if (weak) weak->ShowPopup(trainer);
+    };
+    page->ShowEditGroup = [weak = made.group](const OrgGroup& group) {
+        if (weak) weak->ShowPopup(group);
+    };
+    page->ShowCreateGroup = [weak = made.group] {
+        if (weak) weak->ShowPopup();
+    };
+    CurrentPopups() = made;
+    return made;
 }
+
+MemberPopupsOnPage::Made MemberPopupsOnPage::Popups() { return Current() ? CurrentPopups() : Made{}; }
 
 MemberTablesRefetch MemberPopupsOnPage::Refetch()
 {

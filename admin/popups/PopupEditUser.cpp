@@ -12,6 +12,8 @@ PopupEditUser::PopupEditUser(PopupEditUserView built) : PopupEditUserBase(built.
     view.DeleteUserBtn->onClick.AddListener(this, [this] {
         if (DeleteUser) DeleteUser(editingUser);
     });
+    view.UpdatePasswordButton->onClick.AddListener(
+        this, [this] { UpdateUserPassword(editingUser.Instance, editingUser.Email); });
 }
 
 QString PopupEditUser::PackageOf(const OrgUser& member)
@@ -35,17 +37,8 @@ void PopupEditUser::ShowPopup(const OrgUser& userData)
 
     const bool owner = store.Role() == QLatin1String("ORG_SUADMIN");
     view.DeleteUserBtn->setVisible(owner && bool(DeleteUser));
-    const bool inactive = userData.CurStatus != QLatin1String("0");
-    view.DeleteUserBtn->SetInteractable(inactive);
-    view.DeleteOutline->SetDisabled(!inactive);
-    view.DeleteTooltip->IsHoverable = !inactive;
-    // Disabled: a plain frame whose label takes the outline's disabled colour (made opaque, so
-    // the label stays readable); usable: the danger look with its own label colour.
-    ButtonStyle style = inactive ? ButtonStyles::Danger() : ButtonStyles::Secondary();
-    QColor disabled = view.DeleteOutline->TransitionColors.disabled;
-    disabled.setAlpha(255);
-    style.fg = inactive ? defaultDeleteButtonTextColor : disabled;
-    view.DeleteUserBtn->SetStyle(style);
+    StyleDeleteButton(view.DeleteUserBtn, view.DeleteOutline, view.DeleteTooltip,
+                      userData.CurStatus != QLatin1String("0"));
 
     if (!store.SignedInUser().AdvancedAdmin) {
         view.IsAbleToDoOpenTraining->SetIsOnWithoutNotify(false);
@@ -54,20 +47,22 @@ void PopupEditUser::ShowPopup(const OrgUser& userData)
         view.PermissionSection->setVisible(true);
     }
     view.Email.row->setVisible(!store.IsOffline());
+    WireAccountButtons(view.UpdatePasswordButton, view.ChangeEmailBtn);
 }
 
 void PopupEditUser::ResetFields()
 {
     PopupManager::ResetFields();
     ResetShared(const_cast<MemberFieldView&>(view.FirstName), const_cast<MemberFieldView&>(view.LastName),
-                const_cast<MemberFieldView&>(view.EmailUpdate), const_cast<MemberFieldView&>(view.Email),
-                const_cast<MemberFieldView&>(view.UserID));
+                const_cast<MemberFieldView&>(view.Email), const_cast<MemberFieldView&>(view.UserID));
 }
 
 void PopupEditUser::Submit()
 {
-    const QString status = editingUser.CurStatus == QLatin1String("0") ? QStringLiteral("0") : QStringLiteral("1");
-    if (!CheckNames(const_cast<MemberFieldView&>(view.FirstName), const_cast<MemberFieldView&>(view.LastName))) {
+    const QString status = StatusOf(editingUser);
+    if (!CheckNames(const_cast<MemberFieldView&>(view.FirstName), const_cast<MemberFieldView&>(view.LastName),
+                    QStringLiteral("Please enter user's first name"),
+                    QStringLiteral("Please enter user's last name"))) {
         PostSubmit();
         return;
     }
@@ -100,4 +95,11 @@ Task PopupEditUser::Save(QString status, QString package)
     NotificationsManager::ShowNotification(NotificationType::ERROR,
                                            MemberReplies::MessageOf(saved ? std::get<1>(*saved) : QString()), 8);
     PostSubmit();
+}
+
+Task PopupEditUser::WriteAddress(DataEditManager& hub, QString address, DataEditManager::OutcomeTextCallback sent)
+{
+    const OrgUser& m = editingUser;
+    return hub.EditEndUserOutcome(m.Instance, m.FirstName, m.LastName, address, StatusOf(m), m.IsAbleToDoOpenTraining,
+                                  m.Target, m.TrialDuration, std::move(sent), PackageOf(m));
 }

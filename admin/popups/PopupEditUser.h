@@ -22,9 +22,14 @@ public:
 
 protected:
     void Submit() override;
+    const OrgUser& EditingPerson() const override { return editingUser; }
+    void SetEditingEmail(const QString& address) override { editingUser.Email = address; }
+    MemberFieldView& ShownEmail() override { return const_cast<MemberFieldView&>(view.Email); }
+    bool IsTrainerPopup() const override { return false; }
+    // The member's own values and package: zeros and an empty package would reset them.
+    Task WriteAddress(DataEditManager& hub, QString address, DataEditManager::OutcomeTextCallback sent) override;
 
 private:
     Task Save(QString status, QString package);
-    QColor defaultDeleteButtonTextColor;
     OrgUser editingUser;
 };

@@ -93,6 +93,8 @@ public:
     Task DeleteInvitation(QString invitationId, FlagCallback callback);
     Task AddGroup(QString groupName, QString description, FlagCallback callback);
     Task EditGroup(QString groupId, QString groupName, QString description, FlagCallback callback);
+    Task AddGroupOutcome(QString groupName, QString description, OutcomeTextCallback callback);
+    Task EditGroupOutcome(QString groupId, QString groupName, QString description, OutcomeTextCallback callback);
     Task DeleteGroups(Selection selection, ReplyCallback<GenericResponse> callback);
     // The same selection writes for screens that show a refusal's own Message (the message is
     // empty unless refused); deletions reload the organisation record after any reply.

@@ -230,22 +230,40 @@ Task DataEditManager::DeleteInvitation(QString invitationId, FlagCallback callba
                                              WriteReplies::Flag(std::move(callback), true));
 }
 
-Task DataEditManager::AddGroup(QString groupName, QString description, FlagCallback callback)
+namespace {
+// No id: a new group, a POST on the bare path; an id: a change, a PUT naming the group.
+WaitAwaiter SendGroup(const std::optional<QString>& groupId, const QString& groupName, const QString& description,
+                      WriteHandlers<GenericResponse> handlers)
 {
     PutGroupInfo body;
     body.Name = groupName;
     body.Description = description;
-    co_await WriteCall::Run<GenericResponse>(POST, QStringLiteral("admin/CreateGroup"), WriteCall::JsonOf(body),
-                                             WriteReplies::Flag(std::move(callback), true));
+    return !groupId ? WriteCall::Run<GenericResponse>(POST, QStringLiteral("admin/CreateGroup"),
+                                                      WriteCall::JsonOf(body), std::move(handlers))
+                    : WriteCall::Run<GenericResponse>(PUT, "admin/UpdateGroupInfo&Id=" + *groupId,
+                                                      WriteCall::JsonOf(body), std::move(handlers));
+}
+}
+
+Task DataEditManager::AddGroup(QString groupName, QString description, FlagCallback callback)
+{
+    co_await SendGroup(std::nullopt, groupName, description, WriteReplies::Flag(std::move(callback), true));
 }
 
 Task DataEditManager::EditGroup(QString groupId, QString groupName, QString description, FlagCallback callback)
 {
-    PutGroupInfo body;
-    body.Name = groupName;
-    body.Description = description;
-    co_await WriteCall::Run<GenericResponse>(PUT, "admin/UpdateGroupInfo&Id=" + groupId, WriteCall::JsonOf(body),
-                                             WriteReplies::Flag(std::move(callback), true));
+    co_await SendGroup(groupId, groupName, description, WriteReplies::Flag(std::move(callback), true));
+}
+
+Task DataEditManager::AddGroupOutcome(QString groupName, QString description, OutcomeTextCallback callback)
+{
+    co_await SendGroup(std::nullopt, groupName, description, WriteReplies::OutcomeText(std::move(callback), true));
+}
+
+Task DataEditManager::EditGroupOutcome(QString groupId, QString groupName, QString description,
+                                       OutcomeTextCallback callback)
+{
+    co_await SendGroup(groupId, groupName, description, WriteReplies::OutcomeText(std::move(callback), true));
 }
 
 Task DataEditManager::DeleteGroups(Selection selection, ReplyCallback<GenericResponse> callback)

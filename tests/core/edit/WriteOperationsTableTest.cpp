@@ -325,6 +325,18 @@ std::vector<Row> Rows()
          kFlag,
          "null",
          true},
+        {"AddGroupOutcome",
+         [](M& m, Got& g) { return m.AddGroupOutcome(" Blue ", "Team", OutcomeText(g)); },
+         {{"POST", "admin/CreateGroup", "", R"({"Name":" Blue ","Description":"Team"})"}},
+         {"success|Saved", "refused|Saved", "refused|Refused", "failed|"},
+         "null",
+         true},
+        {"EditGroupOutcome",
+         [](M& m, Got& g) { return m.EditGroupOutcome("g1", "Blue", "", OutcomeText(g)); },
+         {{"PUT", "admin/UpdateGroupInfo", "Id=g1", R"({"Name":"Blue","Description":""})"}},
+         {"success|Saved", "refused|Saved", "refused|Refused", "failed|"},
+         "null",
+         true},
         {"DeleteGroups",
          [](M& m, Got& g) {
              return m.DeleteGroups({{"g1", "g2"}, false, ""}, Record(g));
