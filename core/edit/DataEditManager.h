@@ -36,7 +36,7 @@ public:
     // request the runner has already shown its toast.
     enum class WriteOutcome { Success, Refused, RequestFailed };
     using OutcomeCallback = std::function<void(WriteOutcome outcome)>;
-    // The same with the reply's Message (empty after a failed request).
+    // The same with the reply's Message (empty unless refused).
     using OutcomeTextCallback = std::function<void(WriteOutcome outcome, const QString& message)>;
 
     static inline const QString SomethingWentWrongText = QStringLiteral("Something went wrong");

@@ -7,37 +7,24 @@
 namespace {
 constexpr ApiCallType PUT = ApiCallType::PUT;
 constexpr ApiCallType DELETE = ApiCallType::DELETE;
-using Outcome = DataEditManager::WriteOutcome;
-
-WriteHandlers<GenericResponse> OutcomeText(DataEditManager::OutcomeTextCallback callback, bool reload)
-{
-    return {[callback, reload](GenericResponse reply) {
-                if (reload) WriteReplies::ReloadOrganization();
-                const bool success = reply.IsSuccess();
-                if (callback) callback(success ? Outcome::Success : Outcome::Refused, success ? QString() : reply.Message);
-            },
-            [callback](const HttpReply&) {
-                if (callback) callback(Outcome::RequestFailed, QString());
-            }};
-}
 }
 
 Task DataEditManager::DeleteUsersOutcome(Selection selection, OutcomeTextCallback callback)
 {
     co_await WriteCall::Run<GenericResponse>(DELETE, "admin/DeleteUsers" + GetParameterListItems(selection, "users"),
-                                             {}, OutcomeText(std::move(callback), true));
+                                             {}, WriteReplies::OutcomeText(std::move(callback), true));
 }
 
 Task DataEditManager::DeleteAdminsOutcome(Selection selection, OutcomeTextCallback callback)
 {
     co_await WriteCall::Run<GenericResponse>(DELETE, "admin/DeleteAdmins" + GetParameterListItems(selection, "users"),
-                                             {}, OutcomeText(std::move(callback), true));
+                                             {}, WriteReplies::OutcomeText(std::move(callback), true));
 }
 
 Task DataEditManager::DeleteGroupsOutcome(Selection selection, OutcomeTextCallback callback)
 {
     co_await WriteCall::Run<GenericResponse>(DELETE, "admin/DeleteGroups" + GetParameterListItems(selection, "ids"), {},
-                                             OutcomeText(std::move(callback), true));
+                                             WriteReplies::OutcomeText(std::move(callback), true));
 }
 
 Task DataEditManager::AssignUsersToGroupOutcome(Selection selection, QString groupId, OutcomeTextCallback callback)
@@ -45,7 +32,7 @@ Task DataEditManager::AssignUsersToGroupOutcome(Selection selection, QString gro
     PutAssignUsersToGroup body;
     body.Group = groupId;
     co_await WriteCall::Run<GenericResponse>(PUT, "admin/AssignUsersToGroup" + GetParameterListItems(selection, "Users"),
-                                             WriteCall::JsonOf(body), OutcomeText(std::move(callback), false));
+                                             WriteCall::JsonOf(body), WriteReplies::OutcomeText(std::move(callback), false));
 }
 
 Task DataEditManager::AssignUsersToTrainerOutcome(Selection selection, QString trainerId, OutcomeTextCallback callback)
@@ -54,5 +41,5 @@ Task DataEditManager::AssignUsersToTrainerOutcome(Selection selection, QString t
     body.Admin = trainerId;
     co_await WriteCall::Run<GenericResponse>(PUT,
                                              "admin/AssignUsersToTrainer" + GetParameterListItems(selection, "Users"),
-                                             WriteCall::JsonOf(body), OutcomeText(std::move(callback), false));
+                                             WriteCall::JsonOf(body), WriteReplies::OutcomeText(std::move(callback), false));
 }

@@ -45,7 +45,8 @@ WriteHandlers<GenericResponse> WriteReplies::OutcomeText(DataEditManager::Outcom
     using O = DataEditManager::WriteOutcome;
     return {[callback, reload](GenericResponse reply) {
                 if (reload) ReloadOrganization();
-                if (callback) callback(reply.IsSuccess() ? O::Success : O::Refused, reply.Message);
+                const bool success = reply.IsSuccess();
+                if (callback) callback(success ? O::Success : O::Refused, success ? QString() : reply.Message);
             },
             [callback](const HttpReply&) {
                 if (callback) callback(O::RequestFailed, QString());

@@ -16,7 +16,8 @@ public:
     // a failed request gives "Something went wrong".
     static WriteHandlers<GenericResponse> FlagText(DataEditManager::FlagTextCallback callback, bool reload = false,
                                                    Text text = Text::Message);
-    // Success, a refusal with the reply's Message, or a failed request with no text.
+    // Success, a refusal with the reply's Message, or a failed request; the text is empty
+    // unless refused.
     static WriteHandlers<GenericResponse> OutcomeText(DataEditManager::OutcomeTextCallback callback,
                                                       bool reload = false);
     // The reply as it came; a failed request gives a "Fail" reply with `failureMessage`.

@@ -260,7 +260,7 @@ std::vector<Row> Rows()
          {{"PUT", "admin/UpdateEndUser", "UserId=m2",
            R"({"FirstName":"Cy","LastName":"Po","Email":"cy@example.org","CurStatus":"0",)"
            R"("IsAbleToDoOpenTraining":false,"UserPackage":"full","Target":5,"TrialDuration":12})"}},
-         {"success|Saved", "refused|Saved", "refused|Refused", "failed|"}},
+         {"success|", "refused|Saved", "refused|Refused", "failed|"}},
         {"EditTrainerOutcome",
          [](M& m, Got& g) {
              return m.EditTrainerOutcome("t1", "Bo", "Ng", "bo@example.org", "1", false, true, OutcomeText(g));
@@ -268,7 +268,7 @@ std::vector<Row> Rows()
          {{"PUT", "admin/UpdateAdminInfo", "AdminId=t1",
            R"({"FirstName":"Bo","LastName":"Ng","Email":"bo@example.org","CurStatus":"1",)"
            R"("IsAbleToAddEndusers":false,"IsAbleToDoOpenTraining":true})"}},
-         {"success|Saved", "refused|Saved", "refused|Refused", "failed|"},
+         {"success|", "refused|Saved", "refused|Refused", "failed|"},
          "null",
          true},
         {"AssignUsersToTrainer",
@@ -328,13 +328,13 @@ std::vector<Row> Rows()
         {"AddGroupOutcome",
          [](M& m, Got& g) { return m.AddGroupOutcome(" Blue ", "Team", OutcomeText(g)); },
          {{"POST", "admin/CreateGroup", "", R"({"Name":" Blue ","Description":"Team"})"}},
-         {"success|Saved", "refused|Saved", "refused|Refused", "failed|"},
+         {"success|", "refused|Saved", "refused|Refused", "failed|"},
          "null",
          true},
         {"EditGroupOutcome",
          [](M& m, Got& g) { return m.EditGroupOutcome("g1", "Blue", "", OutcomeText(g)); },
          {{"PUT", "admin/UpdateGroupInfo", "Id=g1", R"({"Name":"Blue","Description":""})"}},
-         {"success|Saved", "refused|Saved", "refused|Refused", "failed|"},
+         {"success|", "refused|Saved", "refused|Refused", "failed|"},
          "null",
          true},
         {"DeleteGroups",
