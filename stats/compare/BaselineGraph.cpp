@@ -175,7 +175,7 @@ void BaselineGraph::ApplyReply(const GetBaselineStatsResponse& reply)
         CrossLinesAtPoint(kGroupsCB, kGroupsIB, data.GroupAggregation->fFinalBaseline, data.GroupAggregation->fInitialBaseline);
     if (!users.empty()) CrossLinesAtPoint(kAverageCB, kAverageIB, averageSelectedCB, averageSelectedIB);
     if (chart) chart->EndBatch();
-    CompareCommon::RemeasureAxisLabels(chart);
+    if (chart) chart->RemeasureAxisLabels();
     OnGraphRedraw();
 }
 

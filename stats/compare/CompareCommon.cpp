@@ -7,7 +7,6 @@
 #include "ui/cursor/HoverEvents.h"
 
 #include <QLocale>
-#include <QValueAxis>
 
 namespace CompareCommon {
 QString GroupDisplayName(const StatsFilters* filters)
@@ -29,16 +28,6 @@ void BindHover(Behaviour* owner, QWidget* legend, std::function<void()> in, std:
 void RunOnStore(Behaviour* owner, Task task)
 {
     if (!StatsDataStorePort::Get().RunTask(task) && owner) owner->StartTask(std::move(task));
-}
-
-void RemeasureAxisLabels(LineChart* chart)
-{
-    if (!chart) return;
-    for (QValueAxis* axis : {chart->AxisX(), chart->AxisY()}) {
-        const QString format = axis->labelFormat();
-        axis->setLabelFormat(format + QLatin1Char(' '));
-        axis->setLabelFormat(format);
-    }
 }
 
 void SetEnabled(LineChart* chart, const QStringList& names, bool on)

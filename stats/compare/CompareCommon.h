@@ -25,9 +25,6 @@ QString Today();
 void BindHover(Behaviour* owner, QWidget* legend, std::function<void()> in, std::function<void()> out);
 // On the data store when one runs (so it outlives the page's hiding), else on `owner`.
 void RunOnStore(Behaviour* owner, Task task);
-// Has the chart measure its axis labels anew: Qt Charts keeps the room it measured for the
-// labels of an earlier range and elides the new ones ("...") that need more.
-void RemeasureAxisLabels(LineChart* chart);
 // The categories switched in one batch.
 void SetEnabled(LineChart* chart, const QStringList& names, bool on);
 

@@ -14,7 +14,6 @@
 #include <QAbstractAxis>
 #include <QBarSeries>
 #include <QChart>
-#include <QValueAxis>
 
 namespace {
 using namespace Builder;
@@ -36,8 +35,8 @@ LineChart* MakeLines(QWidget* parent)
     chart->viewport()->setAutoFillBackground(false);
     chart->setBackgroundBrush(Qt::NoBrush);
     chart->chart()->setBackgroundVisible(false);
-    chart->AxisX()->setVisible(false);
-    chart->AxisY()->setVisible(false);
+    chart->SetAxisShown(ChartAxis::Horizontal, false);
+    chart->SetAxisShown(ChartAxis::Vertical, false);
     ChartCategoryStyle zero, average, groups;
     zero.line = ChartStyles::ZeroLine();
     average.line = ChartStyles::AverageLine();

@@ -172,7 +172,7 @@ void SessionsGraph::DisplayData()
     GraphRowKeys::Attach(this);
     // The list's deselection and the looks are part of the one redraw.
     chart->EndBatch();
-    CompareCommon::RemeasureAxisLabels(chart);
+    if (chart) chart->RemeasureAxisLabels();
     ShowScrollbar(n);
 }
 

@@ -54,16 +54,26 @@ LineChart::LineChart(QWidget* parent) : QChartView(parent)
     const ChartAxisFont font = ChartStyles::AxisFont();
     ChartFrame::StyleAxis(_axisX);
     ChartFrame::StyleAxis(_axisY);
-    // Qt Charts keeps its axes' labels; the chart draws the grid and axis lines crisp itself.
+    // Qt Charts keeps the vertical axis's labels; the chart draws the grid, the axis lines and
+    // the horizontal axis's labels itself. The hidden axis still gives the series their range.
     for (QValueAxis* axis : {_axisX, _axisY}) {
         axis->setGridLineVisible(false);
         axis->setLineVisible(false);
     }
+    _axisX->setVisible(false);
+    _xLabels.SetFont(_axisX->labelsFont());
+    _margins = c->margins();
     _gridLayer = new ChartPaintLayer(c, GridDepth, [this](QPainter* p) { PaintGrid(p); });
     _seriesLayer = new ChartPaintLayer(c, SeriesDepth, [this](QPainter* p) { PaintSeries(p); });
     SetLabelSizes(ChartAxis::Horizontal, font.mainSize, font.subSize);
     SetLabelSizes(ChartAxis::Vertical, font.mainSize, font.subSize);
-    connect(c, &QChart::plotAreaChanged, this, [this] { SyncPlotArea(); });
+    connect(c, &QChart::plotAreaChanged, this, [this] {
+        // A layout of Qt Charts' own (the labels' room depends on it): margins set while it
+        // lays out are not laid out again, so they come after.
+        MeasureLaidOutRoom();
+        QMetaObject::invokeMethod(this, [this] { ReserveLabelRoom(); }, Qt::QueuedConnection);
+        SyncPlotArea();
+    });
     viewport()->setMouseTracking(true);
 
     // Presses and drags through the engine's pointer handler: a drag pans, a press without
@@ -224,52 +234,6 @@ void LineChart::StampPoints(QScatterSeries* series, const ChartPointStyle& p) co
     if (series->lightMarker() != image) series->setLightMarker(image);
 }
 
-void LineChart::DrawAxes()
-{
-    const ChartRange x = VisibleRange(ChartAxis::Horizontal);
-    const ChartRange y = VisibleRange(ChartAxis::Vertical);
-    // Each setter only when its value changes: some relay the whole chart out even for the
-    // same value, which a scroll step would pay for every time.
-    for (auto [axis, range] : {std::pair{_axisX, x}, std::pair{_axisY, y}}) {
-        auto setRange = [axis = axis, range = range] {
-            if (axis->min() != range.low || axis->max() != range.high) axis->setRange(range.low, range.high);
-        };
-        // Round steps (1, 2 or 5 times a power of ten) from a round anchor, about six a view.
-        const double raw = (range.high - range.low) / 6;
-        if (!(raw > 0) || !std::isfinite(raw)) {
-            setRange();
-            continue;
-        }
-        const double power = std::pow(10.0, std::floor(std::log10(raw)));
-        const double step = raw / power < 1.5 ? power : raw / power < 3.5 ? 2 * power : raw / power < 7.5 ? 5 * power : 10 * power;
-        // Qt Charts makes a label for every tick at each change: a wider range takes its wider
-        // step first, a narrower one its range first, so that no moment holds thousands of
-        // ticks (a view widened from 20 sessions to 2,000 made 1,000 labels on the way).
-        const bool widening = axis->tickType() != QValueAxis::TicksDynamic || step > axis->tickInterval();
-        if (!widening) setRange();
-        if (widening && axis->tickInterval() != step) axis->setTickInterval(step);
-        if (axis->tickType() != QValueAxis::TicksDynamic) axis->setTickType(QValueAxis::TicksDynamic);
-        const double anchor = std::ceil(range.low / step) * step;
-        if (axis->tickAnchor() != anchor) axis->setTickAnchor(anchor);
-        if (axis->tickInterval() != step) axis->setTickInterval(step);
-        if (widening) setRange();
-        const QString format = step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f";
-        if (axis->labelFormat() != format) axis->setLabelFormat(format);
-    }
-    for (auto [axis, which] : {std::pair{_axisX, ChartAxis::Horizontal}, std::pair{_axisY, ChartAxis::Vertical}}) {
-        QFont labels = axis->labelsFont();
-        if (labels.pixelSize() != MainLabelSize(which)) {
-            labels.setPixelSize(MainLabelSize(which));
-            axis->setLabelsFont(labels);
-        }
-        QFont title = axis->titleFont();
-        if (title.pixelSize() != SubLabelSize(which)) {
-            title.setPixelSize(SubLabelSize(which));
-            axis->setTitleFont(title);
-        }
-    }
-}
-
 void LineChart::Apply(const QStringList& changed, bool viewChanged)
 {
     QStringList draw = changed;
@@ -283,12 +247,16 @@ void LineChart::Apply(const QStringList& changed, bool viewChanged)
         for (const QString& name : CategoryNames())
             if (!draw.contains(name) && SlicesChanged(name)) draw << name;
     for (const QString& name : draw) Draw(name);
-    if (viewChanged) DrawAxes();
+    if (viewChanged) {
+        DrawAxes();
+        Relayout();
+    }
     SyncPlotArea();
 }
 
 void LineChart::SyncPlotArea()
 {
+    PlaceLabels();
     _gridLayer->update();
     _seriesLayer->update();
     // The scene is laid over the viewport one to one; only an offset can differ.
@@ -298,6 +266,7 @@ void LineChart::SyncPlotArea()
 void LineChart::resizeEvent(QResizeEvent* event)
 {
     QChartView::resizeEvent(event);
+    Relayout();
     SyncPlotArea();
 }
 

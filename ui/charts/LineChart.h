@@ -5,14 +5,19 @@
 // series' points once. The series hold only the points of the horizontal window (and one
 // beyond each side, so lines run to the edges): Qt Charts lays out every point it holds on
 // each view change, so a long scrolled chart would cost in proportion to its whole length.
-// Qt Charts lays the series and axes out, but the chart paints the series, the grid and the
-// axis lines itself (LineChartPaint.cpp): Qt Charts' painting costs most of a scroll step.
+// Qt Charts lays the series and the vertical axis out, but the chart paints the series, the
+// grid and the axis lines itself (LineChartPaint.cpp): Qt Charts' painting costs most of a
+// scroll step. It also draws the horizontal axis's labels and reserves their room, Qt's
+// horizontal axis staying hidden (LineChartAxes.cpp): Qt Charts re-made and measured them on
+// every scroll step.
 // The pointer's drag pans a scrollable chart; Left, Right, Home and End scroll it while it
 // has focus.
+#include "ui/charts/ChartAxisLabels.h"
 #include "ui/charts/LineChartModel.h"
 
 #include <QChartView>
 #include <QHash>
+#include <QMargins>
 #include <QPointer>
 
 class ChartPaintLayer;
@@ -28,8 +33,18 @@ public:
 
     QPointF ValueToScreen(QPointF value) const;
     QPointF ScreenToValue(QPointF screen) const;
-    QValueAxis* AxisX() const { return _axisX; }
-    QValueAxis* AxisY() const { return _axisY; }
+    // Qt's axes, to read the ranges the series are laid out in; the chart alone sets them.
+    const QValueAxis* AxisX() const { return _axisX; }
+    const QValueAxis* AxisY() const { return _axisY; }
+    // Whether an axis shows its labels, its line and its grid (both do at first).
+    void SetAxisShown(ChartAxis axis, bool shown);
+    bool IsAxisShown(ChartAxis axis) const;
+    QFont AxisLabelFont(ChartAxis axis) const;
+    // The horizontal axis's labels as drawn, in widget pixels.
+    std::vector<ChartAxisLabel> HorizontalLabels() const;
+    // Measures the vertical axis's labels anew: Qt Charts keeps the room it measured for the
+    // labels of an earlier range and elides the new ones ("...") that need more.
+    void RemeasureAxisLabels();
     int SeriesReplaceCount() const { return _replaces; }  // for the benchmark and tests
 
 protected:
@@ -64,6 +79,11 @@ private:
     void Draw(const QString& name);
     void DrawArea(const QString& name, Series& s, const ChartCategory& c);
     void DrawAxes();
+    void DrawHorizontalAxis(ChartRange range);
+    void Relayout();
+    void MeasureLaidOutRoom();
+    void ReserveLabelRoom();
+    void PlaceLabels();
     void Restyle(const QString& name);
     void StampPoints(QScatterSeries* series, const ChartPointStyle& style) const;
     void SyncPlotArea();
@@ -77,6 +97,13 @@ private:
 
     QValueAxis* _axisX = nullptr;
     QValueAxis* _axisY = nullptr;
+    bool _xShown = true;
+    std::vector<double> _xGrid;
+    std::vector<ChartTick> _xTicks;  // the labelled ones; at: the tick's value
+    ChartAxisLabels _xLabels;
+    std::vector<ChartAxisLabel> _xPlaced;
+    QMargins _margins;  // the chart's own, without the labels' room
+    QMarginsF _laidOutRoom;
     QHash<QString, Series> _series;
     std::vector<Painted> _painted;
     ChartPaintLayer* _gridLayer = nullptr;

@@ -1,8 +1,8 @@
 // The line chart's own painting of what Qt Charts lays out: each series from the points and
-// looks its Qt series hold, the grid and the axis lines. Qt Charts strokes a series as one
-// path, and its rasterizer's cost grows far faster than the path's length, and it fills
-// translucent areas with antialiased edges at many times the cost of plain ones: together
-// most of a scroll step.
+// looks its Qt series hold, the grid, the axis lines and the horizontal axis's labels. Qt
+// Charts strokes a series as one path, and its rasterizer's cost grows far faster than the
+// path's length, and it fills translucent areas with antialiased edges at many times the cost
+// of plain ones: together most of a scroll step.
 #include "ui/charts/LineChart.h"
 
 #include <QAreaSeries>
@@ -23,19 +23,6 @@ bool RunsLookWhole(const QPen& pen)
 {
     return pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin && pen.color().alpha() == 255 &&
            pen.brush().style() == Qt::SolidPattern;
-}
-
-// The tick values of a dynamic axis, as Qt Charts places them: from the anchor in steps of the
-// interval, every one inside the range.
-std::vector<double> Ticks(const QValueAxis* axis)
-{
-    std::vector<double> ticks;
-    const double low = axis->min(), high = axis->max(), step = axis->tickInterval();
-    if (!(step > 0) || !(high > low) || (high - low) / step > 1000) return ticks;
-    double value = axis->tickAnchor();
-    value += std::ceil((low - value) / step) * step;
-    for (; value <= high + step * 1e-9; value += step) ticks.push_back(value);
-    return ticks;
 }
 
 // The pixel row or column a one-pixel line at this coordinate covers most.
@@ -160,15 +147,17 @@ void LineChart::PaintGrid(QPainter* painter) const
     const int left = Pixel(plot.left()), right = Pixel(plot.right());
     const int top = Pixel(plot.top()), bottom = Pixel(plot.bottom());
     constexpr int TickLength = 4;
-    const bool xShown = _axisX->isVisible(), yShown = _axisY->isVisible();
-    const std::vector<double> xTicks = xShown ? Ticks(_axisX) : std::vector<double>{};
-    const std::vector<double> yTicks = yShown ? Ticks(_axisY) : std::vector<double>{};
+    const bool xShown = _xShown, yShown = _axisY->isVisible();
+    std::vector<double> xTicks, yTicks;
+    if (xShown) xTicks = _xGrid;
+    if (yShown) yTicks = ChartTickValues(_axisY->min(), _axisY->max(), _axisY->tickInterval(), _axisY->tickAnchor());
     for (double v : xTicks) painter->fillRect(QRect(Pixel(Plotted({v, 0}).x()), top, 1, bottom - top + 1), _axisX->gridLineColor());
     for (double v : yTicks) painter->fillRect(QRect(left, Pixel(Plotted({0, v}).y()), right - left + 1, 1), _axisY->gridLineColor());
     if (xShown) {
         const QColor line = _axisX->linePenColor();
         painter->fillRect(QRect(left, bottom, right - left + 1, 1), line);
         for (double v : xTicks) painter->fillRect(QRect(Pixel(Plotted({v, 0}).x()), bottom, 1, TickLength + 1), line);
+        _xLabels.Paint(painter, _xPlaced, _axisX->labelsBrush().color());
     }
     if (yShown) {
         const QColor line = _axisY->linePenColor();

@@ -181,8 +181,8 @@ TEST_F(LineChartTest, AHoveredLineWithAHoverEffectThickensAndLabelSizesReachTheA
     EXPECT_DOUBLE_EQ(width(0), rest);
     EXPECT_DOUBLE_EQ(width(1), rest) << "no hover effect";
 
-    EXPECT_EQ(chart->AxisX()->labelsFont().pixelSize(), 1);
-    EXPECT_EQ(chart->AxisY()->labelsFont().pixelSize(), 15);
+    EXPECT_EQ(chart->AxisLabelFont(ChartAxis::Horizontal).pixelSize(), 1);
+    EXPECT_EQ(chart->AxisLabelFont(ChartAxis::Vertical).pixelSize(), 15);
     EXPECT_EQ(chart->AxisY()->titleFont().pixelSize(), 9);
 }
 
@@ -318,30 +318,125 @@ TEST_F(LineChartTest, TheChartPaintsItsSeriesAndACrispGrid)
 }
 
 // Qt Charts makes a label for every tick at each change of range or step: widening a scrolled
-// view to all of a long line, and narrowing it back, never holds more than a view's few ticks.
+// view to all of a long line, and narrowing it back, never holds more than a view's few ticks
+// (the chart's own labels below, Qt's on the vertical axis).
 TEST_F(LineChartTest, AWidenedOrNarrowedViewNeverHoldsThousandsOfTicks)
 {
     LineChart* chart = MakeChart();
     double most = 0;
     auto count = [&] {
-        const QValueAxis* x = chart->AxisX();
-        if (x->tickType() == QValueAxis::TicksDynamic && x->tickInterval() > 0)
-            most = std::max(most, (x->max() - x->min()) / x->tickInterval());
+        most = std::max(most, double(chart->HorizontalLabels().size()));
+        const QValueAxis* y = chart->AxisY();
+        if (y->tickType() == QValueAxis::TicksDynamic && y->tickInterval() > 0)
+            most = std::max(most, (y->max() - y->min()) / y->tickInterval());
     };
-    QObject::connect(chart->AxisX(), &QValueAxis::rangeChanged, chart, count);
-    QObject::connect(chart->AxisX(), &QValueAxis::tickIntervalChanged, chart, count);
-    QObject::connect(chart->AxisX(), &QValueAxis::tickTypeChanged, chart, count);
+    chart->Redrawn.AddListener(count);
+    QObject::connect(chart->AxisY(), &QValueAxis::rangeChanged, chart, count);
+    QObject::connect(chart->AxisY(), &QValueAxis::tickIntervalChanged, chart, count);
+    QObject::connect(chart->AxisY(), &QValueAxis::tickTypeChanged, chart, count);
     chart->StartBatch();
     chart->AddCategory("Score", ChartCategoryKind::Line);
-    for (int i = 1; i <= 2000; ++i) chart->AddPoint("Score", QPointF(i, i % 7));
+    for (int i = 1; i <= 2000; ++i) chart->AddPoint("Score", QPointF(i, i % 7 + (i > 1000 ? 2000 : 0)));
     chart->SetAutomaticView(ChartAxis::Horizontal, false);
     chart->SetViewOrigin(ChartAxis::Horizontal, 1);
     chart->SetViewSize(ChartAxis::Horizontal, 19);
     chart->EndBatch();
     for (bool automatic : {true, false, true, false}) {
         chart->SetAutomaticView(ChartAxis::Horizontal, automatic);
+        chart->SetAutomaticView(ChartAxis::Vertical, automatic);
         EXPECT_NEAR(chart->AxisX()->max() - chart->AxisX()->min(), automatic ? 1999 : 19, 1e-9);
     }
     EXPECT_GT(most, 0);
     EXPECT_LE(most, 12);
+}
+
+namespace {
+QStringList Texts(const std::vector<ChartAxisLabel>& labels)
+{
+    QStringList texts;
+    for (const ChartAxisLabel& l : labels) texts << l.text;
+    return texts;
+}
+}
+
+// The chart draws the horizontal axis's labels itself, as Qt Charts placed them: the format's
+// text at each tick in sight, centred under it on whole pixels below the plot, inside the
+// widget (the room for the last one's half is kept beside the plot), "..." where a label's
+// share of the axis is too narrow, never overlapping.
+TEST_F(LineChartTest, TheChartDrawsTheHorizontalLabelsWhereQtChartsPutThem)
+{
+    const struct {
+        const char* name;
+        double origin, size;
+        int width;
+        QStringList texts;
+    } cases[] = {
+        {"steps of two", 1, 19, 640, {"2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}},
+        {"wide numbers at the right edge", 1990, 10, 640, {"1990", "1992", "1994", "1996", "1998", "2000"}},
+        // 0.3 plus ten steps of 0.02 adds up past 0.5: Qt Charts labels no tick there.
+        {"fractions", 0.3, 0.2, 640, {"0.30", "0.32", "0.34", "0.36", "0.38", "0.40", "0.42", "0.44", "0.46", "0.48"}},
+        {"too narrow", 1, 1999, 120, {"...", "...", "...", "..."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineChart* chart = MakeChart();
+        chart->resize(c.width, 400);
+        chart->StartBatch();
+        chart->AddCategory("Score", ChartCategoryKind::Line);
+        for (int i = 0; i <= 2000; ++i) chart->AddPoint("Score", QPointF(i, i % 7));
+        chart->SetAutomaticView(ChartAxis::Horizontal, false);
+        chart->SetViewOrigin(ChartAxis::Horizontal, c.origin);
+        chart->SetViewSize(ChartAxis::Horizontal, c.size);
+        chart->EndBatch();
+        Settle();
+        const std::vector<ChartAxisLabel> labels = chart->HorizontalLabels();
+        EXPECT_EQ(Texts(labels), c.texts);
+        const QRectF plot = chart->PlotArea();
+        double previousRight = -1e9;
+        for (const ChartAxisLabel& l : labels) {
+            EXPECT_EQ(l.rect.top(), plot.bottom() + ChartAxisLabels::Padding);
+            EXPECT_EQ(l.rect.left(), std::round(l.rect.left())) << "on whole pixels";
+            EXPECT_LE(l.rect.right(), c.width) << qPrintable(l.text);
+            EXPECT_GE(l.rect.left(), previousRight) << qPrintable(l.text);
+            previousRight = l.rect.right();
+        }
+        if (c.texts.front() != "...") {
+            const double value = c.texts.front().toDouble();
+            EXPECT_NEAR(labels.front().rect.center().x(), chart->ValueToWidget({value, 0}).x(), 0.5);
+        }
+        delete chart;
+    }
+}
+
+// The labels are painted in the axis's colour below the plot; a hidden horizontal axis shows
+// no labels and gives their room back to the plot.
+TEST_F(LineChartTest, HorizontalLabelsArePaintedAndGoWithTheirAxis)
+{
+    LineChart* chart = MakeChart();
+    chart->StartBatch();
+    chart->AddCategory("Score", ChartCategoryKind::Line);
+    for (int i = 1; i <= 20; ++i) chart->AddPoint("Score", QPointF(i, i % 7));
+    chart->EndBatch();
+    Settle();
+    const std::vector<ChartAxisLabel> labels = chart->HorizontalLabels();
+    ASSERT_FALSE(labels.empty());
+    const QImage shot = chart->grab().toImage();
+    const QRgb background = shot.pixel(labels.front().rect.topLeft().toPoint() - QPoint(0, 1));
+    bool inked = false;
+    for (int y = int(labels.front().rect.top()); y < int(labels.front().rect.bottom()); ++y)
+        for (int x = int(labels.front().rect.left()); x < int(labels.front().rect.right()); ++x)
+            inked = inked || shot.pixel(x, y) != background;
+    EXPECT_TRUE(inked) << "the first label is painted";
+    EXPECT_GT(chart->height() - chart->PlotArea().bottom(), labels.front().rect.height());
+
+    const double bottom = chart->PlotArea().bottom();
+    chart->SetAxisShown(ChartAxis::Horizontal, false);
+    Settle();
+    EXPECT_FALSE(chart->IsAxisShown(ChartAxis::Horizontal));
+    EXPECT_TRUE(chart->HorizontalLabels().empty());
+    EXPECT_GT(chart->PlotArea().bottom(), bottom + labels.front().rect.height() / 2);
+    chart->SetAxisShown(ChartAxis::Horizontal, true);
+    Settle();
+    EXPECT_EQ(Texts(chart->HorizontalLabels()), Texts(labels));
+    EXPECT_DOUBLE_EQ(chart->PlotArea().bottom(), bottom);
 }
