@@ -83,12 +83,15 @@ void LineChart::DrawHorizontalAxis(ChartRange range)
 void LineChart::MeasureLaidOutRoom()
 {
     // What Qt Charts' layout took around the plot besides the margins it was laid out with
-    // (the margins in force now): the vertical axis, the room for that axis's end labels.
+    // (the margins in force now): the vertical axis, the room for that axis's end labels. A
+    // chart too small for its margins gets a squeezed plot that tells nothing (and taking it
+    // would widen the margins further each time): the last measure stays.
     const QRectF plot = chart()->plotArea();
     const QRectF outer = chart()->rect().marginsRemoved(QMarginsF(chart()->margins()));
-    if (plot.isValid())
-        _laidOutRoom = QMarginsF(plot.left() - outer.left(), plot.top() - outer.top(), outer.right() - plot.right(),
-                                 outer.bottom() - plot.bottom());
+    const QMarginsF room(plot.left() - outer.left(), plot.top() - outer.top(), outer.right() - plot.right(),
+                         outer.bottom() - plot.bottom());
+    if (!plot.isValid() || std::min({room.left(), room.top(), room.right(), room.bottom()}) < 0) return;
+    _laidOutRoom = room;
 }
 
 void LineChart::Relayout()

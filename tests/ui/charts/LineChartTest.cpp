@@ -440,3 +440,29 @@ TEST_F(LineChartTest, HorizontalLabelsArePaintedAndGoWithTheirAxis)
     EXPECT_EQ(Texts(chart->HorizontalLabels()), Texts(labels));
     EXPECT_DOUBLE_EQ(chart->PlotArea().bottom(), bottom);
 }
+
+// A chart laid out too small for its labels' room (as a card's chart is before the card has
+// its size) reserves no more room on each redraw: once sized, its plot is a fresh chart's.
+TEST_F(LineChartTest, AChartFirstLaidOutTooSmallGetsTheRoomOfAFreshOne)
+{
+    auto fill = [](LineChart* chart, int batches) {
+        for (int b = 0; b < batches; ++b) {
+            chart->StartBatch();
+            if (!chart->HasCategory("Score")) chart->AddCategory("Score", ChartCategoryKind::Line);
+            chart->AddPoint("Score", QPointF(b + 1, b % 3));
+            chart->EndBatch();
+        }
+    };
+    LineChart* fresh = MakeChart();
+    fill(fresh, 6);
+    Settle();
+    LineChart* squeezed = MakeChart();
+    squeezed->resize(100, 30);
+    Settle();
+    fill(squeezed, 6);
+    Settle();
+    squeezed->resize(fresh->size());
+    Settle();
+    EXPECT_EQ(squeezed->PlotArea(), fresh->PlotArea());
+    EXPECT_EQ(Texts(squeezed->HorizontalLabels()), Texts(fresh->HorizontalLabels()));
+}
