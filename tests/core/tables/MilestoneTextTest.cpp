@@ -18,12 +18,14 @@ TEST(MilestoneTextTest, Sentences)
         {"session_inactivity", "2,month", "", "users have been inactive for 2 months"},
         {"session_inactivity", "1,day", "Tester", "Tester has been inactive for 1 day"},
         {"session_inactivity", "3", "", "users have been inactive for 3 months"},  // no unit: months
+        {"session_inactivity", "3,day", "", "users have been inactive for 3 days"},
         {"weekly_session_streak", "1", "", "users have completed 1 session in 1 week"},
         {"weekly_session_streak", "x", "Bo", "Bo has completed 0 sessions in 1 week"},
         {"improvement_rate", "12.5", "", "users have achieved an improvement rate of 12.5%"},
         {"improvement_rate", "n/a", "Bo", "Bo has achieved an improvement rate of 0%"},
         {"new_signup", "", "  ", "users have signed up using your referral link!"},  // blank name: several
         {"new_signup_baseline", "", "Bo", "Bo has signed up for a free attention test using your referral link!"},
+        {"new_signup_baseline", "", "Kim", "Kim has signed up for a free attention test using your referral link!"},
         {"b2b2c_user_decline", "", "", "users have not accepted the invitation to join your organization."},
         {"b2b2c_upgrade", "", "<b>Bo</b>", "<b>Bo</b> has upgraded to a paid account!"},
         {"something_else", "1", "Bo", ""},
@@ -40,6 +42,7 @@ TEST(MilestoneTextTest, RelativeDates)
     EXPECT_EQ(MilestoneText::FormatDate(QDateTime(today, evening), today), "Today");
     EXPECT_EQ(MilestoneText::FormatDate(QDateTime(today.addDays(3), evening), today), "Today") << "the future";
     EXPECT_EQ(MilestoneText::FormatDate(QDateTime(today.addDays(-1), evening), today), "Yesterday");
+    EXPECT_EQ(MilestoneText::FormatDate(QDateTime(today.addDays(-2), evening), today), "2 days ago");
     EXPECT_EQ(MilestoneText::FormatDate(QDateTime(today.addDays(-7), QTime(0, 1)), today), "7 days ago");
     EXPECT_EQ(MilestoneText::FormatDate(QDateTime(today.addDays(-8), evening), today), "Mar 02, 2026");
 }
