@@ -64,12 +64,16 @@ void InstallBillingPages()
     OrgSettingsStorePort::Install(std::make_shared<DataManagerOrgSettingsStore>());
     auto last = std::make_shared<LastSettings>();
     InstallOrganizationPage(OrganizationPage::Settings, [last](QWidget* parent) {
+        // Hidden until its button opens it: the form fills itself each time it shows.
         auto* host = new QWidget(parent);
+        host->hide();
         last->form = OrgInfoFormView::Create(host);
         return host;
     });
     InstallOrganizationPage(OrganizationPage::Billing, [last](QWidget* parent) {
+        // Hidden until its button opens it, so only an owner who opens it asks for the invoices.
         auto* host = new QWidget(parent);
+        host->hide();
         Billing* billing = BillingView::Create(host, PopupLayerOver(parent, QStringLiteral("BillingPopups")), false);
         if (last->form && SceneManager::Get().SceneOf(last->form) == SceneManager::Get().SceneOf(parent)) {
             billing->OrgShippingAddress = last->form->view.OrgShippingAddress;

@@ -177,6 +177,7 @@ void Billing::OnYearDropdownChange(int value)
     });
     view.InvoiceList->setVisible(true);
     view.InvoiceDetails->setVisible(false);
+    if (SectionLayout) SectionLayout->RefreshLayoutBoth();
 }
 
 void Billing::DisplayDropdownInvoice(BillingTableInvoice& invoiceData)
@@ -204,7 +205,7 @@ void Billing::DisplayDropdownInvoice(BillingTableInvoice& invoiceData)
     const int lines = _itemRows.Fill(invoice->Items, [showDiscount, prefix](InvoiceItemRow& row, const InvoiceItem& item) {
         row.Init(item, showDiscount, prefix);
     });
-    view.ItemsScroll->setFixedHeight(std::min(lines, VisibleLines) * (Sizes::ListRow + Space::XS));
+    view.ItemsScroll->setFixedHeight(std::min(lines, VisibleLines) * (Sizes::ListRow + Space::XS) + Space::S);
     _taxRows.Fill(invoice->Taxes, [&](InvoiceTaxItem& row, const InvoiceTax& tax) { row.Init(tax.Name, tax.Rate, tax.Value, prefix); });
     const InvoiceText::TaxNumberLabels numbers = InvoiceText::TaxNumberLabelsOf(invoice->Taxes, invoicesList->TaxNumbers);
     const auto number = [](Label* label, const QString& text) {
@@ -218,6 +219,7 @@ void Billing::DisplayDropdownInvoice(BillingTableInvoice& invoiceData)
     view.Total->SetText(Extensions::ToCurrency(invoice->InvoiceAmount, prefix));
     view.EndBillCycleDate->SetText(preview.period);
     view.InvoiceDetails->setVisible(true);
+    if (SectionLayout) SectionLayout->RefreshLayoutBoth();
 }
 
 void Billing::DownloadInvoice(BillingTableInvoice& invoice)

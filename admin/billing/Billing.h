@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Task.h"
 #include "records/InvoiceRecords.h"
+#include "ui/layout/LayoutHelper.h"
 
 #include <QPointer>
 #include <functional>
@@ -33,6 +34,7 @@ public:
     const BillingView view;
     const bool IsEndUser;
     QPointer<PopupChangeAddresses> UpdateAddressPopup;
+    QPointer<LayoutHelper> SectionLayout;  // the page's layout, rebuilt after a list or a preview
     // The same two texts elsewhere on the dashboard (the settings page), when it has them.
     QPointer<Label> OrgShippingAddress, OrgBillingAddress;
 

@@ -64,7 +64,8 @@ Item YearList(BillingView& v, bool isEndUser)
                             Text(isEndUser ? QString() : QStringLiteral("USERS"), TextStyles::CaptionStrong())
                                 .Stretch(1)
                                 .Bind(v.UsersHeader),
-                            Spacer(2)}
+                            Spacer(3)}
+                            .Spacing(Space::S)
                             .Margins(Insets::Chip),
                         List<BillingTableInvoice>(v.invoices, [](BillingTableInvoice& row) { return BillingTableInvoice::Build(row); })
                             .Spacing(Space::XS)
@@ -137,6 +138,7 @@ Billing* BillingView::Create(QWidget* host, QWidget* popupLayer, bool isEndUser)
                       AddressCard(QStringLiteral("Billing address"), "BillingAddress", v.BillingAddress, v.EditBillingButton),
                       Spinner("AddressLoader", v.AddressLoader)}
                       .Spacing(Space::L)
+                      .Margins(0)
                       .Name("Addresses")
                       .Bind(addresses),
                   Column{YearList(v, isEndUser), Preview(v)}.Spacing(Space::L).Margins(0).Name("InvoiceSection").Bind(v.InvoiceSection),
@@ -147,7 +149,9 @@ Billing* BillingView::Create(QWidget* host, QWidget* popupLayer, bool isEndUser)
         .Bind(v.root)
         .Fill(host);
     PopupChangeAddresses* popup = PopupChangeAddressesView::Create(popupLayer);
+    QWidget* root = v.root;
     auto* page = new Billing(std::move(v), isEndUser);
+    page->SectionLayout = Engine::AddComponent<LayoutHelper>(root);
     page->UpdateAddressPopup = popup;
     popup->BillingPage = page;
     Engine::AttachComponent(host, page);

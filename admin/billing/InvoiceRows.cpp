@@ -37,6 +37,7 @@ Builder::Item BillingTableInvoice::Build(BillingTableInvoice& row)
     row.SelectedTextColor = Palette::TextOnAccent();
     return Stack{Picture().Color(Palette::Accent()).Radius(Radius::S).Visible(false).Bind(row.SelectedBackground),
                  Row{Cell(row.Month, 3, TextStyles::BodyStrong()), Cell(row.Amount, 3), Cell(row.NumberOfUsers, 1),
+                     Row{Spacer(),
                      PushButton(QStringLiteral("PREVIEW"), ButtonStyles::Secondary()).Name("PreviewButton").Bind(row.PreviewButton),
                      Stack{PushButton(QStringLiteral("DOWNLOAD"), ButtonStyles::Secondary()).Name("DownloadButton").Bind(row.DownloadButton),
                            Picture()
@@ -49,6 +50,9 @@ Builder::Item BillingTableInvoice::Build(BillingTableInvoice& row)
                                    Engine::AddComponent<LoadingIconRotation>(image);
                                })
                                .Bind(row.Loader)}}
+                         .Spacing(Space::S)
+                         .Margins(0)
+                         .Stretch(3)}
                      .Spacing(Space::S)
                      .Margins(Insets::Chip)}
         .Name("InvoiceListItem")

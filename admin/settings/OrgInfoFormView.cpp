@@ -8,6 +8,8 @@
 
 namespace {
 using namespace Builder;
+// The billing page reads the addresses the first time it opens, and shows them here too.
+const QString kUntilBillingOpens = QStringLiteral("Shown once the Billing page has been opened.");
 
 Item Number(const QString& label, const char* name, double min, double max, double step, QPointer<InputFieldNumber>& slot)
 {
@@ -55,9 +57,9 @@ OrgInfoForm* OrgInfoFormView::Create(QWidget* host)
                       Card(SurfaceStyles::Panel(),
                            {Text(QStringLiteral("Addresses"), TextStyles::SectionTitle()),
                             Text(QStringLiteral("Shipping address"), TextStyles::Label()),
-                            Text(QString(), TextStyles::Body().WithWrap()).Name("OrgShippingAddress").Bind(v.OrgShippingAddress),
+                            Text(kUntilBillingOpens, TextStyles::BodyMuted().WithWrap()).Name("OrgShippingAddress").Bind(v.OrgShippingAddress),
                             Text(QStringLiteral("Billing address"), TextStyles::Label()),
-                            Text(QString(), TextStyles::Body().WithWrap()).Name("OrgBillingAddress").Bind(v.OrgBillingAddress),
+                            Text(kUntilBillingOpens, TextStyles::BodyMuted().WithWrap()).Name("OrgBillingAddress").Bind(v.OrgBillingAddress),
                             Text(QStringLiteral("Change them on the Billing page."), TextStyles::Caption()), Spacer(1)})
                           .Margins(Insets::Section)
                           .Spacing(Space::S)
