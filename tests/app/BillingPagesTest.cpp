@@ -125,4 +125,7 @@ TEST_F(BillingPagesTest, TheTraineesBillingPageIsTheSamePageForTheirOwnInvoices)
     ASSERT_TRUE(billing->Invoices());
     billing->OnYearDropdownChange(1);
     EXPECT_EQ(billing->view.invoices.At(0)->NumberOfUsers->Text(), "");
+    view->window()->resize(1440, 900);
+    host->resize(1440, 900);
+    Save("billing-trainee-page");
 }
