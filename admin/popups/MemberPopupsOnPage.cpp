@@ -9,6 +9,7 @@
 #include "admin/popups/PopupCreateEditGroup.h"
 #include "admin/popups/PopupEditTrainer.h"
 #include "admin/popups/PopupEditUser.h"
+#include "ui/popups/PopupConfirm.h"
 
 namespace {
 QPointer<MembersPage>& Current()
@@ -35,6 +36,8 @@ MemberPopupsOnPage::Made MemberPopupsOnPage::Attach(MembersPage* page)
     // Made after the edit popups, so they open over them.
     made.password = PopupChangeUserPasswordView::Create(layer);
     made.email = PopupChangeEmailView::Create(layer);
+    // The page's confirmation asks over any of them (the delete buttons' questions).
+    if (page->confirm && page->confirm->PopupWidget()) page->confirm->PopupWidget()->raise();
     for (PopupEditUserBase* edit : {static_cast<PopupEditUserBase*>(made.editUser.data()),
                                     static_cast<PopupEditUserBase*>(made.editTrainer.data())}) {
         edit->RefetchTables = Refetch();

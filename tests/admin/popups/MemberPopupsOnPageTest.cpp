@@ -77,4 +77,9 @@ TEST_F(MemberPopupsOnPageTest, TheGroupsCreateActionAndARowOpenTheGroupPopup)
     ASSERT_FALSE(made.group->view.DeleteGroupButton->isHidden());
     Press(made.group->view.DeleteGroupButton);
     EXPECT_TRUE(Confirm()->IsOpen());
+    // The question shows over the popup that asks it.
+    QWidget* layer = made.group->PopupWidget()->parentWidget();
+    ASSERT_EQ(Confirm()->PopupWidget()->parentWidget(), layer);
+    EXPECT_GT(layer->children().indexOf(Confirm()->PopupWidget()),
+              layer->children().indexOf(made.group->PopupWidget()));
 }
