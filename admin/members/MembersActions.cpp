@@ -108,6 +108,9 @@ const std::vector<SectionAction>& GroupActions()
 void Wire(MembersPage& page)
 {
     page.moveChooser = PopupDropdownSelectView::Create(page.view.popups, QStringLiteral("MembersMoveChooser"));
+    // A status changed by an action shows in the captions and the blocking once refetched.
+    page.users->RefreshSelectionOnFetch = true;
+    page.trainers->RefreshSelectionOnFetch = true;
     const MembersSectionView& users = page.view.users;
     Activate(page, users.actions[UserActivate], page.users, false);
     auto* assign = Move<UpdateOrgUserTrainer>(page, users.actions[UserAssignTrainer], page.users);

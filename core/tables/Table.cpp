@@ -184,16 +184,20 @@ void Table::ApplyPage(int callId, int page, bool success, int total, int numPage
 {
     if (callId != latestAPICallCount) return;  // an older call's reply touches nothing
     SetLoading(false);
+    bool refreshed = false;
     if (success) {
         pageItems = std::move(items);
         totalItems = total;
         if (Pagination) Pagination->TotalPages = numPages;
+        if (RefreshSelectionOnFetch)
+            for (const ItemPtr& item : pageItems) refreshed |= selectedItems.Replace(item);
         PostFetchItems();
     } else {
         // "Fail": the rows on screen stay.
         isFetchingItems = false;
     }
     RenderItems(page);
+    if (refreshed) OnItemSelectedChange.Invoke(nullptr);
 }
 
 void Table::EndFailedFetch(int callId)

@@ -50,6 +50,9 @@ public:
     QPointer<ListPageSelector> Pagination;
     QPointer<ScrollView> ScrollRect;  // the pooled rows' scroll view, optional
     int ItemsPerPage = 10;
+    // A fetched page refreshes the records of the selected rows it holds and tells the
+    // selection's listeners, so actions that read the statuses see the current ones.
+    bool RefreshSelectionOnFetch = false;
     // The clear-filters control: its styling, with a Button and a CustomOutline on the same widget.
     QPointer<HoverStyling> ClearFilterStyling;
     std::vector<QPointer<ImageScrollFade>> ScrollFades;

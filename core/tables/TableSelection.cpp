@@ -17,6 +17,15 @@ void TableSelection::Add(Item item)
     _items.push_back(std::move(item));
 }
 
+bool TableSelection::Replace(const Item& item)
+{
+    if (!item) return false;
+    const auto found = _index.constFind(item->ID);
+    if (found == _index.constEnd()) return false;
+    _items[std::size_t(*found)] = item;
+    return true;
+}
+
 bool TableSelection::Remove(const QString& id)
 {
     const auto found = _index.constFind(id);

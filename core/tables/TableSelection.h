@@ -23,6 +23,9 @@ public:
     bool Contains(const QString& id) const { return _index.contains(id); }
     // Adds the item at the end; an id already named is left where it is.
     void Add(Item item);
+    // Puts `item` in the place of the row with its id (a fresher record of it); false when
+    // none was named.
+    bool Replace(const Item& item);
     // Removes the row with that id; false when none was named.
     bool Remove(const QString& id);
     void Clear();

@@ -117,6 +117,9 @@ TEST_F(ActivateOrgUserDataTest, OneTrainerDeactivatedWithItsTexts)
     EXPECT_EQ(ToastTexts().back(), "Trainer has been deactivated successfully.");
     EXPECT_TRUE(page->trainers->IsIDSelected("usr-2002")) << "the selection stays";
     EXPECT_EQ(page->trainers->pageItems.size(), 3u);
+    // The refetched row's status reaches the selection: the action turns and deletion opens.
+    EXPECT_EQ(button->Text(), "Activate trainer");
+    EXPECT_TRUE(Action(page->view.trainers, MembersActions::TrainerDelete)->IsInteractable());
 }
 
 TEST_F(ActivateOrgUserDataTest, AllSelectedActsOnExactlyTheListedMembersOfTenThousand)
