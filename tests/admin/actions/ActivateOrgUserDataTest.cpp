@@ -4,6 +4,8 @@
 #include "admin/actions/ActivateOrgUserData.h"
 #include "core/net/ApiFailureToasts.h"
 #include "engine/core/EngineObject.h"
+
+#include <QKeyEvent>
 #include "tests/admin/actions/ActionsFixture.h"
 
 namespace {
@@ -203,4 +205,27 @@ TEST_F(ActivateOrgUserDataTest, CancellingSendsNothing)
     EXPECT_TRUE(Sent("admin/UpdateUsersStatus").empty());
     EXPECT_EQ(UsersActivate()->Text(), "Activate user");
     EXPECT_TRUE(page->users->IsIDSelected("usr-1004"));
+}
+
+TEST_F(ActivateOrgUserDataTest, TabReachesTheActionBarAndReturnPressesIt)
+{
+    Open();
+    Tick(page->users, {"usr-1004"});
+    // Qt's focus chain: from the export the next focusable widgets are the bar's buttons.
+    QStringList chain;
+    QWidget* at = page->view.users.exportButton;
+    for (int i = 0; i < 8 && at; ++i) {
+        at = at->nextInFocusChain();
+        while (at && !(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+        if (auto* button = qobject_cast<Button*>(at)) chain << button->Text();
+    }
+    for (const char* caption : {"Activate user", "Assign trainer", "Move to group", "Delete"})
+        EXPECT_TRUE(chain.contains(caption)) << caption << " in " << chain.join(", ").toStdString();
+
+    UsersActivate()->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(UsersActivate(), &press);
+    Settle();
+    ASSERT_TRUE(Confirm()->IsOpen());
+    EXPECT_EQ(ConfirmText(), ActivateOrgUserData::ConfirmText(false, true, false));
 }
