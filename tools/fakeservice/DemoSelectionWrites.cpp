@@ -163,7 +163,10 @@ Json AssignToGroup(DemoOrganization& org, const RecordedRequest& request)
     const Json* group = Find(org.groups, BodyValue(request, "Group"));
     if (!group) return Answer("No such group.");
     const Json* caller = Caller(org, request);
-    if (caller && caller->value("Role", "") == "ORG_ADMIN" && group->value("AdminId", "") != Id(*caller))
+    // A trainer's own training may take any group; the members they move only their own.
+    const bool self = caller && !EqualsIgnoringCase(request.QueryValue("exclude"), "True") &&
+                      SplitQueryList(request.QueryValue("Users")) == std::vector<std::string>{Id(*caller)};
+    if (caller && !self && caller->value("Role", "") == "ORG_ADMIN" && group->value("AdminId", "") != Id(*caller))
         return Answer("You can only move members into a group of your own.");
     const std::string groupId = Id(*group), groupName = group->value("GroupName", "");
     const bool trainers = NamesTrainers(org, request);

@@ -143,6 +143,10 @@ TEST(DemoSelectionWrites, MovesCheckTheTargetAndATrainersOwnGroups)
         EXPECT_EQ(Verdict(row.write(org, Request(row.caller, {{"Users", "usr-1001"}, {"exclude", "False"}}, row.body))),
                   row.verdict)
             << row.behaviour;
+    // A trainer's own group, for their own training, may be any.
+    EXPECT_EQ(Verdict(W::AssignToGroup(org, Request("usr-2002", {{"Users", "usr-2002"}}, {{"Group", "grp-morning"}}))),
+              "Success|");
+    EXPECT_EQ((*Row(org.admins, "usr-2002"))["GroupName"], "Morning Group");
     const Json& alex = *Row(org.users, "usr-1001");
     EXPECT_EQ(alex["GroupId"], "grp-evening");
     EXPECT_EQ(alex["GroupName"], "Evening Group");
