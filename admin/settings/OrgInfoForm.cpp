@@ -28,6 +28,32 @@ std::optional<float> OrgInfoForm::Threshold(const QString& text, const QLocale& 
 void OrgInfoForm::Awake()
 {
     view.SubmitButton->onClick.AddListener(this, [this] { SubmitForm(); });
+    const auto listen = [this](ProfilePicture* frame) {
+        frame->OnImageSelected.RemoveAllListeners();
+        frame->OnImageSelected.AddListener(
+            this, [this](const QString& path, const QByteArray& bytes) { ProfilePictureSelected(path, bytes); });
+    };
+    if (view.ProfilePicture) listen(view.ProfilePicture);
+    if (view.MenuProfilePic) listen(view.MenuProfilePic);
+    else qWarning("MenuProfilePic is not set.");
+}
+
+void OrgInfoForm::ProfilePictureSelected(const QString& path, const QByteArray& bytes)
+{
+    StartTask(SavePicture(path, bytes));
+}
+
+Task OrgInfoForm::SavePicture(QString path, QByteArray bytes)
+{
+    DataEditManager* hub = DataEditManager::Instance();
+    std::optional<bool> saved;
+    if (hub) saved = co_await AwaitWrite<bool>([&](auto done) { return hub->EditOrgPicture(bytes, done); });
+    if (!saved || !*saved) {
+        qWarning("Error upload org image");  // the hub has said why
+        co_return;
+    }
+    for (ProfilePicture* frame : {view.ProfilePicture.data(), view.MenuProfilePic.data()})
+        if (frame) frame->SetImage(path);
 }
 
 void OrgInfoForm::OnEnable() { ResetFields(); }

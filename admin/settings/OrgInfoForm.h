@@ -31,6 +31,8 @@ public:
 
     void ResetFields();
     void SubmitForm();
+    // Both picture frames' choice: the picture is shown once the hub has taken it.
+    void ProfilePictureSelected(const QString& path, const QByteArray& bytes);
     // The texts as typed, parsed as the checks parse them (the threshold in `culture`).
     static std::optional<int> WholeNumber(const QString& text);
     static std::optional<float> Threshold(const QString& text, const QLocale& culture = QLocale());
@@ -45,6 +47,7 @@ protected:
 
 private:
     Task Save(SavedOrgSettings settings);
+    Task SavePicture(QString path, QByteArray bytes);
     void RemoveOutlines();
     std::vector<OrgInfoProgram> listPrograms;
     std::vector<OrgInfoGroup> listGroups;

@@ -30,10 +30,21 @@ OrgInfoForm* OrgInfoFormView::Create(QWidget* host)
 {
     using namespace MemberFormItems;
     OrgInfoFormView v;
+    QPointer<QWidget> pictureFrame, pictureMask;
+    QPointer<::Image> pictureImage;
+    QPointer<Button> pictureButton;
     // The fields' own bounds are wide on purpose: the form's checks name a value out of range.
     Scroll{Column{Text(QStringLiteral("Organization settings"), TextStyles::Heading()),
                   Row{Card(SurfaceStyles::Panel(),
-                           {Text(QStringLiteral("Organization"), TextStyles::SectionTitle()),
+                           {Row{Text(QStringLiteral("Organization"), TextStyles::SectionTitle()), Spacer(),
+                                Stack{Picture().Color(Palette::AccentSoft()).Radius(Radius::M).Bind(pictureMask),
+                                      Picture().KeepAspect().Bind(pictureImage)}
+                                    .FixedSize(IconSize::XL, IconSize::XL)
+                                    .Bind(pictureFrame),
+                                PushButton(QStringLiteral("CHANGE PICTURE"), ButtonStyles::Ghost())
+                                    .Name("OrgPictureButton")
+                                    .Bind(pictureButton)}
+                                .Spacing(Space::S),
                             FieldRow(QStringLiteral("Organization name"), QStringLiteral("Enter the organization's name"),
                                      v.InputName, "InputName"),
                             Text(QStringLiteral("New members receive"), TextStyles::SectionTitle()),
@@ -79,6 +90,11 @@ OrgInfoForm* OrgInfoFormView::Create(QWidget* host)
     v.TargetOutline = OutlineOf(v.DefaultTarget);
     v.ThresholdOutline = OutlineOf(v.DefaultThreshold);
     v.TrialDurationOutline = OutlineOf(v.DefaultTrialDuration);
+    v.ProfilePicture = Engine::AddComponent<::ProfilePicture>(pictureFrame.data());
+    v.ProfilePicture->Frame = pictureFrame;
+    v.ProfilePicture->Mask = pictureMask;
+    v.ProfilePicture->Image = pictureImage;
+    v.ProfilePicture->Button = pictureButton;
     auto* form = new OrgInfoForm(std::move(v));
     Engine::AttachComponent(host, form);
     return form;

@@ -3,6 +3,7 @@
 // number defaults, the leaderboard switch, the save button with its loader, and the two
 // addresses as the billing page last showed them.
 #include "admin/popups/PopupCreateUserView.h"
+#include "core/media/ProfilePicture.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Toggle.h"
@@ -23,6 +24,8 @@ struct OrgInfoFormView {
     QPointer<QWidget> LoaderIcon;
     QPointer<Button> SubmitButton;
     QPointer<Label> OrgShippingAddress, OrgBillingAddress;
+    QPointer<::ProfilePicture> ProfilePicture;  // the organisation's picture with its chooser
+    QPointer<::ProfilePicture> MenuProfilePic;  // the dashboard menu's, when it has one
 
     static OrgInfoForm* Create(QWidget* host);
 };

@@ -6,6 +6,7 @@
 #include "admin/settings/OrgInfoFormView.h"
 #include "admin/popups/MemberFormItems.h"
 #include "core/data/IOrganizationDashboard.h"
+#include "core/edit/DataEditManager.h"
 #include "core/net/APIUtils.h"
 #include "engine/core/EngineObject.h"
 #include "tests/admin/ShotOnRequest.h"
@@ -199,4 +200,16 @@ TEST_F(OrgSettingsTest, ARefusalOrNoReplyOnlyGivesTheFormBack)
     StepFrames(1);
     EXPECT_FALSE(form->view.InputName.outline->IsColorOverriden());
     EXPECT_EQ(form->view.InputName.input->Text(), "Northbridge Performance Lab");
+}
+
+// No picture upload exists: the hub refuses and says so, and the frame keeps its picture.
+TEST_F(OrgSettingsTest, AChosenPictureIsRefusedHonestly)
+{
+    ASSERT_TRUE(form->view.ProfilePicture);
+    form->view.ProfilePicture->OnImageSelected.Invoke(QStringLiteral("/tmp/logo.png"), QByteArray("png"));
+    StepFrames(3);
+    QStringList texts;
+    for (const Toast& t : toasts) texts << t.text;
+    EXPECT_TRUE(texts.contains(DataEditManager::OrgPictureUnavailableText));
+    EXPECT_FALSE(form->view.ProfilePicture->Image->HasSprite());
 }
