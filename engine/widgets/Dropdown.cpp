@@ -5,29 +5,37 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/LayoutUtility.h"
+#include "engine/widgets/ListContainer.h"
+#include "engine/widgets/ListWindow.h"
 #include "engine/widgets/Palette.h"
 #include "engine/widgets/ScrollView.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <memory>
 
 namespace {
-// One option of the open list.
+// One row of the open list, showing whichever option the list's window gives it.
 class DropdownItem : public Selectable {
 public:
-    DropdownItem(const Dropdown::OptionData& option, bool current, std::function<void()> pick, QWidget* parent)
-        : Selectable(parent),
-          _text(option.text),
-          _image(option.image),
-          _current(current),
-          _pick(std::move(pick))
+    DropdownItem(std::function<void(int)> pick, QWidget* parent) : Selectable(parent), _pick(std::move(pick))
     {
-        setCursor(option.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         setFocusPolicy(Qt::NoFocus);
         setObjectName(QStringLiteral("Item"));
+    }
+    void Show(const Dropdown::OptionData& option, int index, bool current)
+    {
+        _text = option.text;
+        _image = option.image;
+        _index = index;
+        _current = current;
+        setCursor(option.enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
         SetInteractable(option.enabled);
+        update();
     }
     QSize sizeHint() const override
     {
@@ -38,7 +46,7 @@ protected:
     int ImageWidth() const { return _image.isNull() ? 0 : 26; }
     void OnPointerClick() override
     {
-        if (_pick) _pick();
+        if (_pick) _pick(_index);
     }
     void paintEvent(QPaintEvent*) override
     {
@@ -79,8 +87,19 @@ protected:
 private:
     QString _text;
     QPixmap _image;
-    bool _current;
-    std::function<void()> _pick;
+    int _index = -1;
+    bool _current = false;
+    std::function<void(int)> _pick;
+};
+
+// The open list's pooled rows, going with the list's content.
+class ListRows : public QObject {
+public:
+    ListRows(QWidget* content, ListContainer::RowFactory factory)
+        : QObject(content),
+          pool(content, std::move(factory))
+    {}
+    ListContainer pool;
 };
 
 class ListPanel : public QWidget {
@@ -125,20 +144,20 @@ Dropdown::~Dropdown()
 void Dropdown::AddOptions(const QStringList& texts)
 {
     for (const QString& t : texts) _options.push_back({t, {}, true});
-    RefreshShownValue();
+    OptionsChanged();
 }
 
 void Dropdown::AddOptions(const std::vector<OptionData>& options)
 {
     _options.insert(_options.end(), options.begin(), options.end());
-    RefreshShownValue();
+    OptionsChanged();
 }
 
 void Dropdown::ClearOptions()
 {
     _options.clear();
     _value = 0;
-    RefreshShownValue();
+    OptionsChanged();
 }
 
 void Dropdown::RemoveOption(int index)
@@ -147,7 +166,7 @@ void Dropdown::RemoveOption(int index)
     _options.erase(_options.begin() + index);
     if (_value >= index && _value > 0) --_value;
     _value = _options.empty() ? 0 : std::min(_value, int(_options.size()) - 1);
-    RefreshShownValue();
+    OptionsChanged();
     Rebuild();
 }
 
@@ -155,7 +174,7 @@ void Dropdown::SetOptionText(int index, const QString& text)
 {
     if (index < 0 || index >= int(_options.size()) || _options[index].text == text) return;
     _options[index].text = text;
-    RefreshShownValue();
+    OptionsChanged();
     Rebuild();
 }
 
@@ -240,21 +259,37 @@ void Dropdown::Show()
     outer->addWidget(scroll);
     LayoutGroup::SetFlexible(scroll, true, true);
     outer->SetChildForceExpand(true, true);
+    // Only the rows in sight of the list exist; a list of thousands opens as fast as a short one.
     auto* content = new QWidget;
-    auto* rows = new LayoutGroup(LayoutGroup::Direction::Vertical, content);
-    rows->SetChildForceExpand(true, false);
-    rows->SetSpacing(1);
-    for (int i = 0; i < int(_options.size()); ++i) {
-        auto pick = WhileAlive(this, [this, i] {
-            if (Set(i, true)) Hide();
-        });
-        auto* item = new DropdownItem(_options[i], i == _value, pick, content);
-        item->setFont(font());
-        rows->addWidget(item);
-    }
     scroll->SetContent(content);
+    constexpr int rowSpacing = 1;
+    auto* rows = new ListRows(content, [this](QWidget* parent) -> QWidget* {
+        auto* item = new DropdownItem(WhileAlive(this, [this](int i) {
+                                          if (Set(i, true)) Hide();
+                                      }),
+                                      parent);
+        item->setFont(font());
+        return item;
+    });
+    // The rows show the options as they were on opening: any change of them reopens the list.
+    const auto shown = std::make_shared<const std::vector<OptionData>>(_options);
+    QPointer<ListRows> weakRows = rows;
+    auto* window = new ListWindow(
+        content, rows->pool,
+        [shown, weakRows, current = _value](int slot, int index) {
+            if (!weakRows || index < 0 || index >= int(shown->size())) return false;
+            auto* item = static_cast<DropdownItem*>(weakRows->pool.Prepare(slot));
+            if (!item) return false;
+            item->Show((*shown)[std::size_t(index)], index, index == current);
+            weakRows->pool.Show(slot);
+            return true;
+        },
+        rowSpacing);
+    window->SetCount(int(shown->size()));
 
-    const int listHeight = std::min(_maxListHeight, rows->sizeHint().height() + 20);
+    const int count = int(shown->size());
+    const int rowsHeight = count > 0 ? count * (window->Stride()) - rowSpacing : 0;
+    const int listHeight = std::min(_maxListHeight, rowsHeight + 20);
     const QPoint below = mapTo(host, QPoint(0, height() + 2));
     QRect geometry(below.x() - 4, below.y() - 2, width() + 8, listHeight);
     if (geometry.bottom() > host->height()) {  // flip above when it would leave the window
@@ -284,11 +319,62 @@ void Dropdown::Hide()
     update();
 }
 
+namespace {
+// The widest option text. Shaping every text costs a list of thousands of options several
+// milliseconds, so each text is first estimated from the advances of its characters (the
+// shaped width differs by kerning, a pixel or two), and only the widest estimates are shaped.
+int WidestText(const std::vector<Dropdown::OptionData>& options, const QFontMetrics& metrics)
+{
+    constexpr std::size_t shaped = 16;
+    std::vector<std::pair<int, std::size_t>> estimates;  // width, option
+    estimates.reserve(options.size());
+    std::array<int, 256> latin;
+    latin.fill(-1);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (options.size() <= shaped) {
+            estimates.emplace_back(0, i);
+            continue;
+        }
+        int width = 0;
+        for (const QChar c : options[i].text) {
+            const ushort code = c.unicode();
+            if (code >= latin.size()) {
+                width += metrics.horizontalAdvance(c);
+                continue;
+            }
+            if (latin[code] < 0) latin[code] = metrics.horizontalAdvance(c);
+            width += latin[code];
+        }
+        estimates.emplace_back(width, i);
+    }
+    const std::size_t kept = std::min(shaped, estimates.size());
+    std::partial_sort(estimates.begin(), estimates.begin() + std::ptrdiff_t(kept), estimates.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    int widest = 0;
+    for (std::size_t i = 0; i < kept; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(options[estimates[i].second].text));
+    return widest;
+}
+}
+
+void Dropdown::OptionsChanged()
+{
+    _widest = -1;
+    RefreshShownValue();
+}
+
+void Dropdown::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) OptionsChanged();
+    Selectable::changeEvent(event);
+}
+
 QSize Dropdown::sizeHint() const
 {
-    int w = 0;
-    for (const auto& o : _options) w = std::max(w, QFontMetrics(font()).horizontalAdvance(o.text));
-    return QSize(std::max(160, w + 52), Styles::Field().height);
+    // Measured once per change of the options: a layout asks often, and shaping thousands of
+    // option texts each time cost a long list's form its frame.
+    if (_widest < 0) _widest = WidestText(_options, QFontMetrics(font()));
+    return QSize(std::max(160, _widest + 52), Styles::Field().height);
 }
 
 void Dropdown::paintEvent(QPaintEvent*)

@@ -57,13 +57,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void OnPointerClick() override;
 
 private:
     bool Set(int index, bool notify);  // false when a value listener destroyed the dropdown
     void Step(int direction);  // to the next option that is not greyed
     void Rebuild();            // an open list shows the options again
+    void OptionsChanged();  // the widest text is measured again when next asked
     std::vector<OptionData> _options;
+    mutable int _widest = -1;  // the widest option text in pixels; -1 until measured
     int _value = 0;
     int _sortOrder = 30000;
     int _maxListHeight = 260;

@@ -6,6 +6,8 @@
 #include "engine/widgets/Tween.h"
 #include "ui/dropdowns/PanelBlocker.h"
 
+#include <QLayout>
+
 namespace {
 const char* kFade = "panel-fade";
 }
@@ -70,15 +72,38 @@ void DropdownCategory::Open()
     QWidget* panel = _sectionContainer;
     auto* control = qobject_cast<QWidget*>(Host());
     if (!panel) return;
-    if (control) {
-        panel->setFixedWidth(control->width());
-        panel->adjustSize();
-        PanelPlacement::PlaceBeside(panel, control, PanelPlacement::OpensDownward(control), -2);
-    }
     if (_arrow) _arrow->SetRotation(-90);
     Engine::SetActive(panel, true);
+    if (control) {
+        _opensDown = PanelPlacement::OpensDownward(control);
+        panel->setFixedWidth(control->width());
+        FitPanel();
+    }
     panel->raise();
     Fade(1, {});
+}
+
+void DropdownCategory::FitPanel()
+{
+    QWidget* panel = _sectionContainer;
+    auto* control = qobject_cast<QWidget*>(Host());
+    if (!panel || !control || !Engine::ActiveSelf(panel)) return;
+    if (QLayout* layout = panel->layout()) {
+        // A section's new height reaches the panel's layout only through queued layout
+        // requests; the sections' sizes are asked again now instead.
+        for (auto& section : _sections) {
+            auto* host = section ? qobject_cast<QWidget*>(section->Host()) : nullptr;
+            if (!host || host->isHidden()) continue;
+            if (host->layout()) host->layout()->invalidate();
+            host->updateGeometry();
+        }
+        layout->invalidate();
+        layout->activate();
+        panel->resize(panel->width(), layout->sizeHint().height());
+    } else {
+        panel->adjustSize();
+    }
+    PanelPlacement::PlaceBeside(panel, control, _opensDown, -2);
 }
 
 void DropdownCategory::Close(std::function<void()> finalStep)
@@ -102,29 +127,25 @@ void DropdownCategory::Fade(float target, std::function<void()> finalStep)
         std::move(finalStep));
 }
 
-void DropdownCategory::Choose(DropdownCategorySectionItem* row)
+void DropdownCategory::Choose(DropdownCategorySection* section, int position)
 {
-    if (!row) return;
+    if (!section || position < 0 || position >= int(section->Items.size())) return;
+    const DropdownSelectItem record = section->Items[std::size_t(position)];
     QPointer<DisableOnOutsideClick> closer = _disableOnOutsideClick;
     QPointer<QWidget> panel = _sectionContainer;
     Close([closer, panel] {
         if (closer) closer->Hide();
         else if (panel) Engine::SetActive(panel, false);
     });
-    for (auto& section : _sections)
-        if (section) section->ClearCheckmarks();
-    SelectedIndex = row->ListIndex;
+    for (auto& other : _sections)
+        if (other && other != section) other->ClearCheckmarks();
+    SelectedIndex = record.ListIndex;
     if (_label) {
-        _label->SetText(row->_title ? row->_title->Text() : QString());
+        _label->SetText(record.Name);
         Engine::SetActive(_label, true);
     }
     if (_placeholder) Engine::SetActive(_placeholder, false);
-    for (auto& section : _sections) {
-        if (!section) continue;
-        for (const auto& r : section->Rows())
-            if (r == row) section->SelectedItem = row;
-    }
-    row->SetChecked(true);
+    section->SetChecked(position);
 }
 
 void DropdownCategory::CollapseOtherThan(DropdownCategorySection* section)

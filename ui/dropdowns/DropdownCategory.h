@@ -40,13 +40,17 @@ public:
     void Open();
     void Close(std::function<void()> finalStep = {});
     bool IsOpen() const;
-    // A row was clicked (or SelectItem found it).
-    void Choose(DropdownCategorySectionItem* row);
+    // The record at `position` of the section was clicked (or SelectItem found it).
+    void Choose(DropdownCategorySection* section, int position);
     void CollapseOtherThan(DropdownCategorySection* section);
+    // An open panel takes the height of its sections (one is opening or closing) and keeps
+    // its side of the control.
+    void FitPanel();
 
 private:
     void Fade(float target, std::function<void()> finalStep);
     QPointer<QWidget> _sectionContainer;
     QPointer<DisableOnOutsideClick> _disableOnOutsideClick;
     bool isInitialized = false;
+    bool _opensDown = true;
 };

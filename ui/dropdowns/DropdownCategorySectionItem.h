@@ -15,6 +15,7 @@ public:
     QPointer<QWidget> _checkmark;
     QPointer<Button> SelectButton;
     int ListIndex = 0;
+    int Position = -1;  // the record's place in its section (rows are reused as they scroll)
 
     void FindParts();
     void SetChecked(bool checked);

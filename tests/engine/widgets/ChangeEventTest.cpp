@@ -6,6 +6,9 @@
 #include "tests/engine/widgets/MouseHelpers.h"
 #include "tests/engine/widgets/WidgetFixture.h"
 
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 
 namespace {
@@ -134,6 +137,40 @@ TEST_F(ChangeEventTest, DropdownListPicksAndTheBlockerCloses)
     Mouse::Click(window.get(), QPoint(380, 280));  // outside: lands on the blocker
     EXPECT_FALSE(dropdown.IsExpanded());
     EXPECT_EQ(seen, std::vector<int>({1})) << "closing by the blocker keeps the value";
+}
+
+TEST_F(ChangeEventTest, ALongDropdownListMakesOnlyTheRowsInSight)
+{
+    Dropdown dropdown(window.get());
+    dropdown.setGeometry(20, 20, 180, 36);
+    dropdown.show();
+    QStringList options;
+    for (int i = 0; i < 2000; ++i) options << QStringLiteral("Coach %1").arg(i);
+    options[1234] = QStringLiteral("The one coach with a much longer name than the others");
+    dropdown.AddOptions(options);
+    // The widest text is the one shaped exactly, however long the list.
+    EXPECT_EQ(dropdown.sizeHint().width(), QFontMetrics(dropdown.font()).horizontalAdvance(options[1234]) + 52);
+    dropdown.SetValueWithoutNotify(1500);
+    std::vector<int> seen;
+    dropdown.onValueChanged.AddListener([&](int v) { seen.push_back(v); });
+
+    Mouse::Click(&dropdown);
+    ASSERT_TRUE(dropdown.IsExpanded());
+    QWidget* list = dropdown.ListPanel();
+    ASSERT_NE(list, nullptr);
+    EXPECT_LT(list->findChildren<Selectable*>("Item").size(), 40);
+    auto* scroll = list->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    Selectable* last = nullptr;
+    for (Selectable* item : list->findChildren<Selectable*>("Item"))
+        if (item->isVisible() && (!last || item->y() > last->y())) last = item;
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->y(), 1999 * 33) << "the last option's place";
+    Mouse::Click(last);
+    EXPECT_FALSE(dropdown.IsExpanded());
+    EXPECT_EQ(seen, std::vector<int>({1999}));
 }
 
 TEST_F(ChangeEventTest, SliderClampsRoundsAndRaisesOnChange)
