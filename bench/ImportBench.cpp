@@ -1,8 +1,9 @@
 // The member import: checking a creation file of 500 and 5,000 rows on the device and writing
 // the created members' sheet of as many rows (goal: linear, so 5,000 rows cost at most 12 times
 // 500, counter "ratio"); and the add-user popup opening over an organisation of 2,000 programs,
-// groups and trainers (goal: within one frame, 16 ms, counter "open_ms"). Each figure carries
-// the machine's load average.
+// groups and trainers (goal: within one frame, 16 ms, counter "open_ms"), again and again over
+// the same record and with every list renamed before each opening. Each figure carries the
+// machine's load average.
 #include "admin/popups/MemberImport.h"
 #include "admin/popups/MemberPopupsStore.h"
 #include "admin/popups/PopupCreateUser.h"
@@ -81,7 +82,20 @@ BENCHMARK(BM_ImportCheckAndSheet)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 class LargeOrganisation : public MemberPopupsStore {
 public:
-    explicit LargeOrganisation(int count)
+    explicit LargeOrganisation(int count) : count(count) { Build(QStringLiteral("Group")); }
+    // Every name new, as after a reload that renamed the lists.
+    void Rename(const QString& groupWord)
+    {
+        org = OrgInfoData{};
+        Build(groupWord);
+    }
+    std::optional<OrgInfoData> Organization() const override { return org; }
+    UserInfo SignedInUser() const override { return me; }
+    OrgInfoData org;
+    UserInfo me;
+
+private:
+    void Build(const QString& groupWord)
     {
         OrgInfoDetails details;
         details.DefaultGroupId = QStringLiteral("grp-%1").arg(count / 2);
@@ -89,35 +103,42 @@ public:
         details.ReferralId = QStringLiteral("REF");
         org.OrgDetails = details;
         std::vector<OrgInfoProgram> programs;
+        const QString kinds[] = {QStringLiteral("core"), QStringLiteral("baseline"), QStringLiteral("vision")};
         for (int i = 0; i < count; ++i) {
             // Reversed names, so each list really sorts.
             const int r = count - i;
-            org.OrgGroups.push_back({QStringLiteral("grp-%1").arg(i), QStringLiteral("Group %1").arg(r), QString()});
-            org.OrgAdmins.push_back({QStringLiteral("usr-%1").arg(i), QStringLiteral("Coach%1").arg(r),
+            org.OrgGroups.push_back({QStringLiteral("grp-%1").arg(i), groupWord + QStringLiteral(" %1").arg(r), QString()});
+            org.OrgAdmins.push_back({QStringLiteral("usr-%1").arg(i), groupWord + QStringLiteral("Coach%1").arg(r),
                                      QStringLiteral("Lee"), i % 10 ? QStringLiteral("0") : QStringLiteral("1")});
-            programs.push_back(
-                {QStringLiteral("vxp-%1").arg(i), QStringLiteral("Program %1").arg(r), QStringLiteral("core")});
+            programs.push_back({QStringLiteral("vxp-%1").arg(i), groupWord + QStringLiteral(" program %1").arg(r),
+                                kinds[i % 3]});
         }
         org.OrgPrograms = programs;
         me.Instance = QStringLiteral("usr-7");
         me.AdvancedAdmin = true;
     }
-    std::optional<OrgInfoData> Organization() const override { return org; }
-    UserInfo SignedInUser() const override { return me; }
-    OrgInfoData org;
-    UserInfo me;
+    int count = 0;
 };
 
-void BM_CreateUserPopupOpening(benchmark::State& state)
+// Opening after opening over the same record (`renamed` false), or with every list renamed
+// in between (the first opening after a reload that changed them).
+void OpenPopup(benchmark::State& state, bool renamed)
 {
-    MemberPopupsStorePort::Install(std::make_shared<LargeOrganisation>(2000));
+    auto store = std::make_shared<LargeOrganisation>(2000);
+    MemberPopupsStorePort::Install(store);
     auto window = std::make_unique<QWidget>();
     window->resize(1280, 900);
     PopupCreateUser* popup = PopupCreateUserView::Create(PopupFrame::Layer(window.get(), 80, QStringLiteral("Bench")));
     window->show();
     QApplication::processEvents();
     double total = 0;
+    int round = 0;
     for (auto _ : state) {
+        if (renamed) {
+            state.PauseTiming();
+            store->Rename(++round % 2 ? QStringLiteral("Team") : QStringLiteral("Group"));
+            state.ResumeTiming();
+        }
         const auto start = Clock::now();
         popup->ShowPopup();
         QApplication::processEvents();
@@ -129,5 +150,9 @@ void BM_CreateUserPopupOpening(benchmark::State& state)
     state.counters["open_ms"] = total / double(state.iterations());
     state.counters["load1"] = LoadAverage();
 }
+
+void BM_CreateUserPopupOpening(benchmark::State& state) { OpenPopup(state, false); }
+void BM_CreateUserPopupOpeningRenamedLists(benchmark::State& state) { OpenPopup(state, true); }
+BENCHMARK(BM_CreateUserPopupOpeningRenamedLists)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_CreateUserPopupOpening)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }

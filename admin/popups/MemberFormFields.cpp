@@ -7,6 +7,12 @@
 
 using CreateUserForm::Field;
 
+MemberFormFields MemberFormFields::Of(const MemberAddView& v, const MemberListView* trainer)
+{
+    return {&v.FirstName,  &v.LastName,         &v.Password,     &v.Email,         &v.Program,           &v.Group,
+            trainer,       v.CredientialsPopup, v.CredUserId,    v.CredPassword,   v.CredDownloadLink};
+}
+
 CreateUserForm::Entries MemberFormFields::Read() const
 {
     CreateUserForm::Entries e;
@@ -14,7 +20,7 @@ CreateUserForm::Entries MemberFormFields::Read() const
     e.lastName = lastName->input->Text();
     e.password = password->input->Text();
     e.email = email->input->Text();
-    e.programIndex = MemberFormItems::ChosenEntry(program->dropdown);
+    e.programIndex = program->dropdown ? program->dropdown->SelectedIndex : -1;
     e.groupSelected = MemberFormItems::ChosenEntry(group->dropdown) >= 0;
     e.trainerSelected = !trainer || MemberFormItems::ChosenEntry(trainer->dropdown) >= 0;
     return e;

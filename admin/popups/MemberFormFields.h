@@ -3,7 +3,7 @@
 // entries, marking and announcing each failed check, asking for confirmation and showing the
 // created member's login information.
 #include "admin/popups/CreateUserForm.h"
-#include "admin/popups/PopupCreateUserView.h"
+#include "admin/popups/MemberAddView.h"
 #include "records/OrgRequests.h"
 
 #include <functional>
@@ -14,9 +14,12 @@ class PopupManager;
 
 struct MemberFormFields {
     const MemberFieldView *firstName, *lastName, *password, *email;
-    const MemberListView *program, *group, *trainer;  // trainer: none on the trainer form
+    const MemberProgramView* program;
+    const MemberListView *group, *trainer;  // trainer: none on the trainer form
     QPointer<QWidget> credentials;
     QPointer<InputField> credUserId, credPassword, credDownloadLink;
+
+    static MemberFormFields Of(const MemberAddView& v, const MemberListView* trainer);
 
     CreateUserForm::Entries Read() const;
     void Mark(CreateUserForm::Field field) const;

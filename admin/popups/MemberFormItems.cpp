@@ -1,6 +1,7 @@
 #include "admin/popups/MemberFormItems.h"
 
 #include "ui/builder/Builder.h"
+#include "ui/builder/CategoryDropdown.h"
 #include "ui/builder/Controls.h"
 #include "ui/builder/Popup.h"
 
@@ -78,6 +79,22 @@ Builder::Item ListRow(const QString& label, MemberListView& v, const char* name)
         .Bind(v.row);
 }
 
+Builder::Item ProgramRow(const QString& label, MemberProgramView& v)
+{
+    using namespace Builder;
+    // The sections of the program kinds; any kind but core and baseline goes to the last.
+    return Column{Text(label, TextStyles::Label()),
+                  CategoryDropdown({{QStringLiteral("core"), QStringLiteral("CORE")},
+                                    {QStringLiteral("baseline"), QStringLiteral("BASELINE")},
+                                    {QStringLiteral("other"), QStringLiteral("OTHER")}},
+                                   QStringLiteral("Select a program"))
+                      .Name("ProgramDropdown")
+                      .Bind(v.dropdown)
+                      .Bind(v.control)}
+        .Spacing(Space::XS)
+        .Bind(v.row);
+}
+
 Builder::Item CredentialsPanel(CredentialsSlots parts)
 {
     using namespace Builder;
@@ -112,6 +129,90 @@ Builder::Item PageTabs(QPointer<QWidget>& row, QPointer<Button>& manual, QPointe
         .Bind(row);
 }
 
+Builder::Item ChoiceRow(const QString& caption, std::vector<Builder::Item> radios, QPointer<QWidget>& slot,
+                        const char* name)
+{
+    using namespace Builder;
+    radios.push_back(Spacer());
+    Row options(std::move(radios));
+    return Column{Text(caption, TextStyles::Label()), options.Spacing(Space::M)}
+        .Name(QString::fromLatin1(name))
+        .Spacing(Space::XS)
+        .Bind(slot);
+}
+
+Builder::Item Option(const QString& text, QPointer<ToggleGroup>& group, const char* name, QPointer<Toggle>& slot)
+{
+    return Builder::Radio(text).InGroup(group).Name(QString::fromLatin1(name)).Bind(slot);
+}
+
+Builder::Item MethodChoice(MemberAddView& v)
+{
+    return ChoiceRow(QStringLiteral("Method"),
+                     {Option(QStringLiteral("Create"), v.ToggleGroupMethod, "MethodCreate", v.MethodCreate),
+                      Option(QStringLiteral("Invite"), v.ToggleGroupMethod, "MethodInvite", v.MethodInvite)},
+                     v.MethodRow, "MethodRow");
+}
+
+Builder::Item StatusChoice(MemberAddView& v)
+{
+    return ChoiceRow(QStringLiteral("Status"),
+                     {Option(QStringLiteral("Active"), v.ToggleGroupStatus, "StatusActive", v.StatusActive),
+                      Option(QStringLiteral("Inactive"), v.ToggleGroupStatus, "StatusInactive", v.StatusInactive)},
+                     v.StatusRow, "StatusRow");
+}
+
+std::vector<Builder::Item> FormHead(MemberAddView& v)
+{
+    using namespace Builder;
+    return {CredentialsPanel({v.CredientialsPopup, v.CredUserId, v.CredPassword, v.CredDownloadLink,
+                              v.CloseCredentialsButton, &v.CopyCredentialsButton}),
+            Text({}, TextStyles::Body().WithWrap()).Name("FirstHeading").Bind(v.FirstHeading),
+            Text({}, TextStyles::BodyMuted().WithWrap()).Name("SecondHeading").Bind(v.SecondHeading)};
+}
+
+std::vector<Builder::Item> IdentityRows(MemberAddView& v, const QString& who)
+{
+    using namespace Builder;
+    const auto hint = [&who](const char* what) { return QStringLiteral("Enter %1's %2").arg(who, QLatin1String(what)); };
+    return {Row{FieldRow(QStringLiteral("First name"), hint("first name"), v.FirstName, "FirstNameInput"),
+                FieldRow(QStringLiteral("Last name"), hint("last name"), v.LastName, "LastNameInput")}
+                .Spacing(Space::S),
+            FieldRow(QStringLiteral("Password"), hint("password"), v.Password, "PasswordInput", true),
+            FieldRow(QStringLiteral("E-mail"), hint("e-mail"), v.Email, "EmailInput")};
+}
+
+Builder::Item BusyLine(MemberAddView& v)
+{
+    using namespace Builder;
+    return Text(QStringLiteral("Please wait\u2026"), TextStyles::BodyMuted())
+        .Name("LoaderManualInput")
+        .Visible(false)
+        .Bind(v.LoaderManualInput);
+}
+
+void MakeFrame(MemberAddView& v, QWidget* overlay, const QString& title, const QString& name, Builder::Item form,
+               MemberImportView::Kind kind)
+{
+    using namespace Builder;
+    v.frame = Popup(title,
+                    {PageTabs(v.Tabs, v.ManualTab, v.ImportTab),
+                     Scroll{std::move(form),
+                            Column{MemberImportView::Page(v.import, kind)}.Name("ImportPage").Visible(false).Bind(v.ImportPage)}
+                         .Name("ScrollRect")
+                         .Bind(v.ScrollRect)},
+                    {PushButton(QStringLiteral("CANCEL"), ButtonStyles::Secondary()).Name("CancelButton").Cancels(),
+                     PushButton(QStringLiteral("SUBMIT"), ButtonStyles::Primary()).Name("SubmitButton").Submits()})
+                  .Name(name)
+                  .Width(PopupWidth::XXL)
+                  .Spacing(Space::S)
+                  .TitleStyle(TextStyles::PopupTitle())
+                  .Make(overlay);
+    for (MemberFieldView* f : {&v.FirstName, &v.LastName, &v.Password, &v.Email}) AddOutline(*f);
+    AddOutline(v.Program);
+    AddOutline(v.Group);
+}
+
 void AddOutline(MemberFieldView& v)
 {
     v.outline = Engine::AddComponent<CustomOutline>(v.input);
@@ -124,11 +225,22 @@ void AddOutline(MemberListView& v)
     v.outline->CreateEdges(v.dropdown);
 }
 
+void AddOutline(MemberProgramView& v)
+{
+    v.outline = Engine::AddComponent<CustomOutline>(v.control);
+    v.outline->CreateEdges(v.control);
+}
+
 void FillList(::Dropdown* dropdown, const QString& placeholder, const QStringList& entries)
 {
-    dropdown->ClearOptions();
-    dropdown->AddOptions(QStringList{placeholder} + entries);
-    dropdown->SetOptionEnabled(0, false);  // the placeholder is shown, never chosen
+    const auto& shown = dropdown->Options();
+    bool same = int(shown.size()) == entries.size() + 1 && !shown.empty() && shown[0].text == placeholder;
+    for (qsizetype i = 0; same && i < entries.size(); ++i) same = shown[std::size_t(i) + 1].text == entries[i];
+    if (!same) {
+        dropdown->ClearOptions();
+        dropdown->AddOptions(QStringList{placeholder} + entries);
+        dropdown->SetOptionEnabled(0, false);  // the placeholder is shown, never chosen
+    }
     dropdown->SetValueWithoutNotify(0);
 }
 

@@ -31,4 +31,16 @@ std::vector<OrgInfoProgram> Programs(const OrgInfoData& org)
     SortBy(rows, [](const OrgInfoProgram& p) { return p.sTitle; });
     return rows;
 }
+
+std::vector<DropdownSelectItem> ProgramChoices(const std::vector<OrgInfoProgram>& programs)
+{
+    std::vector<DropdownSelectItem> choices;
+    choices.reserve(programs.size());
+    for (std::size_t i = 0; i < programs.size(); ++i) {
+        const QString& kind = programs[i].Category;
+        const bool own = kind == QLatin1String("core") || kind == QLatin1String("baseline");
+        choices.push_back({int(i), programs[i].sTitle, own ? kind : QStringLiteral("other")});
+    }
+    return choices;
+}
 }

@@ -2,6 +2,7 @@
 // The organisation's groups, trainers and programs as the member popups list them: sorted
 // for display, the default entry, and the id behind a chosen entry.
 #include "records/OrgRecords.h"
+#include "ui/dropdowns/DropdownSelectItem.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,9 @@ namespace MemberLists {
 std::vector<OrgInfoGroup> Groups(const OrgInfoData& org);          // by GroupName
 std::vector<OrgInfoAdmin> ActiveTrainers(const OrgInfoData& org);  // CurStatus "0", by FirstName
 std::vector<OrgInfoProgram> Programs(const OrgInfoData& org);      // by sTitle
+// The program list's records: ListIndex the position, filed under "core", "baseline" or, for
+// any other kind, "other" (a kind without a section of its own would not be offered at all).
+std::vector<DropdownSelectItem> ProgramChoices(const std::vector<OrgInfoProgram>& programs);
 
 // The last row whose id matches, else the first (-1 without rows).
 template <class Row>

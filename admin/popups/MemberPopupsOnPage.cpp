@@ -4,9 +4,11 @@
 #include "admin/actions/DeleteOrgTrainerData.h"
 #include "admin/actions/DeleteOrgUserData.h"
 #include "admin/members/MembersPage.h"
+#include "admin/popups/MemberPopupsStore.h"
 #include "admin/popups/PopupChangeEmail.h"
 #include "admin/popups/PopupChangeUserPassword.h"
 #include "admin/popups/PopupCreateEditGroup.h"
+#include "admin/popups/PopupCreateTrainer.h"
 #include "admin/popups/PopupEditTrainer.h"
 #include "admin/popups/PopupEditUser.h"
 #include "ui/popups/PopupConfirm.h"
@@ -69,6 +71,18 @@ MemberPopupsOnPage::Made MemberPopupsOnPage::Attach(MembersPage* page)
     page->ShowCreateGroup = [weak = made.group] {
         if (weak) weak->ShowPopup();
     };
+    // The trainers section's add and import buttons; an isolated installation imports nothing.
+    PopupCreateTrainer* add = PopupCreateTrainerView::Create(page->view.popups);
+    add->Confirm = page->confirm;
+    add->RefetchTables = Refetch();
+    QPointer<PopupCreateTrainer> addWeak = add;
+    page->ShowCreateTrainer = [addWeak](int shown) {
+        if (!addWeak) return;
+        addWeak->ShowPopup();
+        addWeak->SwitchPage(shown);
+    };
+    if (page->view.trainers.importButton)
+        page->view.trainers.importButton->setVisible(!MemberPopupsStorePort::Get().IsOffline());
     CurrentPopups() = made;
     return made;
 }

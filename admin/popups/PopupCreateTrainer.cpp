@@ -1,7 +1,5 @@
 #include "admin/popups/PopupCreateTrainer.h"
 
-#include "admin/popups/MemberFormItems.h"
-#include "admin/popups/MemberLists.h"
 #include "admin/popups/MemberPopupsStore.h"
 #include "admin/popups/MemberReplies.h"
 #include "core/edit/DataEditManager.h"
@@ -19,46 +17,17 @@ void Toast(NotificationType type, const QString& text) { NotificationsManager::S
 }
 
 PopupCreateTrainer::PopupCreateTrainer(PopupCreateTrainerView built)
-    : PopupManager(built.frame),
-      view(std::move(built)),
-      _import(std::make_unique<MemberImport>(*this, view.import, MemberImport::Kind::Trainers)),
-      _fields{&view.FirstName,      &view.LastName, &view.Password,         &view.Email,     &view.Program,
-              &view.Group,          nullptr,        view.CredientialsPopup, view.CredUserId, view.CredPassword,
-              view.CredDownloadLink}
-{
-    _import->Refetch = &RefetchTables;
-}
-
-PopupCreateTrainer::~PopupCreateTrainer() = default;
-
-void PopupCreateTrainer::Start()
-{
-    PopupManager::Start();
-    const MemberPopupsStore& store = MemberPopupsStorePort::Get();
-    _import->WireTemplates(store.TemplateHost(), store.IsOffline(), store.SignedInUser().IsolatedMediaURL);
-    view.ManualTab->onClick.AddListener(this, [this] { SwitchPage(0); });
-    view.ImportTab->onClick.AddListener(this, [this] { SwitchPage(1); });
-    view.CloseCredentialsButton->onClick.AddListener(this, [this] { view.CredientialsPopup->setVisible(false); });
-}
-
-void PopupCreateTrainer::SwitchPage(int page)
-{
-    MemberFormFields::ShowPage(view.FormPage, view.ImportPage, SubmitButton, page);
-}
+    : MemberAddPopup(std::move(built), MemberImport::Kind::Trainers)
+{}
 
 void PopupCreateTrainer::ShowPopup()
 {
     PopupManager::ShowPopup();  // no reset: a cancel keeps what was typed
-    SwitchPage(0);
     const MemberPopupsStore& store = MemberPopupsStorePort::Get();
     const OrgInfoData org = store.Organization().value_or(OrgInfoData{});
-    const OrgInfoDetails details = org.OrgDetails.value_or(OrgInfoDetails{});
     const UserInfo me = store.SignedInUser();
-    _import->Confirm = Confirm;
-    view.LoaderManualInput->setVisible(false);
-    view.import.LoaderUploadInput->setVisible(false);
-    view.FirstHeading->SetText(QStringLiteral("Add a trainer to your organization by completing the form below."));
-    view.SecondHeading->SetText(QStringLiteral("Follow these steps to add users to your organization."));
+    BeginShow(QStringLiteral("Add a trainer to your organization by completing the form below."),
+              QStringLiteral("Follow these steps to add users to your organization."));
     if (CancelButton) {
         CancelButton->onClick.RemoveAllListeners();
         CancelButton->onClick.AddListener(this, [this] { CancelFlow(false); });
@@ -66,34 +35,15 @@ void PopupCreateTrainer::ShowPopup()
     view.Email.input->SetText(QString());
     _import->WireButtons();
 
-    using namespace MemberFormItems;
-    orderedProgramList = MemberLists::Programs(org);
-    orderedGroupList = MemberLists::Groups(org);
-    FillList(
-        view.Program.dropdown, QStringLiteral("Select a program"),
-        MemberLists::Captions<OrgInfoProgram>(orderedProgramList, [](const OrgInfoProgram& p) { return p.sTitle; }));
-    FillList(view.Group.dropdown, QStringLiteral("Select a group"),
-             MemberLists::Captions<OrgInfoGroup>(orderedGroupList, [](const OrgInfoGroup& g) { return g.GroupName; }));
-
-    for (ToggleGroup* group : {view.ToggleGroupMethod.data(), view.ToggleGroupStatus.data()})
-        if (group) group->SetAllowSwitchOff(true);
-    for (Toggle* toggle :
-         {view.MethodCreate.data(), view.MethodInvite.data(), view.StatusActive.data(), view.StatusInactive.data()}) {
-        toggle->onValueChanged.RemoveAllListeners();
-        toggle->SetIsOnWithoutNotify(false);
-        toggle->onValueChanged.AddListener(this, [this](bool) { OnToggleSelect(); });
-    }
+    ResetChoices({view.ToggleGroupMethod, view.ToggleGroupStatus},
+                 {view.MethodCreate, view.MethodInvite, view.StatusActive, view.StatusInactive});
     OnToggleSelect();
-    ChooseEntry(view.Group.dropdown, -1);
-    ChooseEntry(view.Group.dropdown, MemberLists::DefaultEntry(orderedGroupList, details.DefaultGroupId));
-    ChooseEntry(view.Program.dropdown, MemberLists::DefaultEntry(orderedProgramList, details.DefaultVXpInstance));
+    FillProgramsAndGroups(org);
 
     view.IsAbleToDoOpenTraining->SetIsOnWithoutNotify(me.AdvancedAdmin);
     view.IsAbleToDoOpenTraining->setVisible(me.AdvancedAdmin);
     if (store.IsOffline()) {
-        view.MethodInvite->setVisible(false);
-        view.MethodCreate->SetIsOn(true);
-        view.Email.row->setVisible(false);
+        CreateOnly();
         view.Tabs->setVisible(false);
     }
 }
@@ -109,8 +59,7 @@ void PopupCreateTrainer::OnToggleSelect()
     const Choices c = ReadChoices();
     const bool enabled = (c.create || c.invite) && (c.active || c.inactive);
     DimVeil::Set(view.InputGroup, !enabled);
-    for (ToggleGroup* g : {view.ToggleGroupMethod.data(), view.ToggleGroupStatus.data()})
-        if (g && g->AnyTogglesOn()) g->SetAllowSwitchOff(false);
+    LockAnswered({view.ToggleGroupMethod, view.ToggleGroupStatus});
     view.FirstName.row->setVisible(c.create);
     view.LastName.row->setVisible(c.create);
     view.Password.row->setVisible(c.create);
@@ -121,25 +70,14 @@ void PopupCreateTrainer::OnToggleSelect()
 
 void PopupCreateTrainer::Submit()
 {
-    const Choices choices = ReadChoices();
-    if (_fields.Report(Check(choices, _fields.Read()))) return PostSubmit();
-    if (!MemberFormFields::Confirm(Confirm, this, ConfirmationText(choices),
-                                   [this, choices] { StartTask(Send(choices)); }))
-        PostSubmit();
-}
-
-void PopupCreateTrainer::Finish()
-{
-    view.LoaderManualInput->setVisible(false);
-    PostSubmit();
+    const Choices c = ReadChoices();
+    CheckThenConfirm(Check(c, _fields.Read()), ConfirmationText(c), [this, c] { StartTask(Send(c)); });
 }
 
 Task PopupCreateTrainer::Send(Choices c)
 {
     view.LoaderManualInput->setVisible(true);
-    const QString programId =
-        MemberLists::IdAt(orderedProgramList, MemberFormItems::ChosenEntry(view.Program.dropdown));
-    const QString groupId = MemberLists::IdAt(orderedGroupList, MemberFormItems::ChosenEntry(view.Group.dropdown));
+    const QString programId = ChosenProgramId(), groupId = ChosenGroupId();
     const QString inviter = MemberPopupsStorePort::Get().SignedInUser().Instance;
     const QString email = view.Email.input->Text();
     const bool addUsers = view.IsAbleToAddEndusers->IsOn(), openTraining = view.IsAbleToDoOpenTraining->IsOn();
@@ -157,9 +95,7 @@ Task PopupCreateTrainer::Send(Choices c)
         });
         view.LoaderManualInput->setVisible(false);
         if (reply && reply->IsSuccess()) {
-            RefetchTables(MemberTablesRefetch::All);
-            _fields.ShowCredentials(reply->Data, password);
-            StartTask(ScrollToTop());  // the panel leads the form
+            ShowCreated(reply->Data, password);
         } else {
             Toast(NotificationType::ERROR, MemberReplies::MessageOf(reply ? reply->Message : QString()));
         }
@@ -193,10 +129,4 @@ void PopupCreateTrainer::ResetFields()
         f->outline->RemoveColorOverride();
     }
     view.CredientialsPopup->setVisible(false);
-}
-
-Task PopupCreateTrainer::ScrollToTop()
-{
-    co_await EndOfFrame();
-    view.ScrollRect->SetVerticalNormalizedPosition(1);
 }

@@ -7,13 +7,9 @@
 #include "core/edit/DataEditManager.h"
 #include "core/edit/MemberPassword.h"
 #include "core/edit/WriteAwait.h"
-#include "core/shims/ClipboardHelper.h"
 #include "ui/toasts/NotificationsManager.h"
 
 #include "admin/popups/DimVeil.h"
-
-#include <QDebug>
-#include <algorithm>
 
 using namespace CreateUserForm;
 
@@ -24,99 +20,49 @@ int WholeNumber(const ::Dropdown* dropdown) { return dropdown ? dropdown->Captio
 }
 
 PopupCreateUser::PopupCreateUser(PopupCreateUserView built)
-    : PopupManager(built.frame),
-      view(std::move(built)),
-      _import(std::make_unique<MemberImport>(*this, view.import, MemberImport::Kind::Members)),
-      _fields{&view.FirstName, &view.LastName,    &view.Password,       &view.Email,
-              &view.Program,   &view.Group,       &view.Trainer,        view.CredientialsPopup,
-              view.CredUserId, view.CredPassword, view.CredDownloadLink}
-{
-    _import->Refetch = &RefetchTables;
-}
-
-PopupCreateUser::~PopupCreateUser() = default;
-
-void PopupCreateUser::Start()
-{
-    PopupManager::Start();
-    const MemberPopupsStore& store = MemberPopupsStorePort::Get();
-    _import->WireTemplates(store.TemplateHost(), store.IsOffline(), store.SignedInUser().IsolatedMediaURL);
-    view.ManualTab->onClick.AddListener(this, [this] { SwitchPage(0); });
-    view.ImportTab->onClick.AddListener(this, [this] { SwitchPage(1); });
-    view.CopyCredentialsButton->onClick.AddListener(this, [this] { CopyCredentials(); });
-    view.CloseCredentialsButton->onClick.AddListener(this, [this] { view.CredientialsPopup->setVisible(false); });
-}
-
-void PopupCreateUser::SwitchPage(int page)
-{
-    MemberFormFields::ShowPage(view.FormPage, view.ImportPage, SubmitButton, page);
-}
+    : MemberAddPopup(std::move(built), MemberImport::Kind::Members)
+{}
 
 void PopupCreateUser::ShowPopup()
 {
     PopupManager::ShowPopup();
     ResetFields();
-    SwitchPage(0);
     const MemberPopupsStore& store = MemberPopupsStorePort::Get();
     const OrgInfoData org = store.Organization().value_or(OrgInfoData{});
     const UserInfo me = store.SignedInUser();
     hasB2B2C = org.OrgDetails && !org.OrgDetails->ReferralId.trimmed().isEmpty();
     isLocalOrg = org.OrgDetails && org.OrgDetails->IsLocal;
     isAdvancedAdmin = me.AdvancedAdmin;
-    _import->Confirm = Confirm;
 
     if (SubmitButton) SubmitButton->SetInteractable(true);
-    view.LoaderManualInput->setVisible(false);
-    view.import.LoaderUploadInput->setVisible(false);
-    view.FirstHeading->SetText(QStringLiteral("Add a user to your organization by completing the form below") + ".");
-    view.SecondHeading->SetText(QStringLiteral("Follow these steps to add users to your organization") + ".");
-
-    for (ToggleGroup* group : {view.ToggleGroupBilling.data(), view.ToggleGroupMethod.data(),
-                               view.ToggleGroupStatus.data(), view.ToggleGroupUserType.data()})
-        if (group) group->SetAllowSwitchOff(true);
-    for (Toggle* toggle : {view.BillingOrganization.data(), view.BillingUser.data(), view.MethodCreate.data(),
-                           view.MethodInvite.data(), view.StatusActive.data(), view.StatusInactive.data(),
-                           view.UserTypeFull.data(), view.UserTypeBaseline.data(), view.UserTypeExternal.data()}) {
-        toggle->onValueChanged.RemoveAllListeners();
-        toggle->SetIsOnWithoutNotify(false);
-        toggle->onValueChanged.AddListener(this, [this](bool) { OnToggleSelect(); });
-    }
+    BeginShow(QStringLiteral("Add a user to your organization by completing the form below") + ".",
+              QStringLiteral("Follow these steps to add users to your organization") + ".");
+    ResetChoices({view.ToggleGroupBilling, view.ToggleGroupMethod, view.ToggleGroupStatus, view.ToggleGroupUserType},
+                 {view.BillingOrganization, view.BillingUser, view.MethodCreate, view.MethodInvite, view.StatusActive,
+                  view.StatusInactive, view.UserTypeFull, view.UserTypeBaseline, view.UserTypeExternal});
     view.BillingRow->setVisible(hasB2B2C);
     OnToggleSelect();
     _import->WireButtons();
 
-    FillLists(org, me.Instance);
+    FillProgramsAndGroups(org);
+    FillTrainers(org, me.Instance);
 
     view.IsAbleToDoOpenTraining->SetIsOnWithoutNotify(isAdvancedAdmin);
     view.PermissionSection->setVisible(isAdvancedAdmin);
 
-    if (store.IsOffline()) {
-        view.MethodInvite->setVisible(false);
-        view.MethodCreate->SetIsOn(true);
-        view.Email.row->setVisible(false);
-    }
+    if (store.IsOffline()) CreateOnly();
     view.UserTypeExternal->SetText(isLocalOrg ? QStringLiteral("Remote User") : QStringLiteral("External User"));
     view.UserTypeExternalTooltip->Text =
         isLocalOrg ? QStringLiteral("The user will be able to log in at any time from anywhere.") : QString();
 }
 
-void PopupCreateUser::FillLists(const OrgInfoData& org, const QString& signedInId)
+void PopupCreateUser::FillTrainers(const OrgInfoData& org, const QString& signedInId)
 {
     using namespace MemberFormItems;
-    const OrgInfoDetails details = org.OrgDetails.value_or(OrgInfoDetails{});
-
-    orderedGroupList = MemberLists::Groups(org);
     orderedAdminList = MemberLists::ActiveTrainers(org);
-    orderedProgramList = MemberLists::Programs(org);
-    FillList(view.Group.dropdown, QStringLiteral("Select a group"),
-             MemberLists::Captions<OrgInfoGroup>(orderedGroupList, [](const OrgInfoGroup& g) { return g.GroupName; }));
     FillList(view.Trainer.dropdown, QStringLiteral("Select a trainer"),
              MemberLists::Captions<OrgInfoAdmin>(orderedAdminList,
                                                  [](const OrgInfoAdmin& a) { return a.FirstName + " " + a.LastName; }));
-    FillList(
-        view.Program.dropdown, QStringLiteral("Select a program"),
-        MemberLists::Captions<OrgInfoProgram>(orderedProgramList, [](const OrgInfoProgram& p) { return p.sTitle; }));
-
     // Only the signed-in trainer counts as a default among the trainers, not the last match.
     int trainer = orderedAdminList.empty() ? -1 : 0;
     for (int i = 0; i < int(orderedAdminList.size()); ++i)
@@ -124,12 +70,8 @@ void PopupCreateUser::FillLists(const OrgInfoData& org, const QString& signedInI
             trainer = i;
             break;
         }
-    // Without rows the placeholders stay: the checks then refuse, nothing is looked up at -1.
-    ChooseEntry(view.Group.dropdown, -1);
-    ChooseEntry(view.Group.dropdown, MemberLists::DefaultEntry(orderedGroupList, details.DefaultGroupId));
     ChooseEntry(view.Trainer.dropdown, -1);
     ChooseEntry(view.Trainer.dropdown, trainer);
-    ChooseEntry(view.Program.dropdown, MemberLists::DefaultEntry(orderedProgramList, details.DefaultVXpInstance));
 }
 
 Choices PopupCreateUser::ReadChoices() const
@@ -160,9 +102,7 @@ void PopupCreateUser::OnToggleSelect()
         state = Compute(ReadChoices());
     }
     DimVeil::Set(view.InputGroup, !state.inputEnabled);
-    for (ToggleGroup* g : {view.ToggleGroupBilling.data(), view.ToggleGroupMethod.data(), view.ToggleGroupStatus.data(),
-                           view.ToggleGroupUserType.data()})
-        if (g && g->AnyTogglesOn()) g->SetAllowSwitchOff(false);
+    LockAnswered({view.ToggleGroupBilling, view.ToggleGroupMethod, view.ToggleGroupStatus, view.ToggleGroupUserType});
     view.UserTypeRow->setVisible(state.choiceRowsShown);
     view.MethodRow->setVisible(state.choiceRowsShown);
     view.StatusRow->setVisible(state.choiceRowsShown);
@@ -180,27 +120,14 @@ void PopupCreateUser::OnToggleSelect()
 
 void PopupCreateUser::Submit()
 {
-    const Choices choices = ReadChoices();
-    if (_fields.Report(Check(choices, _fields.Read()))) return PostSubmit();
-    if (!MemberFormFields::Confirm(Confirm, this, ConfirmationText(choices),
-                                   [this, choices] { StartTask(Send(choices)); })) {
-        qWarning("Add user: no confirmation dialog on this screen");
-        PostSubmit();
-    }
-}
-
-void PopupCreateUser::Finish()
-{
-    view.LoaderManualInput->setVisible(false);
-    PostSubmit();
+    const Choices c = ReadChoices();
+    CheckThenConfirm(Check(c, _fields.Read()), ConfirmationText(c), [this, c] { StartTask(Send(c)); });
 }
 
 Task PopupCreateUser::Send(Choices c)
 {
     view.LoaderManualInput->setVisible(true);
-    const QString groupId = MemberLists::IdAt(orderedGroupList, MemberFormItems::ChosenEntry(view.Group.dropdown));
-    const QString programId =
-        MemberLists::IdAt(orderedProgramList, MemberFormItems::ChosenEntry(view.Program.dropdown));
+    const QString groupId = ChosenGroupId(), programId = ChosenProgramId();
     const QString trainerId = MemberLists::IdAt(orderedAdminList, MemberFormItems::ChosenEntry(view.Trainer.dropdown));
     const QString package = c.baseline ? QStringLiteral("3d_baseline") : QString("");
     const int targets = c.baseline ? WholeNumber(view.TargetDropdown) : 0;
@@ -239,9 +166,7 @@ Task PopupCreateUser::Send(Choices c)
         view.LoaderManualInput->setVisible(false);
         if (reply && reply->IsSuccess()) {
             Toast(NotificationType::SUCCESS, QStringLiteral("User was added successfully"));
-            RefetchTables(MemberTablesRefetch::All);
-            _fields.ShowCredentials(reply->Data, password);
-            StartTask(ScrollToTop());  // the panel leads the form
+            ShowCreated(reply->Data, password);
         } else {
             Toast(NotificationType::ERROR, MemberReplies::MessageOf(reply ? reply->Message : QString()));
         }
@@ -265,13 +190,6 @@ Task PopupCreateUser::Send(Choices c)
     Finish();
 }
 
-void PopupCreateUser::CopyCredentials()
-{
-    ClipboardHelper::CopyToClipboard(QStringLiteral("User ID: ") + view.CredUserId->Text() + "\r\nPassword: " +
-                                     view.CredPassword->Text() + "\r\nDownload Link: " + view.CredDownloadLink->Text());
-    Toast(NotificationType::SUCCESS, QStringLiteral("The login information has been copied to your clipboard"));
-}
-
 void PopupCreateUser::ResetFields()
 {
     PopupManager::ResetFields();
@@ -281,14 +199,8 @@ void PopupCreateUser::ResetFields()
         f->SetText(QString());
     MemberFormItems::ChooseEntry(view.Trainer.dropdown, -1);
     MemberFormItems::ChooseEntry(view.Group.dropdown, -1);
-    MemberFormItems::ChooseEntry(view.Program.dropdown, -1);
+    view.Program.dropdown->ClearSelection();
     view.CredientialsPopup->setVisible(false);
     _import->Clear();
     _fields.ClearMarks();
-}
-
-Task PopupCreateUser::ScrollToTop()
-{
-    co_await EndOfFrame();
-    view.ScrollRect->SetVerticalNormalizedPosition(1);
 }

@@ -72,7 +72,8 @@ TEST_F(PopupCreateUserTest, OpeningFillsTheListsWithTheirDefaults)
     EXPECT_EQ(v().FirstHeading->Text(), "Add a user to your organization by completing the form below.");
     EXPECT_EQ(v().Group.dropdown->CaptionText(), "Morning Group");
     EXPECT_EQ(v().Trainer.dropdown->CaptionText(), "Olivia Chen") << "the signed-in trainer";
-    EXPECT_EQ(v().Program.dropdown->CaptionText(), "Foundations");
+    EXPECT_EQ(v().Program.dropdown->_label->Text(), "Foundations");
+    EXPECT_EQ(v().Program.dropdown->SelectedIndex, 1) << "by title: Baseline, Foundations";
     ASSERT_EQ(popup->OrderedTrainers().size(), 2u) << "inactive trainers are left out";
     EXPECT_EQ(popup->OrderedTrainers()[1].Instance, "usr-2002");
     EXPECT_EQ(v().UserTypeExternal->Text(), "External User");
@@ -269,6 +270,45 @@ TEST_F(PopupCreateUserTest, ALocalFullMemberGetsAPasswordOfItsOwn)
     Agree();
     ASSERT_TRUE(Pump([&] { return Sent("admin/CreateUser").size() == 2 && !v().CredientialsPopup->isHidden(); }));
     EXPECT_NE(v().CredPassword->Text(), shown);
+}
+
+TEST_F(PopupCreateUserTest, ProgramsAreGroupedByKindAndTheChosenOneIsSent)
+{
+    OrgInfoData org = Organization();
+    org.OrgPrograms = std::vector<OrgInfoProgram>{{"vxp-foundations", "Foundations", "core"},
+                                                  {"vxp-base", "Baseline", "baseline"},
+                                                  {"vxp-eyes", "Eye tracking", "vision"},
+                                                  {"vxp-team", "Team pre-season", "custom"}};
+    SetOrganization(org);
+    Open();
+    DropdownCategory* programs = v().Program.dropdown;
+    const auto titles = [](const DropdownCategorySection* section) {
+        QStringList out;
+        for (const DropdownSelectItem& item : section->Items) out << item.Name;
+        return out;
+    };
+    ASSERT_EQ(programs->_sections.size(), 3u);
+    EXPECT_EQ(titles(programs->_sections[0]), QStringList{"Foundations"});
+    EXPECT_EQ(titles(programs->_sections[1]), QStringList{"Baseline"});
+    EXPECT_EQ(titles(programs->_sections[2]), (QStringList{"Eye tracking", "Team pre-season"}))
+        << "every other kind under the last heading, none left out";
+    EXPECT_EQ(programs->_label->Text(), "Foundations") << "the organisation's default";
+
+    Choose(v().BillingOrganization);
+    Choose(v().UserTypeFull);
+    Choose(v().MethodInvite);
+    Choose(v().StatusActive);
+    Type(v().Email.input, "kim@example.org");
+    programs->_toggleButton->Press();
+    programs->_sections[2]->Expand();
+    Settle(12);
+    ASSERT_GE(programs->_sections[2]->Rows().size(), 2u);
+    programs->_sections[2]->Rows()[1]->SelectButton->Press();
+    EXPECT_EQ(programs->_label->Text(), "Team pre-season");
+    Submit();
+    Agree();
+    ASSERT_TRUE(Pump([&] { return !Sent("admin/InviteUser").empty(); }));
+    EXPECT_EQ(LastBody("admin/InviteUser")["ProgramId"], "vxp-team");
 }
 
 TEST_F(PopupCreateUserTest, WithoutListsTheChecksRefuseAndNothingIsLookedUp)
