@@ -213,7 +213,8 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
                                            MembersActions::GroupActions())
                      .Visible(false),
                  MembersSectionView::Build(v.trainers, QStringLiteral("MembersTrainers"), TrainerColumns(), true, false,
-                                           MembersActions::TrainerActions())
+                                           MembersActions::TrainerActions(),
+                                           {QStringLiteral("Add trainer"), QStringLiteral("Import trainers")})
                      .Visible(false)}
                .Stretch(1)}
         .Spacing(Space::M)
@@ -284,6 +285,9 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
         else qInfo("Edit-trainer popup: not built yet");
     });
     page->trainers->BindColumns();
+    // The add-trainer popup, on its form or its import page.
+    page->view.trainers.addButton->onClick.AddListener(page, [page] { page->OpenCreateTrainer(0); });
+    page->view.trainers.importButton->onClick.AddListener(page, [page] { page->OpenCreateTrainer(1); });
     const auto trainerFilters =
         MembersPageWiring::Section(*page, page->view.trainers, *page->trainers, TrainerColumns(), filterRoot);
     page->trainers->RowTemplate =
@@ -341,6 +345,12 @@ MembersPage* MembersPage::Build(QWidget* parent, QWidget* over)
     page->search->ZoomIcon = page->view.searchZoom;
     page->search->Loader = page->view.searchLoader;
     return page;
+}
+
+void MembersPage::OpenCreateTrainer(int page)
+{
+    if (ShowCreateTrainer) ShowCreateTrainer(page);
+    else qInfo("Add-trainer popup: not built yet");
 }
 
 void MembersPage::InitTables(bool isOwner)

@@ -65,6 +65,9 @@ public:
     std::function<void(const OrgUser&)> ShowEditUser;
     std::function<void(const OrgAdmin&)> ShowEditTrainer;
     std::function<void(const OrgGroup&)> ShowEditGroup;
+    // The add-trainer popup on its form (0) or its import page (1).
+    std::function<void(int page)> ShowCreateTrainer;
+    void OpenCreateTrainer(int page);
     // The program assignment's chooser (several members) and queue editor (one member).
     QPointer<PopupDropdownSelect> assignChooser;
     QPointer<PopupAssignPrograms> assignQueue;

@@ -34,7 +34,8 @@ Item Header(MemberHeaderView& h, const MemberColumn& column)
 }
 
 Column MembersSectionView::Build(MembersSectionView& v, const QString& name, const std::vector<MemberColumn>& columns,
-                               bool canAssign, bool canChooseColumns, const std::vector<SectionAction>& actionBar)
+                               bool canAssign, bool canChooseColumns, const std::vector<SectionAction>& actionBar,
+                               const Adding& adding)
 {
     v.headers.resize(columns.size());
     std::vector<Item> headerItems;
@@ -99,6 +100,11 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
         actions.push_back(PushButton(QStringLiteral("Assign programs"), ButtonStyles::Secondary())
                               .Name(name + QStringLiteral("AssignPrograms"))
                               .Bind(v.assignButton));
+    if (!adding.import.isEmpty())
+        actions.push_back(
+            PushButton(adding.import, ButtonStyles::Secondary()).Name(name + QStringLiteral("Import")).Bind(v.importButton));
+    if (!adding.add.isEmpty())
+        actions.push_back(PushButton(adding.add, ButtonStyles::Primary()).Name(name + QStringLiteral("Add")).Bind(v.addButton));
 
     // The selection's actions get a row of their own under the search, so no caption is cut.
     std::vector<Item> bar;

@@ -42,6 +42,7 @@ struct MembersSectionView {
     QPointer<InputField> search;
     QPointer<Button> clearFilters, exportButton, assignButton;
     std::vector<QPointer<Button>> actions;  // one per SectionAction, in their order
+    QPointer<Button> addButton, importButton;  // where the section adds members by hand or from a file
     QPointer<QWidget> selectAll;  // holds the marks "Full" and "Mixed"
     QPointer<Button> selectAllButton;
     std::vector<MemberHeaderView> headers;  // one per column
@@ -52,9 +53,12 @@ struct MembersSectionView {
     QPointer<QWidget> loading, empty;
 
     // The section's widgets under a tree item; `rows` is left for the caller to fill.
+    struct Adding {
+        QString add, import;  // the buttons' captions; empty: none
+    };
     static Builder::Column Build(MembersSectionView& view, const QString& name, const std::vector<MemberColumn>& columns,
                                bool canAssign, bool canChooseColumns = false,
-                               const std::vector<SectionAction>& actions = {});
+                               const std::vector<SectionAction>& actions = {}, const Adding& adding = {});
     // A cell of a column's width.
     template <class ItemT>
     static ItemT& Sized(ItemT& item, const MemberColumn& column)

@@ -1,9 +1,11 @@
-// The member edit popup on the members page, wired as the program wires it, against the demo
-// service: a row's settings open it for that member, and a save makes the users table fetch
-// its current page again.
+// The member popups on the members page, wired as the program wires it, against the demo
+// service: a row's settings open the edit popup for that member, and a save makes the users
+// table fetch its current page again; the trainers section's buttons open the add-trainer
+// popup on its form or its import.
 #include "admin/DataManagerAdminStore.h"
 #include "admin/members/MembersPage.h"
 #include "admin/popups/DataManagerMemberPopupsStore.h"
+#include "admin/popups/PopupCreateTrainer.h"
 #include "admin/popups/PopupEditUser.h"
 #include "app/AppMembersPage.h"
 #include "core/SceneNames.h"
@@ -84,4 +86,36 @@ TEST_F(MemberPopupsOnPageTest, ARowsSettingsOpenTheEditPopupAndASaveRefetchesThe
     bool toast = false;
     for (const Toast& t : toasts) toast = toast || t.text == "User has been updated successfully";
     EXPECT_TRUE(toast);
+}
+
+TEST_F(MemberPopupsOnPageTest, TheTrainersSectionOpensTheAddTrainerPopupOnItsFormOrItsImport)
+{
+    StartDataManager();
+    data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"));
+    data->LoadOrganizationInfo();
+    ASSERT_TRUE(Pump([&] { return data->OrganizationInfo.has_value(); }));
+    SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
+    CurrentScene().View()->window()->resize(1440, 900);
+    CurrentScene().View()->window()->show();
+    StepFrames(2);
+    MembersPage* page = SceneManager::Get().FindFirst<MembersPage>(true);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->view.trainers.addButton && page->view.trainers.importButton);
+    EXPECT_FALSE(page->view.trainers.importButton->isHidden());
+
+    page->view.trainers.addButton->Press();
+    auto* popup = SceneManager::Get().FindFirst<PopupCreateTrainer>(true);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(popup->view.FormPage->isHidden());
+    EXPECT_EQ(popup->Confirm, page->confirm) << "the page's one confirmation dialog";
+    ASSERT_FALSE(popup->OrderedPrograms().empty());
+    EXPECT_GE(popup->view.Program.dropdown->SelectedIndex, 0) << "the organisation's default program";
+    popup->CancelFlow(false);
+
+    page->view.trainers.importButton->Press();
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(popup->view.FormPage->isHidden());
+    EXPECT_FALSE(popup->view.ImportPage->isHidden());
+    EXPECT_TRUE(popup->SubmitButton->isHidden()) << "the import sends with its own button";
 }
