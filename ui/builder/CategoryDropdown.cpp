@@ -4,6 +4,7 @@
 #include "engine/widgets/Canvas.h"
 #include "ui/builder/Builder.h"
 #include "ui/dropdowns/DisableOnOutsideClick.h"
+#include "ui/theme/ListRowStyles.h"
 #include "ui/theme/UiIcons.h"
 
 #include <QObject>
@@ -15,7 +16,8 @@ Item Arrow(const CategoryDropdownStyle& style, QPointer<::Image>& slot)
     return Picture()
         .FixedSize(IconSize::XS, IconSize::XS)
         .With([color = style.arrow](::Image* image) {
-            image->SetSvg(UiIcons::Path(QStringLiteral("chevron-right")));
+            // Turned a quarter by the dropdown: pointing down while closed, up while open.
+            image->SetSvg(UiIcons::Path(QStringLiteral("chevron-left")));
             image->SetColor(color);
             image->SetRotation(90);  // closed
             image->SetRaycastTarget(false);
@@ -44,7 +46,7 @@ ListContainer::RowFactory RowTemplate(const CategoryDropdownStyle& style)
                          .FixedHeight(Sizes::Rule)
                          .Align(Qt::AlignBottom)
                          .Name(QStringLiteral("Line")),
-                     PushButton(QString(), ButtonStyles::Ghost()).Name(QStringLiteral("SelectButton"))}
+                     PushButton(QString(), ButtonStyles::ListRow()).Name(QStringLiteral("SelectButton"))}
             .FixedHeight(style.rowHeight)
             .Make(parent);
     };
@@ -62,11 +64,11 @@ Item Section(const CategoryDropdownStyle& style, const CategorySection& section,
 {
     return Column{Stack{Row{Text(section.title, style.heading).Bind(parts.title), Spacer(), Arrow(style, parts.arrow)}
                             .Margins(Space::S, 0, Space::S, 0),
-                        PushButton(QString(), ButtonStyles::Ghost())
+                        PushButton(QString(), ButtonStyles::ListRow())
                             .Name(QStringLiteral("Section_") + section.category)
                             .Bind(parts.heading)}
                       .FixedHeight(style.headingHeight),
-                  Scroll{Column{}.Spacing(0).Margins(0).Bind(parts.rows)}.Bind(parts.clip)}
+                  Scroll{Column{}.Spacing(0).Margins(0).Bind(parts.rows)}.Spacing(0).Margins(0).Bind(parts.clip)}
         .Spacing(0)
         .Margins(0)
         .Bind(parts.host);
@@ -86,8 +88,9 @@ CategoryDropdown::CategoryDropdown(std::vector<CategorySection> sections, const 
                                          .Stretch(1),
                                      Arrow(style, arrow)}
                                      .Spacing(Space::S)
-                                     .Margins(Space::M, 0, Space::S, 0)}),
-              PushButton(QString(), ButtonStyles::Ghost()).Name(QStringLiteral("OpenButton")).Bind(open)}
+                                     .Margins(style.textInset, 0, Space::S, 0)}),
+              PushButton(QString(), ButtonStyles::ListRow()).Name(QStringLiteral("OpenButton")).Bind(open)}
+            .Margins(style.inset)
             .Fill(control);
         control->setFixedHeight(style.height);
 

@@ -23,6 +23,7 @@ const CategoryDropdownStyle& Form()
         d.line = Palette::Border();
         d.check = Palette::Accent();
         d.height = field.height;
+        d.textInset = field.padding.left();
         return d;
     }();
     return s;

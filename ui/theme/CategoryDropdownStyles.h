@@ -13,6 +13,8 @@ struct CategoryDropdownStyle {
     QColor expandedHeading, collapsedHeading;
     QColor arrow, line, check;
     int height = 36;          // the closed control
+    int inset = 2;            // the field drawn inside the control's edges (an outline may lie on them)
+    int textInset = 8;        // the name from the field's left edge
     int headingHeight = 34;   // a section's heading
     int rowHeight = 36;       // a record's row
     int expandHeight = 200;   // an open section's rows at most
