@@ -1,6 +1,6 @@
 #pragma once
-// An option of the category dropdown: the caller's own index, the name shown and the category
-// (section) it belongs to.
+// An option of the category dropdown and of the pick popup's category form: the caller's own
+// index, the name shown and the category ("core", "baseline" or another text) it belongs to.
 #include <QString>
 
 struct DropdownSelectItem {

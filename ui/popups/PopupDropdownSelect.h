@@ -3,6 +3,7 @@
 // a group or trainer, and program assignment with its category tabs. The caller listens to
 // the dropdown's OnValueChange, which the submit button raises, and reads SelectedListIndex:
 // an index into the caller's own list, -1 when nothing is ticked.
+#include "ui/dropdowns/DropdownSelectItem.h"
 #include "ui/popups/PopupDropdownSelectView.h"
 #include "ui/popups/PopupManager.h"
 
@@ -10,12 +11,6 @@
 #include <QStringList>
 
 #include <vector>
-
-struct DropdownSelectItem {
-    int ListIndex = -1;  // the choice's index in the caller's list
-    QString Name;
-    QString Category;  // "core", "baseline" or another text
-};
 
 class PopupDropdownSelect : public PopupManager {
 public:
