@@ -1,6 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "app/AppBillingPages.h"
+#include "app/AppAccountPages.h"
 #include "app/AppHomeGraph.h"
 #include "app/AppTours.h"
 #include "app/AppTraineeReport.h"
@@ -55,6 +56,7 @@ void RegisterScenes()
     SceneManager& scenes = SceneManager::Get();
     EndUserPagesPort::Install(std::make_shared<SessionEndUserPages>());
     InstallTraineeBillingPage();
+    InstallAccountPages();  // the profile and family pages, in front of those
     scenes.Register(SceneNames::Login, [](Scene& scene) { LoginScreen::Build(scene); });
     // Both dashboards open with the sign-in's obligations (terms, a new password) when due.
     // The scene button names the trainee dashboard by another name; it is the same screen.

@@ -16,8 +16,9 @@
 
 class QWidget;
 
-// The trainee's pages beside the home; billing, family and coach come with the administration.
-enum class EndUserPage { OpenTraining, IndividualStats, Coach, Billing, Family, Progress };
+// The trainee's pages beside the home; billing, family, profile and coach come with the
+// administration.
+enum class EndUserPage { OpenTraining, IndividualStats, Coach, Billing, Family, Progress, Profile };
 
 // The progress report as the home hands it over: the texts as shown and the points drawn.
 struct ProgressReportRequest {

@@ -23,7 +23,7 @@
 class QWidget;
 
 // Settings and Billing have no tab: the owner's header buttons open them.
-enum class OrganizationPage { Programs, Statistics, Administration, Coach, MyTraining, Settings, Billing };
+enum class OrganizationPage { Programs, Statistics, Administration, Coach, MyTraining, Settings, Billing, Profile };
 
 // Filter key to value keys, in the order given (the users table's filters).
 using OrgTableFilters = std::vector<std::pair<QString, QStringList>>;

@@ -39,7 +39,7 @@ struct EndUserDashboardView {
     QPointer<QWidget> logoParent;
     QPointer<Image> logo;
     // Menu.
-    QPointer<Button> homeButton, statisticsButton, openTrainingButton, coachButton, billingButton, familyButton,
+    QPointer<Button> homeButton, statisticsButton, openTrainingButton, coachButton, billingButton, familyButton, profileButton,
         helpButton;
     QPointer<QWidget> statisticsLock, openTrainingLock;
     QPointer<TooltipHoverLock> coachLock;

@@ -31,6 +31,7 @@ const FeaturePage kFeaturePages[] = {
     {OrganizationPage::MyTraining, 6, QStringLiteral("My training"), QStringLiteral("MyTraining")},
     {OrganizationPage::Settings, 7, QStringLiteral("Settings"), QStringLiteral("OrgSettings"), false},
     {OrganizationPage::Billing, 8, QStringLiteral("Billing"), QStringLiteral("Billing"), false},
+    {OrganizationPage::Profile, 9, QStringLiteral("Profile"), QStringLiteral("Profile")},
 };
 constexpr int kHomePosition = 2;
 static_assert(OrganizationDashboardPositions::Settings == 7 && OrganizationDashboardPositions::Billing == 8);
@@ -51,7 +52,7 @@ void BuildPages(PopulateOrganizationDashboard& dashboard)
 {
     const OrganizationDashboardView& view = dashboard.view;
     auto* pages = Engine::AddComponent<TabSelector>(view.pagesHost);
-    pages->TabPages.resize(9);
+    pages->TabPages.resize(10);
     pages->TabPages[kHomePosition] = view.homePage;
     pages->TabPages[kHelpPosition] = view.helpPage;
     pages->CurrentTab = kHomePosition;

@@ -116,6 +116,9 @@ public:
     Task EditUser(UserInfo info, ReplyCallback<GenericResponse> callback);
     Task EditPassword(QString currentPassword, QString newPassword, bool checkCurrentPassword,
                       FlagTextCallback callback);
+    // The same write, telling a refusal from a request that got no reply.
+    Task EditPasswordOutcome(QString currentPassword, QString newPassword, bool checkCurrentPassword,
+                             OutcomeCallback callback);
     Task AcceptTermsAndConditions(FlagCallback callback);
     // Send nothing: they report false on the next frame and show why.
     Task EditUserPicture(QByteArray picture, FlagCallback callback);

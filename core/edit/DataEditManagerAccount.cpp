@@ -10,17 +10,29 @@ namespace {
 constexpr ApiCallType PUT = ApiCallType::PUT;
 
 QString Digest(const QString& password) { return PasswordDigest::Sha1(password).toLower(); }
+
+// Both digests always go out, the empty current password's too.
+QString PasswordBody(const QString& current, const QString& next, bool checkCurrentPassword)
+{
+    UpdatePassword body;
+    body.Password = Digest(next);
+    body.OldPassword = Digest(current);
+    body.CheckCurrentPassword = checkCurrentPassword;
+    return WriteCall::JsonOf(body);
+}
 }
 
 Task DataEditManager::EditUser(UserInfo info, ReplyCallback<GenericResponse> callback)
 {
+    // An absent text goes out empty (the service keeps the stored value), never as null.
+    const auto text = [](const QString& value) { return value.isNull() ? QStringLiteral("") : value; };
     PutUserInfo body;
-    body.Email = info.sEmail;
-    body.Gender = info.Gender;
-    body.DOB = info.DOB;
-    body.Purpose = info.Purpose;
-    body.FirstName = info.sFirstName;
-    body.LastName = info.sLastName;
+    body.Email = text(info.sEmail);
+    body.Gender = text(info.Gender);
+    body.DOB = text(info.DOB);
+    body.Purpose = text(info.Purpose);
+    body.FirstName = text(info.sFirstName);
+    body.LastName = text(info.sLastName);
     // The profile form shows its own message instead of the generic toast.
     co_await WriteCall::Run<GenericResponse>(PUT, QStringLiteral("Account/PutUserInfo"), WriteCall::JsonOf(body),
                                              WriteReplies::Record(std::move(callback), ProfileErrorText),
@@ -30,13 +42,17 @@ Task DataEditManager::EditUser(UserInfo info, ReplyCallback<GenericResponse> cal
 Task DataEditManager::EditPassword(QString currentPassword, QString newPassword, bool checkCurrentPassword,
                                    FlagTextCallback callback)
 {
-    // Both digests always go out, the empty current password's too.
-    UpdatePassword body;
-    body.Password = Digest(newPassword);
-    body.OldPassword = Digest(currentPassword);
-    body.CheckCurrentPassword = checkCurrentPassword;
-    co_await WriteCall::Run<GenericResponse>(PUT, QStringLiteral("Account/updatepassword"), WriteCall::JsonOf(body),
+    co_await WriteCall::Run<GenericResponse>(PUT, QStringLiteral("Account/updatepassword"),
+                                             PasswordBody(currentPassword, newPassword, checkCurrentPassword),
                                              WriteReplies::FlagText(std::move(callback)));
+}
+
+Task DataEditManager::EditPasswordOutcome(QString currentPassword, QString newPassword, bool checkCurrentPassword,
+                                          OutcomeCallback callback)
+{
+    co_await WriteCall::Run<GenericResponse>(PUT, QStringLiteral("Account/updatepassword"),
+                                             PasswordBody(currentPassword, newPassword, checkCurrentPassword),
+                                             WriteReplies::Outcome(std::move(callback)));
 }
 
 Task DataEditManager::AcceptTermsAndConditions(FlagCallback callback)

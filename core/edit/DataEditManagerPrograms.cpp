@@ -51,17 +51,6 @@ WaitAwaiter MoveCounter(const QString& memberId, WriteHandlers<GenericResponse> 
                                            std::move(handlers));
 }
 
-WriteHandlers<GenericResponse> Outcome(DataEditManager::OutcomeCallback callback)
-{
-    using O = DataEditManager::WriteOutcome;
-    return {[callback](GenericResponse reply) {
-                if (callback) callback(reply.IsSuccess() ? O::Success : O::Refused);
-            },
-            [callback](const HttpReply&) {
-                if (callback) callback(O::RequestFailed);
-            }};
-}
-
 // A new item is a PUT on the bare path, a change a POST naming the item.
 ApiCallType SaveVerb(const QString& id) { return IsBlank(id) ? PUT : POST; }
 QString SavePath(const QString& path, const QString& id) { return IsBlank(id) ? path : path + "&instance=" + id; }
@@ -116,7 +105,7 @@ Task DataEditManager::SetProgramsOfUser(QString memberId, std::vector<OrgInfoPro
 Task DataEditManager::SetProgramsOfUserOutcome(QString memberId, std::vector<OrgInfoProgram> programs,
                                                OutcomeCallback callback)
 {
-    co_await PutQueue(memberId, programs, Outcome(std::move(callback)));
+    co_await PutQueue(memberId, programs, WriteReplies::Outcome(std::move(callback)));
 }
 
 Task DataEditManager::AddProgramToUsers(Selection users, OrgInfoProgram program, FlagCallback callback)
@@ -126,7 +115,7 @@ Task DataEditManager::AddProgramToUsers(Selection users, OrgInfoProgram program,
 
 Task DataEditManager::AddProgramToUsersOutcome(Selection users, OrgInfoProgram program, OutcomeCallback callback)
 {
-    co_await AppendToQueues(users, program, Outcome(std::move(callback)));
+    co_await AppendToQueues(users, program, WriteReplies::Outcome(std::move(callback)));
 }
 
 Task DataEditManager::SkipToProgram(QString memberId, FlagCallback callback)
@@ -136,7 +125,7 @@ Task DataEditManager::SkipToProgram(QString memberId, FlagCallback callback)
 
 Task DataEditManager::SkipToProgramOutcome(QString memberId, OutcomeCallback callback)
 {
-    co_await MoveCounter(memberId, Outcome(std::move(callback)));
+    co_await MoveCounter(memberId, WriteReplies::Outcome(std::move(callback)));
 }
 
 Task DataEditManager::DeleteProgram(QString programId,

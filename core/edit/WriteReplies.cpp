@@ -64,3 +64,14 @@ WriteHandlers<GenericResponse> WriteReplies::Record(DataEditManager::ReplyCallba
                 if (callback) callback(Failed(failureMessage));
             }};
 }
+
+WriteHandlers<GenericResponse> WriteReplies::Outcome(DataEditManager::OutcomeCallback callback)
+{
+    using O = DataEditManager::WriteOutcome;
+    return {[callback](GenericResponse reply) {
+                if (callback) callback(reply.IsSuccess() ? O::Success : O::Refused);
+            },
+            [callback](const HttpReply&) {
+                if (callback) callback(O::RequestFailed);
+            }};
+}

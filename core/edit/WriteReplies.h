@@ -23,6 +23,8 @@ public:
     // The reply as it came; a failed request gives a "Fail" reply with `failureMessage`.
     static WriteHandlers<GenericResponse> Record(DataEditManager::ReplyCallback<GenericResponse> callback,
                                                  QString failureMessage, bool reload = false);
+    // A refusal told apart from a failed request (after which the runner has shown its toast).
+    static WriteHandlers<GenericResponse> Outcome(DataEditManager::OutcomeCallback callback);
     static GenericResponse Failed(const QString& message);
     static void ReloadOrganization();
 };

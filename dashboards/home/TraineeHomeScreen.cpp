@@ -108,6 +108,7 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
             MenuTip(QStringLiteral("Your coach's page"), view.coachTip),
             MenuTab(QStringLiteral("Billing"), "BillingButton", view.billingButton),
             MenuTab(QStringLiteral("Family"), "FamilyButton", view.familyButton),
+            MenuTab(QStringLiteral("Profile"), "ProfileButton", view.profileButton),
             MenuTab(QStringLiteral("Help"), "HelpButton", view.helpButton), Spacer()}
             .Spacing(Space::XS)
             .Name("DashboardMenu");
@@ -392,6 +393,7 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     page->view.coachButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::Coach); });
     page->view.billingButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::Billing); });
     page->view.familyButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::Family); });
+    page->view.profileButton->onClick.AddListener(page, [page] { page->OpenPage(EndUserPage::Profile); });
     page->view.helpButton->onClick.AddListener(page, [page] { page->ShowHelp(); });
     page->view.reportButton->onClick.AddListener(page, [page] { page->DownloadGraph(); });
 

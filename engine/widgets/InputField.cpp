@@ -86,6 +86,8 @@ void InputField::SetReadOnly(bool on)
     if (_multi) _multi->setReadOnly(on);
 }
 
+bool InputField::IsReadOnly() const { return _line ? _line->isReadOnly() : _multi && _multi->isReadOnly(); }
+
 void InputField::SetStyle(const FieldStyle& style)
 {
     _style = style;

@@ -28,6 +28,7 @@ public:
     void SetCharacterLimit(int limit);  // 0: none
     int CharacterLimit() const { return _limit; }
     void SetReadOnly(bool on);
+    bool IsReadOnly() const;
     void SetStyle(const FieldStyle& style);
     LineType Lines() const { return _lineType; }
 

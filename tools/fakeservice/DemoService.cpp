@@ -1,6 +1,7 @@
 #include "tools/fakeservice/DemoService.h"
 
 #include "tools/fakeservice/ContentStore.h"
+#include "tools/fakeservice/DemoAccountRoutes.h"
 #include "tools/fakeservice/DemoCoach.h"
 #include "tools/fakeservice/DemoJoinRequests.h"
 #include "tools/fakeservice/DemoInvoices.h"
@@ -31,7 +32,6 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -76,7 +76,8 @@ FakeReply AuthReply(const DemoAccount& account)
     return FakeReply::Json(auth.dump());
 }
 
-FakeReply Authenticate(const std::vector<DemoAccount>& accounts, const RecordedRequest& request)
+FakeReply Authenticate(const std::vector<DemoAccount>& accounts, const DemoPasswords& passwords,
+                       const RecordedRequest& request)
 {
     std::string user, password, grant, refresh;
     for (const auto& [name, value] : request.FormFields()) {
@@ -92,7 +93,7 @@ FakeReply Authenticate(const std::vector<DemoAccount>& accounts, const RecordedR
     }
     if (grant != "password") return ErrorReply(400, "unsupported_grant_type", "The grant type is not supported.");
     for (const DemoAccount& a : accounts)
-        if (Lower(a.userName) == Lower(user) && DemoService::Digest(a.password) == password) return AuthReply(a);
+        if (Lower(a.userName) == Lower(user) && passwords.Matches(a, password)) return AuthReply(a);
     return ErrorReply(400, "invalid_grant", "The user name or password is incorrect.");
 }
 }
@@ -153,8 +154,10 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
     // Handlers run on the service's threads: they share only this immutable list.
     auto accounts = std::make_shared<const std::vector<DemoAccount>>(std::move(loaded).Value());
 
-    service.SetRoute(RouteKey::Exact("POST", "/authenticate"),
-                     [accounts](const RecordedRequest& request) { return Authenticate(*accounts, request); });
+    auto passwords = std::make_shared<DemoPasswords>();
+    service.SetRoute(RouteKey::Exact("POST", "/authenticate"), [accounts, passwords](const RecordedRequest& request) {
+        return Authenticate(*accounts, *passwords, request);
+    });
     auto presets = std::make_shared<DemoPresets>();
     service.SetRoute(RouteKey::Exact("GET", "/api/Account/GetUserInfo"), [accounts, presets](
                                                                              const RecordedRequest& request) {
@@ -188,28 +191,11 @@ Status DemoService::Install(FakeService& service, const std::string& demoFolder,
                 return granted(DemoMemberAccounts::Open(*model, member));
         return FakeReply::Json(R"({"Data":null,"Result":"Fail","Message":"No such trainee in this organisation."})");
     });
-    // A new password without the current one is taken only while the profile demands one
-    // (the account that must choose a new password at its first sign-in).
-    auto changed = std::make_shared<std::pair<std::mutex, std::set<std::string>>>();
-    service.SetRoute(RouteKey::Exact("PUT", "/api/Account/updatepassword"), [accounts,
-                                                                             changed](const RecordedRequest& request) {
-        const DemoAccount* account = DemoService::ByToken(*accounts, request);
-        if (!account) return FakeReply::Json(R"({"Message":"Authorization has been denied for this request."})", 401);
-        const Json body = Json::parse(request.body, nullptr, false);
-        const bool checkCurrent = body.is_object() && body.value("CheckCurrentPassword", true);
-        const Json profile = Json::parse(account->profileJson, nullptr, false);
-        const bool demanded = profile.is_object() && profile.contains("Data") && profile["Data"].is_object() &&
-                              profile["Data"].value("ForceChangePassword", false);
-        std::lock_guard<std::mutex> lock(changed->first);
-        if (!checkCurrent && (!demanded || changed->second.count(account->userId)))
-            return FakeReply::Json(R"({"Data":"","Result":"Fail","Message":"Please enter your current password."})");
-        if (!checkCurrent) changed->second.insert(account->userId);
-        return FakeReply::Json(R"({"Data":"","Result":"Success","Message":""})");
-    });
     service.SetReply(RouteKey::Exact("GET", "/content/terms.txt"),
                      FakeReply::Text("Terms of use of the demo service\n\n1. The demo keeps no data beyond this run.\n"
                                      "2. Sessions you train here are sample data.\n"));
     if (Status trainee = DemoTraineeRoutes::Install(service, demoFolder, accounts, presets); !trainee) return trainee;
+    DemoAccountRoutes::Install(service, accounts, presets, passwords);
     DemoSessionDetails::Install(service, accounts);
     DemoSessionRoutes::Install(service, accounts);  // after the trainee's: the sessions list grows
     DemoPrograms::QueueReader queues;

@@ -68,13 +68,23 @@ std::string DemoPresets::Profile(const DemoAccount& account, const std::string& 
     const auto saved = _saved.find(account.userId);
     const auto board = _leaderboard.find(account.userId);
     const auto goal = _weeklyGoal.find(account.userId);
-    if (saved == _saved.end() && board == _leaderboard.end() && goal == _weeklyGoal.end()) return text;
+    const auto fields = _fields.find(account.userId);
+    if (saved == _saved.end() && board == _leaderboard.end() && goal == _weeklyGoal.end() && fields == _fields.end())
+        return text;
     Json profile = Json::parse(text, nullptr, false);
     if (!profile.is_object() || !profile.contains("Data") || !profile["Data"].is_object()) return text;
     if (saved != _saved.end()) profile["Data"]["AnaglyphPreset"] = saved->second;
     if (board != _leaderboard.end()) profile["Data"]["LeaderboardState"] = board->second;
     if (goal != _weeklyGoal.end()) profile["Data"]["WeeklyGoalTotal"] = goal->second;
+    if (fields != _fields.end())
+        for (const auto& [key, value] : fields->second) profile["Data"][key] = Json::parse(value, nullptr, false);
     return profile.dump(1);
+}
+
+void DemoPresets::SetField(const std::string& userId, const std::string& key, const std::string& jsonValue)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _fields[userId][key] = jsonValue;
 }
 
 void DemoPresets::SetLeaderboard(const std::string& userId, const std::string& state)

@@ -5,6 +5,7 @@
 #include "engine/core/Result.h"
 #include "tools/fakeservice/DemoService.h"
 
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -23,12 +24,16 @@ public:
     void Set(const std::string& userId, const std::string& preset);
     void SetLeaderboard(const std::string& userId, const std::string& state);
     void SetWeeklyGoal(const std::string& userId, int total);
+    // Any other profile field, as JSON text, for the rest of the run (the profile and family
+    // writes).
+    void SetField(const std::string& userId, const std::string& key, const std::string& jsonValue);
 
 private:
     mutable std::mutex _mutex;
     std::unordered_map<std::string, std::string> _saved;  // user id to the preset PUT last
     std::unordered_map<std::string, std::string> _leaderboard;
     std::unordered_map<std::string, int> _weeklyGoal;
+    std::unordered_map<std::string, std::map<std::string, std::string>> _fields;
 };
 
 namespace DemoTraineeRoutes {
