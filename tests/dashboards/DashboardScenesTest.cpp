@@ -466,7 +466,7 @@ TEST_F(DashboardScenesTest, TheOrganisationPagesHaveATabForEachBuiltPage)
     TabPagePortHolder::Install(tours);
     auto* page = Open<PopulateOrganizationDashboard>(SceneNames::OrganizationDashboard);
     ASSERT_TRUE(page);
-    EXPECT_EQ(pages->asked.size(), 7u);  // settings and billing too, which have no tab
+    EXPECT_EQ(pages->asked.size(), 8u);  // settings and billing too, which have no tab
     EXPECT_FALSE(page->view.pageTabs->isHidden());
     ASSERT_EQ(page->pageButtons.size(), 3u);
     EXPECT_EQ(page->pageButtons[0].first, 2);

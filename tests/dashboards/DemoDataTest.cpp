@@ -62,8 +62,9 @@ TEST(DemoDataTest, TheDemoAccountsCoverTheThreeRoles)
     std::vector<std::string> roles;
     for (const DemoAccount& a : accounts.Value()) roles.push_back(a.role);
     // The fourth is a partner coach's owner account, the fifth a trainee who must choose a new
-    // password at the first sign-in.
-    EXPECT_EQ(roles, (std::vector<std::string>{"END_USER", "ORG_SUADMIN", "ORG_ADMIN", "ORG_SUADMIN", "END_USER"}));
+    // password at the first sign-in, the sixth a trainee with a Family Pack.
+    EXPECT_EQ(roles, (std::vector<std::string>{"END_USER", "ORG_SUADMIN", "ORG_ADMIN", "ORG_SUADMIN", "END_USER",
+                                               "END_USER"}));
 }
 
 // The next session's questionnaires show every question kind, a mandatory page, the dual-task

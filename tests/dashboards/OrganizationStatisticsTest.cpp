@@ -57,7 +57,7 @@ TEST_F(OrganizationStatisticsTest, TheStatisticsTabOpensThePage)
 {
     PopulateOrganizationDashboard* page = Load();
     ASSERT_NE(page, nullptr);
-    ASSERT_EQ(pages->built.size(), 7u) << "every page is asked for once";
+    ASSERT_EQ(pages->built.size(), 8u) << "every page is asked for once";
     auto* tab = page->view.pageTabs->findChild<Button*>(QStringLiteral("StatsTab"));
     ASSERT_NE(tab, nullptr);
     tab->onClick.Invoke();
