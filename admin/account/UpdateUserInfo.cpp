@@ -5,6 +5,7 @@
 #include "admin/account/PopupChangePassword.h"
 #include "admin/account/ProfileRules.h"
 #include "admin/popups/MemberFormItems.h"
+#include "admin/popups/PopupChangeEmail.h"
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
 #include "core/shims/OpenURL.h"
@@ -54,9 +55,11 @@ void UpdateUserInfo::Awake()
     view.changePasswordButton->onClick.AddListener(this, [this] {
         if (PasswordPopup) PasswordPopup->ShowPopup();
     });
+    // The page shows no fade behind the e-mail popup.
     view.changeEmailButton->onClick.AddListener(this, [this] {
-        if (ShowChangeEmail) ShowChangeEmail();
-        else qInfo("Profile: the e-mail change popup is not wired");
+        if (EmailPopup)
+            EmailPopup->ShowPopup([this](QString, PopupChangeEmail::Done done) { return EmailSubmitted(std::move(done)); },
+                                  false);
     });
 }
 
@@ -220,6 +223,12 @@ void UpdateUserInfo::SubmitUpdateEmail(std::function<void(bool)> callback)
     info.sEmail = typed;
     info.Gender.clear();  // the service keeps the stored gender
     StartTask(SendEmail(std::move(info), std::move(callback)));
+}
+
+Task UpdateUserInfo::EmailSubmitted(std::function<void(bool)> done)
+{
+    SubmitUpdateEmail(std::move(done));
+    co_return;
 }
 
 Task UpdateUserInfo::SendEmail(UserInfo info, std::function<void(bool)> callback)

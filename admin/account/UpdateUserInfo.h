@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+class PopupChangeEmail;
 class PopupChangePassword;
 
 class UpdateUserInfo : public Behaviour {
@@ -27,8 +28,7 @@ public:
     // popup's three fields.
     QPointer<InputField> NewEmailInput;
     QPointer<PopupChangePassword> PasswordPopup;
-    // Opens the e-mail change popup over the page.
-    std::function<void()> ShowChangeEmail;
+    QPointer<PopupChangeEmail> EmailPopup;
 
     void ResetDefaultInput();
     void SubmitUpdateProfile();
@@ -46,6 +46,7 @@ protected:
 private:
     Task SendProfile(UserInfo info);
     Task SendEmail(UserInfo info, std::function<void(bool)> callback);
+    Task EmailSubmitted(std::function<void(bool)> done);  // the e-mail popup's submission
     Task SendPassword(QString current, QString next, std::function<void(bool)> callback);
     Task SendPicture(QString path, QByteArray bytes);
     void ScrollToTop();

@@ -4,6 +4,7 @@
 #include "admin/account/ProfileRules.h"
 #include "admin/account/UpdateUserInfo.h"
 #include "admin/popups/MemberFormItems.h"
+#include "admin/popups/PopupChangeEmail.h"
 #include "engine/core/EngineObject.h"
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupFrame.h"
@@ -126,8 +127,11 @@ UpdateUserInfo* UpdateUserInfoView::Create(QWidget* host, QWidget* sceneView)
     // The page's own popup layer over the scene, gone with the page.
     v.popupLayer = PopupFrame::Layer(sceneView, AccountTheme::PopupOrder, QStringLiteral("AccountPopups"));
     PopupChangePassword* password = PopupChangePasswordView::Create(v.popupLayer);
+    PopupChangeEmail* email = PopupChangeEmailView::Create(v.popupLayer);
     auto* page = Engine::AddComponent<UpdateUserInfo>(host, std::move(v));
     page->PasswordPopup = password;
     password->UpdateUserInfo = page;
+    page->EmailPopup = email;
+    page->NewEmailInput = email->view.EmailInput.input;
     return page;
 }

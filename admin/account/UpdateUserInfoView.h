@@ -1,8 +1,8 @@
 #pragma once
 // The own-profile page's widgets: the welcome line, names, gender, purpose and the birth-date
 // pickers, the e-mail and user id (shown only), the picture frame, the e-mail preference
-// section and the page's buttons. Create builds the page into `host` and its password popup
-// into a layer of its own over `sceneView`, and makes the controller.
+// section and the page's buttons. Create builds the page into `host` and its password and
+// e-mail popups into a layer of its own over `sceneView`, and makes the controller.
 #include "admin/popups/PopupCreateUserView.h"
 #include "core/media/ProfilePicture.h"
 #include "engine/widgets/Button.h"

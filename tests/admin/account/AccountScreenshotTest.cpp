@@ -5,6 +5,7 @@
 #include "admin/account/PopupSubAccounts.h"
 #include "admin/account/SubAccountPage.h"
 #include "admin/account/UpdateUserInfo.h"
+#include "admin/popups/PopupChangeEmail.h"
 #include "tests/admin/account/AccountFixture.h"
 #include "tests/ui/ScreenshotSupport.h"
 #include "ui/popups/PopupConfirm.h"
@@ -49,6 +50,11 @@ TEST_F(AccountScreenshotTest, ProfileAndPassword)
     page->PasswordPopup->view.NewPasswordConfirmInput.input->SetText("Abcdefg2");
     page->PasswordPopup->SubmitFlow();
     Shot("account-password");
+    page->PasswordPopup->CancelFlow(true);
+    page->view.changeEmailButton->Press();
+    page->EmailPopup->view.EmailInput.input->SetText("jordan.lee@home.org");
+    page->EmailPopup->SubmitFlow();  // the same address is refused
+    Shot("account-email");
 }
 
 TEST_F(AccountScreenshotTest, FamilyPageAndInvitation)

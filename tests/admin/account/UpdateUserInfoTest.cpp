@@ -3,6 +3,7 @@
 #include "admin/account/PopupChangePassword.h"
 #include "admin/account/UpdateUserInfo.h"
 #include "admin/popups/MemberFormItems.h"
+#include "admin/popups/PopupChangeEmail.h"
 #include "tests/admin/account/AccountFixture.h"
 
 using MemberFormItems::ChooseEntry;
@@ -272,4 +273,28 @@ TEST_F(UpdateUserInfoTest, OfflineHidesTheEmailRowAndPreferences)
     page->ResetDefaultInput();
     EXPECT_FALSE(v().emailRow->isVisibleTo(host));
     EXPECT_FALSE(v().EmailPreferenceSection->isVisibleTo(host));
+}
+
+TEST_F(UpdateUserInfoTest, TheChangeEmailButtonOpensTheEmailPopupWithoutAFade)
+{
+    PopupChangeEmail* email = page->EmailPopup;
+    ASSERT_NE(email, nullptr);
+    v().changeEmailButton->Press();
+    ASSERT_TRUE(email->IsOpen());
+    EXPECT_FALSE(email->view.frame.scrim->isVisibleTo(window));
+
+    email->view.EmailInput.input->SetText("Jordan.Lee@home.org ");
+    email->SubmitFlow();
+    EXPECT_EQ(ToastTexts(), QStringList{"Please enter a valid email"});  // the pattern sees the blank
+    EXPECT_TRUE(email->view.EmailInput.outline->IsColorOverriden());
+    EXPECT_TRUE(email->IsOpen());
+    EXPECT_TRUE(email->SubmitButton->IsInteractable());
+
+    toasts.clear();
+    email->view.EmailInput.input->SetText("jo.lee@home.org");
+    email->SubmitFlow();
+    ASSERT_TRUE(Pump([&] { return !email->IsOpen(); }));
+    EXPECT_EQ(ToastTexts(), QStringList{"Email changed successfully"});
+    EXPECT_EQ(Me().sEmail, "jo.lee@home.org");
+    EXPECT_EQ(v().EmailInput->Text(), "jo.lee@home.org");
 }
