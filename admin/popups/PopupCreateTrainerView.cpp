@@ -13,8 +13,10 @@ PopupCreateTrainer* PopupCreateTrainerView::Create(QWidget* overlay)
     using namespace MemberFormItems;
     PopupCreateTrainerView v;
     std::vector<Item> fields = IdentityRows(v, QStringLiteral("trainer"));
-    fields.push_back(Row{ProgramRow(QStringLiteral("Program"), v.Program),
-                         ListRow(QStringLiteral("Group"), v.Group, "GroupDropdown")}
+    // Program and group share the row evenly, as the names do.
+    Builder::Item program = ProgramRow(QStringLiteral("Program"), v.Program);
+    Builder::Item group = ListRow(QStringLiteral("Group"), v.Group, "GroupDropdown");
+    fields.push_back(Row{Column{std::move(program)}.Margins(0).Stretch(1), Column{std::move(group)}.Margins(0).Stretch(1)}
                          .Spacing(Space::S));
     fields.push_back(
         Column{Switch(QStringLiteral("Can add users")).Name("IsAbleToAddEndusers").Bind(v.IsAbleToAddEndusers),
