@@ -52,7 +52,9 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
                             "save --screenshot at the results, or at the failed-submission popup, then keep the "
                             "session and sign out (try-out).");
     QCommandLineOption developer("developer", "Open the developers' exercise picker after sign-in.");
-    parser.addOptions({environment, remote, screenshot, frames, login, signOut, dataFolder, reset, play, developer});
+    QCommandLineOption settled("quit-when-settled", "Quit once the sign-in screen is idle (start-up timing).");
+    parser.addOptions(
+        {environment, remote, screenshot, frames, login, signOut, dataFolder, reset, play, developer, settled});
     parser.addPositionalArgument("link", "A sign-in link (vxo:...) to open; a running client takes it over.", "[link]");
 
     CommandLineParse result;
@@ -95,6 +97,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
     cl.autoLogin = parser.value(login);
     cl.playSession = parser.isSet(play);
     cl.developer = parser.isSet(developer);
+    cl.quitWhenSettled = parser.isSet(settled);
     if (parser.isSet(login) && !cl.autoLogin.contains(':')) return fail("--login takes USER:PASSWORD");
     if (parser.isSet(signOut)) {
         const auto after = WholeNumber(parser.value(signOut), 0);

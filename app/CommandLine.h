@@ -10,13 +10,14 @@ struct CommandLine {
     QString remoteConfigUrl;  // --remote-config / VXO_REMOTE_CONFIG_URL
     QString screenshotPath;   // --screenshot FILE: save the window after --frames frames, then quit
     int screenshotFrames = 30;
-    QString autoLogin;           // --login USER:PASSWORD (try-out and screenshots only)
-    int signOutAfterFrames = 0;  // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
-    QString resetPasswordEmail;  // --reset-password EMAIL: ask for a password reset at start (try-out)
-    QString link;                // a sign-in link (vxo:...) the desktop opened the client with
-    bool playSession = false;    // --play-session: play the trainee's session, save --screenshot at its end (try-out)
-    QString dataFolder;          // --data-folder DIR: a data folder of its own, so a client of its own
-    bool developer = false;      // --developer: the exercise picker after sign-in
+    QString autoLogin;             // --login USER:PASSWORD (try-out and screenshots only)
+    int signOutAfterFrames = 0;    // --sign-out-after N: sign out N frames after a dashboard shows (screenshots)
+    QString resetPasswordEmail;    // --reset-password EMAIL: ask for a password reset at start (try-out)
+    QString link;                  // a sign-in link (vxo:...) the desktop opened the client with
+    bool playSession = false;      // --play-session: play the trainee's session, save --screenshot at its end (try-out)
+    QString dataFolder;            // --data-folder DIR: a data folder of its own, so a client of its own
+    bool developer = false;        // --developer: the exercise picker after sign-in
+    bool quitWhenSettled = false;  // --quit-when-settled: quit once the sign-in screen is idle (start-up timing)
 };
 
 // What the command line asks for: a run (`commandLine`), or only texts to print (help,

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/DeveloperStart.h"
 #include "app/Screenshot.h"
+#include "app/SettledQuit.h"
 #include "app/TryOut.h"
 #include "app/TryOutSession.h"
 #include "core/data/DataManager.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     auto window = std::make_unique<MainWindow>();
     window->ShowAsRemembered();
     InstallTryOut(commandLine->autoLogin, commandLine->signOutAfterFrames, commandLine->resetPasswordEmail);
+    if (commandLine->quitWhenSettled) QuitWhenSignInSettled();
     SetupDataStore(*commandLine);
     FrameDriver::Get().Start();  // at the screen's refresh rate
     if (commandLine->developer) InstallDeveloperStart();

@@ -56,11 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandLine, TakesEveryOption)
 {
-    const auto parsed =
-        ParseCommandLine({"vxoclient", "--environment", "Dev", "--remote-config", "https://c.example.org/",
-                          "--screenshot", "s.png", "--frames", "90", "--login", "a:b:c", "--sign-out-after", "12",
-                          "--data-folder", "/tmp/vxo-a/../vxo-b", "--reset-password", "ann@example.org"},
-                         QProcessEnvironment());
+    const auto parsed = ParseCommandLine(
+        {"vxoclient", "--environment", "Dev", "--remote-config", "https://c.example.org/", "--screenshot", "s.png",
+         "--frames", "90", "--login", "a:b:c", "--sign-out-after", "12", "--data-folder", "/tmp/vxo-a/../vxo-b",
+         "--reset-password", "ann@example.org", "--quit-when-settled"},
+        QProcessEnvironment());
     ASSERT_TRUE(parsed.commandLine);
     EXPECT_EQ(parsed.commandLine->environment, "Dev");
     EXPECT_EQ(parsed.commandLine->remoteConfigUrl, "https://c.example.org/");
@@ -70,6 +70,8 @@ TEST(CommandLine, TakesEveryOption)
     EXPECT_EQ(parsed.commandLine->signOutAfterFrames, 12);
     EXPECT_EQ(parsed.commandLine->dataFolder, "/tmp/vxo-b");
     EXPECT_EQ(parsed.commandLine->resetPasswordEmail, "ann@example.org");
+    EXPECT_TRUE(parsed.commandLine->quitWhenSettled);
+    EXPECT_FALSE(ParseCommandLine({"vxoclient"}, QProcessEnvironment()).commandLine->quitWhenSettled);
 }
 
 TEST(CommandLine, EnvironmentVariablesFillWhatTheCommandLineLeavesOpen)
