@@ -18,6 +18,7 @@
 #include "engine/platform/LocalZone.h"
 #include "engine/platform/WindowSetup.h"
 #include "engine/widgets/FocusSystem.h"
+#include "ui/theme/ShadowTileStore.h"
 #include "ui/theme/Theme.h"
 
 #include <QApplication>
@@ -80,6 +81,7 @@ int main(int argc, char** argv)
     // A second start on the same data folder hands over to the running client and quits.
     LinkHandOver handOver(LinkHandOver::NameFor(AppFolders::SecureDataFolder()));
     if (SetupLinkHandOver(handOver, commandLine->link) == LinkHandOver::Role::Handed) return 0;
+    ShadowTileStore::SetFolder(AppFolders::DataFolder() + QStringLiteral("/cache"));  // blurred once, read after
 
     Theme::Apply(app);
     SetupEngine();

@@ -1,5 +1,7 @@
 #include "ui/theme/CardShadow.h"
 
+#include "ui/theme/ShadowTileStore.h"
+
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -50,6 +52,8 @@ CardShadow::CardShadow(QObject* parent, qreal cornerRadius)
 
 int CardShadow::CachedTiles() { return static_cast<int>(Tiles().size()); }
 
+void CardShadow::ForgetTiles() { Tiles().clear(); }
+
 QPixmap CardShadow::Tile(qreal blur, qreal cornerRadius, const QColor& color, qreal devicePixelRatio)
 {
     const TileKey key{static_cast<int>(std::lround(blur)), static_cast<int>(std::lround(cornerRadius)),
@@ -59,6 +63,18 @@ QPixmap CardShadow::Tile(qreal blur, qreal cornerRadius, const QColor& color, qr
     const int margin = key.blur;
     const int side = 2 * (margin + key.radius) + 1;
     const int pixels = static_cast<int>(std::ceil(side * devicePixelRatio));
+    // Blurring is the costly part (about 12 ms for the sign-in card): a start reads the last one's.
+    const QString stored = QStringLiteral("card-shadow-b%1-r%2-d%3-%4")
+                               .arg(key.blur)
+                               .arg(key.radius)
+                               .arg(key.dpr100)
+                               .arg(key.color, 8, 16, QLatin1Char('0'));
+    if (const QImage kept = ShadowTileStore::Load(stored, QSize(pixels, pixels)); !kept.isNull()) {
+        QPixmap tile = QPixmap::fromImage(kept);
+        tile.setDevicePixelRatio(devicePixelRatio);
+        Tiles().insert(key, tile);
+        return tile;
+    }
     QImage shape(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     shape.fill(Qt::transparent);
     {
@@ -69,7 +85,9 @@ QPixmap CardShadow::Tile(qreal blur, qreal cornerRadius, const QColor& color, qr
         p.setBrush(color);
         p.drawRoundedRect(QRectF(margin, margin, side - 2 * margin, side - 2 * margin), key.radius, key.radius);
     }
-    QPixmap tile = QPixmap::fromImage(Blurred(shape, blur * devicePixelRatio));
+    const QImage blurred = Blurred(shape, blur * devicePixelRatio);
+    ShadowTileStore::Save(stored, blurred);
+    QPixmap tile = QPixmap::fromImage(blurred);
     tile.setDevicePixelRatio(devicePixelRatio);
     Tiles().insert(key, tile);
     return tile;

@@ -20,6 +20,8 @@ public:
     // of 2 x (blur + radius) + 1 pixels a side, at the given device pixel ratio.
     static QPixmap Tile(qreal blur, qreal cornerRadius, const QColor& color, qreal devicePixelRatio);
     static int CachedTiles();
+    // Tests: drops the tiles kept in memory (those on disk stay).
+    static void ForgetTiles();
 
 protected:
     void draw(QPainter* painter) override;
