@@ -44,8 +44,12 @@ void TabActionItem::SetButtonColor(const QColor& color)
         background->SetColor(color);
         return;
     }
+    // Every state keeps the tab's colour (hover and press only shade it): a ghost button's own
+    // hover and focus colours would sit under a caption coloured for this background.
     ColorBlock block = _button->Colors();
-    block.normal = color;
+    block.normal = block.selected = color;
+    block.highlighted = color.darker(106);
+    block.pressed = color.darker(112);
     _button->SetColors(block);
 }
 

@@ -8,11 +8,14 @@
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Palette.h"
+#include "engine/widgets/Styles.h"
 #include "tests/ui/UiFixture.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QApplication>
+#include <cmath>
 
 namespace {
 struct FakePages : TabPagePort {
@@ -251,6 +254,31 @@ TEST_F(ActionTabsTest, ShadowsAndSeparatorsFollowTheNeighbours)
     EXPECT_EQ(Shown(four[1]), (V{false, true, true, false, true}));
     EXPECT_EQ(Shown(four[2]), (V{false, false, false, false, false}));
     EXPECT_EQ(Shown(four[3]), (V{false, true, true, true, true}));
+}
+
+TEST_F(ActionTabsTest, CaptionStaysReadableInEveryButtonState)
+{
+    // A ghost button's hover and focus colours are light and translucent: a tab's light caption
+    // on them vanished while the tab was focused or under the pointer.
+    std::vector<Tab> tabs = Strip(2);
+    for (const Tab& t : tabs) t.item->_button->SetStyle(ButtonStyles::Ghost());
+    manager->ButtonColorSelect = Palette::Accent();
+    manager->TextColorSelect = Palette::TextOnAccent();
+    manager->ButtonColorDeselect = Palette::SurfaceAlt();
+    manager->TextColorDeselect = Palette::Text();
+    manager->SetSelectedIndex(1);
+    manager->SetSelectedIndex(0);
+    const auto contrast = [](const QColor& a, const QColor& b) {
+        return std::abs(a.lightnessF() - b.lightnessF());
+    };
+    for (const Tab& t : tabs) {
+        const ColorBlock& c = t.item->_button->Colors();
+        const QColor text = t.item->_text->Color();
+        for (const QColor& state : {c.normal, c.highlighted, c.pressed, c.selected}) {
+            EXPECT_EQ(state.alpha(), 255) << state.name(QColor::HexArgb).toStdString();
+            EXPECT_GT(contrast(state, text), 0.35) << state.name().toStdString() << " under " << text.name().toStdString();
+        }
+    }
 }
 
 TEST_F(ActionTabsTest, EmptyStripHasNoSelection)
