@@ -43,13 +43,14 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
                                     .Color(Palette::Surface())
                                     .Radius(Radius::S)
                                     .With([](::Image* box) { box->SetBorder(Palette::Border(), Sizes::Rule); }),
-                                Picture()
+                                // Ticked like a row's checkbox: a filled box under a light tick.
+                                Stack{Picture().Color(Palette::Accent()).Radius(Radius::S),
+                                      Picture().With([](::Image* tick) {
+                                          tick->SetSvg(UiIcons::Path(QStringLiteral("success")));
+                                          tick->SetColor(Palette::TextOnAccent());
+                                      })}
                                     .Name("Full")
-                                    .Visible(false)
-                                    .With([](::Image* tick) {
-                                        tick->SetSvg(UiIcons::Path(QStringLiteral("tick-box")));
-                                        tick->SetColor(Palette::Accent());
-                                    }),
+                                    .Visible(false),
                                 Picture()
                                     .Name("Mixed")
                                     .Color(Palette::Accent())
