@@ -7,6 +7,7 @@
 #include "engine/core/EngineObject.h"
 #include "ui/builder/Popup.h"
 #include "ui/cursor/PointerCursor.h"
+#include "ui/popups/PopupScrollScaler.h"
 
 #include <QLayout>
 
@@ -17,12 +18,13 @@ PopupB2B2CRequest* PopupB2B2CRequestView::Create(QWidget* layer)
     using namespace Builder;
     PopupB2B2CRequestView v;
     QPointer<QWidget> body;
+    QPointer<ScrollView> scroll;
     v.frame = Popup(QStringLiteral("JOIN REQUESTS"),
                     {Column{Text({}, TextStyles::Body().WithWrap()).Name(QStringLiteral("RequestsHeader")).Bind(v._description),
                             Scroll{Column{}.Spacing(Space::XS).Margins(Insets::None).Name(QStringLiteral("Requests")).Bind(v._requestContainer),
                                    Spacer()}
                                 .Margins(Insets::None)
-                                .MinimumHeight(Sizes::QueuePaneHeight),
+                                .Bind(scroll),
                             Text(QStringLiteral("Sending\u2026"), TextStyles::BodyMuted())
                                 .Name(QStringLiteral("RequestsLoader"))
                                 .Visible(false)
@@ -35,6 +37,8 @@ PopupB2B2CRequest* PopupB2B2CRequestView::Create(QWidget* layer)
                   .Name(QStringLiteral("PopupB2B2CRequest"))
                   .Width(PopupWidth::XL)
                   .Make(layer);
+    // The list takes its rows' height up to what the screen leaves, so a short list leaves no gap.
+    v.frame.scaler = PopupScrollScaler::FitCard(v.frame, scroll, Sizes::ScrollMinimum);
     v._canvasGroup = CanvasGroup::On(v.frame.card ? static_cast<QWidget*>(v.frame.card.data()) : body.data());
     QWidget* root = v.frame.root;
     return Engine::AddComponent<PopupB2B2CRequest>(root, std::move(v));
@@ -70,6 +74,7 @@ void PopupB2B2CRequest::SetUsers(std::vector<B2B2CRequestUser> users)
         });
     if (PointerCursor* cursors = PointerCursor::Instance()) cursors->AssignHoverEventsToChildren(container);
     UpdateCount(false);
+    if (_popupScrollScaler) _popupScrollScaler->RefreshPopupScrollSize(false, -1, 1);
 }
 
 void PopupB2B2CRequest::SetSending(bool sending)
@@ -147,6 +152,7 @@ void PopupB2B2CRequest::ShowPopup()
 {
     PopupManager::ShowPopup();
     _usersAdded = 0;
+    if (_popupScrollScaler) _popupScrollScaler->RefreshPopupScrollSize(false, -1, 1);
 }
 
 void PopupB2B2CRequest::CancelFlow(bool isResetFields)

@@ -11,7 +11,9 @@
 #include "tests/support/QStringPrinter.h"
 #include "tools/fakeservice/DemoJoinRequests.h"
 #include "tools/fakeservice/DemoOrganization.h"
+#include "engine/widgets/ScrollView.h"
 #include "ui/popups/PopupFrame.h"
+#include "ui/theme/Metrics.h"
 
 #include <QDir>
 
@@ -118,6 +120,21 @@ TEST(JoinRequestsHeader, SingularAndPlural)
     EXPECT_EQ(PopupB2B2CRequest::HeaderText(1), "You have <b>1</b> request from a user who wants to join your organization :");
     EXPECT_EQ(PopupB2B2CRequest::HeaderText(2), "You have <b>2</b> requests from users who want to join your organization : ");
     EXPECT_EQ(PopupB2B2CRequest::HeaderText(0), "You have <b>0</b> requests from users who want to join your organization : ");
+}
+
+TEST_F(JoinRequestsTest, AShortListLeavesNoEmptySpaceUnderItsRows)
+{
+    Open(Pending());
+    StepFrames(4);
+    auto* scroll = qobject_cast<ScrollView*>(popup->view._requestContainer->parentWidget());
+    for (QWidget* w = popup->view._requestContainer; w && !scroll; w = w->parentWidget())
+        scroll = qobject_cast<ScrollView*>(w);
+    ASSERT_NE(scroll, nullptr);
+    int rows = 0;
+    for (PopupB2B2CRequestItem* row : Rows()) rows = std::max(rows, qobject_cast<QWidget*>(row->Host())->geometry().bottom() + 1);
+    ASSERT_GT(rows, 0);
+    EXPECT_LE(scroll->height(), std::max(rows, Sizes::ScrollMinimum) + Space::M) << "rows end at " << rows;
+    EXPECT_GE(scroll->height(), std::min(rows, popup->view.frame.card->window()->height()));
 }
 
 TEST_F(JoinRequestsTest, AcceptOneDeclineOneThenReturnRaisesTheCountByOne)
