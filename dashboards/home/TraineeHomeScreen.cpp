@@ -21,6 +21,8 @@
 #include "ui/visuals/LoadingIconRotation.h"
 #include "ui/visuals/UIGradient.h"
 
+#include <algorithm>
+
 using namespace Builder;
 
 namespace {
@@ -380,6 +382,10 @@ PopulateEndUserDashboard* PopulateEndUserDashboard::Build(Scene& scene)
     }
     // Built with the screen, so that the graph starts before the home hands it its points.
     page->graph = EndUserPagesPort::Get().BuildProgressGraph(page->view.graphHost, page->view.popupLayer);
+    // The host's own minimum would win over the graph's, squeezing the chart's axes under its scrollbar.
+    if (QWidget* graph = page->graph ? page->graph->Widget() : nullptr)
+        page->view.graphHost->setMinimumHeight(
+            std::max({Sizes::HomeGraph, graph->minimumHeight(), graph->minimumSizeHint().height()}));
     page->pages = Engine::AddComponent<EndUserPageTabs>(content);
     page->pages->dashboard = page;
     page->pages->Shown(EndUserPageTabs::HomeTab, page->view.homePage);

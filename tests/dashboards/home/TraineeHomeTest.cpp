@@ -10,6 +10,7 @@
 #include "tests/dashboards/home/NextSessions.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/QStringPrinter.h"
+#include "ui/theme/Metrics.h"
 #include "ui/toasts/ToastSink.h"
 
 #include <QTimeZone>
@@ -66,6 +67,13 @@ struct ScriptedTours : TourTriggers {
 
 struct Pages : EndUserPages {
     std::vector<std::pair<int, bool>> familyPopups;
+    int graphMinimum = 0;  // a taller graph than the home's own room for it
+    std::unique_ptr<HomeGraph> BuildProgressGraph(QWidget* host, QWidget* popupLayer) override
+    {
+        std::unique_ptr<HomeGraph> graph = EndUserPages::BuildProgressGraph(host, popupLayer);
+        if (graphMinimum > 0 && graph->Widget()) graph->Widget()->setMinimumHeight(graphMinimum);
+        return graph;
+    }
     void ShowSubAccountPopup(int unassigned, bool firstSetup, QWidget*) override
     {
         familyPopups.emplace_back(unassigned, firstSetup);
@@ -194,6 +202,17 @@ TEST_F(TraineeHomeTest, WithSessionsTheFiguresAreTheTrainees)
     EXPECT_TRUE(page->view.statisticsLock->isHidden());
     EXPECT_TRUE(qobject_cast<QWidget*>(page->view.startLock->Host())->isHidden()) << "the start is open";
     EXPECT_TRUE(page->view.startSessionButton->IsInteractable());
+}
+
+// A graph taller than the host's own minimum keeps its whole height: squeezed, its axis
+// labels went under its scrollbar.
+TEST_F(TraineeHomeTest, TheProgressCardTakesTheGraphsHeight)
+{
+    pages->graphMinimum = Sizes::HomeGraph + 120;
+    PopulateEndUserDashboard* page = Open();
+    ASSERT_NE(page, nullptr);
+    StepFrames(2);
+    EXPECT_GE(page->view.graphHost->minimumHeight(), pages->graphMinimum);
 }
 
 TEST_F(TraineeHomeTest, AnInactiveAccountOrNoModeLocksTheStart)
