@@ -79,7 +79,7 @@ Builder::Item ListRow(const QString& label, MemberListView& v, const char* name)
         .Bind(v.row);
 }
 
-Builder::Item ProgramRow(const QString& label, MemberProgramView& v)
+Builder::Item ProgramRow(const QString& label, MemberProgramView& v, const char* name)
 {
     using namespace Builder;
     // The sections of the program kinds; any kind but core and baseline goes to the last.
@@ -88,7 +88,7 @@ Builder::Item ProgramRow(const QString& label, MemberProgramView& v)
                                     {QStringLiteral("baseline"), QStringLiteral("BASELINE")},
                                     {QStringLiteral("other"), QStringLiteral("OTHER")}},
                                    QStringLiteral("Select a program"))
-                      .Name("ProgramDropdown")
+                      .Name(QString::fromLatin1(name))
                       .Bind(v.dropdown)
                       .Bind(v.control)}
         .Spacing(Space::XS)

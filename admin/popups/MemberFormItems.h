@@ -15,7 +15,7 @@ namespace MemberFormItems {
 Builder::Item FieldRow(const QString& label, const QString& placeholder, MemberFieldView& v, const char* name,
                        bool password = false);
 Builder::Item ListRow(const QString& label, MemberListView& v, const char* name);
-Builder::Item ProgramRow(const QString& label, MemberProgramView& v);
+Builder::Item ProgramRow(const QString& label, MemberProgramView& v, const char* name = "ProgramDropdown");
 // The login information of a created member, over the form; copy only where asked for.
 struct CredentialsSlots {
     QPointer<QWidget>& panel;

@@ -1,6 +1,7 @@
 #include "admin/settings/OrgInfoForm.h"
 
 #include "admin/popups/MemberFormItems.h"
+#include "admin/popups/MemberLists.h"
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
 #include "ui/toasts/NotificationsManager.h"
@@ -67,17 +68,13 @@ void OrgInfoForm::ResetFields()
     const OrgInfoDetails details = org && org->OrgDetails ? *org->OrgDetails : OrgInfoDetails{};
     view.InputName.input->SetText(details.OrgName);
 
-    listPrograms = org && org->OrgPrograms ? *org->OrgPrograms : std::vector<OrgInfoProgram>{};
-    std::stable_sort(listPrograms.begin(), listPrograms.end(),
-                     [](const OrgInfoProgram& a, const OrgInfoProgram& b) { return a.sTitle < b.sTitle; });
-    QStringList programs;
-    int program = 0;
-    for (std::size_t i = 0; i < listPrograms.size(); ++i) {
-        programs << listPrograms[i].sTitle;
-        if (listPrograms[i].Instance == details.DefaultVXpInstance) program = int(i);  // the last that matches
-    }
-    MemberFormItems::FillList(view.DefaultProgram.dropdown, QStringLiteral("Select a program"), programs);
-    if (!listPrograms.empty()) MemberFormItems::ChooseEntry(view.DefaultProgram.dropdown, program);
+    // Title order, filed under the sections of their category; the last program that matches
+    // the default is chosen, else the first (nothing without programs).
+    listPrograms = org ? MemberLists::Programs(*org) : std::vector<OrgInfoProgram>{};
+    DropdownCategory* programs = view.DefaultProgram.dropdown;
+    programs->ClearItems();
+    programs->SetItems(MemberLists::ProgramChoices(listPrograms));
+    programs->SelectItem(MemberLists::DefaultEntry(listPrograms, details.DefaultVXpInstance));
 
     const int groupBefore = MemberFormItems::ChosenEntry(view.DefaultGroup.dropdown);
     listGroups = org ? org->OrgGroups : std::vector<OrgInfoGroup>{};
@@ -120,7 +117,7 @@ void OrgInfoForm::SubmitForm()
     };
     const QString name = view.InputName.input->Text();
     if (name.trimmed().size() < 4) fail(view.InputName.outline, NameErrorText);
-    const int program = MemberFormItems::ChosenEntry(view.DefaultProgram.dropdown);
+    const int program = view.DefaultProgram.dropdown->SelectedIndex;
     if (program < 0 || std::size_t(program) >= listPrograms.size()) fail(view.DefaultProgram.outline, ProgramErrorText);
     const int group = MemberFormItems::ChosenEntry(view.DefaultGroup.dropdown);
     if (group < 0 || std::size_t(group) >= listGroups.size()) fail(view.DefaultGroup.outline, GroupErrorText);

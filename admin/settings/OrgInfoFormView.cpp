@@ -48,7 +48,7 @@ OrgInfoForm* OrgInfoFormView::Create(QWidget* host)
                             FieldRow(QStringLiteral("Organization name"), QStringLiteral("Enter the organization's name"),
                                      v.InputName, "InputName"),
                             Text(QStringLiteral("New members receive"), TextStyles::SectionTitle()),
-                            Row{ListRow(QStringLiteral("Default program"), v.DefaultProgram, "DefaultProgram"),
+                            Row{ProgramRow(QStringLiteral("Default program"), v.DefaultProgram, "DefaultProgram"),
                                 ListRow(QStringLiteral("Default group"), v.DefaultGroup, "DefaultGroup")}
                                 .Spacing(Space::M),
                             Row{Number(QStringLiteral("Targets"), "DefaultTarget", 0, 20, 1, v.DefaultTarget),

@@ -1,5 +1,5 @@
 #pragma once
-// The organisation settings page's widgets: the name, the default program and group, the three
+// The organisation settings page's widgets: the name, the default program (by category) and group, the three
 // number defaults, the leaderboard switch, the save button with its loader, and the two
 // addresses as the billing page last showed them.
 #include "admin/popups/PopupCreateUserView.h"
@@ -17,7 +17,8 @@ class OrgInfoForm;
 struct OrgInfoFormView {
     QPointer<QWidget> root;
     MemberFieldView InputName;
-    MemberListView DefaultProgram, DefaultGroup;  // option 0 of each is its placeholder
+    MemberProgramView DefaultProgram;  // grouped by program category
+    MemberListView DefaultGroup;       // option 0 is its placeholder
     QPointer<InputFieldNumber> DefaultTarget, DefaultThreshold, DefaultTrialDuration;
     QPointer<CustomOutline> TargetOutline, ThresholdOutline, TrialDurationOutline;
     QPointer<Toggle> IsOptInLeaderboard;

@@ -5,6 +5,7 @@
 #include "admin/settings/OrgInfoForm.h"
 #include "admin/settings/OrgInfoFormView.h"
 #include "admin/popups/MemberFormItems.h"
+#include "ui/dropdowns/DropdownCategorySectionItem.h"
 #include "core/data/IOrganizationDashboard.h"
 #include "core/edit/DataEditManager.h"
 #include "core/net/APIUtils.h"
@@ -117,7 +118,7 @@ TEST_F(OrgSettingsTest, FillsFromTheRecord)
     EXPECT_EQ(form->view.InputName.input->Text(), "Northbridge Performance Lab");
     // A default program not among the programs: the first in title order.
     EXPECT_EQ(form->Programs()[0].sTitle, "Foundations");
-    EXPECT_EQ(MemberFormItems::ChosenEntry(form->view.DefaultProgram.dropdown), 0);
+    EXPECT_EQ(form->view.DefaultProgram.dropdown->SelectedIndex, 0);
     EXPECT_EQ(form->Groups()[0].GroupName, "Evening Group");
     EXPECT_EQ(MemberFormItems::ChosenEntry(form->view.DefaultGroup.dropdown), 0);
     EXPECT_EQ(form->view.DefaultTarget->Answer->Text(), "4");
@@ -200,6 +201,52 @@ TEST_F(OrgSettingsTest, ARefusalOrNoReplyOnlyGivesTheFormBack)
     StepFrames(1);
     EXPECT_FALSE(form->view.InputName.outline->IsColorOverriden());
     EXPECT_EQ(form->view.InputName.input->Text(), "Northbridge Performance Lab");
+}
+
+// The programs are filed by category in title order; of several programs with the default's
+// id the last is chosen; a program chosen in the dropdown is the one sent.
+TEST_F(OrgSettingsTest, TheDefaultProgramIsChosenFromItsCategory)
+{
+    OrgInfoData org = Record();
+    org.OrgDetails->DefaultVXpInstance = "vxp-twin";
+    org.OrgPrograms = std::vector<OrgInfoProgram>{{"vxp-twin", "Zig", "core"}, {"vxp-sprint", "Sprint", "custom"},
+                                                  {"vxp-twin", "Agility", "baseline"}, {"vxp-base", "Balance", "core"}};
+    data->OrganizationInfo = org;
+    form->ResetFields();
+    DropdownCategory* programs = form->view.DefaultProgram.dropdown;
+    // Title order: Agility, Balance, Sprint, Zig; the twins are 0 and 3.
+    EXPECT_EQ(programs->SelectedIndex, 3);
+    QStringList filed;
+    for (const auto& section : programs->_sections)
+        for (const DropdownSelectItem& item : section->Items) filed << section->Category + ":" + item.Name;
+    EXPECT_EQ(filed, QStringList({"core:Balance", "core:Zig", "baseline:Agility", "other:Sprint"}));
+
+    programs->Open();
+    programs->_sections[2]->Expand();
+    StepFrames(10);
+    const auto rows = programs->_sections[2]->Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    rows[0]->SelectButton->onClick.Invoke();
+    StepFrames(10);
+    EXPECT_EQ(programs->SelectedIndex, 2);
+    Type("Lakeside", "2", "1", "8");
+    EXPECT_EQ(Save(), QStringList({OrgInfoForm::SavedText}));
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0]["DefaultVXpInstance"], "vxp-sprint");
+}
+
+// Without programs nothing is chosen: the save names the program and sends nothing.
+TEST_F(OrgSettingsTest, NoProgramIsRefused)
+{
+    OrgInfoData org = Record();
+    org.OrgPrograms = std::vector<OrgInfoProgram>{};
+    data->OrganizationInfo = org;
+    form->ResetFields();
+    EXPECT_EQ(form->view.DefaultProgram.dropdown->SelectedIndex, -1);
+    Type("Lakeside", "2", "1", "8");
+    EXPECT_EQ(Save(), QStringList({OrgInfoForm::ProgramErrorText}));
+    EXPECT_TRUE(form->view.DefaultProgram.outline->IsColorOverriden());
+    EXPECT_TRUE(Sent().empty());
 }
 
 // No picture upload exists: the hub refuses and says so, and the frame keeps its picture.
