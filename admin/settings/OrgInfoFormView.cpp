@@ -48,8 +48,12 @@ OrgInfoForm* OrgInfoFormView::Create(QWidget* host)
                             FieldRow(QStringLiteral("Organization name"), QStringLiteral("Enter the organization's name"),
                                      v.InputName, "InputName"),
                             Text(QStringLiteral("New members receive"), TextStyles::SectionTitle()),
-                            Row{ProgramRow(QStringLiteral("Default program"), v.DefaultProgram, "DefaultProgram"),
-                                ListRow(QStringLiteral("Default group"), v.DefaultGroup, "DefaultGroup")}
+                            Row{Column{ProgramRow(QStringLiteral("Default program"), v.DefaultProgram, "DefaultProgram")}
+                                    .Margins(0)
+                                    .Stretch(1),
+                                Column{ListRow(QStringLiteral("Default group"), v.DefaultGroup, "DefaultGroup")}
+                                    .Margins(0)
+                                    .Stretch(1)}
                                 .Spacing(Space::M),
                             Row{Number(QStringLiteral("Targets"), "DefaultTarget", 0, 20, 1, v.DefaultTarget),
                                 Number(QStringLiteral("Speed threshold"), "DefaultThreshold", 0, 10, 0.05, v.DefaultThreshold),
