@@ -14,8 +14,10 @@
 #include "records/JsonMapping.h"
 #include "tools/fakeservice/DemoOrganization.h"
 #include "ui/builder/Builder.h"
+#include "ui/theme/UiIcons.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -43,9 +45,8 @@ struct Page {
 
 Page Build()
 {
-    // The packaged icons sit beside the program's executable.
-    if (qEnvironmentVariableIsEmpty("APP_ASSETS_DIR"))
-        qputenv("APP_ASSETS_DIR", (QCoreApplication::applicationDirPath() + "/../app/assets").toUtf8());
+    // The row icons from the project's assets, as the app packages them beside itself.
+    if (qEnvironmentVariableIsEmpty("APP_ASSETS_DIR")) qputenv("APP_ASSETS_DIR", APP_SOURCE_DIR "/assets");
     Page p;
     p.window = std::make_unique<QWidget>();
     p.window->resize(1280, 800);
@@ -75,6 +76,11 @@ double StepMs(TableUsers& table, const std::string& reply)
 void BM_MemberTableSteps(benchmark::State& state)
 {
     Page page = Build();
+    // Without the icons the rows would measure a failed file lookup, not the drawing.
+    if (!QFileInfo::exists(UiIcons::Path(QStringLiteral("user")))) {
+        state.SkipWithError("the row icons are missing");
+        return;
+    }
     const std::vector<std::pair<std::string, TextPairs>> steps = {
         {"sort", {{"Sort_by", "desc(LastName)"}}},
         {"filter", {{"Sort_by", "asc(FirstName)"}, {"LastSessionDate", "1,2"}}},
@@ -168,5 +174,5 @@ void BM_MemberTableFillFilters(benchmark::State& state)
 }
 }
 
-BENCHMARK(BM_MemberTableSteps)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemberTableSteps)->Iterations(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemberTableFillFilters)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,38 @@
 #include <QTextOption>
 #include <cmath>
 
+namespace {
+// One unwrapped line of `text`, `width` wide, aligned within it as a document would.
+std::unique_ptr<QTextLayout> LineLayout(const QString& text, const QFont& font, Qt::Alignment alignment, qreal width)
+{
+    auto layout = std::make_unique<QTextLayout>(text, font);
+    // Keeps the shaped glyphs: drawing, and placing the line in another width, use them again.
+    layout->setCacheEnabled(true);
+    QTextOption option;
+    option.setAlignment(alignment & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    QTextLine line = layout->createLine();
+    if (line.isValid()) {
+        line.setLineWidth(width);
+        // A line wider than its room starts at the left edge whatever the alignment.
+        if (line.naturalTextWidth() > width) line.setLineWidth(line.naturalTextWidth());
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
+}
+
+qreal NaturalWidth(const QString& text, const QFont& font)
+{
+    const auto layout = LineLayout(text, font, Qt::AlignLeft, 1e6);
+    return layout->lineCount() > 0 ? layout->lineAt(0).naturalTextWidth() : 0;
+}
+
+const QString kEllipsis = QStringLiteral("\u2026");
+}
+
 Label::Label(const QString& text, QWidget* parent) : Graphic(parent)
 {
     SetColor(Palette::Text());
@@ -25,7 +57,7 @@ void Label::SetText(const QString& text)
 {
     if (_text == text && !_html.isNull()) return;
     _text = text;
-    Rebuild();
+    Rebuild(true);
 }
 
 void Label::SetRichText(bool on)
@@ -87,17 +119,30 @@ void Label::SetLineHeight(float px)
     Rebuild();
 }
 
-void Label::Rebuild()
+void Label::Rebuild(bool textOnly)
 {
     const QString inner =
         _rich ? RichText::ToHtml(_text, FontPixelSize()) : _text.toHtmlEscaped().replace('\n', "<br>");
+    const QSize before = _hint;
     _html = inner;
+    _plainLine = IsPlainLine();
+    _shaped.reset();
+    _elidedLine.reset();
+    _line = nullptr;
     _drawnWidth = -1;
     _hint = QSize();
     _hfwWidth = -1;
-    updateGeometry();
+    // A new text in a fixed-width cell of the same height leaves the layout as it was: asking
+    // it again would lay out every row around the cell for nothing.
+    if (!(textOnly && before.isValid() && KeepsItsBox(before))) updateGeometry();
     Fit();
     if (OnScreen()) update();
+}
+
+bool Label::KeepsItsBox(QSize before) const
+{
+    if (_autoSize || _wordWrap || _maxWidth > 0 || !_plainLine || minimumWidth() != maximumWidth()) return false;
+    return sizeHint().height() == before.height();
 }
 
 bool Label::OnScreen() const
@@ -147,19 +192,13 @@ QSize Label::sizeHint() const
 {
     if (_hint.isValid()) return _hint;
     const int wrapAt = _maxWidth > 0 ? _maxWidth : -1;
-    if (wrapAt <= 0 && IsPlainLine()) {
+    if (wrapAt <= 0 && _plainLine) {
         // One line of plain text: the line's own layout gives the document's size, at a
-        // fraction of the cost of building the document.
-        QTextLayout layout(_text, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        line.setLineWidth(1e6);
-        layout.endLayout();
-        const int w = int(std::ceil(line.naturalTextWidth()));
-        const int h = int(std::ceil(line.height()));
+        // fraction of the cost of building the document (and it is drawn from the same).
+        const QTextLayout* layout = Shaped();
+        const QTextLine line = layout->lineCount() > 0 ? layout->lineAt(0) : QTextLine();
+        const int w = line.isValid() ? int(std::ceil(line.naturalTextWidth())) : 0;
+        const int h = line.isValid() ? int(std::ceil(line.height())) : 0;
         _hint = QSize(std::max(w, 1), std::max(h, QFontMetrics(font()).height()));
         return _hint;
     }
@@ -235,9 +274,57 @@ QTextDocument* Label::Drawn() const
     return _drawn.get();
 }
 
+QTextLayout* Label::Shaped() const
+{
+    if (!_shaped) _shaped = LineLayout(_text, font(), Qt::AlignLeft, 1e6);
+    return _shaped.get();
+}
+
+const QTextLayout* Label::DrawnLine() const
+{
+    if (_line && _drawnWidth == width()) return _line;
+    _drawnWidth = width();
+    _elided = false;
+    _elidedLine.reset();
+    QTextLayout* full = Shaped();
+    const qreal natural = full->lineCount() > 0 ? full->lineAt(0).naturalTextWidth() : 0;
+    if (_truncate && natural > width() + 0.5) {
+        if (const std::optional<QString> cut = Elided(*full, width() + 0.5))
+            _elidedLine = LineLayout(*cut, font(), _alignment, width());
+        _elided = true;
+    }
+    if (_elidedLine) return _line = _elidedLine.get();
+    // The whole text: its shaped line, placed in the label's width (no shaping again).
+    QTextOption option = full->textOption();
+    option.setAlignment(_alignment & Qt::AlignHorizontal_Mask);
+    full->setTextOption(option);
+    if (full->lineCount() > 0) full->lineAt(0).setLineWidth(std::max<qreal>(width(), natural));
+    return _line = full;
+}
+
+std::optional<QString> Label::Elided(const QTextLayout& full, qreal room) const
+{
+    // The longest prefix that fits with the ellipsis after it, each measured as one line (as
+    // the document measured it); the full line's caret positions give the first guess.
+    const int length = int(_text.size());
+    auto fits = [&](int keep) { return NaturalWidth(_text.left(keep) + kEllipsis, font()) <= room; };
+    const qreal ellipsis = NaturalWidth(kEllipsis, font());
+    const QTextLine line = full.lineAt(0);
+    int keep = 0;
+    while (keep < length && line.cursorToX(keep + 1) + ellipsis <= room) ++keep;
+    if (fits(keep)) {
+        while (keep < length && fits(keep + 1)) ++keep;
+        return _text.left(keep) + kEllipsis;
+    }
+    while (--keep >= 0)
+        if (fits(keep)) return _text.left(keep) + kEllipsis;
+    return std::nullopt;
+}
+
 bool Label::IsTruncated() const
 {
-    Drawn();
+    if (DrawsPlainLine()) DrawnLine();
+    else Drawn();
     return _elided;
 }
 
@@ -245,19 +332,25 @@ void Label::paintEvent(QPaintEvent*)
 {
     const QColor color = DrawnColor();
     if (color.alpha() == 0 || _html.isEmpty()) return;
-    QTextDocument* doc = Drawn();
+    const QTextLayout* line = DrawsPlainLine() ? DrawnLine() : nullptr;
+    QTextDocument* doc = line ? nullptr : Drawn();
     QPainter p(this);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setOpacity(color.alphaF());
-    const qreal h = doc->size().height();
+    const qreal h = line ? (line->lineCount() > 0 ? line->lineAt(0).height() : 0) : doc->size().height();
     qreal y = 0;
     if (_alignment & Qt::AlignVCenter) y = (height() - h) / 2;
     else if (_alignment & Qt::AlignBottom) y = height() - h;
     p.translate(0, std::round(y));
     p.setClipRect(QRectF(0, -y, width(), height()));
-    QAbstractTextDocumentLayout::PaintContext ctx;
     QColor opaque = color;
     opaque.setAlpha(255);
+    if (line) {
+        p.setPen(opaque);
+        line->draw(&p, QPointF(0, 0));
+        return;
+    }
+    QAbstractTextDocumentLayout::PaintContext ctx;
     ctx.palette.setColor(QPalette::Text, opaque);
     ctx.clip = QRectF(0, -y, width(), height());
     doc->documentLayout()->draw(&p, ctx);

@@ -5,8 +5,10 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QTextDocument;
+class QTextLayout;
 
 class Label : public Graphic {
     Q_OBJECT
@@ -47,12 +49,19 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void Rebuild();
+    void Rebuild(bool textOnly = false);
+    bool KeepsItsBox(QSize before) const;
     void Fit();
     bool IsPlainLine() const;
     bool OnScreen() const;
     std::unique_ptr<QTextDocument> Layout(int width, bool wrap) const;
     QTextDocument* Drawn() const;  // laid out at the current width, elided when asked
+    // One unwrapped line of plain text (most cells of a list) skips the document: its line
+    // layout draws the same pixels at a fraction of the cost of parsing and laying out HTML.
+    bool DrawsPlainLine() const { return _plainLine && !_wordWrap; }
+    const QTextLayout* DrawnLine() const;  // as Drawn, for such a line
+    QTextLayout* Shaped() const;           // the text on one unbounded line, once per text and font
+    std::optional<QString> Elided(const QTextLayout& full, qreal room) const;
     QString _text;
     Qt::Alignment _alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool _rich = true;
@@ -62,7 +71,10 @@ private:
     int _maxWidth = 0;
     float _lineHeight = 0;
     QString _html;
+    bool _plainLine = false;  // IsPlainLine, as of the last rebuild
     mutable std::unique_ptr<QTextDocument> _drawn;
+    mutable std::unique_ptr<QTextLayout> _shaped, _elidedLine;
+    mutable const QTextLayout* _line = nullptr;  // one of the two, as drawn at _drawnWidth
     mutable int _drawnWidth = -1;
     mutable bool _elided = false;
     // What the layout asked last, kept until the text or its look changes: a layout pass asks
