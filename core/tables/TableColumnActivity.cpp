@@ -8,10 +8,12 @@ int TableColumnActivity::Bucket(const QString& lastSessionDate, const QDate& tod
     QDateTime date;
     if (!Extensions::TryToDateTime(lastSessionDate, date)) return 0;
     if (parsed) *parsed = date;
-    const QDateTime midnight = today.startOfDay();
-    if (date >= midnight.addDays(-7)) return 1;
-    if (date >= midnight.addDays(-14)) return 2;
-    if (date >= midnight.addDays(-30)) return 3;
+    // At or after a day's local midnight is on that day or later: compared by local dates,
+    // no midnight goes through the time zone (a lookup per row and bound otherwise).
+    const QDate day = date.date();
+    if (day >= today.addDays(-7)) return 1;
+    if (day >= today.addDays(-14)) return 2;
+    if (day >= today.addDays(-30)) return 3;
     return 4;
 }
 

@@ -1,6 +1,8 @@
 #include "engine/widgets/Image.h"
 
+#include <QCache>
 #include <QFile>
+#include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +10,28 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The SVG files read so far, each parsed once: a list shows the same few icons in many rows
+// and changes them as its rows change.
+struct LoadedSvg {
+    QByteArray data;
+    std::shared_ptr<QSvgRenderer> renderer;
+};
+QHash<QString, LoadedSvg>& LoadedFiles()
+{
+    static QHash<QString, LoadedSvg> files;
+    return files;
+}
+
+// Icons drawn in their look, by everything the drawing reads; larger images draw each time.
+constexpr int kCachedArea = 96 * 96;
+QCache<QString, QImage>& Layers()
+{
+    static QCache<QString, QImage> layers(4 << 20);  // bytes
+    return layers;
+}
+}
 
 Image::Image(QWidget* parent) : Graphic(parent) {}
 
@@ -17,6 +41,7 @@ void Image::SetSprite(const QPixmap& sprite)
 {
     _svg.reset();
     _svgSource.clear();
+    _svgKey = 0;
     _sprite = sprite;
     updateGeometry();
     update();
@@ -24,25 +49,33 @@ void Image::SetSprite(const QPixmap& sprite)
 
 bool Image::SetSvg(const QString& fileOrResource)
 {
-    QFile file(fileOrResource);
-    const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    auto svg = std::make_unique<QSvgRenderer>(data);
-    if (!svg->isValid()) return false;
-    _sprite = {};
-    _svg = std::move(svg);
-    _svgSource = data;
-    updateGeometry();
-    update();
+    auto found = LoadedFiles().constFind(fileOrResource);
+    if (found == LoadedFiles().constEnd()) {
+        QFile file(fileOrResource);
+        const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        auto svg = std::make_shared<QSvgRenderer>(data);
+        if (!svg->isValid()) return false;  // not kept: a file put there later loads
+        found = LoadedFiles().insert(fileOrResource, {data, std::move(svg)});
+    }
+    TakeSvg(found->renderer, found->data);
     return true;
 }
 
 void Image::SetSvgData(const QByteArray& data)
 {
-    auto svg = std::make_unique<QSvgRenderer>(data);
+    auto svg = std::make_shared<QSvgRenderer>(data);
+    TakeSvg(svg->isValid() ? std::move(svg) : nullptr, data);
+}
+
+void Image::TakeSvg(std::shared_ptr<QSvgRenderer> svg, const QByteArray& data)
+{
+    const QSize before = sizeHint();
     _sprite = {};
-    _svg = svg->isValid() ? std::move(svg) : nullptr;
+    _svg = std::move(svg);
     _svgSource = _svg ? data : QByteArray();
-    updateGeometry();
+    _svgKey = _svg ? qHash(_svgSource) : 0;
+    // Another icon of the same size leaves the layout as it was.
+    if (sizeHint() != before) updateGeometry();
     update();
 }
 
@@ -51,6 +84,7 @@ void Image::ClearSprite()
     _sprite = {};
     _svg.reset();
     _svgSource.clear();
+    _svgKey = 0;
     update();
 }
 
@@ -135,15 +169,56 @@ QRectF Image::SpriteRect() const
     return QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
 }
 
+QImage Image::CachedLayer(const QColor& color, const QRectF& target, qreal dpr) const
+{
+    if (!HasSprite() || width() * height() > kCachedArea) return Layer(color, target, dpr);
+    const QString key =
+        QStringLiteral("%1/%2 %3x%4@%5 %6,%7,%8,%9 %10 %11-%12/%13 %14/%15/%16")
+            .arg(_svg ? QStringLiteral("s%1").arg(_svgKey) : QStringLiteral("p%1").arg(_sprite.cacheKey()))
+            .arg(_svg ? _svgSource.size() : 0)
+            .arg(width())
+            .arg(height())
+            .arg(dpr)
+            .arg(target.x())
+            .arg(target.y())
+            .arg(target.width())
+            .arg(target.height())
+            .arg(color.rgb(), 0, 16)
+            .arg(_gradFrom.isValid() ? _gradFrom.rgba() : 0, 0, 16)
+            .arg(_gradTo.isValid() ? _gradTo.rgba() : 0, 0, 16)
+            .arg(_gradAngle)
+            .arg(int(_fillMethod))
+            .arg(_fillAmount)
+            .arg(_fillFromEnd);
+    if (const QImage* drawn = Layers().object(key)) return *drawn;
+    QImage layer = Layer(color, target, dpr);
+    Layers().insert(key, new QImage(layer), layer.sizeInBytes());
+    return layer;
+}
+
 void Image::paintEvent(QPaintEvent*)
 {
     const QColor color = DrawnColor();
     if (color.alpha() == 0 && _borderWidth == 0) return;  // invisible, yet it still catches the pointer
     const QRectF target = SpriteRect();
     if (target.isEmpty() || _fillAmount <= 0) return;
+    const QImage layer = CachedLayer(color, target, devicePixelRatioF());
+    QPainter painter(this);
+    painter.setOpacity(color.alphaF());
+    if (_rotation != 0) {
+        // Qt's y points down, so a counter-clockwise turn is a negative Qt angle.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QPointF c = QRectF(rect()).center();
+        painter.translate(c);
+        painter.rotate(-_rotation);
+        painter.translate(-c);
+    }
+    painter.drawImage(QPointF(0, 0), layer);
+}
 
+QImage Image::Layer(const QColor& color, const QRectF& target, qreal dpr) const
+{
     // Draw the shape at full strength into a layer, tint it, then cut it by the fill.
-    const qreal dpr = devicePixelRatioF();
     QImage layer((size() * dpr), QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(dpr);
     layer.fill(Qt::transparent);
@@ -212,15 +287,5 @@ void Image::paintEvent(QPaintEvent*)
             p.fillPath(cut, Qt::transparent);
         }
     }
-    QPainter painter(this);
-    painter.setOpacity(color.alphaF());
-    if (_rotation != 0) {
-        // Qt's y points down, so a counter-clockwise turn is a negative Qt angle.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QPointF c = QRectF(rect()).center();
-        painter.translate(c);
-        painter.rotate(-_rotation);
-        painter.translate(-c);
-    }
-    painter.drawImage(QPointF(0, 0), layer);
+    return layer;
 }

@@ -49,9 +49,15 @@ protected:
 
 private:
     QRectF SpriteRect() const;
+    // The sprite drawn in `color`, filled and cut, `target` inside the image's own size.
+    QImage Layer(const QColor& color, const QRectF& target, qreal dpr) const;
+    // Layer, shared by every icon-sized image that shows the same sprite in the same look.
+    QImage CachedLayer(const QColor& color, const QRectF& target, qreal dpr) const;
+    void TakeSvg(std::shared_ptr<QSvgRenderer> svg, const QByteArray& data);
     QPixmap _sprite;
-    std::unique_ptr<QSvgRenderer> _svg;
+    std::shared_ptr<QSvgRenderer> _svg;  // shared by the images showing one file
     QByteArray _svgSource;  // what _svg was loaded from, so another image can take it over
+    size_t _svgKey = 0;     // _svgSource's hash
     FillMethod _fillMethod = FillMethod::None;
     float _fillAmount = 1;
     bool _fillFromEnd = false;
