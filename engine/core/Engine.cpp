@@ -25,4 +25,5 @@ void Engine::ResetForTests(std::shared_ptr<Clock> clock)
     Shutdown();
     Lifecycle::ResetForTests();
     Time::Reset(std::move(clock));
+    TaskScheduler::Get().TimeReset();
 }

@@ -59,10 +59,8 @@ void WaitAwaiter::await_suspend(Task::Handle h) noexcept
     TaskState* s = h.promise().state;
     if (!s) return;
     s->current = h;
-    s->remaining = request.seconds;
     s->parkedFrame = Time::FrameCount();
-    s->wait = std::move(request);
-    if (s->wait.kind == WaitKind::EndOfFrame) TaskScheduler::Get().NoteEndOfFrameWait();
+    s->wait = std::move(request);  // the scheduler files the task by it once it has suspended
 }
 
 bool EndWithAwaiter::await_suspend(Task::Handle h) noexcept

@@ -5,6 +5,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr double kDueSlack = 1e-7;  // a wait this close to its end is over
+}
+
 TaskState::~TaskState()
 {
     if (root) root.destroy();
@@ -27,6 +31,7 @@ TaskHandle TaskScheduler::Start(Task task, Behaviour* owner)
     state->current = state->root;
     state->parkedFrame = Time::FrameCount();
     state->slot = _tasks.size();
+    state->order = _nextOrder++;
     ++_activity;
     _tasks.push_back(state);
     if (owner) {
@@ -42,10 +47,10 @@ TaskHandle TaskScheduler::Start(Task task, Behaviour* owner)
     }
     Resume(*state);
     TaskHandle handle{std::weak_ptr<TaskState>(state)};
-    const std::size_t slot = state->slot;  // no squeeze can run while the task runs
-    const bool ended = state->Ended();
-    state.reset();
-    if (ended && CanRelease()) Release(slot);
+    TaskState& started = *state;
+    state.reset();  // the list holds it
+    if (started.Ended()) ReleaseOrLinger(started);
+    else File(started);
     CompactIfSparse();
     return handle;
 }
@@ -67,51 +72,175 @@ void TaskScheduler::Resume(TaskState& s)
     --_resuming;
 }
 
+void TaskScheduler::SyncClocks()
+{
+    const long long frame = Time::FrameCount();
+    if (frame == _clockFrame) return;
+    _clockFrame = frame;
+    _gameClock += Time::DeltaTime();
+    _realClock += Time::UnscaledDeltaTime();
+}
+
+void TaskScheduler::TimeReset() { _clockFrame = Time::FrameCount(); }
+
+void TaskScheduler::File(TaskState& s, bool parkedNow)
+{
+    if (parkedNow && (s.wait.kind == WaitKind::GameSeconds || s.wait.kind == WaitKind::RealSeconds)) {
+        // Counted from the next frame on: this frame's delta is in the clock already.
+        SyncClocks();
+        s.due = (s.wait.kind == WaitKind::GameSeconds ? _gameClock : _realClock) + s.wait.seconds;
+    }
+    switch (s.wait.kind) {
+    case WaitKind::None:
+    case WaitKind::NextFrame:
+    case WaitKind::Until: break;
+    case WaitKind::EndOfFrame:
+        _endOfFrameWaits = true;
+        s.filed = TaskState::Filed::EndOfFrame;
+        _endOfFrame.Add(&s);
+        return;
+    case WaitKind::GameSeconds:
+    case WaitKind::RealSeconds:
+        // One tied to another object, or whose owner no longer lets it run, is looked at each
+        // frame as before; any other one ends only through StopTasksOf and its handle.
+        if (!s.endWith.empty() || !OwnerAllows(s)) break;
+        if (s.wait.kind == WaitKind::GameSeconds) {
+            s.filed = TaskState::Filed::GameQueue;
+            _gameQueue.Push(&s);
+        } else {
+            s.filed = TaskState::Filed::RealQueue;
+            _realQueue.Push(&s);
+        }
+        return;
+    }
+    s.filed = TaskState::Filed::EveryFrame;
+    _everyFrame.Add(&s);
+}
+
+void TaskScheduler::Unfile(TaskState& s)
+{
+    switch (s.filed) {
+    case TaskState::Filed::EveryFrame: _everyFrame.Remove(&s); break;
+    case TaskState::Filed::EndOfFrame: _endOfFrame.Remove(&s); break;
+    case TaskState::Filed::GameQueue: _gameQueue.Remove(&s); break;
+    case TaskState::Filed::RealQueue: _realQueue.Remove(&s); break;
+    case TaskState::Filed::Ended: _ended.Remove(&s); break;
+    case TaskState::Filed::No:
+    case TaskState::Filed::InPass: break;
+    }
+    s.filed = TaskState::Filed::No;
+}
+
+void TaskScheduler::Linger(TaskState& s)
+{
+    // Running (its resumer looks at it next), in the running pass's list, or lingering already.
+    if (s.filed == TaskState::Filed::No || s.filed == TaskState::Filed::InPass || s.filed == TaskState::Filed::Ended)
+        return;
+    Unfile(s);
+    if (_passes > 0 && s.order > _passCursor && s.order < _passLimit) {
+        s.filed = TaskState::Filed::InPass;
+        _late.push_back(&s);
+        std::push_heap(_late.begin(), _late.end(), [](const TaskState* a, const TaskState* b) { return a->order > b->order; });
+        return;
+    }
+    s.filed = TaskState::Filed::Ended;
+    _ended.Add(&s);
+}
+
+void TaskScheduler::ReleaseOrLinger(TaskState& s)
+{
+    if (CanRelease()) {
+        Release(s.slot);
+        return;
+    }
+    s.filed = TaskState::Filed::Ended;
+    _ended.Add(&s);
+}
+
 void TaskScheduler::Release(std::size_t slot)
 {
     if (slot >= _tasks.size() || !_tasks[slot]) return;
     // Out of the list first: destroying the frame may start or stop other tasks.
     std::shared_ptr<TaskState> gone = std::move(_tasks[slot]);
     _tasks[slot].reset();
+    Unfile(*gone);
     ++_released;
     gone.reset();
 }
 
+template <class Visit>
+void TaskScheduler::RunPass(std::vector<TaskState*>& agenda, Visit visit)
+{
+    SortByStart(agenda);
+    for (TaskState* s : agenda) s->filed = TaskState::Filed::InPass;
+    ++_passes;
+    _passLimit = _nextOrder;  // tasks started during the pass wait for the next
+    const auto later = [](const TaskState* a, const TaskState* b) { return a->order > b->order; };
+    std::size_t next = 0;
+    for (;;) {
+        TaskState* s = nullptr;
+        if (next < agenda.size() && (_late.empty() || agenda[next]->order < _late.front()->order)) {
+            s = agenda[next++];
+        } else if (!_late.empty()) {
+            std::pop_heap(_late.begin(), _late.end(), later);
+            s = _late.back();
+            _late.pop_back();
+        } else {
+            break;
+        }
+        _passCursor = s->order;
+        s->filed = TaskState::Filed::No;
+        visit(*s);
+    }
+    _passCursor = _passLimit = 0;
+    --_passes;
+    agenda.clear();
+}
+
 void TaskScheduler::ResumeFrameTasks()
 {
+    SyncClocks();
     const long long frame = Time::FrameCount();
-    const float dt = Time::DeltaTime();
-    const float udt = Time::UnscaledDeltaTime();
-    ++_passes;
-    const std::size_t n = _tasks.size();  // tasks started during this pass wait for the next
-    for (std::size_t i = 0; i < n; ++i) {
-        TaskState* s = _tasks[i].get();
-        if (!s) continue;
-        if (!s->Ended() && !OwnerAllows(*s)) s->stopped = true;
-        if (s->Ended()) {
-            if (_resuming == 0) Release(i);
-            continue;
+    _agenda.clear();
+    _everyFrame.TakeInto(_agenda);
+    _ended.TakeInto(_agenda);
+    // The time waits that are up; one parked this very frame waits for the next.
+    std::vector<TaskState*> early;
+    for (DueQueue* queue : {&_gameQueue, &_realQueue}) {
+        const double clock = queue == &_gameQueue ? _gameClock : _realClock;
+        while (TaskState* top = queue->Top()) {
+            if (top->due - clock > kDueSlack) break;
+            queue->Pop();
+            (top->parkedFrame >= frame ? early : _agenda).push_back(top);
         }
-        if (s->parkedFrame >= frame) continue;
-        bool ready = false;
-        switch (s->wait.kind) {
-        case WaitKind::None:
-        case WaitKind::NextFrame: ready = true; break;
-        case WaitKind::EndOfFrame: break;
-        case WaitKind::GameSeconds:
-            s->remaining -= dt;
-            ready = s->remaining <= 1e-7;
-            break;
-        case WaitKind::RealSeconds:
-            s->remaining -= udt;
-            ready = s->remaining <= 1e-7;
-            break;
-        case WaitKind::Until: ready = !s->wait.condition || s->wait.condition(); break;
-        }
-        if (ready && !s->stopped) Resume(*s);
-        if (s->Ended() && _resuming == 0) Release(i);
+        for (TaskState* s : early) queue->Push(s);
+        early.clear();
     }
-    --_passes;
+    RunPass(_agenda, [&](TaskState& s) {
+        if (!s.Ended() && !OwnerAllows(s)) s.stopped = true;
+        if (s.Ended()) {
+            Release(s.slot);
+            return;
+        }
+        bool ready = false;
+        if (s.parkedFrame < frame) {
+            switch (s.wait.kind) {
+            case WaitKind::None:
+            case WaitKind::NextFrame: ready = true; break;
+            case WaitKind::EndOfFrame: break;
+            case WaitKind::GameSeconds: ready = s.due - _gameClock <= kDueSlack; break;
+            case WaitKind::RealSeconds: ready = s.due - _realClock <= kDueSlack; break;
+            case WaitKind::Until: ready = !s.wait.condition || s.wait.condition(); break;
+            }
+        }
+        if (ready && !s.stopped) Resume(s);
+        else ready = false;
+        if (s.Ended()) {
+            Release(s.slot);
+            return;
+        }
+        File(s, ready);  // still waiting: back where it was, its due time kept
+    });
 }
 
 void TaskScheduler::ResumeEndOfFrameTasks()
@@ -122,18 +251,22 @@ void TaskScheduler::ResumeEndOfFrameTasks()
         return;
     }
     _endOfFrameWaits = false;
-    ++_passes;
-    const std::size_t n = _tasks.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        TaskState* s = _tasks[i].get();
-        if (!s) continue;
-        if (!s->Ended() && s->wait.kind == WaitKind::EndOfFrame) {
-            if (OwnerAllows(*s)) Resume(*s);
-            else s->stopped = true;
+    _agenda.clear();
+    _endOfFrame.TakeInto(_agenda);
+    _ended.TakeInto(_agenda);
+    RunPass(_agenda, [&](TaskState& s) {
+        bool resumed = false;
+        if (!s.Ended() && s.wait.kind == WaitKind::EndOfFrame) {
+            if (OwnerAllows(s)) {
+                Resume(s);
+                resumed = true;
+            } else {
+                s.stopped = true;
+            }
         }
-        if (s->Ended() && _resuming == 0) Release(i);
-    }
-    --_passes;
+        if (s.Ended()) Release(s.slot);
+        else File(s, resumed);
+    });
     // The one squeeze of the frame.
     if (_released > 0 && CanRelease()) Compact();
 }
@@ -144,16 +277,26 @@ void TaskScheduler::StopTasksOf(const Behaviour* owner)
     if (found == _byOwner.end()) return;
     const std::vector<std::weak_ptr<TaskState>> mine = std::move(found->second.tasks);
     _byOwner.erase(found);
-    std::vector<std::size_t> stopped;
+    std::vector<std::weak_ptr<TaskState>> stopped;
     for (const auto& w : mine) {
         const auto s = w.lock();
         if (!s || s->Ended() || !s->hasOwner) continue;
         if (s->owner != owner && s->owner) continue;
         s->stopped = true;
-        stopped.push_back(s->slot);
+        if (CanRelease()) stopped.push_back(w);
+        else Linger(*s);
     }
-    if (!CanRelease()) return;
-    for (std::size_t slot : stopped) Release(slot);
+    // By weak reference: a frame's destructors may release or squeeze others meanwhile.
+    for (const auto& w : stopped) {
+        auto s = w.lock();
+        if (!s || !CanRelease()) {
+            if (s) Linger(*s);
+            continue;
+        }
+        const std::size_t slot = s->slot;
+        s.reset();
+        Release(slot);
+    }
     CompactIfSparse();
 }
 
@@ -162,7 +305,11 @@ void TaskScheduler::StopAll()
     for (auto& s : _tasks)
         if (s) s->stopped = true;
     _byOwner.clear();
-    if (!CanRelease()) return;
+    if (!CanRelease()) {
+        for (auto& s : _tasks)
+            if (s) Linger(*s);
+        return;
+    }
     // A frame's destructors may start new tasks meanwhile: those stay.
     for (std::size_t i = 0; i < _tasks.size(); ++i)
         if (_tasks[i] && _tasks[i]->Ended()) Release(i);
@@ -171,7 +318,10 @@ void TaskScheduler::StopAll()
 
 void TaskScheduler::NoteStopped(TaskState& state)
 {
-    if (!CanRelease()) return;
+    if (!CanRelease()) {
+        Linger(state);
+        return;
+    }
     Release(state.slot);
     CompactIfSparse();
 }
@@ -184,34 +334,44 @@ std::size_t TaskScheduler::RunningCount() const
 
 double TaskScheduler::IdleSpan() const
 {
+    if (!_endOfFrame.Empty()) return 0;
     const float scale = Time::TimeScale();
     double soonest = -1;
-    for (const auto& s : _tasks) {
-        if (!s || s->Ended()) continue;
-        double due = -1;
+    // Notes the real seconds until a time wait is up (a game-time one never while time stands
+    // still); true when it is up now.
+    const auto consider = [&](WaitKind kind, double due) {
+        double left = due - _realClock;
+        if (kind == WaitKind::GameSeconds) {
+            if (!(scale > 0)) return false;
+            left = (due - _gameClock) / scale;
+        }
+        if (left < 1e-3) return true;
+        if (soonest < 0 || left < soonest) soonest = left;
+        return false;
+    };
+    for (const TaskState* s : _everyFrame.Items()) {
+        if (s->Ended()) continue;
         switch (s->wait.kind) {
         case WaitKind::None:
         case WaitKind::NextFrame:
         case WaitKind::EndOfFrame: return 0;
-        case WaitKind::GameSeconds: due = scale > 0 ? s->remaining / scale : -1; break;
-        case WaitKind::RealSeconds: due = s->remaining; break;
+        case WaitKind::GameSeconds:
+        case WaitKind::RealSeconds:
+            if (consider(s->wait.kind, s->due)) return 0;
+            break;
         case WaitKind::Until: break;  // its condition changes only with what an event brings
         }
-        if (due < 0) continue;
-        if (due < 1e-3) return 0;
-        if (soonest < 0 || due < soonest) soonest = due;
     }
+    if (const TaskState* s = _gameQueue.Top(); s && consider(WaitKind::GameSeconds, s->due)) return 0;
+    if (const TaskState* s = _realQueue.Top(); s && consider(WaitKind::RealSeconds, s->due)) return 0;
     return soonest;
 }
 
 void TaskScheduler::Elapse(double realSeconds)
 {
-    const double game = realSeconds * Time::TimeScale();
-    for (const auto& s : _tasks) {
-        if (!s || s->Ended()) continue;
-        if (s->wait.kind == WaitKind::GameSeconds) s->remaining -= game;
-        else if (s->wait.kind == WaitKind::RealSeconds) s->remaining -= realSeconds;
-    }
+    SyncClocks();
+    _gameClock += realSeconds * Time::TimeScale();
+    _realClock += realSeconds;
 }
 
 void TaskScheduler::CompactIfSparse()
