@@ -3,8 +3,10 @@
 // The yardstick is the same reply fetched from the fake service over loopback, uncompressed
 // (Accept-Encoding: identity) and waited for in an event loop that sleeps until the reply.
 // Goals: BM_ParseOverFetch reports parse / fetch under 1.0 for 5,000 sessions; parsing
-// 50,000 sessions costs ten times 5,000 (BM_ParseSessionsReply/50000 over /5000).
+// 50,000 sessions costs ten times 5,000 (BM_ParseGrowth). Each ratio is printed beside its goal
+// and the load average it was measured at.
 #include "core/net/LogMasking.h"
+#include "bench/LoadAverage.h"
 #include "bench/SessionsReply.h"
 #include "records/DashboardRecords.h"
 #include "records/UserInfo.h"
@@ -58,8 +60,30 @@ void BM_ParseSessionsReply(benchmark::State& state)
         benchmark::DoNotOptimize(parsed);
     }
     state.SetBytesProcessed(state.iterations() * text.size());
+    state.counters["load1"] = LoadAverage();
 }
 BENCHMARK(BM_ParseSessionsReply)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// 5,000 and 50,000 sessions parsed side by side; the counter is their ratio (goal about 10).
+void BM_ParseGrowth(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    const QByteArray small = SessionsReply(5000), large = SessionsReply(50000);
+    double smallMs = 0, largeMs = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(FromJsonText<AllSessionsData>(small));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(FromJsonText<AllSessionsData>(large));
+        const auto t2 = Clock::now();
+        smallMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        largeMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
+    state.counters["goal"] = 10;
+    state.counters["load1"] = LoadAverage();
+}
+BENCHMARK(BM_ParseGrowth)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // One fetch of `url`, uncompressed; the event loop sleeps until the reply is in.
 qint64 Fetch(HttpClient& client, const QUrl& url)
@@ -118,6 +142,8 @@ void BM_ParseOverFetch(benchmark::State& state)
     state.counters["fetch_ms"] = fetch / n;
     state.counters["parse_ms"] = parse / n;
     state.counters["parse_over_fetch"] = fetch > 0 ? parse / fetch : 0;
+    state.counters["goal_under"] = 1;
+    state.counters["load1"] = LoadAverage();
 }
 BENCHMARK(BM_ParseOverFetch)->Arg(5000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

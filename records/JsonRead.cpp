@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
 
 namespace od = simdjson::ondemand;
 
@@ -52,10 +55,47 @@ od::parser& ThreadParser()
     thread_local od::parser parser;
     return parser;
 }
+
+// The text copied with the padding the reader needs, into a buffer the thread keeps (one
+// allocation per larger reply instead of one per reply).
+simdjson::padded_string_view PaddedCopy(std::string_view text)
+{
+    thread_local std::unique_ptr<char[]> buffer;
+    thread_local std::size_t capacity = 0;
+    const std::size_t needed = text.size() + simdjson::SIMDJSON_PADDING;
+    if (needed > capacity) {
+        buffer = std::make_unique_for_overwrite<char[]>(needed);
+        capacity = needed;
+    }
+    if (!text.empty()) std::memcpy(buffer.get(), text.data(), text.size());
+    std::memset(buffer.get() + text.size(), 0, simdjson::SIMDJSON_PADDING);
+    return simdjson::padded_string_view(buffer.get(), text.size(), capacity);
+}
+
+// A string value without escapes, as written in the text (between its quotes); false for any
+// other value, which the caller then reads the long way. Such a string needs no unescaping, so
+// it is converted straight from the text. The token runs to the next structural character, so
+// blanks after the closing quote are trimmed.
+bool PlainString(od::value& value, std::string_view& out)
+{
+    std::string_view token = value.raw_json_token();
+    while (!token.empty() && (token.back() == ' ' || token.back() == '\n' || token.back() == '\r' ||
+                              token.back() == '\t'))
+        token.remove_suffix(1);
+    if (token.size() < 2 || token.front() != '"' || token.back() != '"') return false;
+    const std::string_view inner = token.substr(1, token.size() - 2);
+    if (std::memchr(inner.data(), '\\', inner.size())) return false;
+    out = inner;
+    return true;
+}
+
+QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
 void RecordLayout::Finish()
 {
+    quoted.clear();
+    for (const FieldEntry& field : fields) quoted.push_back(std::string(field.name) + '"');
     byName.resize(fields.size());
     for (std::uint32_t i = 0; i < byName.size(); ++i) byName[i] = i;
     std::sort(byName.begin(), byName.end(),
@@ -89,8 +129,12 @@ bool StringOf(Value& v, std::string_view& out)
 bool ReadString(Value& v, QString& out)
 {
     std::string_view text;
+    if (!v.tree && PlainString(v.value, text)) {
+        out = TextOf(text);
+        return true;
+    }
     if (!StringOf(v, text)) return false;
-    out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    out = TextOf(text);
     return true;
 }
 
@@ -227,11 +271,7 @@ bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
     if (!OfType(v, od::json_type::array)) return false;
     od::array array;
     if (!v.Check(v.value.get_array().get(array))) return false;
-    if (reserve) {
-        std::size_t count = 0;
-        if (!v.Check(array.count_elements().get(count))) return false;
-        reserve(context, count);
-    }
+    // Counting the items of the text would walk them twice; the list grows as they come.
     for (auto element : array) {
         od::value value;
         if (!v.Check(element.get(value))) return false;
@@ -282,6 +322,57 @@ bool ReadRecordFromTree(const JsonIn& node, const RecordLayout& layout, char* ba
 }
 }  // namespace
 
+namespace {
+// Whether a key as written (after its opening quote) is `quoted`, a field's name with its
+// closing quote. The text is padded, so a whole word past a shorter key is still readable.
+bool KeyIs(const char* raw, const std::string& quoted)
+{
+    const std::size_t size = quoted.size();
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, raw + i, 8);
+        std::memcpy(&b, quoted.data() + i, 8);
+        if (a != b) return false;
+    }
+    for (; i < size; ++i)
+        if (raw[i] != quoted[i]) return false;
+    return true;
+}
+
+// A plain field read in place; false leaves the value unread for the field's reader.
+bool ReadPlain(od::value& value, FieldKind kind, char* place)
+{
+    switch (kind) {
+    case FieldKind::Text: {
+        std::string_view text;
+        if (!PlainString(value, text)) return false;
+        *reinterpret_cast<QString*>(place) = TextOf(text);
+        return true;
+    }
+    case FieldKind::Int: {
+        std::int64_t i = 0;
+        if (value.get_int64().get(i) != simdjson::SUCCESS || i < std::numeric_limits<int>::min() ||
+            i > std::numeric_limits<int>::max())
+            return false;
+        *reinterpret_cast<int*>(place) = static_cast<int>(i);
+        return true;
+    }
+    case FieldKind::Float:
+    case FieldKind::Double: {
+        double d = 0;
+        if (value.get_double().get(d) != simdjson::SUCCESS) return false;
+        if (kind == FieldKind::Float) *reinterpret_cast<float*>(place) = static_cast<float>(d);
+        else *reinterpret_cast<double*>(place) = d;
+        return true;
+    }
+    case FieldKind::Bool: return value.get_bool().get(*reinterpret_cast<bool*>(place)) == simdjson::SUCCESS;
+    case FieldKind::Other: break;
+    }
+    return false;
+}
+}  // namespace
+
 bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string* failedKey)
 {
     char* const base = static_cast<char*>(record);
@@ -292,17 +383,19 @@ bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string*
     const std::size_t count = layout.fields.size();
     std::size_t next = 0;  // replies mostly list the members in the record's order
     for (auto member : object) {
-        od::raw_json_string raw;
-        if (!v.Check(member.key().get(raw))) return false;
+        // The member is taken as it stands: its value is read where it lies, not copied out.
+        od::field entry;
+        if (!v.Check(std::move(member).get(entry))) return false;
         const FieldEntry* field = nullptr;
         std::string_view key;
         // Field names are plain identifiers, so the key as written can be compared directly;
         // any other key (an escaped one included) is unescaped and looked up by name.
-        if (next < count && raw.unsafe_is_equal(layout.fields[next].name)) {
+        if (next < count && layout.quoted[next].size() <= simdjson::SIMDJSON_PADDING &&
+            KeyIs(entry.key().raw(), layout.quoted[next])) {
             field = &layout.fields[next];
-            key = layout.fields[next].name;
+            key = field->name;
         } else {
-            if (!v.Check(member.unescaped_key().get(key))) return false;
+            if (!v.Check(entry.unescaped_key().get(key))) return false;
             const auto it =
                 std::lower_bound(layout.byName.begin(), layout.byName.end(), key,
                                  [&](std::uint32_t i, std::string_view k) { return layout.fields[i].name < k; });
@@ -310,10 +403,11 @@ bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string*
         }
         if (!field) continue;  // unknown key: its value is skipped
         next = static_cast<std::size_t>(field - layout.fields.data()) + 1;
-        od::value value;
-        if (!v.Check(member.value().get(value))) return false;
+        od::value& value = entry.value();
+        char* const place = base + field->offset;
+        if (ReadPlain(value, field->kind, place)) continue;
         Value inner(value, v.Malformed());
-        if (!field->read(inner, base + field->offset)) {
+        if (!field->read(inner, place)) {
             if (failedKey) failedKey->assign(key);
             return false;
         }
@@ -327,9 +421,8 @@ ParseOutcome Parse(std::string_view text, void* out, RootReader root, std::strin
     static const bool supported = __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("pclmul");
     if (!supported) return ParseOutcome::ScalarRoot;  // the document reader takes it
 #endif
-    const simdjson::padded_string padded(text);
     od::document document;
-    if (ThreadParser().iterate(padded).get(document) != simdjson::SUCCESS) return ParseOutcome::Malformed;
+    if (ThreadParser().iterate(PaddedCopy(text)).get(document) != simdjson::SUCCESS) return ParseOutcome::Malformed;
     bool malformed = false;
     od::value value;
     const simdjson::error_code error = document.get_value().get(value);

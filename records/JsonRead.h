@@ -32,15 +32,21 @@ class Value;  // one value of the text or tree being read
 
 using FieldReader = bool (*)(Value& value, void* field);
 using FieldWriter = void (*)(json_write::Writer& w, const void* field);
+// The plain field types that a record's walk reads in place; every other type (and any value
+// a plain read does not take: a null, an escaped string, a fraction in an integer) goes
+// through the field's reader.
+enum class FieldKind : std::uint8_t { Other, Text, Int, Float, Double, Bool };
 struct FieldEntry {
     std::string_view name;
     std::ptrdiff_t offset = 0;
     FieldReader read = nullptr;
     FieldWriter write = nullptr;
+    FieldKind kind = FieldKind::Other;
 };
 struct RecordLayout {
     std::vector<FieldEntry> fields;     // in the record's order
     std::vector<std::uint32_t> byName;  // indices of fields, sorted by name
+    std::vector<std::string> quoted;    // each name with its closing quote, as a key is written
     void Finish();
 };
 
@@ -54,7 +60,7 @@ bool ReadDouble(Value& v, double& out);
 bool ReadWhole(Value& v, long double lowest, long double highest, long double& out);
 bool ReadJsonValue(Value& v, Json& out);
 bool ReadJsonValue(Value& v, JsonIn& out);
-// reserve, when given, learns the number of items first (a quick scan) so a list grows once.
+// reserve, when given, learns the number of items where it is known without a walk (a tree).
 bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
                void (*reserve)(void* context, std::size_t count) = nullptr);
 bool ReadObject(Value& v, void* context, bool (*entry)(std::string_view key, Value& v, void* context));
@@ -79,14 +85,25 @@ bool ReadInto(Value& v, void* field)
     return Read(v, *static_cast<F*>(field));
 }
 
+template <class F>
+constexpr FieldKind KindOf()
+{
+    if constexpr (std::is_same_v<F, QString>) return FieldKind::Text;
+    else if constexpr (std::is_same_v<F, int>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<F, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<F, double>) return FieldKind::Double;
+    else if constexpr (std::is_same_v<F, bool>) return FieldKind::Bool;
+    else return FieldKind::Other;
+}
+
 class LayoutBuilder {
 public:
     LayoutBuilder(const void* base, RecordLayout& layout) : _base(static_cast<const char*>(base)), _layout(layout) {}
     template <class F>
     void operator()(const char* key, F& field)
     {
-        _layout.fields.push_back(
-            {key, reinterpret_cast<const char*>(&field) - _base, &ReadInto<F>, &json_write::WriteFrom<F>});
+        _layout.fields.push_back({key, reinterpret_cast<const char*>(&field) - _base, &ReadInto<F>,
+                                  &json_write::WriteFrom<F>, KindOf<F>()});
     }
 
 private:
@@ -147,11 +164,8 @@ bool Read(Value& v, F& out)
             if (!ReadArray(
                     v, &items,
                     [](Value& item, void* context) {
-                        auto& list = *static_cast<F*>(context);
-                        typename F::value_type x{};
-                        if (!Read(item, x)) return false;
-                        list.push_back(std::move(x));
-                        return true;
+                        // Read in place: a failed item fails the list, which is then dropped.
+                        return Read(item, static_cast<F*>(context)->emplace_back());
                     },
                     [](void* context, std::size_t count) { static_cast<F*>(context)->reserve(count); }))
                 return false;
