@@ -340,14 +340,37 @@ bool KeyIs(const char* raw, const std::string& quoted)
     return true;
 }
 
-// A plain field read in place; false leaves the value unread for the field's reader.
-bool ReadPlain(od::value& value, FieldKind kind, char* place)
+// A list's records repeat many texts field by field (titles, modes, programs). The thread keeps
+// the last short text of each field it read; a repeat shares that string instead of being
+// converted and allocated again (and freed again with the list).
+QString FieldText(const FieldEntry& field, std::string_view text)
 {
+    constexpr std::size_t kSlots = 128, kLongest = 64;
+    if (text.empty() || text.size() > kLongest) return TextOf(text);
+    struct Last {
+        const FieldEntry* field = nullptr;
+        std::string bytes;
+        QString text;
+    };
+    thread_local std::vector<Last> last(kSlots);
+    Last& slot = last[reinterpret_cast<std::uintptr_t>(&field) / sizeof(FieldEntry) % kSlots];
+    if (slot.field != &field || slot.bytes != text) {
+        slot.field = &field;
+        slot.bytes.assign(text);
+        slot.text = TextOf(text);
+    }
+    return slot.text;
+}
+
+// A plain field read in place; false leaves the value unread for the field's reader.
+bool ReadPlain(od::value& value, const FieldEntry& field, char* place)
+{
+    const FieldKind kind = field.kind;
     switch (kind) {
     case FieldKind::Text: {
         std::string_view text;
         if (!PlainString(value, text)) return false;
-        *reinterpret_cast<QString*>(place) = TextOf(text);
+        *reinterpret_cast<QString*>(place) = FieldText(field, text);
         return true;
     }
     case FieldKind::Int: {
@@ -405,7 +428,7 @@ bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string*
         next = static_cast<std::size_t>(field - layout.fields.data()) + 1;
         od::value& value = entry.value();
         char* const place = base + field->offset;
-        if (ReadPlain(value, field->kind, place)) continue;
+        if (ReadPlain(value, *field, place)) continue;
         Value inner(value, v.Malformed());
         if (!field->read(inner, place)) {
             if (failedKey) failedKey->assign(key);

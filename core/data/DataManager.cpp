@@ -9,6 +9,7 @@
 #include "core/data/CulturePatterns.h"
 #include "core/data/DataManagerApiSession.h"
 #include "core/data/RemoteConfig.h"
+#include "core/net/APIUtils.h"
 #include "core/net/ApiHooks.h"
 #include "core/session/LogoutHelper.h"
 #include "engine/core/EngineObject.h"
@@ -21,6 +22,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QFile>
+#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -231,6 +233,12 @@ TaskHandle DataManager::RunTask(Task task) { return StartTask(std::move(task)); 
 
 void DataManager::SetSessionsData(std::optional<AllSessionsData> sessions)
 {
+    // The list replaced can hold thousands of sessions: it is freed on a reader thread rather
+    // than on the frame that takes the new one.
+    if (SessionsData && !SessionsData->Sessions.empty()) {
+        auto previous = std::make_shared<AllSessionsData>(std::move(*SessionsData));
+        APIUtils::ReadPool().start([previous = std::move(previous)]() mutable { previous.reset(); });
+    }
     SessionsData = std::move(sessions);
     ++_sessionsRevision;
 }
