@@ -23,14 +23,34 @@ Text Cell(int width, QPointer<Label>& slot)
 }
 
 // A row's icon button, named for tours and tests; `tip` says what it does.
-PushButton RowButton(const QString& icon, const char* name, QPointer<Button>& slot)
+PushButton RowButton(const QString& icon, const QString& name, QPointer<Button>& slot, bool visible = false)
 {
     return PushButton(QString(), ButtonStyles::Ghost())
         .FixedSize(M::RowButton, M::RowButton)
-        .Name(QString::fromLatin1(name))
-        .Visible(false)
+        .Name(name)
+        .Visible(visible)
         .With([icon](::Button* b) { b->SetIcon(UiIcons::Tinted(icon, TablePalette::RowIcon(), IconSize::XS)); })
         .Bind(slot);
+}
+
+// A member row's dashboard, settings, resend and delete buttons and the loader shown while
+// one works, named `prefix` + what each does.
+Row MemberButtons(const QString& prefix, UserButtons& b)
+{
+    return Row{RowButton(QStringLiteral("user"), prefix + QStringLiteral("Dashboard"), b.Dashboard),
+               RowButton(QStringLiteral("settings"), prefix + QStringLiteral("Settings"), b.Settings),
+               RowButton(QStringLiteral("email"), prefix + QStringLiteral("ResendInvite"), b.ResendEmail),
+               RowButton(QStringLiteral("close"), prefix + QStringLiteral("DeleteInvite"), b.Delete),
+               Text(QStringLiteral("…"), TextStyles::Small()).Visible(false).Bind(b.Loader)}
+        .Spacing(Space::XXS)
+        .Margins(0)
+        .FixedWidth(M::Buttons);
+}
+
+// The checkbox that ticks a row, in the select column's width.
+Row SelectCell(QPointer<Toggle>& toggle)
+{
+    return Row{CheckBox(QString()).Name("RowSelect").Bind(toggle)}.FixedWidth(M::Select).Margins(0);
 }
 
 // The row's hover highlight and ticked tint under its content.
@@ -54,16 +74,21 @@ HoverTransitionImageAlpha* Hover(Image* highlight, QWidget* host = nullptr)
     return hover;
 }
 
-// A pooled row's tick selects its item (the table sets the checkbox without notice), and the
-// row highlights under the pointer.
-QWidget* Pooled(QWidget* row, TablePopulateItem* item, Toggle* toggle, RowBack& back)
+// A pooled row's item of `table`, with its number and checkbox: the tick selects the item
+// (the table sets the checkbox without notice), and the row highlights under the pointer.
+template <class PopulateItem>
+PopulateItem* Pooled(QWidget* row, Table* table, Label* id, Toggle* toggle, RowBack& back)
 {
+    auto* item = Engine::AddComponent<PopulateItem>(row);
+    item->table = table;
+    item->ID = id;
+    item->Toggle = toggle;
     QPointer<TablePopulateItem> populate = item;
     toggle->onValueChanged.AddListener(item, [populate](bool on) {
         if (populate) populate->SetSelected(on);
     });
     Hover(back.highlight, row);
-    return row;
+    return item;
 }
 
 void Elide(Label* label)
@@ -114,8 +139,7 @@ MembersRows::ColumnCells MembersRows::UserSlots(TableUsers& t, QWidget* containe
         UserButtons b;
         QWidget* row =
             Stack{Back(back),
-                  Column{Row{Row{CheckBox(QString()).Name("RowSelect").Bind(toggle)}.FixedWidth(M::Select).Margins(0),
-                             Cell(M::Number, cId), Cell(M::Name, cName), Cell(M::Group, cGroup), Cell(M::Trainer, cAdmin),
+                  Column{Row{SelectCell(toggle), Cell(M::Number, cId), Cell(M::Name, cName), Cell(M::Group, cGroup), Cell(M::Trainer, cAdmin),
                              Cell(M::Program, cProgram),
                              Row{Picture().FixedSize(IconSize::XS, IconSize::XS).Visible(false).Bind(activityIcon),
                                  Text({}, TextStyles::Caption()).Truncate().Stretch(1).Bind(cActivity)}
@@ -125,15 +149,7 @@ MembersRows::ColumnCells MembersRows::UserSlots(TableUsers& t, QWidget* containe
                                  .Bind(activityCell),
                              Cell(M::Type, cType), Cell(M::Status, cStatus), Cell(M::Created, cCreated),
                              Cell(M::Billing, cBilling),
-                             Row{RowButton(QStringLiteral("user"), "UserDashboard", b.Dashboard),
-                                 RowButton(QStringLiteral("settings"), "UserSettings", b.Settings),
-                                 RowButton(QStringLiteral("email"), "UserResendInvite", b.ResendEmail),
-                                 RowButton(QStringLiteral("close"), "UserDeleteInvite", b.Delete),
-                                 Text(QStringLiteral("…"), TextStyles::Small()).Visible(false).Bind(b.Loader)}
-                                 .Spacing(Space::XXS)
-                                 .Margins(0)
-                                 .FixedWidth(M::Buttons)
-                                 .Bind(buttonsCell),
+                             MemberButtons(QStringLiteral("User"), b).Bind(buttonsCell),
                              Spacer()}
                              .Spacing(M::CellGap)
                              .Margins(Insets::ListRow)
@@ -168,37 +184,28 @@ ListContainer::RowFactory MembersRows::GroupRow(QPointer<TableGroups> table, std
         QPointer<Toggle> toggle;
         QPointer<Label> id, name, users, trainer;
         QPointer<Button> settings;
-        QWidget* row = Stack{Back(back),
-                             Row{Row{CheckBox(QString()).Name("RowSelect").Bind(toggle)}.FixedWidth(M::Select).Margins(0),
-                                 Cell(M::Number, id), Cell(M::Name, name), Cell(M::Count, users), Cell(M::Trainer, trainer),
-                                 Row{PushButton(QString(), ButtonStyles::Ghost())
-                                         .FixedSize(M::RowButton, M::RowButton)
-                                         .Name("GroupSettings")
-                                         .With([](::Button* b) {
-                                             b->SetIcon(UiIcons::Tinted(QStringLiteral("settings"), TablePalette::RowIcon(), IconSize::XS));
-                                         })
-                                         .Bind(settings),
-                                     Spacer()}
-                                     .Margins(0)
-                                     .FixedWidth(M::Buttons),
-                             Spacer()}
-                                 .Spacing(M::CellGap)
-                                 .Margins(Insets::ListRow)}
-                           .FixedHeight(M::RowHeight)
-                           .Name("GroupRow")
-                           .Make(parent);
+        QWidget* row =
+            Stack{Back(back),
+                  Row{SelectCell(toggle), Cell(M::Number, id), Cell(M::Name, name), Cell(M::Count, users),
+                      Cell(M::Trainer, trainer),
+                      Row{RowButton(QStringLiteral("settings"), QStringLiteral("GroupSettings"), settings, true), Spacer()}
+                          .Margins(0)
+                          .FixedWidth(M::Buttons),
+                      Spacer()}
+                      .Spacing(M::CellGap)
+                      .Margins(Insets::ListRow)}
+                .FixedHeight(M::RowHeight)
+                .Name("GroupRow")
+                .Make(parent);
         Elide(name);
         Elide(trainer);
-        auto* item = Engine::AddComponent<TablePopulateItemGroups>(row);
-        item->table = table.data();
-        item->ID = id;
-        item->Toggle = toggle;
+        auto* item = Pooled<TablePopulateItemGroups>(row, table.data(), id, toggle, back);
         item->Name = name;
         item->Users = users;
         item->Trainer = trainer;
         item->ShowEditUserPopup = settings;
         item->PopupEditGroup = edit;
-        return Pooled(row, item, toggle, back);
+        return row;
     };
 }
 
@@ -209,47 +216,34 @@ ListContainer::RowFactory MembersRows::TrainerRow(QPointer<TableAdmins> table, Q
         RowBack back;
         QPointer<Toggle> toggle;
         QPointer<Label> id, name, groups, users, group, program, status;
-        QPointer<Button> settings, dashboard, resend, remove;
-        QPointer<QWidget> loader;
+        UserButtons b;
         QWidget* row =
             Stack{Back(back),
-                  Row{Row{CheckBox(QString()).Name("RowSelect").Bind(toggle)}.FixedWidth(M::Select).Margins(0),
-                      Cell(M::Number, id), Cell(M::Name, name), Cell(M::Count, groups), Cell(M::Count, users),
-                      Cell(M::Group, group), Cell(M::Program, program), Row{}.FixedWidth(M::Billing).Margins(0),
-                      Cell(M::Billing, status),
-                      Row{RowButton(QStringLiteral("user"), "TrainerDashboard", dashboard),
-                          RowButton(QStringLiteral("settings"), "TrainerSettings", settings),
-                          RowButton(QStringLiteral("email"), "TrainerResendInvite", resend),
-                          RowButton(QStringLiteral("close"), "TrainerDeleteInvite", remove),
-                          Text(QStringLiteral("…"), TextStyles::Small()).Visible(false).Bind(loader)}
-                          .Spacing(Space::XXS)
-                          .Margins(0)
-                          .FixedWidth(M::Buttons),
-                             Spacer()}
+                  Row{SelectCell(toggle), Cell(M::Number, id), Cell(M::Name, name), Cell(M::Count, groups),
+                      Cell(M::Count, users), Cell(M::Group, group), Cell(M::Program, program),
+                      Row{}.FixedWidth(M::Billing).Margins(0), Cell(M::Billing, status),
+                      MemberButtons(QStringLiteral("Trainer"), b), Spacer()}
                       .Spacing(M::CellGap)
                       .Margins(Insets::ListRow)}
                 .FixedHeight(M::RowHeight)
                 .Name("TrainerRow")
                 .Make(parent);
         for (Label* label : {name.data(), group.data(), program.data()}) Elide(label);
-        auto* item = Engine::AddComponent<TablePopulateItemAdmins>(row);
-        item->table = table.data();
-        item->ID = id;
-        item->Toggle = toggle;
+        auto* item = Pooled<TablePopulateItemAdmins>(row, table.data(), id, toggle, back);
         item->Name = name;
         item->Groups = groups;
         item->Users = users;
         item->Group = group;
         item->Program = program;
         item->Status = status;
-        item->ShowEditUserPopup = settings;
-        item->LoadDashboardButton = dashboard;
-        item->ResendInviteEmailButton = resend;
-        item->DeleteInviteButton = remove;
-        item->Loader = loader;
+        item->ShowEditUserPopup = b.Settings;
+        item->LoadDashboardButton = b.Dashboard;
+        item->ResendInviteEmailButton = b.ResendEmail;
+        item->DeleteInviteButton = b.Delete;
+        item->Loader = b.Loader;
         item->Blocker = blocker;
         item->PopupEditTrainer = edit;
-        return Pooled(row, item, toggle, back);
+        return row;
     };
 }
 

@@ -16,7 +16,7 @@
 
 void TableAdmins::BindColumns()
 {
-    if (TableColumnSelect) TableColumnSelect->SelectItem = [this](int index, bool on) { SelectItem(index, on); };
+    PagedMemberTable::BindColumns();
     if (TableColumnUserButtons) {
         TableColumnUserButtons->table = this;
         TableColumnUserButtons->InviteeNoun = QStringLiteral("trainer");
@@ -25,8 +25,7 @@ void TableAdmins::BindColumns()
 
 void TableAdmins::Init()
 {
-    Filters[TableCodes::FilterKey::Status] = QStringList{TableCodes::Status::Activated, TableCodes::Status::Deactivated,
-                                                         TableCodes::Status::AwaitingRegistration};
+    StartOnEveryStatus();
     Table::Init();
 }
 
@@ -49,12 +48,7 @@ void TableAdmins::FillFilters()
 void TableAdmins::FetchItems(int page, int oldPage, bool isForceFetch)
 {
     if (!isInit || (isFetchingItems && !isForceFetch)) return;
-    // The record behind every table's panels is read again beside the page.
-    if (DataManager* d = DataManager::Instance())
-        d->LoadOrganizationInfo(WhileAlive(this, [this] {
-            if (TableUsers) TableUsers->FillFilters();
-            if (TableGroups) TableGroups->FillFilters();
-        }));
+    ReloadRecordFor(TableUsers.data(), TableGroups.data());
     FetchList(ListKind::Admins, TableCodes::Action::Admins, page, oldPage, isForceFetch);
 }
 
@@ -73,8 +67,6 @@ void TableAdmins::RenderRow(int index, int rowId, const ItemPtr& item)
     }
     const OrgAdmin& t = row->AdminData;
     const bool active = MemberCells::IsActive(t);
-    const DataManager* d = DataManager::Instance();
-    if (d) _programs.Follow(d->OrganizationInfoRevision(), d->OrganizationInfo ? d->OrganizationInfo->OrgPrograms : std::nullopt);
     if (TableColumnUserLines) TableColumnUserLines->SetProperty(index);
     if (TableColumnSelect) TableColumnSelect->SetProperty(index, t);
     if (TableColumnId) TableColumnId->SetProperty(index, MemberCells::RowNumber(rowId), active);
@@ -82,25 +74,19 @@ void TableAdmins::RenderRow(int index, int rowId, const ItemPtr& item)
     if (TableColumnGroupCount) TableColumnGroupCount->SetProperty(index, t.NumGroups, active);
     if (TableColumnUserCount) TableColumnUserCount->SetProperty(index, t.NumUsers, active);
     if (TableColumnGroup) TableColumnGroup->SetProperty(index, t.GroupName, active);
-    if (TableColumnProgram) TableColumnProgram->SetProperty(index, _programs.Title(t.sCurrentVXp), active);
+    if (TableColumnProgram) TableColumnProgram->SetProperty(index, Programs().Title(t.sCurrentVXp), active);
     if (TableColumnActivity) TableColumnActivity->SetProperty(index, t, active);
     if (TableColumnStatus) TableColumnStatus->SetProperty(index, MemberCells::Status(t), active);
     if (TableColumnDateCreated) TableColumnDateCreated->SetProperty(index, MemberCells::DateCreated(t.RegDate), active);
     if (TableColumnUserButtons) TableColumnUserButtons->SetProperty(index, t, true);
 }
 
-void TableAdmins::ClearRow(int index)
+std::vector<TableColumn*> TableAdmins::Columns() const
 {
-    for (TableColumn* column : std::initializer_list<TableColumn*>{
+    return {
              TableColumnUserLines, TableColumnSelect, TableColumnId, TableColumnName, TableColumnGroupCount,
              TableColumnUserCount, TableColumnGroup, TableColumnProgram, TableColumnActivity, TableColumnStatus,
-             TableColumnDateCreated, TableColumnUserButtons})
-        if (column) column->Clear(index);
-}
-
-void TableAdmins::SetRowToggleOn(int index, bool isOn)
-{
-    if (TableColumnSelect) TableColumnSelect->SetToggleOn(index, isOn);
+             TableColumnDateCreated, TableColumnUserButtons};
 }
 
 TablePopulateItemAdmins::TablePopulateItemAdmins()

@@ -3,11 +3,8 @@
 // with four filter panels and the name search. Each fetch also reloads the organisation
 // record and then refills the users and groups tables' panels. Drawn in column mode or with
 // pooled rows (TablePopulateItemAdmins).
-#include "core/tables/MemberCells.h"
-#include "core/tables/Table.h"
-#include "core/tables/TableColumnActiveObject.h"
+#include "core/tables/PagedMemberTable.h"
 #include "core/tables/TableColumnActivity.h"
-#include "core/tables/TableColumnSelect.h"
 #include "core/tables/TableColumnText.h"
 #include "core/tables/TableColumnUserButtons.h"
 #include "core/tables/TablePopulateItem.h"
@@ -23,21 +20,19 @@ class TableFilter;
 class TableGroups;
 class TableUsers;
 
-class TableAdmins : public Table {
+class TableAdmins : public PagedMemberTable {
     Q_OBJECT
 public:
     QPointer<::TableUsers> TableUsers;
     QPointer<::TableGroups> TableGroups;
     QPointer<TableFilter> FilterGroups, FilterPrograms, FilterActivity, FilterStatus;
-    QPointer<TableColumnActiveObject> TableColumnUserLines;
-    QPointer<::TableColumnSelect> TableColumnSelect;
     QPointer<TableColumnText> TableColumnId, TableColumnName, TableColumnGroupCount, TableColumnUserCount,
         TableColumnGroup, TableColumnProgram;
     QPointer<::TableColumnActivity> TableColumnActivity;
     QPointer<TableColumnText> TableColumnStatus, TableColumnDateCreated;
     QPointer<::TableColumnUserButtons> TableColumnUserButtons;
 
-    void BindColumns();
+    void BindColumns() override;
 
     // Owners only; a table never initialised fetches nothing and fills no panel.
     void Init() override;
@@ -48,11 +43,7 @@ public:
 
 protected:
     void RenderRow(int index, int rowId, const ItemPtr& item) override;
-    void SetRowToggleOn(int index, bool isOn) override;
-
-private:
-    void ClearRow(int index);
-    ProgramTitles _programs;
+    std::vector<TableColumn*> Columns() const override;
 };
 
 // One pooled trainer row.

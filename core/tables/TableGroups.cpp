@@ -10,11 +10,6 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 
-void TableGroups::BindColumns()
-{
-    if (TableColumnSelect) TableColumnSelect->SelectItem = [this](int index, bool on) { SelectItem(index, on); };
-}
-
 void TableGroups::FillFilters()
 {
     const DataManager* d = DataManager::Instance();
@@ -26,11 +21,7 @@ void TableGroups::FillFilters()
 void TableGroups::FetchItems(int page, int oldPage, bool isForceFetch)
 {
     if (isFetchingItems && !isForceFetch) return;
-    if (DataManager* d = DataManager::Instance())
-        d->LoadOrganizationInfo(WhileAlive(this, [this] {
-            if (TableUsers) TableUsers->FillFilters();
-            if (TableAdmins) TableAdmins->FillFilters();
-        }));
+    ReloadRecordFor(TableUsers.data(), TableAdmins.data());
     FetchList(ListKind::Groups, TableCodes::Action::Groups, page, oldPage, isForceFetch, false);
 }
 
@@ -44,11 +35,7 @@ void TableGroups::RenderRow(int index, int rowId, const ItemPtr& item)
 {
     const auto* row = dynamic_cast<const TableItemGroup*>(item.get());
     if (!row) {
-        for (TableColumn* column : std::initializer_list<TableColumn*>{TableColumnUserLines, TableColumnSelect,
-                                                                        TableColumnId, TableColumnName,
-                                                                        TableColumnUsersAndAdmins, TableColumnOwner,
-                                                                        TableColumnGroupButtons})
-            if (column) column->Clear(index);
+        ClearRow(index);
         return;
     }
     const OrgGroup& g = row->GroupData;
@@ -61,9 +48,10 @@ void TableGroups::RenderRow(int index, int rowId, const ItemPtr& item)
     if (TableColumnGroupButtons) TableColumnGroupButtons->SetProperty(index, g);
 }
 
-void TableGroups::SetRowToggleOn(int index, bool isOn)
+std::vector<TableColumn*> TableGroups::Columns() const
 {
-    if (TableColumnSelect) TableColumnSelect->SetToggleOn(index, isOn);
+    return {TableColumnUserLines,      TableColumnSelect, TableColumnId, TableColumnName,
+            TableColumnUsersAndAdmins, TableColumnOwner,  TableColumnGroupButtons};
 }
 
 void TablePopulateItemGroups::PopulateUI(std::shared_ptr<TableItem> tableItem, int displayID)

@@ -3,10 +3,8 @@
 // trainers offered too), the group-name search and an edit button per row. Each fetch also
 // reloads the organisation record and then refills the users and trainers tables' panels.
 // There is no initialisation guard: a refresh before Init is sent as well.
-#include "core/tables/Table.h"
-#include "core/tables/TableColumnActiveObject.h"
+#include "core/tables/PagedMemberTable.h"
 #include "core/tables/TableColumnGroupButtons.h"
-#include "core/tables/TableColumnSelect.h"
 #include "core/tables/TableColumnText.h"
 #include "core/tables/TablePopulateItem.h"
 
@@ -20,18 +18,14 @@ class TableAdmins;
 class TableFilter;
 class TableUsers;
 
-class TableGroups : public Table {
+class TableGroups : public PagedMemberTable {
     Q_OBJECT
 public:
     QPointer<::TableUsers> TableUsers;
     QPointer<::TableAdmins> TableAdmins;
     QPointer<TableFilter> FilterAdmins;
-    QPointer<TableColumnActiveObject> TableColumnUserLines;
-    QPointer<::TableColumnSelect> TableColumnSelect;
     QPointer<TableColumnText> TableColumnId, TableColumnName, TableColumnUsersAndAdmins, TableColumnOwner;
     QPointer<::TableColumnGroupButtons> TableColumnGroupButtons;
-
-    void BindColumns();
 
     void FillFilters() override;
     using Table::FetchItems;
@@ -40,7 +34,7 @@ public:
 
 protected:
     void RenderRow(int index, int rowId, const ItemPtr& item) override;
-    void SetRowToggleOn(int index, bool isOn) override;
+    std::vector<TableColumn*> Columns() const override;
 };
 
 // One pooled group row.

@@ -10,14 +10,13 @@ bool IsLocalOrganisation(const OrgInfoData& org) { return org.OrgDetails && org.
 
 void TableUsers::BindColumns()
 {
-    if (TableColumnSelect) TableColumnSelect->SelectItem = [this](int index, bool on) { SelectItem(index, on); };
+    PagedMemberTable::BindColumns();
     if (TableColumnUserButtons) TableColumnUserButtons->table = this;
 }
 
 void TableUsers::Init()
 {
-    Filters[TableCodes::FilterKey::Status] = QStringList{TableCodes::Status::Activated, TableCodes::Status::Deactivated,
-                                                         TableCodes::Status::AwaitingRegistration};
+    StartOnEveryStatus();
     Table::Init();
 }
 
@@ -58,15 +57,13 @@ void TableUsers::RenderRow(int index, int rowId, const ItemPtr& item)
     const bool active = MemberCells::IsActive(u);
     const DataManager* d = DataManager::Instance();
     const bool local = d && d->OrganizationInfo && IsLocalOrganisation(*d->OrganizationInfo);
-    // Rebuilt once per organisation record, not once per row.
-    if (d) _programs.Follow(d->OrganizationInfoRevision(), d->OrganizationInfo ? d->OrganizationInfo->OrgPrograms : std::nullopt);
     if (TableColumnUserLines) TableColumnUserLines->SetProperty(index);
     if (TableColumnSelect) TableColumnSelect->SetProperty(index, u);
     if (TableColumnId) TableColumnId->SetProperty(index, MemberCells::RowNumber(rowId), active);
     if (TableColumnName) TableColumnName->SetProperty(index, MemberCells::Name(u), active);
     if (TableColumnGroup) TableColumnGroup->SetProperty(index, u.GroupName, active);
     if (TableColumnAdmin) TableColumnAdmin->SetProperty(index, u.AdminName, active);
-    if (TableColumnProgram) TableColumnProgram->SetProperty(index, _programs.Title(u.sCurrentVXp), active);
+    if (TableColumnProgram) TableColumnProgram->SetProperty(index, Programs().Title(u.sCurrentVXp), active);
     if (TableColumnActivity) TableColumnActivity->SetProperty(index, u, active);
     if (TableColumnUserType) TableColumnUserType->SetProperty(index, MemberCells::UserType(u.UserType, local), active);
     if (TableColumnStatus) TableColumnStatus->SetProperty(index, MemberCells::Status(u), active);
@@ -75,16 +72,10 @@ void TableUsers::RenderRow(int index, int rowId, const ItemPtr& item)
     if (TableColumnUserButtons) TableColumnUserButtons->SetProperty(index, u, false);
 }
 
-void TableUsers::ClearRow(int index)
+std::vector<TableColumn*> TableUsers::Columns() const
 {
-    for (TableColumn* column : std::initializer_list<TableColumn*>{
-             TableColumnUserLines, TableColumnSelect, TableColumnId, TableColumnName, TableColumnGroup, TableColumnAdmin,
-             TableColumnProgram, TableColumnActivity, TableColumnUserType, TableColumnStatus, TableColumnDateCreated,
-             TableColumnBillingType, TableColumnUserButtons})
-        if (column) column->Clear(index);
-}
-
-void TableUsers::SetRowToggleOn(int index, bool isOn)
-{
-    if (TableColumnSelect) TableColumnSelect->SetToggleOn(index, isOn);
+    return {TableColumnUserLines, TableColumnSelect,      TableColumnId,        TableColumnName,
+            TableColumnGroup,     TableColumnAdmin,       TableColumnProgram,   TableColumnActivity,
+            TableColumnUserType,  TableColumnStatus,      TableColumnDateCreated, TableColumnBillingType,
+            TableColumnUserButtons};
 }
