@@ -12,7 +12,7 @@
 #include "dashboards/EndUserPages.h"
 #include "dashboards/OrganizationPages.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
-#include "tests/core/data/DataFixture.h"
+#include "tests/app/OrgDashboardFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/DemoService.h"
@@ -20,39 +20,18 @@
 #include <QCoreApplication>
 #include <QDir>
 
-class BillingPagesTest : public DataFixture {
+class BillingPagesTest : public OrgDashboardFixture {
 protected:
-    void SetUp() override
-    {
-        DataFixture::SetUp();
-        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
-        AdminStorePort::Install(std::make_shared<DataManagerAdminStore>());
-        OrganizationPagesPort::Reset();
-        InstallBillingPages();
-        ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
-        SceneManager::Get().Register(SceneNames::OrganizationDashboard,
-                                     [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
-    }
     void TearDown() override
     {
-        OrganizationPagesPort::Reset();
         EndUserPagesPort::Reset();
-        AdminStorePort::Reset();
-        DashboardStorePort::Reset();
-        DataFixture::TearDown();
+        OrgDashboardFixture::TearDown();
     }
+    void InstallPages() override { InstallBillingPages(); }
     void Open(const QString& userId, const QString& role)
     {
-        StartDataManager();
-        data->SetAuthUserData(Auth(userId, role, "demo-access-" + userId));
-        data->LoadOrganizationInfo();
-        ASSERT_TRUE(Pump([&] { return data->OrganizationInfo.has_value(); }));
-        SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
-        CurrentScene().View()->window()->resize(1440, 900);
-        CurrentScene().View()->window()->show();
-        StepFrames(2);
-        dashboard = SceneManager::Get().FindFirst<PopulateOrganizationDashboard>();
-        ASSERT_NE(dashboard, nullptr);
+        OpenDashboard(userId, role);
+        if (HasFatalFailure()) return;
         ASSERT_TRUE(Settled());
     }
     bool Settled() { return Pump([] { return APIUtils::RunningAPICalls() == 0; }) && (StepFrames(2), true); }
@@ -65,7 +44,6 @@ protected:
         QDir().mkpath("screenshots");
         EXPECT_TRUE(CurrentScene().View()->window()->grab().save("screenshots/" + name + ".png"));
     }
-    PopulateOrganizationDashboard* dashboard = nullptr;
 };
 
 TEST_F(BillingPagesTest, ATrainerNeverAsksForTheInvoices)

@@ -13,36 +13,30 @@
 #include "dashboards/OrganizationPages.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/platform/AppFolders.h"
-#include "tests/core/data/DataFixture.h"
+#include "tests/app/OrgDashboardFixture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tools/fakeservice/DemoService.h"
 
 #include <QTemporaryDir>
 
 namespace {
-class MemberPopupsOnPageTest : public DataFixture {
+class MemberPopupsOnPageTest : public OrgDashboardFixture {
 protected:
     void SetUp() override
     {
-        DataFixture::SetUp();
+        OrgDashboardFixture::SetUp();
         AppFolders::SetDataFolderOverride(folder.path());
-        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
-        AdminStorePort::Install(std::make_shared<DataManagerAdminStore>());
-        MemberPopupsStorePort::Install(std::make_shared<DataManagerMemberPopupsStore>());
-        OrganizationPagesPort::Reset();
-        InstallMembersPage();
-        ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
-        SceneManager::Get().Register(SceneNames::OrganizationDashboard,
-                                     [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
     }
     void TearDown() override
     {
-        OrganizationPagesPort::Reset();
         MemberPopupsStorePort::Reset();
-        AdminStorePort::Reset();
-        DashboardStorePort::Reset();
         AppFolders::SetDataFolderOverride({});
-        DataFixture::TearDown();
+        OrgDashboardFixture::TearDown();
+    }
+    void InstallPages() override
+    {
+        MemberPopupsStorePort::Install(std::make_shared<DataManagerMemberPopupsStore>());
+        InstallMembersPage();
     }
     QTemporaryDir folder;
 };
@@ -50,16 +44,8 @@ protected:
 
 TEST_F(MemberPopupsOnPageTest, ARowsSettingsOpenTheEditPopupAndASaveRefetchesTheUsers)
 {
-    StartDataManager();
-    data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"));
-    data->LoadOrganizationInfo();
-    ASSERT_TRUE(Pump([&] { return data->OrganizationInfo.has_value(); }));
-    SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
-    CurrentScene().View()->window()->resize(1440, 900);
-    CurrentScene().View()->window()->show();
-    StepFrames(2);
-    auto* dashboard = SceneManager::Get().FindFirst<PopulateOrganizationDashboard>();
-    ASSERT_NE(dashboard, nullptr);
+    OpenDashboard("usr-2001", "ORG_SUADMIN");
+    ASSERT_FALSE(HasFatalFailure());
     MembersPage* page = SceneManager::Get().FindFirst<MembersPage>(true);
     ASSERT_NE(page, nullptr);
     dashboard->OpenPage(OrgDashboardPage::Organization);
@@ -90,14 +76,8 @@ TEST_F(MemberPopupsOnPageTest, ARowsSettingsOpenTheEditPopupAndASaveRefetchesThe
 
 TEST_F(MemberPopupsOnPageTest, TheTrainersSectionOpensTheAddTrainerPopupOnItsFormOrItsImport)
 {
-    StartDataManager();
-    data->SetAuthUserData(Auth("usr-2001", "ORG_SUADMIN", "demo-access-usr-2001"));
-    data->LoadOrganizationInfo();
-    ASSERT_TRUE(Pump([&] { return data->OrganizationInfo.has_value(); }));
-    SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
-    CurrentScene().View()->window()->resize(1440, 900);
-    CurrentScene().View()->window()->show();
-    StepFrames(2);
+    OpenDashboard("usr-2001", "ORG_SUADMIN");
+    ASSERT_FALSE(HasFatalFailure());
     MembersPage* page = SceneManager::Get().FindFirst<MembersPage>(true);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->view.trainers.addButton && page->view.trainers.importButton);

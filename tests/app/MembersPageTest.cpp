@@ -15,7 +15,7 @@
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/Opener.h"
-#include "tests/core/data/DataFixture.h"
+#include "tests/app/OrgDashboardFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/QStringPrinter.h"
 #include "tools/fakeservice/DemoOrganization.h"
@@ -24,45 +24,28 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-class MembersPageTest : public DataFixture {
+class MembersPageTest : public OrgDashboardFixture {
 protected:
     void SetUp() override
     {
-        DataFixture::SetUp();
+        OrgDashboardFixture::SetUp();
         AppFolders::SetDataFolderOverride(folder.path());
-        DashboardStorePort::Install(std::make_shared<DataManagerDashboardStore>());
-        AdminStorePort::Install(std::make_shared<DataManagerAdminStore>());
-        OrganizationPagesPort::Reset();
-        InstallMembersPage();
-        ASSERT_TRUE(DemoService::Install(service, APP_SOURCE_DIR "/tools/fakeservice/fixtures/demo").Ok());
         DemoOrganization::Install(service, std::make_shared<DemoOrganization>(25, "2025-03-10"));
-        SceneManager::Get().Register(SceneNames::OrganizationDashboard,
-                                     [](Scene& s) { PopulateOrganizationDashboard::Build(s); });
     }
     void TearDown() override
     {
-        OrganizationPagesPort::Reset();
-        AdminStorePort::Reset();
-        DashboardStorePort::Reset();
         Opener::SetLauncher({});
         AppFolders::SetDownloadsFolderOverride({});
         AppFolders::SetDataFolderOverride({});
-        DataFixture::TearDown();
+        OrgDashboardFixture::TearDown();
     }
+    void InstallPages() override { InstallMembersPage(); }
 
     // Signs `user` in with the organisation record, opens the dashboard and its members page.
     void Open(const QString& userId, const QString& role)
     {
-        StartDataManager();
-        data->SetAuthUserData(Auth(userId, role, "demo-access-" + userId));
-        data->LoadOrganizationInfo();
-        ASSERT_TRUE(Pump([&] { return data->OrganizationInfo.has_value(); }));
-        SceneManager::Get().LoadScene(SceneNames::OrganizationDashboard);
-        CurrentScene().View()->window()->resize(1440, 900);
-        CurrentScene().View()->window()->show();
-        StepFrames(2);
-        dashboard = SceneManager::Get().FindFirst<PopulateOrganizationDashboard>();
-        ASSERT_NE(dashboard, nullptr);
+        OpenDashboard(userId, role);
+        if (HasFatalFailure()) return;
         page = SceneManager::Get().FindFirst<MembersPage>(true);
         ASSERT_NE(page, nullptr);
         dashboard->OpenPage(OrgDashboardPage::Organization);
@@ -90,7 +73,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    PopulateOrganizationDashboard* dashboard = nullptr;
     MembersPage* page = nullptr;
 };
 
