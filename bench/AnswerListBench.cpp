@@ -1,6 +1,7 @@
 // A level's answers when a session is stored: the answer list from the wizard steps and its
 // flat answers text, for 100 and 1,000 questions. Goal: linear in the questions, so the
 // 1,000-question run costs at most 12 times the 100-question run (counter "ratio").
+#include "bench/LoadAverage.h"
 #include "session/questionnaires/EADAnswerList.h"
 #include "training/recording/RecordedDataFormat.h"
 
@@ -67,6 +68,7 @@ void BM_AnswerListRatio(benchmark::State& state)
     state.counters["ms_100"] = smallMs / n;
     state.counters["ms_1000"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_AnswerListRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

@@ -95,7 +95,7 @@ void BM_ChooserOpenRatio(benchmark::State& state)
     state.counters["ms_small"] = smallMs / n;
     state.counters["ms_large"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 15);
     ProgramsStorePort::Reset();
 }
 
@@ -126,7 +126,7 @@ void BM_QueueMatchRatio(benchmark::State& state)
     state.counters["us_50"] = 1000 * fewMs / n;
     state.counters["us_5000"] = 1000 * manyMs / n;
     state.counters["ratio"] = fewMs > 0 ? manyMs / fewMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 2);
 }
 }  // namespace
 

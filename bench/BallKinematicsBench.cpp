@@ -1,5 +1,6 @@
 // One 60 Hz frame step of the arena's motion with 8, 16 and 64 moving balls.
 // Goal for 8 balls: under 0.5 % of a 60 Hz frame (83 us); the cost grows with the ball pairs.
+#include "bench/LoadAverage.h"
 #include "training/kinematics/ArenaKinematics.h"
 
 #include <benchmark/benchmark.h>
@@ -36,6 +37,7 @@ void BM_BallKinematicsFrame(benchmark::State& state)
     for (auto _ : state) contacts += k.Step(1.0f / 60.0f, true, 2);
     state.counters["contacts/frame"] = benchmark::Counter(static_cast<double>(contacts) / state.iterations());
     state.counters["pairs"] = static_cast<double>(state.range(0) * (state.range(0) - 1) / 2);
+    if (state.range(0) == 8) ReportGoal(state, "goal_us", 83);
 }
 }
 

@@ -2,6 +2,7 @@
 // with its shadow drawn by Qt's blur effect on every paint (0) and from the cached nine-slice
 // of the theme's card surface (1), side by side in one run.
 // Goal: the cached shadow's repaint under 1 ms.
+#include "bench/LoadAverage.h"
 #include "ui/builder/Surface.h"
 #include "ui/theme/CardShadow.h"
 #include "ui/theme/SurfaceStyles.h"
@@ -50,6 +51,7 @@ void BM_SignInCardRepaint(benchmark::State& state)
         page.render(&painter);
     }
     state.SetLabel(qobject_cast<CardShadow*>(card->graphicsEffect()) ? "cached nine-slice" : "blur effect");
+    if (state.range(0) == 1) ReportGoal(state, "goal_us", 1000);
 }
 }
 

@@ -73,7 +73,7 @@ void BM_CarouselRestingFrame(benchmark::State& state)
     state.counters["ms_4"] = smallMs / n;
     state.counters["ms_40"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 1.3);
     Engine::ResetForTests(clock);
 }
 BENCHMARK(BM_CarouselRestingFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
@@ -116,7 +116,7 @@ void BM_LeaderboardDisplayRows(benchmark::State& state)
     state.counters["ms_10"] = smallMs / n;
     state.counters["ms_100"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
     Engine::ResetForTests(clock);
 }
 BENCHMARK(BM_LeaderboardDisplayRows)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -32,6 +32,7 @@ void BM_ReplaceTenByFiveHundred(benchmark::State& state)
     const bool batched = state.range(0) == 1;
     for (auto _ : state) Fill(chart, 10, 500, batched);
     state.counters["load1"] = LoadAverage();
+    if (batched) state.counters["goal_at_least_x_faster"] = 5;
     state.SetLabel(batched ? "one batch" : "point by point");
 }
 BENCHMARK(BM_ReplaceTenByFiveHundred)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -55,6 +56,7 @@ void BM_ScrollStep(benchmark::State& state)
         chart.render(&painter);
     }
     state.counters["load1"] = LoadAverage();
+    if (points == 2000) ReportGoal(state, "goal_ms", 1e3 / 60 / 4);
     state.SetComplexityN(points);
 }
 BENCHMARK(BM_ScrollStep)->Arg(2000)->Unit(benchmark::kMillisecond);

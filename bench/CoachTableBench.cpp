@@ -100,7 +100,7 @@ void Run(benchmark::State& state)
     state.counters["us_1000"] = s / n;
     state.counters["us_10000"] = l / n;
     state.counters["ratio"] = s > 0 ? l / s : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
 }
 
 void BM_SearchKeystroke(benchmark::State& state) { Run<&KeystrokeUs>(state); }

@@ -76,7 +76,7 @@ void BM_ImportCheckAndSheet(benchmark::State& state)
     state.counters["ms_500"] = smallMs / n;
     state.counters["ms_5000"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_ImportCheckAndSheet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
@@ -148,7 +148,7 @@ void OpenPopup(benchmark::State& state, bool renamed)
     window.reset();
     MemberPopupsStorePort::Reset();
     state.counters["open_ms"] = total / double(state.iterations());
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ms", 16);
 }
 
 void BM_CreateUserPopupOpening(benchmark::State& state) { OpenPopup(state, false); }

@@ -96,7 +96,7 @@ void BM_InvoiceYearListAndPreview(benchmark::State& state)
     state.counters["ms_200"] = smallMs / n;
     state.counters["ms_2000"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_InvoiceYearListAndPreview)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 
@@ -116,7 +116,7 @@ void BM_InvoicePreview200Lines(benchmark::State& state)
     }
     AdminStorePort::Reset();
     state.counters["preview_ms"] = total / double(state.iterations());
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ms", 16);
 }
 BENCHMARK(BM_InvoicePreview200Lines)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }

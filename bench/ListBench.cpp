@@ -53,6 +53,7 @@ void BM_ListFirstFill(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetComplexityN(rows);
+    if (rows == 1000) ReportGoal(state, "goal_ms", 50);
 }
 BENCHMARK(BM_ListFirstFill)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
 
@@ -118,6 +119,7 @@ void FirstFill(benchmark::State& state, bool windowed)
     }
     state.SetComplexityN(rows);
     state.counters["load1"] = LoadAverage();
+    if (rows == 1000) ReportGoal(state, "goal_ms", 50);
 }
 
 void Refill(benchmark::State& state, bool windowed)
@@ -129,6 +131,7 @@ void Refill(benchmark::State& state, bool windowed)
     for (auto _ : state) board.Fill(shift ^= 1);  // new texts in every row each time
     state.SetComplexityN(rows);
     state.counters["load1"] = LoadAverage();
+    if (rows == 1000) ReportGoal(state, "goal_ms", 10);
 }
 
 void BM_BuilderListFirstFill(benchmark::State& state) { FirstFill(state, false); }

@@ -74,7 +74,7 @@ void BM_FillFilterContent(benchmark::State& state)
     state.counters["ms_100"] = small / n;
     state.counters["ms_1000"] = large / n;
     state.counters["ratio"] = small > 0 ? large / small : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_FillFilterContent)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -105,8 +105,9 @@ void BM_PageWithExclusions(benchmark::State& state)
     const double n = double(state.iterations());
     state.counters["us_page"] = none / n;
     state.counters["us_page_5000_excluded"] = many / n;
+    state.counters["goal_us_page_5000_excluded"] = 1000;
     state.counters["ratio"] = none > 0 ? many / none : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 1.5);
 }
 BENCHMARK(BM_PageWithExclusions)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }

@@ -104,7 +104,8 @@ void BM_MemberTableSteps(benchmark::State& state)
         const double small = totals[step.first + "_ms_1000"];
         state.counters[step.first + "_ratio"] = small > 0 ? totals[step.first + "_ms_10000"] / small : 0;
     }
-    state.counters["load1"] = LoadAverage();
+    state.counters["goal_ms"] = 4;
+    ReportGoal(state, "goal_ratio", 1.5);
 }
 
 OrgInfoData Record(int scale)
@@ -170,7 +171,8 @@ void BM_MemberTableFillFilters(benchmark::State& state)
     state.counters["ms_1000_groups"] = smallMs / std::max(1, n);
     state.counters["ms_10000_groups"] = largeMs / std::max(1, n);
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    state.counters["goal_ms_1000_groups"] = 4;
+    ReportGoal(state, "goal_ratio", 12);
 }
 }
 

@@ -44,7 +44,7 @@ void BM_OpenTrainingAdviceRatio(benchmark::State& state)
     state.counters["ms_100"] = smallMs / n;
     state.counters["ms_10000"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 2);
 }
 BENCHMARK(BM_OpenTrainingAdviceRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

@@ -62,7 +62,7 @@ void BM_OrgHomeMilestones(benchmark::State& state)
     state.counters["refill_ms_100"] = smallAgain / n;
     state.counters["refill_ms_1000"] = largeAgain / n;
     state.counters["ratio"] = small > 0 ? large / small : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_OrgHomeMilestones)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -99,7 +99,7 @@ void BM_ParseBlog(benchmark::State& state)
     state.counters["ms_20KB"] = smallMs / n;
     state.counters["ms_2MB"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 120);
 }
 BENCHMARK(BM_ParseBlog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
 }

@@ -1,6 +1,7 @@
 // The period list's greying check when it opens: three windows tested against 5,000 sessions.
 // Goal: under 2 % of a 60 Hz frame (333 us). Reading the run dates into the sorted index
 // happens once per session list and is measured beside it.
+#include "bench/LoadAverage.h"
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Dropdown.h"
 #include "ui/calendars/CalendarSources.h"
@@ -42,6 +43,7 @@ void BM_GreyingCheck(benchmark::State& state)
         benchmark::DoNotOptimize(dropdown.IsOptionEnabled(3));
     }
     CalendarSourcesPort::Reset();
+    ReportGoal(state, "goal_us", 333);
 }
 BENCHMARK(BM_GreyingCheck)->Unit(benchmark::kMicrosecond);
 
@@ -54,6 +56,7 @@ void BM_ReadRunDates(benchmark::State& state)
         SessionRunDates dates(sessions);
         benchmark::DoNotOptimize(dates.Count());
     }
+    ReportGoal(state, "goal_ms", 10);
 }
 BENCHMARK(BM_ReadRunDates)->Unit(benchmark::kMillisecond);
 }

@@ -98,6 +98,7 @@ void BM_InitFresh(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["load1"] = LoadAverage();
+    if (state.range(0) == 2000) state.counters["goal_vs_200"] = 12;
 }
 
 // A drag source that only moves; the move finds the drop target under the pointer.
@@ -142,6 +143,7 @@ void BM_DragMove(benchmark::State& state)
                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(top->windowHandle(), &release);
     state.counters["load1"] = LoadAverage();
+    if (state.range(0) == 2000) state.counters["goal_vs_20"] = 1.5;
 }
 
 void BM_ApplyToAllGroups(benchmark::State& state)
@@ -154,6 +156,7 @@ void BM_ApplyToAllGroups(benchmark::State& state)
     int i = 0;
     for (auto _ : state) editor.view.QuestionnaireAllSlot->ApplyEADToAll(questionnaires[i++ % 2]);
     state.counters["load1"] = LoadAverage();
+    if (state.range(0) == 2000) state.counters["goal_ms"] = 1e3 / 60;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Recording one probe answer after 50 and after 500: the answer is checked, appended and the
 // whole list handed to the recorder. Goal: linear in the answers so far, so the later one
 // costs at most 12 times the earlier one (counter "ratio").
+#include "bench/LoadAverage.h"
 #include "session/probe/VXTAManager.h"
 #include "training/recording/RecordedDataManager.h"
 
@@ -72,6 +73,7 @@ void BM_ProbeAnswerRatio(benchmark::State& state)
     state.counters["ms_after_50"] = earlyMs / n;
     state.counters["ms_after_500"] = lateMs / n;
     state.counters["ratio"] = earlyMs > 0 ? lateMs / earlyMs : 0;
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_ProbeAnswerRatio)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
 }

@@ -37,6 +37,8 @@ void Refresh(benchmark::State& state, int sort)
     const ProgramGridChoices choices{-1, 1, QStringLiteral("lab"), sort};
     for (auto _ : state) benchmark::DoNotOptimize(SelectPrograms(programs, choices, QLocale(QLocale::English)));
     state.counters["load1"] = LoadAverage();
+    if (state.range(0) == 5000) state.counters["goal_vs_1000"] = 6;
+    if (sort == 0) state.counters["goal_vs_unsorted"] = 1.5;
 }
 
 void BM_RefreshUnsorted(benchmark::State& state) { Refresh(state, 9); }
@@ -59,6 +61,7 @@ void BM_LookupRebuild(benchmark::State& state)
         benchmark::DoNotOptimize(model.OrgVXe.size());
     }
     state.counters["load1"] = LoadAverage();
+    if (count == 10000) state.counters["goal_vs_1000"] = 12;
 }
 
 // The whole grid refresh as the page runs it: the choices read from its controls, filter,
@@ -82,6 +85,7 @@ void BM_PageRefreshWithTiles(benchmark::State& state)
         QApplication::processEvents();  // the layout pass the next frame would run
     }
     state.counters["load1"] = LoadAverage();
+    if (state.range(0) == 5000) state.counters["goal_vs_1000"] = 6;
 }
 }  // namespace
 

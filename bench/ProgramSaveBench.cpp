@@ -77,6 +77,7 @@ void BM_PhaseStructureText(benchmark::State& state)
     }
     state.counters["chars"] = double(bytes);
     state.counters["load1"] = LoadAverage();
+    if (state.range(0) == 200) state.counters["goal_vs_20"] = 12;
 }
 }  // namespace
 
@@ -160,7 +161,7 @@ void BM_QuestionnaireListFirstAndPooledPass(benchmark::State& state)
     state.counters["first_ms"] = first / n;
     state.counters["pooled_ms"] = pooled / n;
     state.counters["ratio"] = first > 0 ? pooled / first : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 1.0 / 3);
 }
 
 // Typing "check 1" one letter at a time and deleting it again: each step one keystroke.
@@ -179,7 +180,7 @@ void BM_QuestionnaireSearchKeystroke(benchmark::State& state)
         at = (at + 1) % (2 * int(typed.size()));
     }
     state.counters["worst_ms"] = worst;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_worst_ms", 1e3 / 60);
 }
 }  // namespace
 

@@ -113,6 +113,7 @@ void BM_DrawInOneBatch(benchmark::State& state)
     }
     state.counters["series_replaced_per_drawing"] = double(replaces) / std::max(1, draws);
     state.counters["load1"] = LoadAverage();
+    if (sessions == 500) ReportGoal(state, "goal_ms", 1e3 / 60);
     state.SetComplexityN(sessions);
 }
 BENCHMARK(BM_DrawInOneBatch)->Arg(500)->Unit(benchmark::kMillisecond);
@@ -131,7 +132,7 @@ void BM_PointerTrackingFrame(benchmark::State& state)
         g.graph->TrackPointer(QPointF(k + 1, points[std::size_t(k)].Score), false);
         benchmark::DoNotOptimize(g.graph->pointHover);
     }
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_us", 1e6 / 60 / 20);
 }
 void BM_DisplayOnly(benchmark::State& state)
 {

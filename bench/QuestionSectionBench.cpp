@@ -1,6 +1,7 @@
 // Building a questionnaire section and restoring its answers, for 10 and 100 mixed questions
 // (every kind in turn). Goal: linear in the questions, so the 100-question section costs at
 // most 12 times the 10-question one (counter "ratio").
+#include "bench/LoadAverage.h"
 #include "session/questions/EADSection.h"
 
 #include "engine/core/Engine.h"
@@ -104,6 +105,7 @@ void BM_SectionRatio(benchmark::State& state)
     state.counters["ms_10"] = smallMs / n;
     state.counters["ms_100"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_SectionRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

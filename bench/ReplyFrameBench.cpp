@@ -8,6 +8,7 @@
 // Goal: late_frames_worker is 0 (no frame waits longer than one 60 Hz frame during the fetch).
 // Counters per fetch: late frames, the longest gap between two frames, the longest frame; and,
 // for the machine's own share, late frames over as long a span of frames without a fetch.
+#include "bench/LoadAverage.h"
 #include "bench/SessionsReply.h"
 #include "core/net/APIUtils.h"
 #include "engine/core/Engine.h"
@@ -149,6 +150,7 @@ void BM_FramesWhileSessionsReplyArrives(benchmark::State& state)
     state.counters["max_frame_ms_worker"] = worker.maxFrameMs;
     state.counters["late_frames_no_fetch"] = idle.lateFrames / n;
     state.counters["max_gap_ms_no_fetch"] = idle.maxGapMs;
+    ReportGoal(state, "goal_late_frames_worker", 0);
     Engine::ResetForTests(std::make_shared<SteadyClock>());
 }
 BENCHMARK(BM_FramesWhileSessionsReplyArrives)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -63,7 +63,7 @@ void BM_RulesRatio(benchmark::State& state)
     state.counters["ms_small"] = smallMs / n;
     state.counters["ms_large"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
 }
 
 void BM_LeftPane5000(benchmark::State& state)
@@ -87,7 +87,7 @@ void BM_LeftPane5000(benchmark::State& state)
         ms += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }
     state.counters["ms"] = ms / static_cast<double>(state.iterations());
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ms", 30);
 }
 }  // namespace
 

@@ -89,7 +89,7 @@ void BM_MonthDrawn(benchmark::State& state)
     }
     for (IndividualStatsCalendarItem* tile : c.calendar->Tiles()) sessionsShown += int(tile->Sessions.size());
     state.counters["sessionsInMonth"] = sessionsShown;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ms", 1e3 / 60 / 4);
 }
 BENCHMARK(BM_MonthDrawn)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 

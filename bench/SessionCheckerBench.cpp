@@ -46,7 +46,7 @@ void BM_SessionCheckerRatio(benchmark::State& state)
     state.counters["ms_1000"] = smallMs / n;
     state.counters["ms_10000"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_SessionCheckerRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 }

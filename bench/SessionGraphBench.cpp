@@ -115,7 +115,7 @@ void BM_ScrollStepWithHighlightAndLabels(benchmark::State& state)
         g.host->render(&painter);
         QCoreApplication::processEvents();  // what the frame's event loop takes in
     }
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ms", 1e3 / 60 / 4);
 }
 BENCHMARK(BM_ScrollStepWithHighlightAndLabels)->Arg(2000)->Unit(benchmark::kMillisecond);
 
@@ -136,6 +136,7 @@ void BM_FilterChange(benchmark::State& state)
         QCoreApplication::processEvents();
     }
     state.counters["load1"] = LoadAverage();
+    if (sessions == 5000) ReportGoal(state, "goal_ms", 1e3 / 60 / 2);
     state.SetComplexityN(sessions);
 }
 BENCHMARK(BM_FilterChange)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -58,6 +58,8 @@ void Typing(benchmark::State& state, int sort)
         QApplication::processEvents();  // the layout pass the next frame would run
     }
     state.counters["load1"] = LoadAverage();
+    if (state.range(0) == 1000) ReportGoal(state, "goal_us", 1e6 / 60);
+    if (state.range(0) == 5000) state.counters["goal_vs_1000"] = 6;
     state.counters["shown"] = double(list->CustomShown().size());  // after the last keystroke
     state.counters["rows"] = list->view._customRows.Made();      // the rows in sight and beyond
 }

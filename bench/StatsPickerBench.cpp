@@ -26,7 +26,7 @@ void BM_SearchKeystroke(benchmark::State& state)
     StatsUserSelection selection;
     selection.SetAllUsers(Users(int(state.range(0))));
     for (auto _ : state) benchmark::DoNotOptimize(selection.Search(QStringLiteral("y f")));
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_us", 1e6 / 60 / 4);
 }
 
 void BM_ListGroupByBaseline(benchmark::State& state)

@@ -1,5 +1,6 @@
 // One frame of a dashboard's small controls: 200 tooltip triggers and 50 width resizers, with
 // one resizer's reference changing width every frame. Goal: under 1 % of a 60 Hz frame (0.17 ms).
+#include "bench/LoadAverage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/FrameDriver.h"
@@ -55,6 +56,7 @@ void BM_TooltipsAndResizersFrame(benchmark::State& state)
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i]->width() != references[i]->width()) state.SkipWithError("a width resizer did not run");
     Engine::ResetForTests(clock);
+    ReportGoal(state, "goal_us", 1e6 / 60 / 100);
 }
 }
 

@@ -3,6 +3,7 @@
 // Goal: linear in the sequences, so 200 cost at most 12 times 20 (counter "ratio").
 // The player's search for the scene's highlight targets over 50 and 500 tagged controls
 // (in a deep screen of other controls): linear too, ratio at most 12.
+#include "bench/LoadAverage.h"
 #include "core/tours/OnboardingHighlightTarget.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineObject.h"
@@ -79,6 +80,8 @@ void BM_TourDispatchRatio(benchmark::State& state)
     state.counters["ms_20"] = smallMs / n;
     state.counters["ms_200"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
+    ReportGoal(state, "goal_ratio", 12);
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_TourDispatchRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -124,6 +127,8 @@ void BM_TargetSearchRatio(benchmark::State& state)
     state.counters["ms_50"] = smallMs / n;
     state.counters["ms_500"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
+    ReportGoal(state, "goal_ratio", 12);
+    ReportGoal(state, "goal_ratio", 12);
     state.counters["found_500"] = double(large->HighlightTargets.size());
     Engine::ResetForTests(std::make_shared<ManualClock>());
 }

@@ -80,7 +80,7 @@ void BM_TraineeHomeStartUp(benchmark::State& state)
     state.counters["ms_500"] = smallMs / n;
     state.counters["ms_5000"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
-    state.counters["load1"] = LoadAverage();
+    ReportGoal(state, "goal_ratio", 12);
     DashboardStorePort::Reset();
     Engine::ResetForTests(clock);
 }

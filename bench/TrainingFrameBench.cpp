@@ -2,6 +2,7 @@
 // the controller, the trial phases and their events, cycling presentation, movement and
 // answer without end.
 // Goal: under 1 % of a 60 Hz frame (0.17 ms).
+#include "bench/LoadAverage.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/FrameDriver.h"
@@ -62,6 +63,7 @@ void BM_TrainingFrame(benchmark::State& state)
     for (auto _ : state) frame();
     Engine::ResetForTests(clock);
     PersistentAudioHelper::ResetForTests();
+    ReportGoal(state, "goal_us", 1e6 / 60 / 100);
 }
 }
 

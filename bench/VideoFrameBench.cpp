@@ -1,6 +1,7 @@
 // One 1280 x 720 video frame from the player's sink to the drawn surface: the frame is
 // converted to a picture, handed to the surface and painted letterboxed into a 960 x 540 view.
 // Goal: under 20 % of a 60 Hz frame (3.3 ms).
+#include "bench/LoadAverage.h"
 #include "engine/media/QtVideoPlayer.h"
 #include "engine/widgets/RawImage.h"
 
@@ -42,6 +43,7 @@ void BM_VideoFrameToSurface(benchmark::State& state)
         painter.end();
         benchmark::DoNotOptimize(target.constBits());
     }
+    ReportGoal(state, "goal_ms", 1e3 / 60 / 5);
 }
 BENCHMARK(BM_VideoFrameToSurface)->Unit(benchmark::kMillisecond);
 }

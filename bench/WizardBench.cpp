@@ -2,6 +2,7 @@
 // left go into the store, the steps' pages are listed and the next mandatory page still to
 // answer is found (every page mandatory, all answered but the last). Goal: linear in the
 // pages, so 100 pages cost at most 12 times 10 pages (counter "ratio").
+#include "bench/LoadAverage.h"
 #include "session/wizards/WizardSteps.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +75,7 @@ void BM_WizardStepChangeRatio(benchmark::State& state)
     state.counters["ms_10"] = smallMs / n;
     state.counters["ms_100"] = largeMs / n;
     state.counters["ratio"] = smallMs > 0 ? largeMs / smallMs : 0;
+    ReportGoal(state, "goal_ratio", 12);
 }
 BENCHMARK(BM_WizardStepChangeRatio)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
