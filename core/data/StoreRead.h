@@ -43,3 +43,18 @@ Task ReadIntoStore(DataManager* store, const QString& path, std::function<void(D
 {
     return APIUtils::RunOnStore(StoreRead<T>(store, path, std::move(keep), std::move(followUps), std::move(forget)));
 }
+
+// The store's own reads are made once, in StoreReadsProfile.cpp and StoreReadsResults.cpp: each
+// record type's read, call and parse cost about half a second of compile in every file that
+// made it.
+#define APP_STORE_READ(T)                                                                              \
+    template Task ReadIntoStore<T>(DataManager*, const QString&, std::function<void(DataManager&, T)>, \
+                                   std::function<std::vector<Task>(DataManager&)>,                   \
+                                   std::function<void(DataManager&)>);
+#define APP_STORE_PROFILE_READS(X) X(AllUserInfo) X(UserProgramInfo) X(OpenTrainingInfo) X(DynamicSequenceInfo)
+#define APP_STORE_RESULTS_READS(X) \
+    X(AllSessionsData) X(AllEadResultData) X(AllUserStats) X(NextSessionInfo) X(NextEADInfo)
+#define APP_EXTERN_STORE_READ(T) extern APP_STORE_READ(T)
+APP_STORE_PROFILE_READS(APP_EXTERN_STORE_READ)
+APP_STORE_RESULTS_READS(APP_EXTERN_STORE_READ)
+#undef APP_EXTERN_STORE_READ

@@ -20,3 +20,6 @@ TaskHandle WriteCall::StartOnHub(Task task)
     if (!hub) return {};
     return hub->StartTask(std::move(task));
 }
+
+template TaskHandle WriteCall::Start<GenericResponse>(ApiCallType, const QString&, const QString&,
+                                                      WriteHandlers<GenericResponse>, WriteOptions);

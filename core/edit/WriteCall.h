@@ -7,6 +7,7 @@
 #include "core/net/APIUtils.h"
 #include "engine/core/Task.h"
 #include "engine/net/HttpReply.h"
+#include "records/Envelopes.h"
 #include "records/JsonMapping.h"
 
 #include <QPointer>
@@ -87,3 +88,8 @@ TaskHandle WriteCall::Start(ApiCallType verb, const QString& path, const QString
                                         std::move(onReply), std::move(onError));
     return StartOnHub(Guard(std::move(call), std::move(answer)));
 }
+
+// Most writes answer with a GenericResponse: that call is made once, in WriteCall.cpp, not in
+// every file that writes.
+extern template TaskHandle WriteCall::Start<GenericResponse>(ApiCallType, const QString&, const QString&,
+                                                             WriteHandlers<GenericResponse>, WriteOptions);
