@@ -1,6 +1,7 @@
 #include "records/JsonRead.h"
 
 #include "records/JsonDocumentText.h"
+#include "records/JsonTextCursor.h"
 
 #include <nlohmann/json.hpp>
 #include <simdjson.h>
@@ -14,18 +15,21 @@
 namespace od = simdjson::ondemand;
 
 namespace json_read {
-// The value being read: a simdjson value of the text, with whether the text has shown itself
-// malformed (which the parse then reports instead of a wrong type), or a node of a document
-// tree (`tree`), which is never malformed.
+// The value being read: one at the quick pass's cursor (`cursor`, see JsonTextCursor.h), a
+// simdjson value of the text, with whether the text has shown itself malformed (which the
+// parse then reports instead of a wrong type), or a node of a document tree (`tree`), which
+// is never malformed.
 class Value {
 public:
     Value(od::value v, bool& malformed) : value(v), _malformed(&malformed) {}
     explicit Value(const JsonIn& node) : tree(&node), _malformed(&_treeMalformed) {}
+    explicit Value(text::Cursor& at) : cursor(&at), _malformed(&_treeMalformed) {}
     Value(const Value&) = delete;
     Value& operator=(const Value&) = delete;
 
     od::value value;
     const JsonIn* tree = nullptr;
+    text::Cursor* cursor = nullptr;
     // False for an error; a type mismatch is a wrong type, anything else malformed text.
     bool Check(simdjson::error_code error)
     {
@@ -95,7 +99,16 @@ QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), st
 void RecordLayout::Finish()
 {
     quoted.clear();
-    for (const FieldEntry& field : fields) quoted.push_back(std::string(field.name) + '"');
+    for (const FieldEntry& field : fields) {
+        // Zeros fill a whole word past its end, so that a short name is compared as one word
+        // (text::KeyIs). The buffer is allocated (above the short-string size), so a move keeps it.
+        std::string name = std::string(field.name) + '"';
+        const std::size_t size = name.size();
+        name.reserve(std::max<std::size_t>(size + 8, 32));
+        name.append(8, '\0');
+        name.resize(size);
+        quoted.push_back(std::move(name));
+    }
     byName.resize(fields.size());
     for (std::uint32_t i = 0; i < byName.size(); ++i) byName[i] = i;
     std::sort(byName.begin(), byName.end(),
@@ -104,6 +117,7 @@ void RecordLayout::Finish()
 
 bool IsNull(Value& v)
 {
+    if (v.cursor) return text::TakeNull(*v.cursor);
     if (v.tree) return v.tree->is_null();
     od::json_type type;
     if (!TypeOf(v, type) || type != od::json_type::null) return false;
@@ -128,6 +142,7 @@ bool StringOf(Value& v, std::string_view& out)
 
 bool ReadString(Value& v, QString& out)
 {
+    if (v.cursor) return text::TakeString(*v.cursor, out);
     std::string_view text;
     if (!v.tree && PlainString(v.value, text)) {
         out = TextOf(text);
@@ -140,6 +155,7 @@ bool ReadString(Value& v, QString& out)
 
 bool ReadString(Value& v, std::string& out)
 {
+    if (v.cursor) return text::TakeString(*v.cursor, out);
     std::string_view text;
     if (!StringOf(v, text)) return false;
     out.assign(text);
@@ -148,6 +164,7 @@ bool ReadString(Value& v, std::string& out)
 
 bool ReadBool(Value& v, bool& out)
 {
+    if (v.cursor) return text::TakeBool(*v.cursor, out);
     if (v.tree) {
         if (!v.tree->is_boolean()) return false;
         out = v.tree->get<bool>();
@@ -159,6 +176,7 @@ bool ReadBool(Value& v, bool& out)
 
 bool ReadDouble(Value& v, double& out)
 {
+    if (v.cursor) return text::TakeDouble(*v.cursor, out);
     if (v.tree) {
         if (!v.tree->is_number()) return false;
         out = v.tree->get<double>();
@@ -168,26 +186,15 @@ bool ReadDouble(Value& v, double& out)
     return v.Check(v.value.get_double().get(out));
 }
 
-namespace {
-// A whole number written with a fraction ("3.0") counts; 3.5 does not. The range is checked
-// before any conversion to an integer, which is undefined beyond the integer's range (1e30).
-bool WholeWithin(double d, long double lowest, long double highest, long double& out)
-{
-    if (!std::isfinite(d)) return false;
-    const long double wide = d;
-    if (wide < lowest || wide > highest || std::trunc(wide) != wide) return false;
-    out = wide;
-    return true;
-}
-}  // namespace
 
 bool ReadWhole(Value& v, long double lowest, long double highest, long double& out)
 {
+    if (v.cursor) return text::TakeWhole(*v.cursor, lowest, highest, out);
     if (v.tree) {
         const JsonIn& j = *v.tree;
         if (j.is_number_integer()) out = static_cast<long double>(j.get<long long>());
         else if (j.is_number_unsigned()) out = static_cast<long double>(j.get<unsigned long long>());
-        else if (j.is_number_float()) return WholeWithin(j.get<double>(), lowest, highest, out);
+        else if (j.is_number_float()) return text::WholeWithin(j.get<double>(), lowest, highest, out);
         else return false;
         return out >= lowest && out <= highest;
     }
@@ -216,7 +223,7 @@ bool ReadWhole(Value& v, long double lowest, long double highest, long double& o
     case od::number_type::floating_point_number: {
         double d = 0;
         if (!v.Check(v.value.get_double().get(d))) return false;
-        return WholeWithin(d, lowest, highest, out);
+        return text::WholeWithin(d, lowest, highest, out);
     }
     default: return false;  // beyond 64 bits
     }
@@ -248,7 +255,7 @@ bool ReadDocumentValue(Value& v, J& out)
         return true;
     }
     std::string_view raw;
-    if (!ReadRawJson(v, raw)) return false;
+    if (v.cursor ? !text::TakeRaw(*v.cursor, raw) : !ReadRawJson(v, raw)) return false;
     return ParseDocument(raw, out);
 }
 }  // namespace
@@ -259,6 +266,16 @@ bool ReadJsonValue(Value& v, JsonIn& out) { return ReadDocumentValue(v, out); }
 bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
                void (*reserve)(void* context, std::size_t count))
 {
+    if (v.cursor) {
+        struct Items {
+            void* context;
+            bool (*item)(Value& v, void* context);
+        } items{context, item};
+        return text::TakeArray(*v.cursor, &items, [](text::Cursor& at, void* c) {
+            Value inner(at);
+            return static_cast<Items*>(c)->item(inner, static_cast<Items*>(c)->context);
+        });
+    }
     if (v.tree) {
         if (!v.tree->is_array()) return false;
         if (reserve) reserve(context, v.tree->size());
@@ -283,6 +300,16 @@ bool ReadArray(Value& v, void* context, bool (*item)(Value& v, void* context),
 
 bool ReadObject(Value& v, void* context, bool (*entry)(std::string_view key, Value& v, void* context))
 {
+    if (v.cursor) {
+        struct Entries {
+            void* context;
+            bool (*entry)(std::string_view key, Value& v, void* context);
+        } entries{context, entry};
+        return text::TakeObject(*v.cursor, &entries, [](text::Cursor& at, std::string_view key, void* c) {
+            Value inner(at);
+            return static_cast<Entries*>(c)->entry(key, inner, static_cast<Entries*>(c)->context);
+        });
+    }
     if (v.tree) {
         if (!v.tree->is_object()) return false;
         for (auto it = v.tree->begin(); it != v.tree->end(); ++it) {
@@ -323,45 +350,6 @@ bool ReadRecordFromTree(const JsonIn& node, const RecordLayout& layout, char* ba
 }  // namespace
 
 namespace {
-// Whether a key as written (after its opening quote) is `quoted`, a field's name with its
-// closing quote. The text is padded, so a whole word past a shorter key is still readable.
-bool KeyIs(const char* raw, const std::string& quoted)
-{
-    const std::size_t size = quoted.size();
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t a, b;
-        std::memcpy(&a, raw + i, 8);
-        std::memcpy(&b, quoted.data() + i, 8);
-        if (a != b) return false;
-    }
-    for (; i < size; ++i)
-        if (raw[i] != quoted[i]) return false;
-    return true;
-}
-
-// A list's records repeat many texts field by field (titles, modes, programs). The thread keeps
-// the last short text of each field it read; a repeat shares that string instead of being
-// converted and allocated again (and freed again with the list).
-QString FieldText(const FieldEntry& field, std::string_view text)
-{
-    constexpr std::size_t kSlots = 128, kLongest = 64;
-    if (text.empty() || text.size() > kLongest) return TextOf(text);
-    struct Last {
-        const FieldEntry* field = nullptr;
-        std::string bytes;
-        QString text;
-    };
-    thread_local std::vector<Last> last(kSlots);
-    Last& slot = last[reinterpret_cast<std::uintptr_t>(&field) / sizeof(FieldEntry) % kSlots];
-    if (slot.field != &field || slot.bytes != text) {
-        slot.field = &field;
-        slot.bytes.assign(text);
-        slot.text = TextOf(text);
-    }
-    return slot.text;
-}
-
 // A plain field read in place; false leaves the value unread for the field's reader.
 bool ReadPlain(od::value& value, const FieldEntry& field, char* place)
 {
@@ -370,7 +358,7 @@ bool ReadPlain(od::value& value, const FieldEntry& field, char* place)
     case FieldKind::Text: {
         std::string_view text;
         if (!PlainString(value, text)) return false;
-        *reinterpret_cast<QString*>(place) = FieldText(field, text);
+        *reinterpret_cast<QString*>(place) = text::FieldText(field, text, false);
         return true;
     }
     case FieldKind::Int: {
@@ -399,6 +387,12 @@ bool ReadPlain(od::value& value, const FieldEntry& field, char* place)
 bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string* failedKey)
 {
     char* const base = static_cast<char*>(record);
+    if (v.cursor) {
+        return text::TakeRecord(*v.cursor, layout, base, [](text::Cursor& at, const FieldEntry& field, char* place) {
+            Value inner(at);
+            return field.read(inner, place);
+        });
+    }
     if (v.tree) return ReadRecordFromTree(*v.tree, layout, base, failedKey);
     if (!OfType(v, od::json_type::object)) return false;
     od::object object;
@@ -413,16 +407,12 @@ bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string*
         std::string_view key;
         // Field names are plain identifiers, so the key as written can be compared directly;
         // any other key (an escaped one included) is unescaped and looked up by name.
-        if (next < count && layout.quoted[next].size() <= simdjson::SIMDJSON_PADDING &&
-            KeyIs(entry.key().raw(), layout.quoted[next])) {
+        if (next < count && text::KeyIs(entry.key().raw(), simdjson::SIMDJSON_PADDING, layout.quoted[next])) {
             field = &layout.fields[next];
             key = field->name;
         } else {
             if (!v.Check(entry.unescaped_key().get(key))) return false;
-            const auto it =
-                std::lower_bound(layout.byName.begin(), layout.byName.end(), key,
-                                 [&](std::uint32_t i, std::string_view k) { return layout.fields[i].name < k; });
-            if (it != layout.byName.end() && layout.fields[*it].name == key) field = &layout.fields[*it];
+            field = text::FieldNamed(layout, key);
         }
         if (!field) continue;  // unknown key: its value is skipped
         next = static_cast<std::size_t>(field - layout.fields.data()) + 1;
@@ -438,8 +428,19 @@ bool ReadRecord(Value& v, const RecordLayout& layout, void* record, std::string*
     return !v.Malformed();
 }
 
+namespace {
+// The quick pass (JsonTextCursor.h): true when it read the whole text into `out`.
+bool QuickPass(std::string_view json, void* out, RootReader root)
+{
+    text::Cursor at{json.data(), json.data() + json.size()};
+    Value top(at);
+    return root(top, out, nullptr) && text::AtEnd(at);
+}
+}  // namespace
+
 ParseOutcome Parse(std::string_view text, void* out, RootReader root, std::string* failedKey)
 {
+    if (QuickPass(text, out, root)) return ParseOutcome::Done;
 #if defined(__x86_64__) && defined(__SSE4_2__)
     static const bool supported = __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("pclmul");
     if (!supported) return ParseOutcome::ScalarRoot;  // the document reader takes it
