@@ -217,11 +217,15 @@ QString TextOf(std::string_view text, bool ascii)
     return ascii ? QString::fromLatin1(text.data(), size) : QString::fromUtf8(text.data(), size);
 }
 
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 // A number as written: `whole` for an integer of up to 18 digits (exact in 64 bits), else
 // `value`, exactly rounded.
 struct Number {
     bool whole = false;
     bool longInteger = false;  // 19 digits or more: `value` only, rounded
+    bool negative = false;
     std::int64_t integer = 0;
     double value = 0;
 };
@@ -235,6 +239,7 @@ bool TakeNumber(Cursor& c, Number& n)
     const auto digit = [&] { return p != end && *p >= '0' && *p <= '9'; };
     const bool negative = p != end && *p == '-';
     if (negative) ++p;
+    n.negative = negative;
     std::uint64_t mantissa = 0;
     int digits = 0, exponent = 0;
     bool exact = true;  // every digit is in the mantissa
@@ -279,8 +284,6 @@ bool TakeNumber(Cursor& c, Number& n)
         return true;
     }
     n.longInteger = integer;
-    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     // Both the mantissa and the power of ten are exact doubles, so one division or product
     // rounds exactly; anything else goes through the library's exactly rounded conversion.
     if (exact && mantissa <= (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
@@ -295,6 +298,13 @@ bool TakeNumber(Cursor& c, Number& n)
     if (d == 0 && mantissa != 0) return false;  // underflow: left to the full reader
     n.value = d;
     return true;
+}
+
+// A number as a double; "-0" is negative zero, as in the full reader.
+double Fraction(const Number& n)
+{
+    if (!n.whole) return n.value;
+    return n.integer == 0 && n.negative ? -0.0 : static_cast<double>(n.integer);
 }
 
 // An object or array: its opening bracket is taken, and its closing one when it is empty.
@@ -390,7 +400,7 @@ bool TakePlain(Cursor& c, const FieldEntry& field, char* place)
     case FieldKind::Double: {
         Number n;
         if (!TakeNumber(c, n)) return false;
-        const double d = n.whole ? static_cast<double>(n.integer) : n.value;
+        const double d = Fraction(n);
         if (field.kind == FieldKind::Float) *reinterpret_cast<float*>(place) = static_cast<float>(d);
         else *reinterpret_cast<double*>(place) = d;
         return true;
@@ -400,6 +410,137 @@ bool TakePlain(Cursor& c, const FieldEntry& field, char* place)
     }
     return false;
 }
+inline bool SameKey(const char* raw, std::size_t readable, const std::string& quoted)
+{
+    const std::size_t size = quoted.size();
+    if (readable < size) return false;
+    const auto word = [](const char* at) {
+        std::uint64_t w;
+        std::memcpy(&w, at, 8);
+        return w;
+    };
+    const char* const want = quoted.data();
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 8 < size; i += 8)
+            if (word(raw + i) != word(want + i)) return false;
+        return word(raw + size - 8) == word(want + size - 8);  // the last word, overlapping
+    }
+    if (readable < 8) return std::memcmp(raw, want, size) == 0;
+    // The name is padded to a whole word (RecordLayout::Finish); only its own bytes count.
+    static_assert(std::endian::native == std::endian::little);
+    const std::uint64_t own = ~std::uint64_t{0} >> (64 - 8 * size);
+    return ((word(raw) ^ word(want)) & own) == 0;
+}
+
+inline bool IsDigit(char ch) { return static_cast<unsigned char>(ch - '0') <= 9; }
+
+inline const char* Blanks(const char* p, const char* end)
+{
+    while (p != end && IsBlank(*p)) ++p;
+    return p;
+}
+
+// The commonest forms of the plain values, read where they lie: a string without escapes or
+// text beyond ASCII, an integer of up to nine digits, a fraction of up to 19 digits that
+// converts exactly, true, false, null. Each returns the end of the value, or nullptr for any
+// other form, which the caller then reads the general way.
+inline const char* QuickString(const char* p, const char* end, std::string_view& out)
+{
+    if (*p != '"') return nullptr;
+    const char* const stop = PlainRunEnd(p + 1, end);
+    if (stop == end || *stop != '"') return nullptr;
+    out = std::string_view(p + 1, static_cast<std::size_t>(stop - p - 1));
+    return stop + 1;
+}
+
+// The end of a number when what follows cannot continue it.
+inline const char* NumberEnd(const char* q, const char* end)
+{
+    if (q == end || IsDigit(*q) || *q == '.' || *q == 'e' || *q == 'E') return nullptr;
+    return q;
+}
+
+inline const char* QuickInt(const char* p, const char* end, int& out)
+{
+    const bool negative = *p == '-';
+    const char* const first = p + negative;
+    const char* q = first;
+    std::int64_t value = 0;
+    while (q != end && IsDigit(*q) && q - first < 9) value = value * 10 + (*q++ - '0');
+    if (q == first || (*first == '0' && q - first > 1) || !NumberEnd(q, end)) return nullptr;
+    out = static_cast<int>(negative ? -value : value);
+    return q;
+}
+
+inline const char* QuickDouble(const char* p, const char* end, double& out)
+{
+    const bool negative = *p == '-';
+    const char* const first = p + negative;
+    const char* q = first;
+    std::uint64_t mantissa = 0;
+    int digits = 0;
+    while (q != end && IsDigit(*q) && digits < 19) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+        ++digits;
+    }
+    if (digits == 0 || (*first == '0' && digits > 1)) return nullptr;
+    int fraction = 0;
+    if (q != end && *q == '.') {
+        ++q;
+        while (q != end && IsDigit(*q) && digits < 19) {
+            mantissa = mantissa * 10 + static_cast<unsigned>(*q++ - '0');
+            ++digits;
+            ++fraction;
+        }
+        if (fraction == 0) return nullptr;
+    }
+    if (!NumberEnd(q, end) || mantissa > (std::uint64_t{1} << 53) || fraction > 22) return nullptr;
+    // Both are exact doubles, so the one division rounds exactly.
+    const double d = fraction ? static_cast<double>(mantissa) / kTens[fraction] : static_cast<double>(mantissa);
+    out = negative ? -d : d;
+    return q;
+}
+
+inline const char* QuickWord(const char* p, const char* end, const char (&word)[5])
+{
+    if (end - p < 4) return nullptr;
+    std::uint32_t have, want;
+    std::memcpy(&have, p, 4);
+    std::memcpy(&want, word, 4);
+    return have == want ? p + 4 : nullptr;
+}
+
+inline const char* QuickPlain(const char* p, const char* end, const FieldEntry& field, char* place)
+{
+    if (p == end) return nullptr;
+    if (*p == 'n') return QuickWord(p, end, "null");  // keeps the default
+    switch (field.kind) {
+    case FieldKind::Text: {
+        std::string_view text;
+        const char* const after = QuickString(p, end, text);
+        if (after) *reinterpret_cast<QString*>(place) = FieldText(field, text, true);
+        return after;
+    }
+    case FieldKind::Int: return QuickInt(p, end, *reinterpret_cast<int*>(place));
+    case FieldKind::Float: {
+        double d = 0;
+        const char* const after = QuickDouble(p, end, d);
+        if (after) *reinterpret_cast<float*>(place) = static_cast<float>(d);
+        return after;
+    }
+    case FieldKind::Double: return QuickDouble(p, end, *reinterpret_cast<double*>(place));
+    case FieldKind::Bool: {
+        const bool yes = *p == 't';
+        const char* const after = yes ? QuickWord(p, end, "true")
+                                      : (end - p >= 5 && p[4] == 'e' && QuickWord(p, end, "fals") ? p + 5 : nullptr);
+        if (after) *reinterpret_cast<bool*>(place) = yes;
+        return after;
+    }
+    case FieldKind::Other: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 bool TakeNull(Cursor& c) { return Null(c); }
@@ -435,7 +576,7 @@ bool TakeDouble(Cursor& c, double& out)
 {
     Number n;
     if (!TakeNumber(c, n)) return false;
-    out = n.whole ? static_cast<double>(n.integer) : n.value;
+    out = Fraction(n);
     return true;
 }
 
@@ -489,56 +630,58 @@ bool TakeRecord(Cursor& c, const RecordLayout& layout, char* base,
     if (opened != Opened::Items) return opened == Opened::Empty;
     const std::size_t count = layout.fields.size();
     std::size_t next = 0;  // replies list the members in the record's order
+    // The position is kept here and handed back to the cursor only around the general reads.
+    const char* p = c.p;
+    const char* const end = c.end;
     for (;;) {
-        SkipBlanks(c);
-        if (c.p == c.end || *c.p != '"') return false;
+        p = Blanks(p, end);
+        if (p == end || *p != '"') return false;
         const FieldEntry* field = nullptr;
         // Field names are plain identifiers, so the expected key as written is compared
         // directly; any other key (an escaped one included) is read and looked up by name.
-        if (next < count && KeyIs(c.p + 1, static_cast<std::size_t>(c.end - c.p - 1), layout.quoted[next])) {
+        if (next < count && SameKey(p + 1, static_cast<std::size_t>(end - p - 1), layout.quoted[next])) {
             field = &layout.fields[next];
-            c.p += 1 + layout.quoted[next].size();
+            p += 1 + layout.quoted[next].size();
         } else {
             std::string_view key;
             bool ascii = true;
+            c.p = p;
             if (!String(c, key, Scratch(), ascii)) return false;
+            p = c.p;
             field = FieldNamed(layout, key);
         }
-        if (!Expect(c, ':')) return false;
+        p = Blanks(p, end);
+        if (p == end || *p != ':') return false;
+        p = Blanks(p + 1, end);
         if (!field) {
+            c.p = p;
             if (!Skip(c)) return false;  // unknown key
+            p = c.p;
         } else {
             next = static_cast<std::size_t>(field - layout.fields.data()) + 1;
             char* const place = base + field->offset;
-            if (!(field->kind == FieldKind::Other ? other(c, *field, place) : TakePlain(c, *field, place)))
-                return false;
+            const char* const quick = field->kind == FieldKind::Other ? nullptr : QuickPlain(p, end, *field, place);
+            if (quick) {
+                p = quick;
+            } else {
+                c.p = p;
+                if (!(field->kind == FieldKind::Other ? other(c, *field, place) : TakePlain(c, *field, place)))
+                    return false;
+                p = c.p;
+            }
         }
-        const Then then = Next(c, '}');
-        if (then != Then::More) return then == Then::Closed;
+        p = Blanks(p, end);
+        if (p == end) return false;
+        const char after = *p++;
+        if (after == ',') continue;
+        if (after != '}') return false;
+        c.p = p;
+        --c.depth;
+        return true;
     }
 }
 
-bool KeyIs(const char* raw, std::size_t readable, const std::string& quoted)
-{
-    const std::size_t size = quoted.size();
-    if (readable < size) return false;
-    const auto word = [](const char* at) {
-        std::uint64_t w;
-        std::memcpy(&w, at, 8);
-        return w;
-    };
-    const char* const want = quoted.data();
-    if (size >= 8) {
-        for (std::size_t i = 0; i + 8 < size; i += 8)
-            if (word(raw + i) != word(want + i)) return false;
-        return word(raw + size - 8) == word(want + size - 8);  // the last word, overlapping
-    }
-    if (readable < 8) return std::memcmp(raw, want, size) == 0;
-    // The name is padded to a whole word (RecordLayout::Finish); only its own bytes count.
-    static_assert(std::endian::native == std::endian::little);
-    const std::uint64_t own = ~std::uint64_t{0} >> (64 - 8 * size);
-    return ((word(raw) ^ word(want)) & own) == 0;
-}
+bool KeyIs(const char* raw, std::size_t readable, const std::string& quoted) { return SameKey(raw, readable, quoted); }
 
 const FieldEntry* FieldNamed(const RecordLayout& layout, std::string_view key)
 {

@@ -6,9 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
 #include <map>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -136,7 +135,8 @@ TEST(JsonTextEdges, BrokenTextAndWrongTypesFailWithTheirReason)
 }
 
 // Numbers of every form and length read to the very double the document reader (the C
-// library's exactly rounded conversion) gives.
+// library's exactly rounded conversion) gives. (The text reader keeps the sign of "-0", as it
+// always has; the document reader reads it as an integer.)
 TEST(JsonTextEdges, NumbersReadToTheExactlyRoundedDouble)
 {
     std::mt19937_64 random(51);
@@ -159,9 +159,19 @@ TEST(JsonTextEdges, NumbersReadToTheExactlyRoundedDouble)
             continue;
         }
         ASSERT_TRUE(direct.Ok()) << text << ": " << direct.Error().toStdString();
-        std::uint64_t a, b;
-        std::memcpy(&a, &direct->dValue, 8);
-        std::memcpy(&b, &document->dValue, 8);
-        EXPECT_EQ(a, b) << text;
+        EXPECT_EQ(direct->dValue, document->dValue) << text;  // exactly (a zero of either sign aside)
+    }
+}
+
+// "-0" in a fraction field is negative zero, whether the quick pass reads the text or (after a
+// surrogate escape it leaves alone) the full reader.
+TEST(JsonTextEdges, NegativeZeroKeepsItsSignOnBothReadings)
+{
+    for (const char* text : {R"({"dValue":-0,"fSpeed":-0})", R"({"dValue":-0.0,"fSpeed":-0e1})",
+                             R"({"sName":"\ud83d\ude00","dValue":-0,"fSpeed":-0})"}) {
+        const Result<Sample> r = FromJsonText<Sample>(std::string(text));
+        ASSERT_TRUE(r.Ok()) << text;
+        EXPECT_TRUE(std::signbit(r->dValue)) << text;
+        EXPECT_TRUE(std::signbit(r->fSpeed)) << text;
     }
 }
