@@ -54,7 +54,7 @@ bool Null(Cursor& c)
 
 // The first byte from `p` that ends a run of plain string text: a quote, a backslash, a
 // control character or a byte beyond ASCII.
-const char* PlainRunEnd(const char* p, const char* end)
+inline const char* PlainRunEnd(const char* p, const char* end)
 {
 #if defined(__SSE2__)
     const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\'), space = _mm_set1_epi8(' ');
@@ -496,7 +496,8 @@ inline const char* QuickDouble(const char* p, const char* end, double& out)
     }
     if (!NumberEnd(q, end) || mantissa > (std::uint64_t{1} << 53) || fraction > 22) return nullptr;
     // Both are exact doubles, so the one division rounds exactly.
-    const double d = fraction ? static_cast<double>(mantissa) / kTens[fraction] : static_cast<double>(mantissa);
+    const double m = static_cast<double>(mantissa);
+    const double d = fraction && mantissa ? m / kTens[fraction] : m;
     out = negative ? -d : d;
     return q;
 }
