@@ -2,6 +2,7 @@
 
 #include "engine/core/Task.h"
 
+#include "engine/core/ComponentPool.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/TaskScheduler.h"
@@ -40,3 +41,6 @@ void Behaviour::StopAllTasks() { TaskScheduler::Get().StopTasksOf(this); }
 
 void Behaviour::Update() { _wantsUpdate = false; }
 void Behaviour::LateUpdate() { _wantsLateUpdate = false; }
+
+void* Behaviour::operator new(std::size_t size) { return ComponentPool::Allocate(size); }
+void Behaviour::operator delete(void* p, std::size_t size) noexcept { ComponentPool::Release(p, size); }

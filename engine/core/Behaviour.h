@@ -29,6 +29,14 @@ public:
     // Engine notices.
     virtual void OnApplicationQuit() {}
 
+    // Components of one size live side by side (ComponentPool), for the update pass's sake.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size) noexcept;
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept { ::operator delete(p, align); }
+    static void* operator new(std::size_t, void* where) noexcept { return where; }  // Qt's meta types
+    static void operator delete(void*, void*) noexcept {}
+
 protected:
     Behaviour();
     virtual void Awake() {}
@@ -50,6 +58,11 @@ protected:
 private:
     friend class Lifecycle;
     QObject* _host = nullptr;
+    // Places in the engine's lists of live components and of those that may still update
+    // (kept there, so that a component leaves them in constant time).
+    quint32 _slot = kNoSlot;
+    quint32 _updateSlot = kNoSlot;
+    static constexpr quint32 kNoSlot = ~quint32(0);
     bool _enabled = true;
     bool _awake = false;
     bool _started = false;

@@ -11,10 +11,15 @@
 
 namespace {
 struct Registry {
-    std::vector<Behaviour*> all;  // every live component, in creation order
+    // Every live component, in creation order. A component that goes leaves a null behind,
+    // swept out (order kept) once no pass walks the lists.
+    std::vector<Behaviour*> all;
+    // The ones that may still want Update, in creation order: a component whose Update is the
+    // base one leaves at its first Update, so the update pass walks only those that update.
+    std::vector<Behaviour*> updaters;
     std::vector<QPointer<QObject>> destroyQueue;
     int iterating = 0;
-    bool dirty = false;
+    std::size_t holes = 0;  // nulls in all and updaters together
     // Let the passes skip the whole list when nobody can need them: set when a component is
     // enabled before its Start, and counted from above for those that still want LateUpdate.
     bool startsPending = false;
@@ -86,8 +91,14 @@ void Lifecycle::Attach(QObject* host, Behaviour* b)
 {
     b->_host = host;
     b->setParent(host);
-    R().all.push_back(b);
-    ++R().lateUpdaters;
+    Registry& r = R();
+    if (b->_slot == Behaviour::kNoSlot) {  // attached once: a second Attach only moves it
+        b->_slot = static_cast<quint32>(r.all.size());
+        r.all.push_back(b);
+        b->_updateSlot = static_cast<quint32>(r.updaters.size());
+        r.updaters.push_back(b);
+        ++r.lateUpdaters;
+    }
     if (host->isWidgetType()) VisibilityWatcher::Watch(static_cast<QWidget*>(host));
     Refresh(b);
 }
@@ -95,14 +106,22 @@ void Lifecycle::Attach(QObject* host, Behaviour* b)
 void Lifecycle::Unregister(Behaviour* b)
 {
     Registry& r = R();
-    auto it = std::find(r.all.begin(), r.all.end(), b);
-    if (it == r.all.end()) return;
-    if (r.iterating > 0) {
-        *it = nullptr;
-        r.dirty = true;
-    } else {
-        r.all.erase(it);
-    }
+    if (b->_slot == Behaviour::kNoSlot) return;
+    r.all[b->_slot] = nullptr;
+    b->_slot = Behaviour::kNoSlot;
+    ++r.holes;
+    LeaveUpdaters(b);
+    // Many going at once outside a frame (a scene torn down) are swept once, not one by one.
+    if (r.holes > r.all.size() / 2) Compact();
+}
+
+void Lifecycle::LeaveUpdaters(Behaviour* b)
+{
+    if (b->_updateSlot == Behaviour::kNoSlot) return;
+    Registry& r = R();
+    r.updaters[b->_updateSlot] = nullptr;
+    b->_updateSlot = Behaviour::kNoSlot;
+    ++r.holes;
 }
 
 void Lifecycle::Refresh(Behaviour* b)
@@ -159,10 +178,16 @@ void Lifecycle::RunUpdates()
 {
     Registry& r = R();
     ++r.iterating;
-    const std::size_t n = r.all.size();
+    const std::size_t n = r.updaters.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = r.all[i];
-        if (b && b->_wantsUpdate && b->_started && b->_onEnabledCalled) b->Update();
+        Behaviour* b = r.updaters[i];
+        if (!b) continue;
+        if (b->_wantsUpdate && b->_started && b->_onEnabledCalled) {
+            b->Update();
+            b = r.updaters[i];  // Update may have deleted it (and the list may have grown)
+            if (!b) continue;
+        }
+        if (!b->_wantsUpdate) LeaveUpdaters(b);
     }
     --r.iterating;
     Compact();
@@ -262,7 +287,7 @@ void Lifecycle::ForEachLive(const std::function<void(Behaviour*)>& fn)
 
 std::size_t Lifecycle::LiveCount()
 {
-    return static_cast<std::size_t>(std::count_if(R().all.begin(), R().all.end(), [](Behaviour* b) { return b; }));
+    return R().all.size() - static_cast<std::size_t>(std::count(R().all.begin(), R().all.end(), nullptr));
 }
 
 void Lifecycle::ResetForTests() { R().destroyQueue.clear(); }
@@ -270,7 +295,17 @@ void Lifecycle::ResetForTests() { R().destroyQueue.clear(); }
 void Lifecycle::Compact()
 {
     Registry& r = R();
-    if (r.iterating > 0 || !r.dirty) return;
-    r.all.erase(std::remove(r.all.begin(), r.all.end(), nullptr), r.all.end());
-    r.dirty = false;
+    if (r.iterating > 0 || r.holes == 0) return;
+    const auto sweep = [](std::vector<Behaviour*>& list, quint32 Behaviour::*slot) {
+        std::size_t kept = 0;
+        for (Behaviour* b : list) {
+            if (!b) continue;
+            b->*slot = static_cast<quint32>(kept);
+            list[kept++] = b;
+        }
+        list.resize(kept);
+    };
+    sweep(r.all, &Behaviour::_slot);
+    sweep(r.updaters, &Behaviour::_updateSlot);
+    r.holes = 0;
 }

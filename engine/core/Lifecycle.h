@@ -40,5 +40,6 @@ public:
 
 private:
     static void Compact();
+    static void LeaveUpdaters(Behaviour* b);
     static void DisableAndDestroy(Behaviour* b);
 };

@@ -158,3 +158,43 @@ TEST_F(LifecycleTest, QtHidingAParentInAShownWindowAlsoReachesComponents)
     child->setVisible(false);
     EXPECT_EQ(calls, QStringList({"Q.OnDisable"}));
 }
+
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhenNewComponentsTakeTheRoomOfGoneOnes)
+{
+    // Components of one kind share memory blocks and a new one may reuse the room of one
+    // deleted before: the passes still run in creation order.
+    auto* obj = new EngineObject("O", CurrentScene().Root());
+    auto* a = Engine::AddComponent<Probe>(obj, "A");
+    Engine::AddComponent<Probe>(obj, "B");
+    auto* c = Engine::AddComponent<Probe>(obj, "C");
+    Step();
+    delete a;  // outside a frame
+    Engine::AddComponent<Probe>(obj, "D");
+    delete c;
+    Engine::AddComponent<Probe>(obj, "E");
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, QStringList({"D.Start", "E.Start", "B.Update", "D.Update", "E.Update"}));
+}
+
+TEST_F(LifecycleTest, OverAlignedAndLargeComponentsLiveAndGo)
+{
+    struct alignas(64) Aligned : Probe {
+        using Probe::Probe;
+        char cell[64] = {};
+    };
+    struct Large : Probe {
+        using Probe::Probe;
+        char block[4096] = {};
+    };
+    auto* obj = new EngineObject("O", CurrentScene().Root());
+    auto* aligned = Engine::AddComponent<Aligned>(obj, "A");
+    auto* large = Engine::AddComponent<Large>(obj, "L");
+    EXPECT_EQ(reinterpret_cast<quintptr>(aligned) % 64, 0u);
+    Step();
+    EXPECT_EQ(aligned->updates, 1);
+    EXPECT_EQ(large->updates, 1);
+    Engine::Destroy(obj);
+    Step();
+    EXPECT_TRUE(calls.contains("A.OnDestroy") && calls.contains("L.OnDestroy"));
+}
