@@ -185,7 +185,9 @@ class SessionTryOut(ClientRun):
         self.assertIn("--play-session: the session could not be sent; trying again", log)
         self.assertIn("--play-session: signed out with the session kept on this device", log)
         self.assertEqual(len(self.kept_session_files()), 1, log[-3000:])
-        self.assertEqual(self.stop_fake().count("POST /api/enduser/SetUserVXoResults"), 2, "sent, then once again")
+        received = self.stop_fake()
+        self.assertEqual(received.count("POST /api/enduser/SetUserVXoResults"), 2,
+                         "sent, then once again\n" + "\n".join(received) + "\n" + log[-3000:])
 
         url = self.start_fake()
         log = self.sign_in(url, "tryout-kept-session-sent.png")
