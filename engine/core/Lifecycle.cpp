@@ -14,8 +14,9 @@ struct Registry {
     // Every live component, in creation order. A component that goes leaves a null behind,
     // swept out (order kept) once no pass walks the lists.
     std::vector<Behaviour*> all;
-    // The ones that may still want Update, in creation order: a component whose Update is the
-    // base one leaves at its first Update, so the update pass walks only those that update.
+    // The ones that may still want Update or LateUpdate, in creation order: a component whose
+    // Update and LateUpdate are the base ones leaves once both ran, so the frame's passes walk
+    // only those that update.
     std::vector<Behaviour*> updaters;
     std::vector<QPointer<QObject>> destroyQueue;
     int iterating = 0;
@@ -187,7 +188,7 @@ void Lifecycle::RunUpdates()
             b = r.updaters[i];  // Update may have deleted it (and the list may have grown)
             if (!b) continue;
         }
-        if (!b->_wantsUpdate) LeaveUpdaters(b);
+        if (!b->_wantsUpdate && !b->_wantsLateUpdate) LeaveUpdaters(b);
     }
     --r.iterating;
     Compact();
@@ -199,13 +200,16 @@ void Lifecycle::RunLateUpdates()
     if (r.lateUpdaters == 0) return;
     r.lateUpdaters = 0;  // recounted below; components added meanwhile count themselves
     ++r.iterating;
-    const std::size_t n = r.all.size();
+    const std::size_t n = r.updaters.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = r.all[i];
+        Behaviour* b = r.updaters[i];
         if (!b || !b->_wantsLateUpdate) continue;
         if (b->_started && b->_onEnabledCalled) b->LateUpdate();
         // LateUpdate may have deleted it: look again through the list.
-        if (r.all[i] && r.all[i]->_wantsLateUpdate) ++r.lateUpdaters;
+        b = r.updaters[i];
+        if (!b) continue;
+        if (b->_wantsLateUpdate) ++r.lateUpdaters;
+        else if (!b->_wantsUpdate) LeaveUpdaters(b);
     }
     --r.iterating;
     Compact();
@@ -258,7 +262,7 @@ bool Lifecycle::HasPendingWork() { return R().startsPending || !R().destroyQueue
 double Lifecycle::FramesDueIn()
 {
     double soonest = -1;
-    for (Behaviour* b : R().all) {
+    for (Behaviour* b : R().updaters) {
         if (!b || !(b->_wantsUpdate || b->_wantsLateUpdate) || !b->_started || !b->_onEnabledCalled) continue;
         if (b->WantsFrames()) return 0;
         const double due = b->WakeIn();

@@ -198,3 +198,33 @@ TEST_F(LifecycleTest, OverAlignedAndLargeComponentsLiveAndGo)
     Step();
     EXPECT_TRUE(calls.contains("A.OnDestroy") && calls.contains("L.OnDestroy"));
 }
+
+TEST_F(LifecycleTest, LateUpdatesFollowEveryUpdateInCreationOrder)
+{
+    class Late : public Behaviour {
+    public:
+        explicit Late(QString name) : _name(std::move(name)) {}
+
+    protected:
+        void LateUpdate() override { calls << _name + ".LateUpdate"; }  // its Update is the base one
+
+    private:
+        QString _name;
+    };
+    class Both : public Probe {
+    public:
+        using Probe::Probe;
+
+    protected:
+        void LateUpdate() override { calls << "B.LateUpdate"; }
+    };
+    auto* obj = new EngineObject("O", CurrentScene().Root());
+    Engine::AddComponent<Late>(obj, "L");
+    Engine::AddComponent<Probe>(obj, "A");
+    Engine::AddComponent<Both>(obj, "B");
+    Engine::AddComponent<Probe>(obj, "N", false);
+    StepFrames(2);
+    calls.clear();
+    Step();
+    EXPECT_EQ(calls, QStringList({"A.Update", "B.Update", "L.LateUpdate", "B.LateUpdate"}));
+}
