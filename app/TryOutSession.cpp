@@ -49,11 +49,23 @@ void SendClick(QWidget* window, QPointF at)
     QCoreApplication::sendEvent(window->windowHandle(), &release);
 }
 
+// A click on the middle of a control; the log says so when something else lies over it there.
+void ClickOn(QWidget* window, QWidget* control)
+{
+    const QPointF at = control->mapTo(window, QPointF(control->rect().center()));
+    QWidget* hit = window->childAt(at.toPoint());
+    if (hit != control && !control->isAncestorOf(hit)) {
+        qInfo("--play-session: the press meant for %s lands on %s '%s'", qPrintable(control->objectName()),
+              hit ? hit->metaObject()->className() : "nothing", hit ? qPrintable(hit->objectName()) : "");
+    }
+    SendClick(window, at);
+}
+
 bool ClickButton(QWidget* window, const QString& name)
 {
     auto* button = window->findChild<Button*>(name);
     if (!button || !button->isVisible() || !button->IsInteractable()) return false;
-    SendClick(window, button->mapTo(window, QPointF(button->rect().center())));
+    ClickOn(window, button);
     return true;
 }
 
@@ -132,7 +144,10 @@ private:
                 Button* again = popup->SubmitButton;  // the popup's own: other popups name theirs alike
                 if (again && again->isVisible() && again->IsInteractable()) {
                     qInfo("--play-session: the session could not be sent; trying again");
-                    SendClick(_window, again->mapTo(_window, QPointF(again->rect().center())));
+                    QPointer<PopupHandleFailedSessionSubmit> shown(popup);
+                    ClickOn(_window, again);
+                    // The press sends the session again at once, and the popup closes meanwhile.
+                    if (shown && shown->IsOpen()) qInfo("--play-session: the popup stayed open on trying again");
                     _retried = true;
                 }
                 _settled = 0;
@@ -141,7 +156,7 @@ private:
             Button* keep = popup->view._cacheSessionBtn;
             if (keep && keep->isVisible() && keep->IsInteractable()) {
                 qInfo("--play-session: the session could not be sent again; keeping it and signing out");
-                SendClick(_window, keep->mapTo(_window, QPointF(keep->rect().center())));
+                ClickOn(_window, keep);
                 _kept = true;
             }
             return Acted();
