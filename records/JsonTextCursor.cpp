@@ -709,20 +709,31 @@ bool AtEnd(Cursor& c)
 
 QString FieldText(const FieldEntry& field, std::string_view text, bool ascii)
 {
+    if (text.empty()) {
+        static const QString empty = QString::fromLatin1("", 0);  // empty, not null, as the text says
+        return empty;
+    }
     constexpr std::size_t kSlots = 128, kLongest = 64;
-    if (text.empty() || text.size() > kLongest) return TextOf(text, ascii);
+    if (text.size() > kLongest) return TextOf(text, ascii);
     struct Last {
         const FieldEntry* field = nullptr;
         std::string bytes;
         QString text;
+        unsigned changes = 0;  // how many reads in a row found another text
     };
     thread_local std::vector<Last> last(kSlots);
     Last& slot = last[reinterpret_cast<std::uintptr_t>(&field) / sizeof(FieldEntry) % kSlots];
-    if (slot.field != &field || slot.bytes != text) {
-        slot.field = &field;
-        slot.bytes.assign(text);
-        slot.text = TextOf(text, ascii);
+    if (slot.field == &field && slot.bytes == text) {
+        slot.changes = 0;
+        return slot.text;
     }
+    // A field whose text differs every time (an id) is not kept: keeping costs a copy each
+    // time. Every 16th read still keeps one, in case the texts start to repeat.
+    if (slot.field == &field && ++slot.changes > 4 && slot.changes % 16 != 0) return TextOf(text, ascii);
+    if (slot.field != &field) slot.changes = 0;
+    slot.field = &field;
+    slot.bytes.assign(text);
+    slot.text = TextOf(text, ascii);
     return slot.text;
 }
 }  // namespace json_read::text
