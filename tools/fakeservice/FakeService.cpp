@@ -15,7 +15,13 @@
 
 namespace {
 constexpr const char* kHost = "127.0.0.1";
-constexpr int kServerThreads = 16;  // held requests each keep one busy
+// An idle keep-alive connection stays open far longer than any pause of a test or a try-out:
+// a write that the client sends just as the service closes the connection is refused by the
+// client's at-most-once rule and never arrives (httplib's own 5 s was within a retry's pause
+// on a loaded machine). Stop still cuts idle connections at once.
+constexpr time_t kKeepAliveSeconds = 120;
+// Held requests each keep one busy, and so does each idle keep-alive connection.
+constexpr int kServerThreads = 32;
 
 // Whether our own handler answered the request being written, so that the error handler
 // leaves the bodies of routes and faults alone and fills only httplib's own error replies.
@@ -80,6 +86,7 @@ int FakeService::Start(int port)
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
     _server->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    _server->set_keep_alive_timeout(kKeepAliveSeconds);
     const httplib::Server::Handler handler = [this](const httplib::Request& req, httplib::Response& res) {
         Handle(req, res);
     };
