@@ -40,7 +40,7 @@ const std::vector<MemberColumn>& UserColumns()
 {
     static const std::vector<MemberColumn> columns = {
         {QStringLiteral("#"), {}, {}, M::Number},
-        {QStringLiteral("Name"), QStringLiteral("FirstName"), {}, M::Name},
+        {QStringLiteral("Name"), QStringLiteral("FirstName"), {}, 0, M::NameMin},
         {QStringLiteral("Group"), QStringLiteral("GroupName"), TableCodes::FilterKey::Groups, M::Group},
         {QStringLiteral("Trainer"), QStringLiteral("AdminName"), TableCodes::FilterKey::Admins, M::Trainer},
         {QStringLiteral("Program"), QStringLiteral("sCurrentVXp"), TableCodes::FilterKey::Programs, M::Program},
@@ -49,7 +49,7 @@ const std::vector<MemberColumn>& UserColumns()
         {QStringLiteral("Status"), QStringLiteral("CurStatus"), TableCodes::FilterKey::Status, M::Status},
         {QStringLiteral("Created"), QStringLiteral("RegDate"), {}, M::Created},
         {QStringLiteral("Billing"), QStringLiteral("IsB2B2C"), TableCodes::FilterKey::IsB2B2C, M::Billing},
-        {QString(), {}, {}, M::Buttons},
+        {QString(), {}, {}, M::UserButtons},
     };
     return columns;
 }

@@ -1,5 +1,6 @@
 #include "admin/members/MembersRows.h"
 
+#include "admin/members/MembersSectionView.h"
 #include "engine/core/EngineObject.h"
 #include "ui/builder/Builder.h"
 #include "ui/hover/HoverTransitionImageAlpha.h"
@@ -12,14 +13,13 @@ using namespace Builder;
 namespace M = MemberTableMetrics;
 
 namespace {
-// A text cell of a column's width; 0 takes the room left.
-Text Cell(int width, QPointer<Label>& slot)
+// A text cell of a column's width; 0 takes the room left, at least `minWidth`, as the
+// header's cell does.
+Text Cell(int width, QPointer<Label>& slot, int minWidth = 0)
 {
     Text cell({}, TextStyles::Caption());
     cell.Truncate().Bind(slot);
-    if (width > 0) cell.FixedWidth(width);
-    else cell.Stretch(1);
-    return cell;
+    return MembersSectionView::Sized(cell, MemberColumn{{}, {}, {}, width, minWidth});
 }
 
 // A row's icon button, named for tours and tests; `tip` says what it does.
@@ -35,7 +35,7 @@ PushButton RowButton(const QString& icon, const QString& name, QPointer<Button>&
 
 // A member row's dashboard, settings, resend and delete buttons and the loader shown while
 // one works, named `prefix` + what each does.
-Row MemberButtons(const QString& prefix, UserButtons& b)
+Row MemberButtons(const QString& prefix, UserButtons& b, int width = M::Buttons)
 {
     return Row{RowButton(QStringLiteral("user"), prefix + QStringLiteral("Dashboard"), b.Dashboard),
                RowButton(QStringLiteral("settings"), prefix + QStringLiteral("Settings"), b.Settings),
@@ -44,7 +44,7 @@ Row MemberButtons(const QString& prefix, UserButtons& b)
                Text(QStringLiteral("…"), TextStyles::Small()).Visible(false).Bind(b.Loader)}
         .Spacing(Space::XXS)
         .Margins(0)
-        .FixedWidth(M::Buttons);
+        .FixedWidth(width);
 }
 
 // The checkbox that ticks a row, in the select column's width.
@@ -139,7 +139,8 @@ MembersRows::ColumnCells MembersRows::UserSlots(TableUsers& t, QWidget* containe
         UserButtons b;
         QWidget* row =
             Stack{Back(back),
-                  Column{Row{SelectCell(toggle), Cell(M::Number, cId), Cell(M::Name, cName), Cell(M::Group, cGroup), Cell(M::Trainer, cAdmin),
+                  Column{Row{SelectCell(toggle), Cell(M::Number, cId), Cell(0, cName, M::NameMin), Cell(M::Group, cGroup),
+                             Cell(M::Trainer, cAdmin),
                              Cell(M::Program, cProgram),
                              Row{Picture().FixedSize(IconSize::XS, IconSize::XS).Visible(false).Bind(activityIcon),
                                  Text({}, TextStyles::Caption()).Truncate().Stretch(1).Bind(cActivity)}
@@ -149,8 +150,7 @@ MembersRows::ColumnCells MembersRows::UserSlots(TableUsers& t, QWidget* containe
                                  .Bind(activityCell),
                              Cell(M::Type, cType), Cell(M::Status, cStatus), Cell(M::Created, cCreated),
                              Cell(M::Billing, cBilling),
-                             MemberButtons(QStringLiteral("User"), b).Bind(buttonsCell),
-                             Spacer()}
+                             MemberButtons(QStringLiteral("User"), b, M::UserButtons).Bind(buttonsCell)}
                              .Spacing(M::CellGap)
                              .Margins(Insets::ListRow)
                              .Stretch(1),

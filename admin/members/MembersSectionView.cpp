@@ -62,23 +62,26 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
                               .FixedSize(MemberTableMetrics::Select, MemberTableMetrics::Select)
                               .Bind(v.selectAll));
     for (std::size_t i = 0; i < columns.size(); ++i) headerItems.push_back(Header(v.headers[i], columns[i]));
-    headerItems.push_back(Spacer());  // the columns keep their widths from the left
-    if (canChooseColumns)
-        headerItems.push_back(Stack{Row{Text(QStringLiteral("Columns"), TextStyles::CaptionStrong()),
-                                        Picture()
-                                            .FixedSize(IconSize::XS, IconSize::XS)
-                                            .With([](::Image* image) {
-                                                image->SetSvg(UiIcons::Path(QStringLiteral("chevron-down")));
-                                                image->SetColor(Palette::TextMuted());
-                                                image->SetRaycastTarget(false);
-                                            })
-                                            .Bind(v.columnsArrow)}
-                                        .Spacing(Space::XS)
-                                        .Margins(Space::S, 0, Space::S, 0)
-                                        .With([](QWidget* w) { w->setAttribute(Qt::WA_TransparentForMouseEvents); }),
-                                    PushButton(QString(), ButtonStyles::Ghost())
-                                        .Name(name + QStringLiteral("Columns"))
-                                        .Bind(v.columnsButton)});
+    // The header ends as the rows do, so its cells stay over theirs: the column chooser sits in
+    // the header cell over the rows' buttons (the rows' name takes the room left); without it a
+    // spacer follows, as it follows the rows' buttons.
+    if (canChooseColumns && !columns.empty()) {
+        Row control{Spacer(), Text(QStringLiteral("Columns"), TextStyles::CaptionStrong()),
+                    Picture()
+                        .FixedSize(IconSize::XS, IconSize::XS)
+                        .With([](::Image* image) {
+                            image->SetSvg(UiIcons::Path(QStringLiteral("chevron-down")));
+                            image->SetColor(Palette::TextMuted());
+                            image->SetRaycastTarget(false);
+                        })
+                        .Bind(v.columnsArrow)};
+        control.Spacing(Space::XS).Margins(0).With([](QWidget* w) { w->setAttribute(Qt::WA_TransparentForMouseEvents); });
+        Stack chooser{headerItems.back(), control,
+                      PushButton(QString(), ButtonStyles::Ghost()).Name(name + QStringLiteral("Columns")).Bind(v.columnsButton)};
+        headerItems.back() = Sized(chooser, columns.back());
+    } else {
+        headerItems.push_back(Spacer());  // the columns keep their widths from the left
+    }
 
     std::vector<Item> actions{Field(Styles::Field(), QStringLiteral("Search"))
                                   .FixedWidth(MemberTableMetrics::SearchWidth)
@@ -133,7 +136,8 @@ Column MembersSectionView::Build(MembersSectionView& v, const QString& name, con
                                   .Bind(v.empty)}
                             .Align(Qt::AlignTop),
                         Spacer()})
-                      .Margins(Insets::Chip)
+                      // The rows' highlights reach the card's border; their cells keep the rows' insets.
+                      .Margins(Sizes::Rule, Insets::Chip.top(), Sizes::Rule, Insets::Chip.bottom())
                       .Spacing(0)
                       .Stretch(1),
                   Row{Spacer(), Row{}.Margins(0).Name(name + QStringLiteral("Pager")).Bind(v.pager), Spacer()}.Margins(0)}

@@ -21,6 +21,7 @@ struct MemberColumn {
     QString sortKey;    // empty: not sortable
     QString filterKey;  // empty: no filter panel
     int width = 0;      // 0: the column takes the room left
+    int minWidth = 0;   // of a column that takes the room left
 };
 
 struct MemberHeaderView {
@@ -59,12 +60,17 @@ struct MembersSectionView {
     static Builder::Column Build(MembersSectionView& view, const QString& name, const std::vector<MemberColumn>& columns,
                                bool canAssign, bool canChooseColumns = false,
                                const std::vector<SectionAction>& actions = {}, const Adding& adding = {});
-    // A cell of a column's width.
+    // A cell of a column's width. The header's cells and the rows' cells are sized alike, so
+    // each header cell sits over its column whatever room the table gets.
     template <class ItemT>
     static ItemT& Sized(ItemT& item, const MemberColumn& column)
     {
-        if (column.width > 0) item.FixedWidth(column.width);
-        else item.Stretch(1);
+        if (column.width > 0) {
+            item.FixedWidth(column.width);
+        } else {
+            item.Stretch(1);
+            if (column.minWidth > 0) item.With([min = column.minWidth](QWidget* w) { w->setMinimumWidth(min); });
+        }
         return item;
     }
 };

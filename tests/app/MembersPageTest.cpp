@@ -21,8 +21,13 @@
 #include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/DemoService.h"
 
+#include "engine/widgets/Toggle.h"
+
+#include <QBoxLayout>
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <functional>
 
 class MembersPageTest : public OrgDashboardFixture {
 protected:
@@ -313,4 +318,98 @@ TEST_F(MembersPageTest, TheTrainersExportTakesTheTrainersSelection)
     EXPECT_EQ(popup->tableType, "Admins");
     EXPECT_EQ(popup->view.leftSectionTitle->Text(), "Selected Trainers");
     EXPECT_FALSE(popup->areAllSelected);
+}
+
+// Every header cell sits exactly over its column's cells: same left edge, same width, in each
+// section and with every column choice of the users section.
+namespace {
+// The widgets of the widest row layout under `root` (the cells of a table row), left to right.
+void Boxes(QLayout* layout, std::vector<QBoxLayout*>& out)
+{
+    if (!layout) return;
+    if (auto* box = qobject_cast<QBoxLayout*>(layout); box && box->direction() == QBoxLayout::LeftToRight) out.push_back(box);
+    for (int i = 0; i < layout->count(); ++i) Boxes(layout->itemAt(i)->layout(), out);
+}
+std::vector<QWidget*> RowCells(QWidget* root)
+{
+    std::vector<QBoxLayout*> boxes;
+    Boxes(root->layout(), boxes);
+    for (QWidget* w : root->findChildren<QWidget*>()) Boxes(w->layout(), boxes);
+    QBoxLayout* best = nullptr;
+    for (QBoxLayout* box : boxes)
+        if (!best || box->count() > best->count()) best = box;
+    std::vector<QWidget*> cells;
+    if (!best) return cells;
+    for (int i = 0; i < best->count(); ++i)
+        if (QWidget* w = best->itemAt(i)->widget(); w && !w->isHidden()) cells.push_back(w);
+    return cells;
+}
+QRect Span(QWidget* cell, QWidget* ref)
+{
+    return QRect(cell->mapTo(ref, QPoint(0, 0)), cell->size());
+}
+}  // namespace
+
+TEST_F(MembersPageTest, HeaderCellsLineUpWithTheRowCells)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    const MembersPageView& v = page->view;
+    const auto check = [&](const MembersSectionView& section, const QString& rowName, const std::string& choice) {
+        QWidget* row = section.rows->findChild<QWidget*>(rowName);
+        ASSERT_NE(row, nullptr) << rowName.toStdString();
+        std::vector<QWidget*> header{section.selectAll};
+        for (const MemberHeaderView& h : section.headers)
+            if (!h.cell->isHidden()) header.push_back(h.cell);
+        const std::vector<QWidget*> cells = RowCells(row);
+        ASSERT_EQ(cells.size(), header.size()) << choice;
+        QWidget* headerRow = section.selectAll->parentWidget();
+        EXPECT_LE(headerRow->minimumSizeHint().width(), headerRow->width()) << choice << ": the header fits its row";
+        EXPECT_LE(row->minimumSizeHint().width(), row->width()) << choice << ": the row fits";
+        for (std::size_t i = 0; i < header.size(); ++i) {
+            const QRect over = Span(header[i], section.root), under = Span(cells[i], section.root);
+            EXPECT_EQ(over.left(), under.left()) << choice << ", cell " << i;
+            EXPECT_EQ(over.width(), under.width()) << choice << ", cell " << i;
+            if (i > 0) {
+                EXPECT_GT(over.left(), Span(header[i - 1], section.root).right()) << choice << ", cell " << i;
+            }
+        }
+        if (section.columnsButton) {
+            const QRect control = Span(section.columnsButton, section.root);
+            EXPECT_LE(control.right(), Span(cells.back(), section.root).right()) << "the chooser stays over the buttons";
+            EXPECT_LE(section.columnsButton->parentWidget()->minimumSizeHint().width(), control.width());
+        }
+    };
+    for (const auto& [tab, section, table, rowName] :
+         {std::tuple{v.usersTab.button.data(), &v.users, static_cast<Table*>(page->users), QStringLiteral("UserRow1")},
+          std::tuple{v.groupsTab.button.data(), &v.groups, static_cast<Table*>(page->groups), QStringLiteral("GroupRow")},
+          std::tuple{v.trainersTab.button.data(), &v.trainers, static_cast<Table*>(page->trainers), QStringLiteral("TrainerRow")}}) {
+        SCOPED_TRACE(rowName.toStdString());
+        tab->Press();
+        StepFrames(2);
+        ASSERT_TRUE(Settled(table));
+        StepFrames(2);
+        check(*section, rowName, "every column");
+    }
+
+    // The users' column choices: each column hidden alone, then all the chooser lists.
+    v.usersTab.button->Press();
+    StepFrames(2);
+    TableColumnFilter* chooser = page->userColumns;
+    ASSERT_NE(chooser, nullptr);
+    const auto choose = [&](const std::function<bool(int)>& shown) {
+        v.users.columnsButton->Press();
+        StepFrames(1);
+        for (std::size_t k = 0; k < chooser->TableColumns.size(); ++k) chooser->TableColumns[k].Toggle->SetIsOn(shown(int(k)));
+        chooser->ApplyFilters();
+        StepFrames(2);
+    };
+    for (std::size_t hidden = 0; hidden < chooser->TableColumns.size(); ++hidden) {
+        choose([&](int k) { return k != int(hidden); });
+        check(v.users, QStringLiteral("UserRow1"), "column " + std::to_string(hidden) + " hidden");
+    }
+    choose([](int) { return false; });
+    check(v.users, QStringLiteral("UserRow1"), "only the name");
+    Save("members-users-only-name");
+    choose([](int) { return true; });
+    check(v.users, QStringLiteral("UserRow1"), "every column again");
 }
