@@ -24,8 +24,11 @@ OnboardingHighlightTarget* OnboardingHighlightTarget::Place(QWidget* control, co
     ring->SetRaycastTarget(false);
     ring->setAttribute(Qt::WA_TransparentForMouseEvents);
     ring->hide();
-    auto* pulse = new PulseCircle(control);
+    // The circle sits beside the control, not in it, so it can straddle the control's corner
+    // without covering its caption; it goes with the control.
+    auto* pulse = new PulseCircle(control->parentWidget() ? control->parentWidget() : control);
     pulse->hide();
+    if (pulse->parentWidget() != control) QObject::connect(control, &QObject::destroyed, pulse, [pulse] { delete pulse; });
 
     auto* target = new OnboardingHighlightTarget();
     target->Id = id;
@@ -57,8 +60,14 @@ void OnboardingHighlightTarget::Awake()
 bool OnboardingHighlightTarget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Host()) {
-        if (event->type() == QEvent::Enter) OnMouseOver.Invoke();
-        else if (event->type() == QEvent::Resize) PlaceDecorations();
+        switch (event->type()) {
+        case QEvent::Enter: OnMouseOver.Invoke(); break;
+        case QEvent::Resize:
+        case QEvent::Move: PlaceDecorations(); break;
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent: ShowPulse(); break;
+        default: break;
+        }
     }
     return Behaviour::eventFilter(watched, event);
 }
@@ -72,11 +81,28 @@ void OnboardingHighlightTarget::PlaceDecorations()
     if (PurpleCircle) PurpleCircle->setGeometry(all);
     if (Area) Area->setGeometry(all);
     if (PulseButton) {
-        // Centred on the upper right corner, inside the control so no parent clips it.
+        // Centred on the control's upper right corner, so only a quarter of its core lies over
+        // the control, in the corner its padding keeps free; kept inside the holder.
+        QWidget* holder = PulseButton->parentWidget();
         const QSize size = PulseButton->size();
-        PulseButton->move(std::max(0, all.width() - size.width()), 0);
+        const QPoint corner = holder == control ? QPoint(all.width(), 0) : control->geometry().topLeft() + QPoint(all.width(), 0);
+        QPoint at = corner - QPoint(size.width() / 2, size.height() / 2);
+        if (holder) {
+            at.setX(std::clamp(at.x(), 0, std::max(0, holder->width() - size.width())));
+            at.setY(std::clamp(at.y(), 0, std::max(0, holder->height() - size.height())));
+        }
+        PulseButton->move(at);
         PulseButton->raise();
     }
+}
+
+void OnboardingHighlightTarget::ShowPulse()
+{
+    QWidget* control = RectTransform();
+    if (!PulseButton) return;
+    // Beside the control it would outlive the control's hiding: it shows only with it.
+    Engine::SetActive(PulseButton, _pulseShown && control && !control->isHidden());
+    if (!PulseButton->isHidden()) PlaceDecorations();
 }
 
 QWidget* OnboardingHighlightTarget::Window() const
@@ -113,10 +139,8 @@ void OnboardingHighlightTarget::SetActive(bool value)
 void OnboardingHighlightTarget::SetAlertCircle(bool value)
 {
     const bool shown = value && IsActive && !TourTriggersPort::Get().IsSequenceActive();
-    if (PulseButton) {
-        Engine::SetActive(PulseButton, shown);
-        if (shown) PlaceDecorations();
-    }
+    _pulseShown = shown;
+    ShowPulse();
     if (PurpleCircle && !Alert) Engine::SetActive(PurpleCircle, shown);
 }
 

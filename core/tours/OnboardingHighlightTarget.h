@@ -21,8 +21,9 @@ enum class AnchorPosition { Auto = 0, Vertical = 1, Horizontal = 2 };
 class OnboardingHighlightTarget : public Behaviour {
     Q_OBJECT
 public:
-    // Tags `control` with `id` (unique within its scene): a pulse circle at its upper right
-    // corner, hidden until armed, and a purple ring around it.
+    // Tags `control` with `id` (unique within its scene): a pulse circle centred on its upper
+    // right corner (beside the control, in its parent), hidden until armed, and a purple ring
+    // around it.
     static OnboardingHighlightTarget* Place(QWidget* control, const QString& id,
                                             AnchorPosition position = AnchorPosition::Auto);
 
@@ -58,5 +59,7 @@ protected:
 
 private:
     void PlaceDecorations();
+    void ShowPulse();
     QPointer<Image> _transparent;
+    bool _pulseShown = false;  // armed and no popup tour playing
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineObject.h"
 #include "engine/core/Time.h"
+#include "ui/theme/TourStyles.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,33 @@ TEST_F(HighlightTest, AnArmedTargetPulsesAndItsClickRevealsInThreeStagesWithTime
     EXPECT_EQ(SeenMarks().size(), 1u);
     EXPECT_EQ(SeenMarks()[0].QueryValue("sequenceId"), "armed");
     EXPECT_EQ(Time::TimeScale(), 0.25f);
+}
+
+// The armed circle straddles the control's upper right corner from beside it, so it leaves
+// the caption free; it moves with the control and shows only while the control does.
+TEST_F(HighlightTest, TheArmedPulseSitsOnTheControlsCornerClearOfItsCaption)
+{
+    player->ShowHighlight(QStringLiteral("armed"), Step0(), false, false, {});
+    ASSERT_TRUE(Pump([&] { return target->IsActive; }));
+    QPointer<QWidget> pulse = target->PulseButton.data();
+    EXPECT_EQ(pulse->parentWidget(), control->parentWidget()) << "beside the control, not clipped by it";
+    EXPECT_EQ(pulse->geometry().center() + QPoint(1, 1), control->geometry().topRight() + QPoint(1, 0));
+    const int core = TourStyles::Pulse().size;
+    const QRect coreRect(pulse->geometry().center() - QPoint(core / 2, core / 2), QSize(core, core));
+    const QRect overControl = coreRect.intersected(control->geometry());
+    EXPECT_LE(overControl.width(), core / 2 + 1);
+    EXPECT_LE(overControl.height(), core / 2 + 1) << "a quarter of the core at most, in the corner";
+
+    control->move(120, 90);
+    EXPECT_EQ(pulse->geometry().center() + QPoint(1, 1), control->geometry().topRight() + QPoint(1, 0)) << "follows";
+    control->hide();
+    EXPECT_TRUE(pulse->isHidden());
+    control->show();
+    EXPECT_FALSE(pulse->isHidden());
+    delete control;
+    control = nullptr;
+    target = nullptr;
+    EXPECT_TRUE(Pump([&] { return pulse.isNull(); })) << "goes with its control";
 }
 
 TEST_F(HighlightTest, AClickDuringTheSecondStageLeavesTimeAsItWas)
