@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Palette.h"
 #include "ui/steps/AlertChild.h"
+#include "ui/steps/CornerPlacement.h"
 #include "ui/steps/PulseCircle.h"
 #include "ui/theme/TourStyles.h"
 
@@ -24,16 +25,15 @@ OnboardingHighlightTarget* OnboardingHighlightTarget::Place(QWidget* control, co
     ring->SetRaycastTarget(false);
     ring->setAttribute(Qt::WA_TransparentForMouseEvents);
     ring->hide();
-    // The circle sits beside the control, not in it, so it can straddle the control's corner
-    // without covering its caption; it goes with the control.
-    auto* pulse = new PulseCircle(control->parentWidget() ? control->parentWidget() : control);
-    pulse->hide();
-    if (pulse->parentWidget() != control) QObject::connect(control, &QObject::destroyed, pulse, [pulse] { delete pulse; });
+    // Beside the control, on its corner: it leaves the control's caption free.
+    auto* pulse = new PulseCircle(control);
+    auto* placement = new CornerPlacement(control, pulse);
 
     auto* target = new OnboardingHighlightTarget();
     target->Id = id;
     target->Position = position;
     target->PulseButton = pulse;
+    target->_pulsePlacement = placement;
     target->PurpleCircle = ring;
     Engine::AttachComponent(control, target);
     return target;
@@ -60,14 +60,8 @@ void OnboardingHighlightTarget::Awake()
 bool OnboardingHighlightTarget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Host()) {
-        switch (event->type()) {
-        case QEvent::Enter: OnMouseOver.Invoke(); break;
-        case QEvent::Resize:
-        case QEvent::Move: PlaceDecorations(); break;
-        case QEvent::ShowToParent:
-        case QEvent::HideToParent: ShowPulse(); break;
-        default: break;
-        }
+        if (event->type() == QEvent::Enter) OnMouseOver.Invoke();
+        else if (event->type() == QEvent::Resize) PlaceDecorations();
     }
     return Behaviour::eventFilter(watched, event);
 }
@@ -80,29 +74,7 @@ void OnboardingHighlightTarget::PlaceDecorations()
     if (_transparent) _transparent->setGeometry(all);
     if (PurpleCircle) PurpleCircle->setGeometry(all);
     if (Area) Area->setGeometry(all);
-    if (PulseButton) {
-        // Centred on the control's upper right corner, so only a quarter of its core lies over
-        // the control, in the corner its padding keeps free; kept inside the holder.
-        QWidget* holder = PulseButton->parentWidget();
-        const QSize size = PulseButton->size();
-        const QPoint corner = holder == control ? QPoint(all.width(), 0) : control->geometry().topLeft() + QPoint(all.width(), 0);
-        QPoint at = corner - QPoint(size.width() / 2, size.height() / 2);
-        if (holder) {
-            at.setX(std::clamp(at.x(), 0, std::max(0, holder->width() - size.width())));
-            at.setY(std::clamp(at.y(), 0, std::max(0, holder->height() - size.height())));
-        }
-        PulseButton->move(at);
-        PulseButton->raise();
-    }
-}
-
-void OnboardingHighlightTarget::ShowPulse()
-{
-    QWidget* control = RectTransform();
-    if (!PulseButton) return;
-    // Beside the control it would outlive the control's hiding: it shows only with it.
-    Engine::SetActive(PulseButton, _pulseShown && control && !control->isHidden());
-    if (!PulseButton->isHidden()) PlaceDecorations();
+    if (_pulsePlacement) _pulsePlacement->Place();
 }
 
 QWidget* OnboardingHighlightTarget::Window() const
@@ -139,8 +111,7 @@ void OnboardingHighlightTarget::SetActive(bool value)
 void OnboardingHighlightTarget::SetAlertCircle(bool value)
 {
     const bool shown = value && IsActive && !TourTriggersPort::Get().IsSequenceActive();
-    _pulseShown = shown;
-    ShowPulse();
+    if (_pulsePlacement) _pulsePlacement->SetWanted(shown);
     if (PurpleCircle && !Alert) Engine::SetActive(PurpleCircle, shown);
 }
 

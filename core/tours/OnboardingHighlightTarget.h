@@ -13,6 +13,7 @@
 #include <functional>
 
 class AlertChild;
+class CornerPlacement;
 class Button;
 class Image;
 
@@ -22,8 +23,8 @@ class OnboardingHighlightTarget : public Behaviour {
     Q_OBJECT
 public:
     // Tags `control` with `id` (unique within its scene): a pulse circle centred on its upper
-    // right corner (beside the control, in its parent), hidden until armed, and a purple ring
-    // around it.
+    // right corner (beside the control, see CornerPlacement), hidden until armed, and a purple
+    // ring around it.
     static OnboardingHighlightTarget* Place(QWidget* control, const QString& id,
                                             AnchorPosition position = AnchorPosition::Auto);
 
@@ -59,7 +60,6 @@ protected:
 
 private:
     void PlaceDecorations();
-    void ShowPulse();
     QPointer<Image> _transparent;
-    bool _pulseShown = false;  // armed and no popup tour playing
+    QPointer<CornerPlacement> _pulsePlacement;
 };

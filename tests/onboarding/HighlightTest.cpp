@@ -80,30 +80,52 @@ TEST_F(HighlightTest, AnArmedTargetPulsesAndItsClickRevealsInThreeStagesWithTime
 }
 
 // The armed circle straddles the control's upper right corner from beside it, so it leaves
-// the caption free; it moves with the control and shows only while the control does.
+// the caption free, also when the control's parent is no larger than the control; it moves
+// with the control and shows only while the control does.
 TEST_F(HighlightTest, TheArmedPulseSitsOnTheControlsCornerClearOfItsCaption)
 {
+    // A control in a wrapper of its own size, as a button under its lock overlay is.
+    auto* wrapper = new QWidget(CurrentScene().View());
+    wrapper->setGeometry(300, 200, 90, 40);
+    wrapper->show();
+    auto* tight = new Button(QStringLiteral("Start"), wrapper);
+    tight->setGeometry(0, 0, 90, 40);
+    Engine::SetActive(tight, true);
+    OnboardingHighlightTarget* tightTarget = OnboardingHighlightTarget::Place(tight, QStringLiteral("Tight"));
+    tightTarget->SetActive(true);
     player->ShowHighlight(QStringLiteral("armed"), Step0(), false, false, {});
     ASSERT_TRUE(Pump([&] { return target->IsActive; }));
-    QPointer<QWidget> pulse = target->PulseButton.data();
-    EXPECT_EQ(pulse->parentWidget(), control->parentWidget()) << "beside the control, not clipped by it";
-    EXPECT_EQ(pulse->geometry().center() + QPoint(1, 1), control->geometry().topRight() + QPoint(1, 0));
-    const int core = TourStyles::Pulse().size;
-    const QRect coreRect(pulse->geometry().center() - QPoint(core / 2, core / 2), QSize(core, core));
-    const QRect overControl = coreRect.intersected(control->geometry());
-    EXPECT_LE(overControl.width(), core / 2 + 1);
-    EXPECT_LE(overControl.height(), core / 2 + 1) << "a quarter of the core at most, in the corner";
 
+    const int core = TourStyles::Pulse().size;
+    for (auto [c, t] : {std::pair{static_cast<QWidget*>(control), target}, std::pair{static_cast<QWidget*>(tight), tightTarget}}) {
+        QWidget* pulse = t->PulseButton;
+        ASSERT_FALSE(pulse->isHidden()) << t->Id.toStdString();
+        QWidget* holder = pulse->parentWidget();
+        EXPECT_NE(holder, c) << "beside the control, not clipped by it";
+        const QRect controlRect(c->mapTo(holder, QPoint(0, 0)), c->size());
+        EXPECT_EQ(pulse->geometry().center() + QPoint(1, 1), controlRect.topRight() + QPoint(1, 0)) << t->Id.toStdString();
+        const QRect coreRect(pulse->geometry().center() - QPoint(core / 2, core / 2), QSize(core, core));
+        const QRect overControl = coreRect.intersected(controlRect);
+        EXPECT_LE(overControl.width(), core / 2 + 1) << t->Id.toStdString();
+        EXPECT_LE(overControl.height(), core / 2 + 1) << "a quarter of the core at most, in the corner";
+    }
+    EXPECT_EQ(tightTarget->PulseButton->parentWidget(), CurrentScene().View()) << "past the tight wrapper";
+
+    QWidget* pulse = target->PulseButton;
     control->move(120, 90);
     EXPECT_EQ(pulse->geometry().center() + QPoint(1, 1), control->geometry().topRight() + QPoint(1, 0)) << "follows";
+    wrapper->move(500, 100);
+    EXPECT_EQ(tightTarget->PulseButton->geometry().center() + QPoint(1, 1), QPoint(590, 100)) << "follows its wrapper";
     control->hide();
     EXPECT_TRUE(pulse->isHidden());
     control->show();
     EXPECT_FALSE(pulse->isHidden());
-    delete control;
-    control = nullptr;
-    target = nullptr;
-    EXPECT_TRUE(Pump([&] { return pulse.isNull(); })) << "goes with its control";
+    wrapper->hide();
+    EXPECT_TRUE(tightTarget->PulseButton->isHidden()) << "hidden with its wrapper";
+
+    QPointer<QWidget> gone = tightTarget->PulseButton.data();
+    delete wrapper;
+    EXPECT_TRUE(gone.isNull()) << "goes with its control";
 }
 
 TEST_F(HighlightTest, AClickDuringTheSecondStageLeavesTimeAsItWas)
