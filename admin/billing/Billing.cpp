@@ -260,17 +260,19 @@ Task Billing::SubmitUpdateAddresses(AddressType type, InvoiceAddress address, bo
     }
     const BillingAddresses::Pair sent = BillingAddresses::Merge(type, address, isBillingSameAsShipping,
                                                                 invoicesList->ShippingAddress, invoicesList->BillingAddress);
-    // A failed request comes back as a "Fail" reply after the runner's toast.
-    const std::optional<GenericResponse> reply = co_await AwaitWrite<GenericResponse>(
-        [&](auto done) { return hub->EditAddressInfo(sent.shipping, sent.billing, isBillingSameAsShipping, done); });
-    const bool saved = reply && reply->IsSuccess();
+    using O = DataEditManager::WriteOutcome;
+    const auto outcome = co_await AwaitWrite<O, QString>([&](auto done) {
+        return hub->EditAddressInfoOutcome(sent.shipping, sent.billing, isBillingSameAsShipping, done);
+    });
+    const bool saved = outcome && std::get<0>(*outcome) == O::Success;
     if (saved) {
         Toast(NotificationType::SUCCESS, AddressesSavedText);
         AddressesSaved(sent.shipping, sent.billing, isBillingSameAsShipping);
-    } else {
+    } else if (outcome && std::get<0>(*outcome) == O::Refused) {
         Toast(NotificationType::ERROR, AddressesErrorText);
-        qWarning().noquote() << "EditAddressInfo error: " + (reply ? reply->Message : QString());
+        qWarning().noquote() << "EditAddressInfo error: " + std::get<1>(*outcome);
     }
+    // A failed request (or none at all) has had the runner's toast: the popup only comes back.
     if (callback) callback(saved);
 }
 

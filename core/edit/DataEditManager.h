@@ -125,6 +125,10 @@ public:
     Task EditOrgPicture(QByteArray picture, FlagCallback callback);
     Task EditAddressInfo(InvoiceAddress shippingAddress, InvoiceAddress billingAddress, bool isBillingSameAsShipping,
                          ReplyCallback<GenericResponse> callback);
+    // The same write telling a refusal (with the service's message) from a failed request,
+    // which the runner has already toasted.
+    Task EditAddressInfoOutcome(InvoiceAddress shippingAddress, InvoiceAddress billingAddress,
+                                bool isBillingSameAsShipping, OutcomeTextCallback callback);
     Task EditOrgInformation(QString orgName, QString defaultGroup, QString defaultProgram, int defaultTarget,
                             float defaultThreshold, int defaultTrialDuration, bool isOptInLeaderboard,
                             FlagCallback callback);

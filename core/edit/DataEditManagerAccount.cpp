@@ -20,6 +20,17 @@ QString PasswordBody(const QString& current, const QString& next, bool checkCurr
     body.CheckCurrentPassword = checkCurrentPassword;
     return WriteCall::JsonOf(body);
 }
+
+WaitAwaiter SendAddresses(InvoiceAddress shipping, InvoiceAddress billing, bool isBillingSameAsShipping,
+                          WriteHandlers<GenericResponse> handlers)
+{
+    PutUpdateAddresses body;
+    body.ShippingAddress = std::move(shipping);
+    body.BillingAddress = std::move(billing);
+    body.IsBillingSameAsShipping = isBillingSameAsShipping;
+    return WriteCall::Run<GenericResponse>(PUT, QStringLiteral("admin/UpdateBillingShippingAddresses"),
+                                           WriteCall::JsonOf(body), std::move(handlers));
+}
 }
 
 Task DataEditManager::EditUser(UserInfo info, ReplyCallback<GenericResponse> callback)
@@ -74,13 +85,15 @@ Task DataEditManager::EditOrgPicture(QByteArray, FlagCallback callback)
 Task DataEditManager::EditAddressInfo(InvoiceAddress shippingAddress, InvoiceAddress billingAddress,
                                       bool isBillingSameAsShipping, ReplyCallback<GenericResponse> callback)
 {
-    PutUpdateAddresses body;
-    body.ShippingAddress = std::move(shippingAddress);
-    body.BillingAddress = std::move(billingAddress);
-    body.IsBillingSameAsShipping = isBillingSameAsShipping;
-    co_await WriteCall::Run<GenericResponse>(PUT, QStringLiteral("admin/UpdateBillingShippingAddresses"),
-                                             WriteCall::JsonOf(body),
-                                             WriteReplies::Record(std::move(callback), SomethingWentWrongText));
+    co_await SendAddresses(std::move(shippingAddress), std::move(billingAddress), isBillingSameAsShipping,
+                           WriteReplies::Record(std::move(callback), SomethingWentWrongText));
+}
+
+Task DataEditManager::EditAddressInfoOutcome(InvoiceAddress shippingAddress, InvoiceAddress billingAddress,
+                                             bool isBillingSameAsShipping, OutcomeTextCallback callback)
+{
+    co_await SendAddresses(std::move(shippingAddress), std::move(billingAddress), isBillingSameAsShipping,
+                           WriteReplies::OutcomeText(std::move(callback)));
 }
 
 Task DataEditManager::EditOrgInformation(QString orgName, QString defaultGroup, QString defaultProgram,

@@ -400,11 +400,12 @@ TEST_F(BillingPageTest, RefusalsAndFailuresKeepThePopupOpenAndTheAddresses)
 
     v.Addr_Telephone->SetText("514-555-0101");
     v.Addr_CompanyName->SetText("Fail");
+    qsizetype shown = ToastTexts().size();
     Save();
     EXPECT_EQ(AddressBodies().size(), 1u);
     EXPECT_TRUE(Popup().IsOpen());
     EXPECT_EQ(v.Addr_CompanyName->Text(), "Fail");
-    EXPECT_TRUE(ToastTexts().contains(Billing::AddressesErrorText));
+    EXPECT_EQ(ToastTexts().mid(shown), QStringList{Billing::AddressesErrorText}) << "a refusal: the page's one message";
     EXPECT_EQ(page->view.ShippingAddress->Text(), before);
     EXPECT_EQ(page->Invoices()->ShippingAddress->CompanyName, "Northbridge Performance Lab");
 
@@ -413,8 +414,11 @@ TEST_F(BillingPageTest, RefusalsAndFailuresKeepThePopupOpenAndTheAddresses)
     APIUtils::DefaultTimeoutMs = 300;
     service.SetFault(RouteKey::Exact("PUT", "/api/admin/UpdateBillingShippingAddresses"), Fault::NoReply());
     v.Addr_CompanyName->SetText("Lakeside Clinic");
+    shown = ToastTexts().size();
     Save();
     APIUtils::DefaultTimeoutMs = timeout;
+    EXPECT_EQ(ToastTexts().mid(shown), QStringList{"Oops, something went wrong. Please try again later."})
+        << "the runner's one message, no second from the page";
     EXPECT_TRUE(Popup().IsOpen());
     EXPECT_TRUE(v.Addr_Loader->isHidden());
     EXPECT_TRUE(Popup().SubmitButton->IsInteractable());

@@ -442,6 +442,15 @@ std::vector<Row> Rows()
            R"("BillingAddress":{"City":"Bergen","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
            R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},"IsBillingSameAsShipping":false})"}},
          kRecord},
+        // The same request; a failed one is told apart, as the runner has already toasted it.
+        {"EditAddressInfoOutcome",
+         [](M& m, Got& g) { return m.EditAddressInfoOutcome(Address("Oslo"), Address("Bergen"), true, OutcomeText(g)); },
+         {{"PUT", "admin/UpdateBillingShippingAddresses", "",
+           R"({"ShippingAddress":{"City":"Oslo","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
+           R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},)"
+           R"("BillingAddress":{"City":"Bergen","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
+           R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},"IsBillingSameAsShipping":true})"}},
+         {"success|", "refused|Saved", "refused|Refused", "failed|"}},
         {"EditOrgInformation",
          [](M& m, Got& g) { return m.EditOrgInformation("Acme", "g1", "p1", 3, 1.5f, 8, true, Flag(g)); },
          {{"PUT", "admin/UpdateOrgInfo", "",
