@@ -135,6 +135,16 @@ const QDateTime kTo(QDate(2024, 2, 3), QTime(0, 0, 0), Qt::UTC);
 
 std::string Digest(const char* text) { return EditFixture::Sha1Hex(text).toStdString(); }
 
+// The addresses write's body for Address("Oslo") and Address("Bergen").
+std::string AddressesBody(bool same)
+{
+    return std::string(R"({"ShippingAddress":{"City":"Oslo","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
+                       R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},)"
+                       R"("BillingAddress":{"City":"Bergen","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
+                       R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},"IsBillingSameAsShipping":)") +
+           (same ? "true" : "false") + "}";
+}
+
 // Flag shapes: only the exact "Success" is a success.
 const Heard kFlag{"true", "false", "false", "false"};
 const Heard kFlagText{"true|Saved", "false|Saved", "false|Refused", "false|Something went wrong"};
@@ -437,19 +447,13 @@ std::vector<Row> Rows()
         {"EditAddressInfo",
          [](M& m, Got& g) { return m.EditAddressInfo(Address("Oslo"), Address("Bergen"), false, Record(g)); },
          {{"PUT", "admin/UpdateBillingShippingAddresses", "",
-           R"({"ShippingAddress":{"City":"Oslo","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
-           R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},)"
-           R"("BillingAddress":{"City":"Bergen","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
-           R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},"IsBillingSameAsShipping":false})"}},
+           AddressesBody(false)}},
          kRecord},
         // The same request; a failed one is told apart, as the runner has already toasted it.
         {"EditAddressInfoOutcome",
          [](M& m, Got& g) { return m.EditAddressInfoOutcome(Address("Oslo"), Address("Bergen"), true, OutcomeText(g)); },
          {{"PUT", "admin/UpdateBillingShippingAddresses", "",
-           R"({"ShippingAddress":{"City":"Oslo","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
-           R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},)"
-           R"("BillingAddress":{"City":"Bergen","Code":null,"CompanyName":null,"ContactName":null,"Country":null,)"
-           R"("Line1":"1 Main St","Line2":null,"State":null,"Telephone":null},"IsBillingSameAsShipping":true})"}},
+           AddressesBody(true)}},
          {"success|", "refused|Saved", "refused|Refused", "failed|"}},
         {"EditOrgInformation",
          [](M& m, Got& g) { return m.EditOrgInformation("Acme", "g1", "p1", 3, 1.5f, 8, true, Flag(g)); },
