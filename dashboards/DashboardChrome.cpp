@@ -64,7 +64,7 @@ DashboardChrome::DashboardChrome(Scene& scene, const QString& pageTitle, std::ve
             .Stretch(1);
 
     Card(SurfaceStyles::Page(), {bar, body}).Spacing(0).Margins(0).Fill(view);
-    ToastLayer::AddTo(view);
+    ToastLayer::AddTo(view, Sizes::TopBar);
 }
 
 void DashboardChrome::ShowUser(const SignedInUser& user)

@@ -20,6 +20,8 @@
 #include "tests/support/QStringPrinter.h"
 #include "tools/fakeservice/DemoOrganization.h"
 #include "tools/fakeservice/DemoService.h"
+#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ToastSink.h"
 
 #include "engine/widgets/Toggle.h"
 
@@ -412,4 +414,25 @@ TEST_F(MembersPageTest, HeaderCellsLineUpWithTheRowCells)
     Save("members-users-only-name");
     choose([](int) { return true; });
     check(v.users, QStringLiteral("UserRow1"), "every column again");
+}
+
+// A toast on the dashboard comes under the top bar: it never covers who is signed in.
+TEST_F(MembersPageTest, AToastLeavesTheTopBarFree)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    ToastSinkPort::Reset();  // to the screen's toast layer
+    NotificationsManager::ShowNotification(NotificationType::ERROR, QStringLiteral("Oops, something went wrong. Please try again later."), 8);
+    StepFrames(3);
+    QWidget* window = CurrentScene().View()->window();
+    QWidget* bar = window->findChild<QWidget*>(QStringLiteral("DashboardTopBar"));
+    ASSERT_NE(bar, nullptr);
+    const QRect barRect(bar->mapTo(window, QPoint(0, 0)), bar->size());
+    NotificationsManager* host = NotificationsManager::Find();
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->NotificationInstances().size(), 1u);
+    for (const QPointer<ToastView>& toast : host->NotificationInstances()) {
+        ASSERT_TRUE(toast && toast->isVisible());
+        const QRect toastRect(toast->mapTo(window, QPoint(0, 0)), toast->size());
+        EXPECT_FALSE(toastRect.intersects(barRect)) << "toast at y " << toastRect.top() << ", bar down to " << barRect.bottom();
+    }
 }

@@ -151,7 +151,7 @@ QPoint NotificationsManager::SlotZero(const ToastView* toast) const
 {
     if (NotificationTemplate) return NotificationTemplate->pos();
     const QWidget* content = Content();
-    return QPoint(std::max(0, content->width() - toast->width() - EdgeMargin), EdgeMargin);
+    return QPoint(std::max(0, content->width() - toast->width() - EdgeMargin), TopInset + EdgeMargin);
 }
 
 void NotificationsManager::Show(NotificationType type, const QString& message, float duration)

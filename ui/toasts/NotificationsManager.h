@@ -29,8 +29,10 @@ public:
 
     NotificationsManager();
 
-    // The template: its place is slot 0 (without one, the top right corner of the content).
+    // The template: its place is slot 0 (without one, the top right corner of the content,
+    // under the room `TopInset` keeps free for the screen's top bar).
     QPointer<QWidget> NotificationTemplate;
+    int TopInset = 0;
     std::function<ToastView*(QWidget* parent)> MakeToast;  // the copy of the template
     QPointer<QWidget> ContentTransform;                    // the host's widget when unset
     int SlotSpacing = 150;

@@ -4,9 +4,9 @@
 #include "engine/widgets/Canvas.h"
 #include "ui/toasts/NotificationsManager.h"
 
-void ToastLayer::AddTo(QWidget* view)
+void ToastLayer::AddTo(QWidget* view, int topInset)
 {
     auto* layer = new Canvas(view, SortOrder);
     layer->setObjectName("ToastLayer");
-    Engine::AddComponent<NotificationsManager>(layer);
+    Engine::AddComponent<NotificationsManager>(layer)->TopInset = topInset;
 }
