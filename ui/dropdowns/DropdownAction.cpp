@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineObject.h"
 #include "engine/core/WhileAlive.h"
+#include "engine/input/Input.h"
 #include "ui/dropdowns/PanelBlocker.h"
 
 #include <algorithm>
@@ -21,6 +22,11 @@ void DropdownActionItem::Init(const QString& text, std::function<void()> onClick
 void DropdownAction::Awake()
 {
     if (!_rectTransform) _rectTransform = Panel();
+}
+
+void DropdownAction::Update()
+{
+    if (Input::GetKeyDown(Qt::Key_Escape) && IsOpen()) TogglePanel(false);
 }
 
 QWidget* DropdownAction::Panel() const { return qobject_cast<QWidget*>(Host()); }

@@ -1,6 +1,6 @@
 #pragma once
 // A menu of labelled actions attached to a button: one entry per item, a click closes the
-// menu and runs the item's action. It opens below its button in the upper half of the screen
+// menu and runs the item's action; Escape closes it as a click outside does. It opens below its button in the upper half of the screen
 // and above it in the lower half, and grows with its entries up to _maxHeight (then scrolls).
 // Sits on the menu panel, which has its own canvas.
 #include "engine/core/Behaviour.h"
@@ -47,6 +47,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     // Measures the template once; returns false (menu disabled) when there are no entries.

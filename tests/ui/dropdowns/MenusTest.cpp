@@ -96,6 +96,24 @@ TEST_F(MenusTest, ActionMenuInTheLowerHalfOpensUpwards)
     EXPECT_FALSE(menu->IsOpen());
 }
 
+// Escape closes an open action menu, as a click outside it does; a closed one stays closed.
+TEST_F(MenusTest, ActionMenuClosesOnEscape)
+{
+    QWidget* panel = Panel();
+    auto* button = new Button("Open", root);
+    button->setGeometry(100, 100, 120, 32);
+    auto* menu = Engine::AddComponent<DropdownAction>(panel);
+    menu->_button = button;
+    menu->TogglePanel(true);
+    Step();
+    ASSERT_TRUE(menu->IsOpen());
+    PressReturn(Qt::Key_Escape);
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(Engine::ActiveSelf(menu->BlockerObject())) << "the click catcher goes with it";
+    PressReturn(Qt::Key_Escape);
+    EXPECT_FALSE(menu->IsOpen());
+}
+
 TEST_F(MenusTest, NestedColumnsSizeRejectBadCategoriesAndHighlightOne)
 {
     auto* host = new QWidget(root);
