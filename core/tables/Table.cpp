@@ -26,7 +26,12 @@ void Table::Init()
                 CurrentPage = page;
             });
         }
-        if (SearchField) SearchField->onEndEdit.AddListener(this, [this](const QString&) { SubmitSearch(); });
+        // Leaving the field (focus lost) ends its editing too: only a changed text is a new
+        // search, which drops the selection; the same text keeps what the user ticked.
+        if (SearchField)
+            SearchField->onEndEdit.AddListener(this, [this](const QString& text) {
+                if (text.trimmed() != searchString) SubmitSearch();
+            });
     }
     if (SelectAllToggle) {
         ToggleFull = SelectAllToggle->findChild<QWidget*>(QStringLiteral("Full"));

@@ -436,3 +436,35 @@ TEST_F(MembersPageTest, AToastLeavesTheTopBarFree)
         EXPECT_FALSE(toastRect.intersects(barRect)) << "toast at y " << toastRect.top() << ", bar down to " << barRect.bottom();
     }
 }
+
+// Leaving the search field (its editing ends) with the text it searched keeps the ticked rows
+// and asks for nothing; a changed text is a new search, which drops them.
+TEST_F(MembersPageTest, LeavingTheSearchUnchangedKeepsTheSelection)
+{
+    Open("usr-2001", "ORG_SUADMIN");
+    page->users->SelectItem(1, true);
+    ASSERT_EQ(page->users->selectedItems.size(), 1u);
+    const std::size_t lists = Sent("admin/GetUsers").size();
+    InputField* search = page->view.users.search;
+    for (const QString& text : {QString(), QStringLiteral("  ")}) {
+        search->ActivateInputField();
+        search->SetText(text);
+        search->DeactivateInputField();
+        StepFrames(2);
+        EXPECT_EQ(page->users->selectedItems.size(), 1u) << "'" << text.toStdString() << "' is the search it had";
+        EXPECT_EQ(Sent("admin/GetUsers").size(), lists);
+    }
+
+    search->ActivateInputField();
+    search->SetText(QStringLiteral("Ava"));
+    search->DeactivateInputField();
+    ASSERT_TRUE(Pump([&] { return Sent("admin/GetUsers").size() == lists + 1 && !page->users->isFetchingItems; }));
+    EXPECT_TRUE(page->users->selectedItems.empty()) << "a new search drops the selection";
+    EXPECT_EQ(page->users->searchString, "Ava");
+    page->users->SelectItem(1, true);
+    search->ActivateInputField();
+    search->DeactivateInputField();
+    StepFrames(2);
+    EXPECT_EQ(page->users->selectedItems.size(), 1u) << "leaving it again changes nothing";
+    EXPECT_EQ(Sent("admin/GetUsers").size(), lists + 1);
+}
