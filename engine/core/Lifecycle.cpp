@@ -183,12 +183,13 @@ void Lifecycle::RunUpdates()
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = r.updaters[i];
         if (!b) continue;
-        if (b->_wantsUpdate && b->_started && b->_onEnabledCalled) {
+        if (b->_wantsUpdate) {
+            if (!b->_started || !b->_onEnabledCalled) continue;
             b->Update();
             b = r.updaters[i];  // Update may have deleted it (and the list may have grown)
-            if (!b) continue;
+            if (!b || b->_wantsUpdate) continue;
         }
-        if (!b->_wantsUpdate && !b->_wantsLateUpdate) LeaveUpdaters(b);
+        if (!b->_wantsLateUpdate) LeaveUpdaters(b);
     }
     --r.iterating;
     Compact();
