@@ -11,15 +11,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
 runs=${RUNS:-10}
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-data=$(mktemp -d)
+source "$root/bench/demo_service.sh"
+data=$work/data
 
-"$build/tools/fakeservice/fakeservice" --port "$port" --demo >/dev/null 2>&1 &
-fake=$!
-trap 'kill "$fake" 2>/dev/null || true; rm -rf "$data"' EXIT
-sleep 1
-
-export VXO_LOCAL_URL="http://127.0.0.1:$port" QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1920x1080x24" python3 - "$runs" \
   "$build/app/vxoclient" --environment Local --data-folder "$data" --quit-when-settled \
   -- "$build/bench/BareWindow" <<'PY'
