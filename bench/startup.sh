@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the client to a settled sign-in screen (--quit-when-settled) against a bare Qt
-# Widgets window (bench/BareWindow), against the local fake service under one virtual display.
+# Widgets window (bench/BareWindow), against the local fake service under one virtual display
+# and one session bus.
 # The two run in turn, client then bare window, RUNS times each after one warm-up pair; each
 # run is timed as a whole process (wall time from spawn to exit, user + system CPU, peak RSS
 # from the kernel's accounting of the reaped child). Prints the medians and the pair-by-pair
@@ -15,7 +16,11 @@ source "$root/bench/demo_service.sh"
 data=$work/data
 
 export QT_QPA_PLATFORM=xcb
-xvfb-run -a -s "-screen 0 1920x1080x24" python3 - "$runs" \
+# Under a session bus of its own, as in a desktop session: without one the key store's first
+# call tries to launch a bus (a fork and a dozen failed execs), a cost no desktop has.
+bus=()
+if command -v dbus-run-session >/dev/null; then bus=(dbus-run-session --); else echo "no session bus (dbus-run-session missing)"; fi
+"${bus[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" python3 - "$runs" \
   "$build/app/vxoclient" --environment Local --data-folder "$data" --quit-when-settled \
   -- "$build/bench/BareWindow" <<'PY'
 import os, statistics, subprocess, sys, threading, time

@@ -50,7 +50,9 @@ void FrameDriver::Start(int framesPerSecond)
         QCoreApplication::instance()->installEventFilter(this);
         _filterInstalled = true;
     }
-    _nextDue = Time::RealtimeSinceStartup() + _period;
+    // The first frame as soon as the event loop runs: it builds the first scene, so the window's
+    // first paint already shows it.
+    _nextDue = Time::RealtimeSinceStartup();
     if (!_external) ScheduleNext();
 }
 

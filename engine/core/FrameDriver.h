@@ -2,13 +2,14 @@
 // Runs one frame in a fixed order: time, input, Start and Update, tasks, LateUpdate, the
 // scene switch, end-of-frame tasks, then the destroy queue. Tests call Step() by hand.
 //
-// The program calls Start(): frames are paced by a precise timer at the screen's refresh
-// rate, each one aimed at its own due time so the average rate matches the display. While
-// nothing needs frames (no component that animates, no task waiting on a frame or on time,
-// no tween, a frame that changed nothing) the driver sleeps: its timer stops, and any event
-// of the application (input, a network reply, a timer of its own) wakes it. A task waiting
-// on time wakes it when its time is up. The time slept is added to game time at once, so
-// waits last as long as they say and the first frame's delta runs from the wake.
+// The program calls Start(): the first frame runs once the event loop does, then frames are
+// paced by a precise timer at the screen's refresh rate, each one aimed at its own due time
+// so the average rate matches the display. While nothing needs frames (no component that
+// animates, no task waiting on a frame or on time, no tween, a frame that changed nothing)
+// the driver sleeps: its timer stops, and any event of the application (input, a network
+// reply, a timer of its own) wakes it. A task waiting on time wakes it when its time is up.
+// The time slept is added to game time at once, so waits last as long as they say and the
+// first frame's delta runs from the wake.
 //
 // Scenes that draw every frame in a window of their own (the arena view) pace the driver
 // from that window's frame signal instead: SetExternalPacing(true), then call Step() from
