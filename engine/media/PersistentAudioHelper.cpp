@@ -1,6 +1,6 @@
 #include "engine/media/PersistentAudioHelper.h"
 
-#include "engine/media/QtAudioPlayer.h"
+#include "engine/media/MediaModule.h"
 #include "engine/platform/AppFolders.h"
 
 #include <QDir>
@@ -26,8 +26,8 @@ void PersistentAudioHelper::ResetForTests()
 IAudioPlayer& PersistentAudioHelper::Source()
 {
     if (!_source) {
-        _source = _playerFactory ? _playerFactory() : std::make_unique<QtAudioPlayer>();
-        if (!_source) _source = std::make_unique<QtAudioPlayer>();
+        _source = _playerFactory ? _playerFactory() : MediaModule::NewAudioPlayer();
+        if (!_source) _source = MediaModule::NewAudioPlayer();
         _source->SetListenerVolume(_listenerVolume);
     }
     return *_source;

@@ -1,42 +1,32 @@
 #include "engine/media/QtVideoPlayer.h"
 
-#include <QAudioOutput>
-#include <QMediaMetaData>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
+#include "engine/media/MediaModule.h"
+
 
 QtVideoPlayer::QtVideoPlayer()
-    : _player(std::make_unique<QMediaPlayer>()),
-      _audio(std::make_unique<QAudioOutput>()),
-      _sink(std::make_unique<QVideoSink>())
 {
-    _player->setAudioOutput(_audio.get());
-    _player->setVideoSink(_sink.get());
-    connect(_sink.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
-        if (!frame.isValid()) return;
-        _image = frame.toImage();
+    // The backend's events come on this object's thread while it lives: it owns the backend.
+    IVideoBackend::Events events;
+    events.frame = [this](const QImage& image) {
+        _image = image;
         emit FrameChanged();
-    });
-    connect(_player.get(), &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia && !_looping) emit EndReached();
-        if (status == QMediaPlayer::InvalidMedia) {
-            _error = true;
-            emit ErrorOccurred(_player->errorString());
-        }
-    });
-    connect(_player.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& message) {
-        _error = true;
-        emit ErrorOccurred(message);
-    });
+    };
+    events.ended = [this] {
+        if (!_looping) emit EndReached();
+    };
+    events.failed = [this](const QString& message) { Fail(message); };
+    _backend = MediaModule::NewVideoBackend(std::move(events));
 }
 
 QtVideoPlayer::~QtVideoPlayer()
 {
-    // The player lets go of the sink and the output before they go.
-    _player->stop();
-    _player->setVideoSink(nullptr);
-    _player->setAudioOutput(nullptr);
+    _backend.reset();  // what it reports while it stops finds this player whole
+}
+
+void QtVideoPlayer::Fail(const QString& message)
+{
+    _error = true;
+    emit ErrorOccurred(message);
 }
 
 void QtVideoPlayer::SetSource(const QUrl& url)
@@ -44,38 +34,49 @@ void QtVideoPlayer::SetSource(const QUrl& url)
     _source = url;
     _error = false;
     _image = QImage();
-    _player->stop();
-    _player->setSource(QUrl());
+    if (!_backend) return;
+    _backend->Stop();
+    _backend->SetSource(QUrl());
 }
 
-void QtVideoPlayer::Prepare() { _player->setSource(_source); }
-
-bool QtVideoPlayer::IsPrepared() const
+void QtVideoPlayer::Prepare()
 {
-    const QMediaPlayer::MediaStatus status = _player->mediaStatus();
-    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia ||
-           status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::EndOfMedia;
+    if (!_backend) {
+        Fail(QStringLiteral("Video playback is not available: ") + MediaModule::LoadError());
+        return;
+    }
+    _backend->SetSource(_source);
 }
 
-void QtVideoPlayer::Play() { _player->play(); }
-void QtVideoPlayer::Pause() { _player->pause(); }
-bool QtVideoPlayer::IsPlaying() const { return _player->playbackState() == QMediaPlayer::PlayingState; }
+bool QtVideoPlayer::IsPrepared() const { return _backend && _backend->IsLoaded(); }
+void QtVideoPlayer::Play()
+{
+    if (_backend) _backend->Play();
+}
+void QtVideoPlayer::Pause()
+{
+    if (_backend) _backend->Pause();
+}
+bool QtVideoPlayer::IsPlaying() const { return _backend && _backend->IsPlaying(); }
 
 void QtVideoPlayer::SetLooping(bool loop)
 {
     _looping = loop;
-    _player->setLoops(loop ? QMediaPlayer::Infinite : 1);
+    if (_backend) _backend->SetLoops(loop);
 }
 
-void QtVideoPlayer::SetMuted(bool muted) { _audio->setMuted(muted); }
-bool QtVideoPlayer::IsMuted() const { return _audio->isMuted(); }
-double QtVideoPlayer::Time() const { return _player->position() / 1000.0; }
-double QtVideoPlayer::Length() const { return _player->duration() / 1000.0; }
-
-double QtVideoPlayer::FrameRate() const
+void QtVideoPlayer::SetMuted(bool muted)
 {
-    const QVariant rate = _player->metaData().value(QMediaMetaData::VideoFrameRate);
-    return rate.isValid() ? rate.toDouble() : 0.0;
+    _muted = muted;
+    if (_backend) _backend->SetMuted(muted);
 }
 
-void QtVideoPlayer::SetTime(double seconds) { _player->setPosition(static_cast<qint64>(seconds * 1000.0 + 0.5)); }
+bool QtVideoPlayer::IsMuted() const { return _backend ? _backend->IsMuted() : _muted; }
+double QtVideoPlayer::Time() const { return _backend ? _backend->Position() / 1000.0 : 0.0; }
+double QtVideoPlayer::Length() const { return _backend ? _backend->Duration() / 1000.0 : 0.0; }
+double QtVideoPlayer::FrameRate() const { return _backend ? _backend->FrameRate() : 0.0; }
+
+void QtVideoPlayer::SetTime(double seconds)
+{
+    if (_backend) _backend->SetPosition(static_cast<qint64>(seconds * 1000.0 + 0.5));
+}

@@ -1,13 +1,11 @@
 #pragma once
-// The platform's player: QMediaPlayer (GStreamer underneath) with its sound on a
-// QAudioOutput and its pictures through a QVideoSink.
+// The platform's player: QMediaPlayer (GStreamer underneath) with its sound on a QAudioOutput
+// and its pictures through a QVideoSink, all in the media module (MediaModule), loaded with
+// the first player. Without the module every source is an error.
+#include "engine/media/IVideoBackend.h"
 #include "engine/media/IVideoPlayer.h"
 
 #include <memory>
-
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoSink;
 
 class QtVideoPlayer : public IVideoPlayer {
     Q_OBJECT
@@ -31,14 +29,15 @@ public:
     void SetTime(double seconds) override;
     QImage CurrentImage() const override { return _image; }
 
-    QVideoSink* Sink() const { return _sink.get(); }
+    QVideoSink* Sink() const { return _backend ? _backend->Sink() : nullptr; }
 
 private:
-    std::unique_ptr<QMediaPlayer> _player;
-    std::unique_ptr<QAudioOutput> _audio;
-    std::unique_ptr<QVideoSink> _sink;
+    void Fail(const QString& message);
+
+    std::unique_ptr<IVideoBackend> _backend;
     QUrl _source;
     QImage _image;
     bool _error = false;
     bool _looping = false;
+    bool _muted = false;
 };

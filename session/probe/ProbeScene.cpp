@@ -3,7 +3,7 @@
 #include "core/data/DataManager.h"
 #include "core/media/VideoPlayerView.h"
 #include "engine/core/EngineObject.h"
-#include "engine/media/QtAudioPlayer.h"
+#include "engine/media/MediaModule.h"
 #include "engine/widgets/Image.h"
 #include "session/probe/PopupVXTA.h"
 #include "session/probe/ProbeMedia.h"
@@ -47,7 +47,7 @@ private:
     IAudioPlayer& Player()
     {
         if (!_player) {
-            _player = std::make_unique<QtAudioPlayer>();
+            _player = MediaModule::NewAudioPlayer();
             _player->SetListenerVolume(_volume);
         }
         return *_player;

@@ -1,4 +1,5 @@
-#include "engine/media/QtAudioPlayer.h"
+#include "engine/media/qt/QtAudioPlayer.h"
+#include "engine/media/qt/MediaModuleEntry.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -44,3 +45,5 @@ void QtAudioPlayer::SetListenerVolume(float volume)
     _listenerVolume = std::clamp(volume, 0.0f, 1.0f);
     if (_current) _current->setVolume(_clipVolume * _listenerVolume);
 }
+
+extern "C" IAudioPlayer* vxo_media_new_audio_player() { return new QtAudioPlayer; }
