@@ -215,7 +215,10 @@ QString Convert(const QString& markup, int base, bool html)
 QString RichText::ToHtml(const QString& markup, int basePixelSize)
 {
     static const QRegularExpression tag(QStringLiteral("<\\s*indent\\s*=[^<>]*>"), QRegularExpression::CaseInsensitiveOption);
-    if (!markup.contains(tag)) return Convert(markup, basePixelSize, true);
+    // Most texts have no column tag: a plain search spares them the expression (and its
+    // compiling on the first text at start).
+    if (!markup.contains(QLatin1String("indent"), Qt::CaseInsensitive) || !markup.contains(tag))
+        return Convert(markup, basePixelSize, true);
     QStringList lines = markup.split('\n');
     if (lines.size() > 1 && lines.back().isEmpty()) lines.removeLast();  // a final line break ends the last row
     QString out;
