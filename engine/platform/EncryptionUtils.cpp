@@ -1,12 +1,11 @@
 #include "engine/platform/EncryptionUtils.h"
 
+#include "engine/platform/OpenSsl.h"
 #include "engine/platform/Rijndael256.h"
 
 #include <QRandomGenerator>
 #include <QStringDecoder>
 #include <QtDebug>
-
-#include <openssl/evp.h>
 
 namespace {
 constexpr int Bytes = EncryptionUtils::Keysize / 8;
@@ -23,8 +22,9 @@ QByteArray EncryptionUtils::Generate256BitsOfRandomEntropy()
 QByteArray EncryptionUtils::DeriveKey(const QString& passPhrase, const QByteArray& salt)
 {
     const QByteArray pass = passPhrase.toUtf8();
+    const OpenSsl* ssl = OpenSsl::Get();
     QByteArray key(Bytes, '\0');
-    if (PKCS5_PBKDF2_HMAC_SHA1(pass.constData(), static_cast<int>(pass.size()),
+    if (!ssl || ssl->pbkdf2HmacSha1(pass.constData(), static_cast<int>(pass.size()),
                                reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
                                DerivationIterations, Bytes, reinterpret_cast<unsigned char*>(key.data())) != 1)
         return {};

@@ -1,7 +1,6 @@
 #include "engine/platform/SecretBox.h"
 
-#include <openssl/evp.h>
-#include <openssl/rand.h>
+#include "engine/platform/OpenSsl.h"
 
 #include <memory>
 
@@ -9,33 +8,36 @@ namespace {
 constexpr int NonceSize = 12;
 constexpr int TagSize = 16;
 static_assert(NonceSize + TagSize == SecretBox::Overhead);
-using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, decltype(OpenSsl::ctxFree)>;
 const unsigned char* U(const QByteArray& b) { return reinterpret_cast<const unsigned char*>(b.constData()); }
 unsigned char* U(QByteArray& b) { return reinterpret_cast<unsigned char*>(b.data()); }
 }
 
 QByteArray SecretBox::NewKey()
 {
+    const OpenSsl* ssl = OpenSsl::Get();
     QByteArray key(KeySize, '\0');
-    if (RAND_bytes(U(key), KeySize) != 1) return {};
+    if (!ssl || ssl->randBytes(U(key), KeySize) != 1) return {};
     return key;
 }
 
 Result<QByteArray> SecretBox::Seal(const QByteArray& key, const QByteArray& plain)
 {
     if (key.size() != KeySize) return Result<QByteArray>::Fail("wrong key size");
+    const OpenSsl* ssl = OpenSsl::Get();
+    if (!ssl) return Result<QByteArray>::Fail("no cipher library");
     QByteArray nonce(NonceSize, '\0');
-    if (RAND_bytes(U(nonce), NonceSize) != 1) return Result<QByteArray>::Fail("no random bytes");
-    Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    if (ssl->randBytes(U(nonce), NonceSize) != 1) return Result<QByteArray>::Fail("no random bytes");
+    Ctx ctx(ssl->ctxNew(), ssl->ctxFree);
     QByteArray out(plain.size(), '\0');
     QByteArray tag(TagSize, '\0');
     int len = 0, total = 0;
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, U(key), U(nonce)) != 1 ||
-        EVP_EncryptUpdate(ctx.get(), U(out), &len, U(plain), static_cast<int>(plain.size())) != 1)
+    if (!ctx || ssl->encryptInit(ctx.get(), ssl->aes256Gcm(), nullptr, U(key), U(nonce)) != 1 ||
+        ssl->encryptUpdate(ctx.get(), U(out), &len, U(plain), static_cast<int>(plain.size())) != 1)
         return Result<QByteArray>::Fail("encryption failed");
     total = len;
-    if (EVP_EncryptFinal_ex(ctx.get(), U(out) + total, &len) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, U(tag)) != 1)
+    if (ssl->encryptFinal(ctx.get(), U(out) + total, &len) != 1 ||
+        ssl->ctxCtrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, TagSize, U(tag)) != 1)
         return Result<QByteArray>::Fail("encryption failed");
     return (nonce + out + tag).toBase64();
 }
@@ -49,15 +51,17 @@ Result<QByteArray> SecretBox::Open(const QByteArray& key, const QByteArray& seal
     const QByteArray nonce = all.left(NonceSize);
     const QByteArray body = all.mid(NonceSize, all.size() - NonceSize - TagSize);
     QByteArray tag = all.right(TagSize);
-    Ctx ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const OpenSsl* ssl = OpenSsl::Get();
+    if (!ssl) return Result<QByteArray>::Fail("no cipher library");
+    Ctx ctx(ssl->ctxNew(), ssl->ctxFree);
     QByteArray out(body.size(), '\0');
     int len = 0;
-    if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, U(key), U(nonce)) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), U(out), &len, U(body), static_cast<int>(body.size())) != 1 ||
-        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, U(tag)) != 1)
+    if (!ctx || ssl->decryptInit(ctx.get(), ssl->aes256Gcm(), nullptr, U(key), U(nonce)) != 1 ||
+        ssl->decryptUpdate(ctx.get(), U(out), &len, U(body), static_cast<int>(body.size())) != 1 ||
+        ssl->ctxCtrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, TagSize, U(tag)) != 1)
         return Result<QByteArray>::Fail("decryption failed");
     int fin = 0;
-    if (EVP_DecryptFinal_ex(ctx.get(), U(out) + len, &fin) != 1)
+    if (ssl->decryptFinal(ctx.get(), U(out) + len, &fin) != 1)
         return Result<QByteArray>::Fail("sealed value was altered");
     out.resize(len + fin);
     return out;

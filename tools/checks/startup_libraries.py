@@ -1,0 +1,20 @@
+#!/usr/bin/env python3
+"""Fails when the program links a library that start-up does not need.
+
+Qt Multimedia (and the sound libraries under it) comes with the media module on the first
+player, OpenSSL's libcrypto with the first cipher call; linking either again would load and
+relocate it at every start. Usage: startup_libraries.py PROGRAM
+"""
+import re
+import subprocess
+import sys
+
+LOADED_ON_FIRST_USE = ("libQt6Multimedia", "libcrypto")
+
+needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]",
+                    subprocess.run(["readelf", "-d", sys.argv[1]], check=True, capture_output=True, text=True).stdout)
+linked = [n for n in needed if n.startswith(LOADED_ON_FIRST_USE)]
+if linked:
+    print("linked at start, though loaded on first use:", ", ".join(linked))
+    sys.exit(1)
+print(f"{len(needed)} libraries linked, none of {', '.join(LOADED_ON_FIRST_USE)}")
