@@ -9,7 +9,7 @@ void DashboardTours::QueueTraineeTours(int pastSessions, std::function<void()> w
 {
     TourTriggers& tours = TourTriggersPort::Get();
     EventSequence completed(SequenceTrigger::CompleteSession);
-    completed.Parameters = Json{{"sessionNumber", pastSessions}};
+    completed.With("sessionNumber", pastSessions);
     tours.QueuePopupEvent(std::move(completed));
     EventSequence welcome(SequenceTrigger::LoadEnduser);
     welcome.OnClose = [welcomeClosed = std::move(welcomeClosed)](bool) {

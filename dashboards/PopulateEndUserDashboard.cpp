@@ -91,7 +91,7 @@ void PopulateEndUserDashboard::Start()
     view.coachLock->SetContent(academy);
     if (academy) {
         EventSequence coach(SequenceTrigger::UnlockFeature);
-        coach.Parameters = Json{{"name", "coach"}};
+        coach.With("name", "coach");
         TourTriggersPort::Get().TriggerEvent(std::move(coach));
     }
     view.coachButton->setVisible(true);

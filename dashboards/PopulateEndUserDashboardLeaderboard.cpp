@@ -32,7 +32,7 @@ void PopulateEndUserDashboard::PlaceLeaderboard(const UserInfo& profile, int pas
     view.leaderboardSwitch->SetValue(profile.LeaderboardState != QLatin1String("hide"));
     view.leaderboardSwitch->OnToggle = WhileAlive(this, [this](bool on) { OnLeaderboardSwitch(on); });
     EventSequence unlock(SequenceTrigger::UnlockFeature);
-    unlock.Parameters = Json{{"name", "leaderboard"}};
+    unlock.With("name", "leaderboard");
     unlock.OnClose = WhileAlive(this, [this](bool) { ApplySavedLeaderboardState(); });
     TourTriggersPort::Get().TriggerEvent(std::move(unlock));
     if (!_leaderboardPlaced) StartTask(UncoverWhenQuiet());

@@ -62,7 +62,7 @@ void PopulateEndUserDashboard::OpenPage(EndUserPage page)
         if (!_individualStatsTourFired && !DashboardStorePort::Get().Sessions().empty()) {
             _individualStatsTourFired = true;
             EventSequence tour(SequenceTrigger::LoadPage);
-            tour.Parameters = Json{{"name", "individual stats"}};
+            tour.With("name", "individual stats");
             TourTriggersPort::Get().TriggerEvent(std::move(tour));
         }
     }

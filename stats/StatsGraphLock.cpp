@@ -26,6 +26,6 @@ void StatsGraphLock::Activate()
     if (useFakeData || _isOnboardingLoadedOnce) return;
     _isOnboardingLoadedOnce = true;
     EventSequence tour(SequenceTrigger::LoadPage);
-    tour.Parameters = Json{{"name", "stats"}};
+    tour.With("name", "stats");
     TourTriggersPort::Get().TriggerEvent(std::move(tour));
 }

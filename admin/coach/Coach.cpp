@@ -87,7 +87,7 @@ void Coach::OnEnable()
     if (_activated) return;
     _activated = true;
     EventSequence tour(SequenceTrigger::LoadPage);
-    tour.Parameters = Json{{"name", "coach"}};
+    tour.With("name", "coach");
     TourTriggersPort::Get().TriggerEvent(std::move(tour));
     SetupReferralLink();
     if (view._tableCoachUsers) view._tableCoachUsers->Init();

@@ -28,8 +28,8 @@ void TraineeHomeTours::AfterWelcome(const Chain& chain)
     const std::optional<UserInfo> profile = store.Profile();
     EventSequence news(SequenceTrigger::NewFeature);
     news.IsBypassCount = true;
-    news.Parameters = Json{{"userType", profile && profile->IsB2C ? "b2c" : "enduser"},
-                           {"dateCompareLess", lastLogin.toStdString()}};
+    news.With("userType", profile && profile->IsB2C ? "b2c" : "enduser")
+        .With("dateCompareLess", lastLogin.toStdString());
     news.OnClose = WhileAlive(chain.owner, [chain](bool) {
         DashboardStorePort::Get().ClearShowNewFeatures();
         LoadBaseLineOnboarding(chain);
@@ -49,7 +49,7 @@ void TraineeHomeTours::LoadBaseLineOnboarding(const Chain& chain)
     baseline.OnClose = WhileAlive(chain.owner, [chain](bool) { ShowSubAccountPopup(chain); });
     tours.TriggerEvent(std::move(baseline));
     EventSequence openTraining(SequenceTrigger::CompleteInitialBaseline);
-    openTraining.Parameters = Json{{"isAbleToDoOpenTraining", true}};
+    openTraining.With("isAbleToDoOpenTraining", true);
     tours.TriggerEvent(std::move(openTraining));
 }
 

@@ -20,7 +20,7 @@ void PopulateOrganizationDashboard::FireTours(bool isOwner)
     const std::optional<OrgInfoData> org = DashboardStorePort::Get().OrganizationInfo();
     if (!isOwner || !org || !org->OrgDetails || org->OrgDetails->ReferralId.trimmed().isEmpty()) return;
     EventSequence referral(SequenceTrigger::HowTo);
-    referral.Parameters = Json{{"name", "referral program"}};
+    referral.With("name", "referral program");
     referral.PrimaryButton = [](EventSequence::Action, EventSequence::Action close) {
         if (close) close();
         DashboardStorePort::Get().SignOnReferralPortal();
@@ -43,7 +43,7 @@ void PopulateOrganizationDashboard::LeaderboardStep()
         return;
     }
     EventSequence unlock(SequenceTrigger::UnlockFeature);
-    unlock.Parameters = Json{{"name", "leaderboard admin"}};
+    unlock.With("name", "leaderboard admin");
     unlock.PrimaryButton = WhileAlive(this, [this](EventSequence::Action next, EventSequence::Action) {
         StartTask(SaveOptIn(true, std::move(next)));
     });
@@ -73,8 +73,8 @@ void PopulateOrganizationDashboard::ShowNewFeaturesOnboarding()
     const std::optional<AuthData> auth = store.UserAuthData();
     if (!store.IsShowNewFeatures() || !auth || auth->last_login.trimmed().isEmpty()) return;
     EventSequence news(SequenceTrigger::NewFeature);
-    news.Parameters = Json{{"userType", store.IsSuperAdmin() ? "suadmin" : "trainer"},
-                           {"dateCompareLess", auth->last_login.toStdString()}};
+    news.With("userType", store.IsSuperAdmin() ? "suadmin" : "trainer")
+        .With("dateCompareLess", auth->last_login.toStdString());
     news.IsBypassCount = true;
     news.OnClose = [](bool) { DashboardStorePort::Get().ClearShowNewFeatures(); };
     TourTriggersPort::Get().TriggerEvent(std::move(news));

@@ -75,7 +75,7 @@ void ProgramCreationManager::SetProgramTab(ProgramsTabs tabs)
     if (create && !_isCreateProgramPageLoaded) {
         _isCreateProgramPageLoaded = true;
         EventSequence tour(SequenceTrigger::LoadPage);
-        tour.Parameters = Json{{"name", "program creation"}};
+        tour.With("name", "program creation");
         TourTriggersPort::Get().TriggerEvent(std::move(tour));
     }
 }

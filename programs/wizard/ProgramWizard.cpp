@@ -74,7 +74,7 @@ void ProgramCreationManager::ValidateProgramNameAndPurpose()
     if (!_isManagePhasePageLoaded) {
         _isManagePhasePageLoaded = true;
         EventSequence tour(SequenceTrigger::LoadPage);
-        tour.Parameters = Json{{"name", "program creation phase"}};
+        tour.With("name", "program creation phase");
         TourTriggersPort::Get().TriggerEvent(std::move(tour));
     }
 }

@@ -84,7 +84,7 @@ void TrainingSceneMode::StartDemo()
     Activate(_loader);
     if (_postDemo) _postDemo->OnSubmit = [] { TourTriggersPort::Get().NextStep(); };
     EventSequence tour(SequenceTrigger::HowTo);
-    tour.Parameters = Json{{"name", store && store->IsAssessment() ? "assessment" : "train"}};
+    tour.With("name", store && store->IsAssessment() ? "assessment" : "train");
     tour.IsBypassCount = true;
     tour.OnStart = WhileAlive(this, [this] { OnDemoStarted(); });
     tour.OnClose = WhileAlive(this, [this](bool closed) { OnDemoClosed(closed); });

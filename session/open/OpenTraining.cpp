@@ -57,7 +57,7 @@ void OpenTraining::FireFirstVisitTour()
     if (baseline == 0 || (visitedIn && visitedIn == _scene)) return;
     visitedIn = _scene;
     EventSequence tour(SequenceTrigger::LoadPage);
-    tour.Parameters = Json{{"name", TourName.toStdString()}};
+    tour.With("name", TourName.toStdString());
     TourTriggersPort::Get().TriggerEvent(std::move(tour));
 }
 

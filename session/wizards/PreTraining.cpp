@@ -84,7 +84,7 @@ void PreTraining::Start()
     if (HasDualTaskPage(_program, Qt::CaseInsensitive) || HasDualTaskPage(_phase, Qt::CaseInsensitive) ||
         HasDualTaskPage(_chosen, Qt::CaseInsensitive)) {
         EventSequence tour(SequenceTrigger::StartSession);
-        tour.Parameters = Json{{"mode", "dualtask"}};
+        tour.With("mode", "dualtask");
         TourTriggersPort::Get().TriggerEvent(std::move(tour));
     }
 }

@@ -87,7 +87,7 @@ void OnboardingSessionChecker::OnEnable()
         return;
     }
     EventSequence howTo(SequenceTrigger::HowTo);
-    howTo.Parameters = Json{{"name", sessionType.toStdString()}};
+    howTo.With("name", sessionType.toStdString());
     // The tour engine runs OnStart on a reply and, on a failed request, too: the exercise
     // shows either way, under the tour when one opens.
     howTo.OnStart = WhileAlive(this, [this] { StartExercise(); });
