@@ -1,5 +1,6 @@
 #include "engine/core/SceneManager.h"
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/EngineObject.h"
 #include "engine/core/Lifecycle.h"
 
@@ -192,7 +193,7 @@ Scene* SceneManager::SceneOf(const QObject* object) const
 
 bool SceneManager::InLoadedScene(const QObject* object) const { return SceneOf(object) != nullptr; }
 
-void SceneManager::ForEachComponent(bool includeInactive, const std::function<void(Behaviour*)>& fn) const
+void SceneManager::ForEachComponent(bool includeInactive, const std::function<void(QObject*)>& fn) const
 {
     Lifecycle::ForEachLive([&](Behaviour* b) {
         // An enabled component on an active object counts even before its Awake/OnEnable ran

@@ -2,7 +2,6 @@
 // Named scenes built by registered factories. One scene is loaded at a time, beside the
 // persistent scene that holds the objects marked to survive scene changes. A scene is
 // loaded at once, or in the background with its activation held until the caller allows it.
-#include "engine/core/Behaviour.h"
 #include "engine/core/EngineObject.h"
 
 #include <QHash>
@@ -13,6 +12,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class Behaviour;
 
 class Scene {
 public:
@@ -90,7 +91,9 @@ private:
     void FitView(QWidget* view) const;
     void DropPending();
     bool InLoadedScene(const QObject* object) const;
-    void ForEachComponent(bool includeInactive, const std::function<void(Behaviour*)>& fn) const;
+    // Hands each live component over as its QObject, so that the finders below need no more
+    // than the type they look for (this header is included far more widely than Behaviour.h).
+    void ForEachComponent(bool includeInactive, const std::function<void(QObject*)>& fn) const;
 
     QHash<QString, Factory> _factories;
     std::unique_ptr<Scene> _active;
@@ -106,7 +109,7 @@ template <class T>
 T* SceneManager::FindFirst(bool includeInactive) const
 {
     T* found = nullptr;
-    ForEachComponent(includeInactive, [&](Behaviour* b) {
+    ForEachComponent(includeInactive, [&](QObject* b) {
         if (!found) found = dynamic_cast<T*>(b);
     });
     return found;
@@ -116,7 +119,7 @@ template <class T>
 std::vector<T*> SceneManager::FindAll(bool includeInactive) const
 {
     std::vector<T*> out;
-    ForEachComponent(includeInactive, [&](Behaviour* b) {
+    ForEachComponent(includeInactive, [&](QObject* b) {
         if (auto* t = dynamic_cast<T*>(b)) out.push_back(t);
     });
     return out;

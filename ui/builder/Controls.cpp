@@ -2,6 +2,7 @@
 
 #include "ui/builder/Builder.h"
 #include "ui/inputs/InputFieldNumber.h"
+#include "ui/tabs/SimpleTabs.h"
 #include "ui/theme/Metrics.h"
 
 #include "engine/core/EngineObject.h"

@@ -12,7 +12,7 @@
 // The item names differ from the primitives' classes (Toggle, Slider, Dropdown) so that a
 // file with `using namespace Builder` can still name those classes.
 #include "ui/builder/BuilderItem.h"
-#include "ui/tabs/SimpleTabs.h"
+#include "ui/tabs/SimpleTabItem.h"
 
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Slider.h"
@@ -22,6 +22,7 @@
 #include <QStringList>
 
 class InputFieldNumber;
+class SimpleTabs;
 
 namespace Builder {
 
@@ -95,7 +96,7 @@ public:
 // the tabs component, which refills with SetTabs.
 class Tabs : public Modifiers<Tabs, QWidget> {
 public:
-    Tabs(std::vector<SimpleTabs::Item> tabs, std::function<void(const SimpleTabs::Item&)> onTab);
+    Tabs(std::vector<SimpleTabItem> tabs, std::function<void(const SimpleTabItem&)> onTab);
     Tabs& Bind(QPointer<SimpleTabs>& slot);
     using Modifiers<Tabs, QWidget>::Bind;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Callback.h"
 #include "engine/widgets/ListContainer.h"
+#include "ui/tabs/SimpleTabItem.h"
 #include "ui/theme/PickerColors.h"
 
 #include <QPointer>
@@ -14,10 +15,7 @@
 
 class SimpleTabs : public Behaviour {
 public:
-    struct Item {
-        QString Instance;  // the value the tab stands for
-        QString Title;
-    };
+    using Item = SimpleTabItem;
 
     ListContainer::RowFactory Template;  // one tab
     QColor TextColorSelected = PickerColors::SimpleTabSelected();

@@ -1,6 +1,7 @@
 // The awaitable forms: a task reads the reply or the failure where it asked; the request and
 // its log lines are the callback forms'; a reply after the owner is gone touches nothing.
 #include "tests/core/net/ApiFixture.h"
+#include "tests/core/net/TaskOwner.h"
 
 #include "engine/net/HttpClient.h"
 

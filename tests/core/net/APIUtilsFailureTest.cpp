@@ -1,6 +1,7 @@
 // What the runner does when a call fails or its reply comes too late.
 #include "core/SceneNames.h"
 #include "tests/core/net/ApiFixture.h"
+#include "tests/core/net/TaskOwner.h"
 
 #include "engine/net/HttpClient.h"
 

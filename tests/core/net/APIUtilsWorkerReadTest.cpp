@@ -2,6 +2,7 @@
 // calls were made, fail with the messages of a read on the main loop, and are dropped safely
 // when their task's owner goes while they are being read.
 #include "tests/core/net/ApiFixture.h"
+#include "tests/core/net/TaskOwner.h"
 
 #include "engine/core/FrameDriver.h"
 #include "engine/net/HttpClient.h"

@@ -36,9 +36,6 @@ struct Reply {
 };
 inline const char* const kSuccess = R"({"Data":"ok","Result":"Success","Message":""})";
 
-// An object whose tasks end with it, like a screen's.
-class Owner : public Behaviour {};
-
 // Where a finished task leaves the reply it awaited.
 template <class T>
 struct Awaited {

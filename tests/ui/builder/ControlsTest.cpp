@@ -3,6 +3,7 @@
 // buttons step within its bounds, the tabs fill and report the chosen one).
 #include "ui/builder/Builder.h"
 #include "ui/inputs/InputFieldNumber.h"
+#include "ui/tabs/SimpleTabs.h"
 
 #include "tests/ui/UiFixture.h"
 
