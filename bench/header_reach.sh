@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 [ -f "$build/.ninja_deps" ] || { echo "no deps log in $build: build first" >&2; exit 1; }
 [ $# -gt 0 ] || set -- engine/core/Behaviour.h
-goal=${REACH_GOAL:-150}
+# The goal is the one for the component base; REACH_GOAL sets one for the other headers.
+goal_for() { if [ "$1" = engine/core/Behaviour.h ]; then echo "${REACH_GOAL:-150}"; else echo "${REACH_GOAL:-}"; fi; }
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 ninja -C "$build" -t targets all 2>/dev/null | sed -n 's/^\(.*\.o\): .*/\1/p' | sort -u >"$tmp/objects"
@@ -26,7 +27,8 @@ for header in "$@"; do
   tests=$(grep -c -E '^(tests|bench)/' "$tmp/hits" || true)
   tools=$(grep -c -E '^tools/' "$tmp/hits" || true)
   program=$((total - tests - tools))
-  printf '%s: %d program objects, %d test/bench, %d tools, %d in all (goal: under %d in all)\n' \
-    "$header" "$program" "$tests" "$tools" "$total" "$goal"
+  goal=$(goal_for "$header")
+  printf '%s: %d program objects, %d test/bench, %d tools, %d in all%s\n' \
+    "$header" "$program" "$tests" "$tools" "$total" "${goal:+ (goal: under $goal in all)}"
 done
 printf 'load average: %s\n' "$(cut -d' ' -f1-3 /proc/loadavg)"

@@ -6,7 +6,7 @@
 #include "core/tours/TourTriggers.h"
 #include "dashboards/DashboardStore.h"
 #include "engine/core/WhileAlive.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 namespace {
 const QString kOops = QStringLiteral("Oops, something went wrong. Please try again later.");
@@ -67,7 +67,7 @@ Task PopulateEndUserDashboard::SaveSwitch(bool on)
         else leaderboard->Hide(true);
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::ERROR, kOops, 8);
+    Toasts::Show(NotificationType::ERROR, kOops, 8);
     // The switch shows what the service holds: back to where it was, without another save.
     _revertingSwitch = true;
     view.leaderboardSwitch->SetValue(!on);

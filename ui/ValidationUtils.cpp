@@ -2,7 +2,7 @@
 
 #include "ui/ValidationEmailPattern.h"
 #include "ui/ValidationImportHeader.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include "engine/platform/CultureFormat.h"
 #include "engine/platform/DateFormat.h"
@@ -108,7 +108,7 @@ void ValidationUtils::ValidateImportUserCSV(const QString& path, const ImportRep
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             send(false, -1, QString(), 0);
-            NotificationsManager::ShowNotification(NotificationType::ERROR, FileInUseMessage, 8.0f);
+            Toasts::Show(NotificationType::ERROR, FileInUseMessage, 8.0f);
             return;
         }
         bytes = file.readAll();
@@ -116,7 +116,7 @@ void ValidationUtils::ValidateImportUserCSV(const QString& path, const ImportRep
         file.close();
         if (failed) {
             send(false, -1, QString(), 0);
-            NotificationsManager::ShowNotification(NotificationType::ERROR, FileInUseMessage, 8.0f);
+            Toasts::Show(NotificationType::ERROR, FileInUseMessage, 8.0f);
             return;
         }
     }

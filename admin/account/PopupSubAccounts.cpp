@@ -7,11 +7,11 @@
 #include "ui/cursor/PointerCursor.h"
 #include "ui/navigation/TabNavigation.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 #include "ui/ValidationUtils.h"
 
 namespace {
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, 8); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, 8); }
 
 // How the invitations ended: sent, or refused (perhaps naming the addresses in use).
 struct SendAnswer {

@@ -4,11 +4,11 @@
 #include "core/edit/WriteAwait.h"
 #include "ui/theme/AccountTheme.h"
 #include "ui/theme/UiIcons.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 #include "ui/ValidationUtils.h"
 
 namespace {
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, 8); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, 8); }
 const QString kOops = QStringLiteral("Oops, something went wrong. Please try again later.");
 const QString kSent = QStringLiteral("The invitation has been sent.");
 

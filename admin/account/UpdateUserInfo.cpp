@@ -11,7 +11,7 @@
 #include "core/shims/OpenURL.h"
 #include "engine/core/EngineObject.h"
 #include "ui/theme/ThemePalette.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 #include "ui/ValidationUtils.h"
 
 #include <QDebug>
@@ -22,7 +22,7 @@ using MemberFormItems::ChosenEntry;
 using MemberFormItems::FillList;
 
 namespace {
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, 8); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, 8); }
 bool Accepted(const GenericResponse& reply)
 {
     return reply.Result == QLatin1String("Success") || reply.Data == QLatin1String("Success");

@@ -8,7 +8,7 @@
 #include "engine/core/EngineObject.h"
 #include "engine/widgets/Button.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <algorithm>
 
@@ -128,6 +128,6 @@ Task ActivateOrgUserData::Send(QStringList items, bool areAllSelected, QString a
         SelectionRecords::ShowError(done ? std::get<1>(*done) : QString());
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, DoneText(_isAdminTable, activate, plural), 8);
+    Toasts::Show(NotificationType::SUCCESS, DoneText(_isAdminTable, activate, plural), 8);
     if (Table) Table->FetchItems();
 }

@@ -7,7 +7,7 @@
 #include "ui/hover/HoverStyling.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupManager.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 #include "ui/tooltips/TooltipHoverItem.h"
 
 #include <QDebug>
@@ -85,6 +85,6 @@ Task DeleteOrgData::SendDeletion(Selection selection, Write write, QString logTe
     }
     if (finish.unselect) finish.unselect->UnselectAllItems();
     RefetchTables();
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, finish.toast, 8);
+    Toasts::Show(NotificationType::SUCCESS, finish.toast, 8);
     if (finish.popup) finish.popup->HidePopup(true);
 }

@@ -5,7 +5,7 @@
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 
@@ -37,8 +37,7 @@ void DeleteOrgGroupData::Submit()
             if (const OrgGroup* group = SelectionRecords::GroupOf(item)) list.push_back(*group);
         _nbOfSelectedItems = Table->CountSelectedItems();
         if (_nbOfSelectedItems <= 0) {
-            NotificationsManager::ShowNotification(NotificationType::ERROR, QStringLiteral("No groups have been selected."),
-                                                   8);
+            Toasts::Show(NotificationType::ERROR, QStringLiteral("No groups have been selected."), 8);
             qInfo().noquote() << "No groups selected to delete";
             return;
         }

@@ -7,7 +7,7 @@
 #include "core/net/APIUtils.h"
 #include "engine/core/WhenAll.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 
@@ -63,7 +63,7 @@ void DeleteOrgTrainerData::Submit()
             if (const OrgAdmin* trainer = SelectionRecords::TrainerOf(item)) list.push_back(*trainer);
         _nbOfSelectedItems = Table->CountSelectedItems();
         if (_nbOfSelectedItems <= 0) {
-            NotificationsManager::ShowNotification(NotificationType::ERROR, QStringLiteral("No users have been selected."), 8);
+            Toasts::Show(NotificationType::ERROR, QStringLiteral("No users have been selected."), 8);
             return;
         }
     } else {
@@ -131,7 +131,7 @@ Task DeleteOrgTrainerData::CheckDependencies(std::vector<OrgAdmin> list, bool ar
             "admin/GetGroups&NumRows=1&PageNum=1&Sort_by=asc(GroupName)&AdminID=" + id, counts, &Owned::groups));
         co_await WhenAll(std::move(reads));
         if (counts->failed || !org || !org->OrgDetails || id.isEmpty()) {
-            NotificationsManager::ShowNotification(NotificationType::ERROR, CountFailedText, 8);
+            Toasts::Show(NotificationType::ERROR, CountFailedText, 8);
             co_return;
         }
         own = counts->own;

@@ -4,7 +4,7 @@
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 
@@ -37,7 +37,7 @@ void DeleteOrgUserData::Submit()
     if (!IsSet(UserToDelete)) {
         if (!TableUsers || TableUsers->CountSelectedItems() <= 0) {
             // Nothing to delete: no deletion of no ids goes out.
-            NotificationsManager::ShowNotification(NotificationType::ERROR, QStringLiteral("No users have been selected."), 8);
+            Toasts::Show(NotificationType::ERROR, QStringLiteral("No users have been selected."), 8);
             return;
         }
         bool allSelected = false;

@@ -1,7 +1,7 @@
 #include "admin/actions/SelectionRecords.h"
 
 #include "core/edit/DataEditManager.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 namespace SelectionRecords {
 
@@ -35,7 +35,7 @@ int CountOf(const QString& text)
 
 void ShowError(const QString& message)
 {
-    NotificationsManager::ShowNotification(
-        NotificationType::ERROR, message.trimmed().isEmpty() ? DataEditManager::SomethingWentWrongText : message, 8);
+    Toasts::Show(NotificationType::ERROR,
+                 message.trimmed().isEmpty() ? DataEditManager::SomethingWentWrongText : message, 8);
 }
 }

@@ -5,7 +5,7 @@
 #include "core/tables/TableAdmins.h"
 #include "engine/widgets/Button.h"
 #include "ui/popups/PopupDropdownSelect.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QCollator>
 #include <QDebug>
@@ -66,7 +66,7 @@ void UpdateOrgUserBase::Open(const QString& title, const QString& rightTitle, co
         this, [this, ids, allSelected, filters, noChoiceText, chosen = std::move(chosen)] {
             const int index = PopupDropdown ? PopupDropdown->SelectedListIndex() : -1;
             if (index < 0) {
-                NotificationsManager::ShowNotification(NotificationType::ERROR, noChoiceText, 8);
+                Toasts::Show(NotificationType::ERROR, noChoiceText, 8);
                 return;
             }
             chosen(ids, allSelected, filters, index);

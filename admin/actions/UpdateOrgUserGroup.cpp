@@ -1,7 +1,7 @@
 #include "admin/actions/UpdateOrgUserGroup.h"
 
 #include "admin/popups/MemberPopupsStore.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 
@@ -49,8 +49,9 @@ void UpdateOrgUserGroup::UpdateUser(const QStringList& ids, bool areAllSelected,
             return DataEditManager::Instance()->AssignUsersToGroupOutcome(std::move(selection), groupId,
                                                                           std::move(callback));
         },
-        QStringLiteral("Error update users group"), [this, text] {
-            NotificationsManager::ShowNotification(NotificationType::SUCCESS, text, 8);
+        QStringLiteral("Error update users group"),
+        [this, text] {
+            Toasts::Show(NotificationType::SUCCESS, text, 8);
             if (TableUsers) TableUsers->FetchItems();
             if (TableGroups) TableGroups->FetchItems();
         }));

@@ -1,7 +1,7 @@
 #include "admin/actions/UpdateOrgUserTrainer.h"
 
 #include "admin/popups/MemberPopupsStore.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 
@@ -40,8 +40,9 @@ void UpdateOrgUserTrainer::UpdateUser(const QStringList& ids, bool areAllSelecte
             return DataEditManager::Instance()->AssignUsersToTrainerOutcome(std::move(selection), trainerId,
                                                                             std::move(callback));
         },
-        QStringLiteral("Error update users trainer"), [this, text] {
-            NotificationsManager::ShowNotification(NotificationType::SUCCESS, text, 8);
+        QStringLiteral("Error update users trainer"),
+        [this, text] {
+            Toasts::Show(NotificationType::SUCCESS, text, 8);
             if (TableUsers) TableUsers->FetchItems();
             if (TableAdmins) TableAdmins->FetchItems();
         }));

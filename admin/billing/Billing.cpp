@@ -11,7 +11,7 @@
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/SavedDocuments.h"
 #include "ui/theme/Metrics.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 #include <QDir>
@@ -20,7 +20,7 @@
 namespace {
 constexpr float kToastSeconds = 8;
 
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, kToastSeconds); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, kToastSeconds); }
 
 void RunOnStore(Behaviour* owner, Task task)
 {

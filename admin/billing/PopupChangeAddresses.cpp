@@ -3,7 +3,7 @@
 #include "admin/billing/Billing.h"
 #include "admin/billing/CountryHelper.h"
 #include "core/edit/WriteAwait.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 using Utils::CountryHelper;
 
@@ -142,7 +142,7 @@ void PopupChangeAddresses::Submit()
 {
     const InvoiceAddress address = ReadAddress();
     if (const std::optional<QString> missing = FirstMissing(ChangeType, address)) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, *missing, 8);
+        Toasts::Show(NotificationType::ERROR, *missing, 8);
         PopupManager::PostSubmit();
         return;
     }

@@ -6,7 +6,7 @@
 #include "engine/core/EngineObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/WhileAlive.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QKeyEvent>
 #include <QLayout>
@@ -141,7 +141,7 @@ void LoadOrgUserDashboardInput::DashboardFailed()
     if (ZoomIcon) ZoomIcon->setVisible(true);
     if (Loader) Loader->setVisible(false);
     if (input) input->SetInteractable(true);
-    NotificationsManager::ShowNotification(NotificationType::ERROR, DashboardFailedText, 8);
+    Toasts::Show(NotificationType::ERROR, DashboardFailedText, 8);
 }
 
 bool LoadOrgUserDashboardInput::eventFilter(QObject* watched, QEvent* event)

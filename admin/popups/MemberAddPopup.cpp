@@ -6,7 +6,7 @@
 #include "admin/popups/PopupCreateTrainerView.h"
 #include "admin/popups/PopupCreateUserView.h"
 #include "core/shims/ClipboardHelper.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 
@@ -56,8 +56,8 @@ void MemberAddPopup<View>::CopyCredentials()
 {
     ClipboardHelper::CopyToClipboard(QStringLiteral("User ID: ") + view.CredUserId->Text() + "\r\nPassword: " +
                                      view.CredPassword->Text() + "\r\nDownload Link: " + view.CredDownloadLink->Text());
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS,
-                                           QStringLiteral("The login information has been copied to your clipboard"), 8);
+    Toasts::Show(NotificationType::SUCCESS, QStringLiteral("The login information has been copied to your clipboard"),
+                 8);
 }
 
 template <class View>

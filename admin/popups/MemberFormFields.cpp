@@ -3,7 +3,7 @@
 #include "admin/popups/MemberFormItems.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/theme/ThemePalette.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 using CreateUserForm::Field;
 
@@ -51,7 +51,7 @@ bool MemberFormFields::Report(const std::vector<CreateUserForm::Failure>& failur
 {
     for (const CreateUserForm::Failure& f : failures) {
         Mark(f.field);
-        NotificationsManager::ShowNotification(NotificationType::ERROR, f.message, 8);
+        Toasts::Show(NotificationType::ERROR, f.message, 8);
     }
     return !failures.empty();
 }

@@ -10,13 +10,13 @@
 #include "ui/ValidationUtils.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/theme/ThemePalette.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 
 namespace {
-void Error(const QString& text) { NotificationsManager::ShowNotification(NotificationType::ERROR, text, 8); }
-void Success(const QString& text) { NotificationsManager::ShowNotification(NotificationType::SUCCESS, text, 8); }
+void Error(const QString& text) { Toasts::Show(NotificationType::ERROR, text, 8); }
+void Success(const QString& text) { Toasts::Show(NotificationType::SUCCESS, text, 8); }
 const QString kSelectFile = QStringLiteral("Please select a valid CSV file");
 }
 

@@ -5,7 +5,7 @@
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
 #include "core/shims/ClipboardHelper.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 PopupChangeUserPassword::PopupChangeUserPassword(PopupChangeUserPasswordView built)
     : PopupManager(built.frame),
@@ -66,7 +66,7 @@ void PopupChangeUserPassword::EmailPassword()
 void PopupChangeUserPassword::CopyOTP()
 {
     ClipboardHelper::CopyToClipboard(view.PasswordInput->Text());
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, CopiedText, 8);
+    Toasts::Show(NotificationType::SUCCESS, CopiedText, 8);
     HidePopup(true);
 }
 
@@ -82,11 +82,10 @@ Task PopupChangeUserPassword::Generate(QString userID)
     view.Loader->setVisible(false);
     PopupManager::PostSubmit();
     if (!otp || !std::get<0>(*otp)) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR,
-                                               MemberReplies::MessageOf(otp ? std::get<1>(*otp) : QString()), 8);
+        Toasts::Show(NotificationType::ERROR, MemberReplies::MessageOf(otp ? std::get<1>(*otp) : QString()), 8);
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, GeneratedText, 8);
+    Toasts::Show(NotificationType::SUCCESS, GeneratedText, 8);
     view.PasswordInput->SetText(std::get<1>(*otp));
     SetCopyButtonDisabled(false);
 }
@@ -101,10 +100,8 @@ Task PopupChangeUserPassword::Email(QString userID)
         co_await AwaitWrite<bool, QString>([&](auto done) { return hub->SendNewPasswordByEmail(userID, done); });
     view.Loader->setVisible(false);
     const bool ok = sent && std::get<0>(*sent);
-    if (!ok)
-        NotificationsManager::ShowNotification(NotificationType::ERROR,
-                                               MemberReplies::MessageOf(sent ? std::get<1>(*sent) : QString()), 8);
-    else NotificationsManager::ShowNotification(NotificationType::SUCCESS, EmailedText, 8);
+    if (!ok) Toasts::Show(NotificationType::ERROR, MemberReplies::MessageOf(sent ? std::get<1>(*sent) : QString()), 8);
+    else Toasts::Show(NotificationType::SUCCESS, EmailedText, 8);
     PostSubmit(ok);
 }
 

@@ -4,7 +4,7 @@
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
 #include "ui/theme/ThemePalette.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 PopupCreateEditGroup::PopupCreateEditGroup(PopupCreateEditGroupView built)
     : PopupManager(built.frame),
@@ -56,7 +56,7 @@ void PopupCreateEditGroup::Submit()
     const QString name = view.GroupNameInput.input->Text();
     if (!IsValidName(name)) {
         view.GroupNameInput.outline->OverrideColor(Palette::FieldError());
-        NotificationsManager::ShowNotification(NotificationType::ERROR, InvalidNameText, 8);
+        Toasts::Show(NotificationType::ERROR, InvalidNameText, 8);
         PostSubmit();
         return;
     }
@@ -80,13 +80,11 @@ Task PopupCreateEditGroup::Save(std::optional<OrgGroup> group, QString name, QSt
     if (outcome == O::Success) {
         HidePopup(true);
         RefetchTables(group ? int(MemberTable::Groups) | int(MemberTable::Users) : int(MemberTable::Groups));
-        NotificationsManager::ShowNotification(NotificationType::SUCCESS, group ? UpdatedText : CreatedText, 8);
+        Toasts::Show(NotificationType::SUCCESS, group ? UpdatedText : CreatedText, 8);
         co_return;
     }
     qInfo("%s", group ? "Error update group" : "Error add group");
     // A refusal says why; after a failed request the runner has shown its toast already.
-    if (outcome == O::Refused)
-        NotificationsManager::ShowNotification(NotificationType::ERROR, MemberReplies::MessageOf(std::get<1>(*answer)),
-                                               8);
+    if (outcome == O::Refused) Toasts::Show(NotificationType::ERROR, MemberReplies::MessageOf(std::get<1>(*answer)), 8);
     PostSubmit();
 }

@@ -4,7 +4,7 @@
 #include "admin/popups/MemberReplies.h"
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include "admin/popups/DimVeil.h"
 
@@ -13,7 +13,7 @@
 using namespace CreateTrainerForm;
 
 namespace {
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, 8); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, 8); }
 }
 
 PopupCreateTrainer::PopupCreateTrainer(PopupCreateTrainerView built)

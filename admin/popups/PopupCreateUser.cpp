@@ -7,14 +7,14 @@
 #include "core/edit/DataEditManager.h"
 #include "core/edit/MemberPassword.h"
 #include "core/edit/WriteAwait.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include "admin/popups/DimVeil.h"
 
 using namespace CreateUserForm;
 
 namespace {
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, 8); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, 8); }
 
 int WholeNumber(const ::Dropdown* dropdown) { return dropdown ? dropdown->CaptionText().trimmed().toInt() : 0; }
 }

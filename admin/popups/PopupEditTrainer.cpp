@@ -3,7 +3,7 @@
 #include "admin/popups/MemberPopupsStore.h"
 #include "admin/popups/MemberReplies.h"
 #include "core/edit/WriteAwait.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 PopupEditTrainer::PopupEditTrainer(PopupEditTrainerView built) : PopupEditUserBase(built.frame), view(std::move(built))
 {
@@ -81,12 +81,11 @@ Task PopupEditTrainer::UpdateTrainer(QString successMessage)
     });
     if (saved && std::get<0>(*saved)) {
         RefetchTables(MemberTablesRefetch::All);
-        NotificationsManager::ShowNotification(NotificationType::SUCCESS, successMessage, 8);
+        Toasts::Show(NotificationType::SUCCESS, successMessage, 8);
         HidePopup(true);
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::ERROR,
-                                           MemberReplies::MessageOf(saved ? std::get<1>(*saved) : QString()), 8);
+    Toasts::Show(NotificationType::ERROR, MemberReplies::MessageOf(saved ? std::get<1>(*saved) : QString()), 8);
     PostSubmit();
 }
 

@@ -4,7 +4,7 @@
 #include "admin/popups/MemberReplies.h"
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 PopupEditUser::PopupEditUser(PopupEditUserView built) : PopupEditUserBase(built.frame), view(std::move(built))
 {
@@ -87,13 +87,11 @@ Task PopupEditUser::Save(QString status, QString package)
     const bool ok = saved && std::get<0>(*saved);
     if (ok) {
         RefetchTables(int(MemberTable::Users));
-        NotificationsManager::ShowNotification(NotificationType::SUCCESS,
-                                               QStringLiteral("User has been updated successfully"), 8);
+        Toasts::Show(NotificationType::SUCCESS, QStringLiteral("User has been updated successfully"), 8);
         HidePopup(true);
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::ERROR,
-                                           MemberReplies::MessageOf(saved ? std::get<1>(*saved) : QString()), 8);
+    Toasts::Show(NotificationType::ERROR, MemberReplies::MessageOf(saved ? std::get<1>(*saved) : QString()), 8);
     PostSubmit();
 }
 

@@ -8,7 +8,7 @@
 #include "ui/theme/ThemePalette.h"
 #include "ui/tooltips/TooltipHoverItem.h"
 #include "core/edit/WriteAwait.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 void PopupEditUserBase::ResetShared(MemberFieldView& first, MemberFieldView& last, MemberFieldView& email,
                                     MemberFieldView& id)
@@ -28,7 +28,7 @@ bool PopupEditUserBase::CheckNames(MemberFieldView& first, MemberFieldView& last
     const auto check = [&ok](MemberFieldView& field, const QString& message) {
         if (!field.input->Text().trimmed().isEmpty()) return;
         field.outline->OverrideColor(Palette::FieldError());
-        NotificationsManager::ShowNotification(NotificationType::ERROR, message, 8);
+        Toasts::Show(NotificationType::ERROR, message, 8);
         ok = false;
     };
     check(first, firstMessage);
@@ -44,7 +44,7 @@ void PopupEditUserBase::UpdateUserPassword(const QString& instance, const QStrin
 void PopupEditUserBase::RefuseEmail(const QString& message)
 {
     if (EmailPopup) EmailPopup->MarkAddress(true);
-    NotificationsManager::ShowNotification(NotificationType::ERROR, message, 8);
+    Toasts::Show(NotificationType::ERROR, message, 8);
 }
 
 bool PopupEditUserBase::EmailAnswered(const EmailAnswer& answer, const QString& address)
@@ -52,7 +52,7 @@ bool PopupEditUserBase::EmailAnswered(const EmailAnswer& answer, const QString& 
     using O = DataEditManager::WriteOutcome;
     const O outcome = answer ? std::get<0>(*answer) : O::RequestFailed;
     if (outcome == O::Success) {
-        NotificationsManager::ShowNotification(NotificationType::SUCCESS, EmailChange::ChangedText, 8);
+        Toasts::Show(NotificationType::SUCCESS, EmailChange::ChangedText, 8);
         if (EmailPopup) EmailPopup->MarkAddress(false);
         ShownEmail().input->SetText(address);
         RefetchTables(int(IsTrainerPopup() ? MemberTable::Admins : MemberTable::Users));

@@ -4,12 +4,12 @@
 #include "admin/popups/MemberLists.h"
 #include "core/edit/DataEditManager.h"
 #include "core/edit/WriteAwait.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <algorithm>
 
 namespace {
-void ErrorToast(const QString& text) { NotificationsManager::ShowNotification(NotificationType::ERROR, text, 8); }
+void ErrorToast(const QString& text) { Toasts::Show(NotificationType::ERROR, text, 8); }
 }
 
 std::optional<int> OrgInfoForm::WholeNumber(const QString& text)
@@ -161,5 +161,5 @@ Task OrgInfoForm::Save(SavedOrgSettings settings)
     view.LoaderIcon->setVisible(false);
     if (!saved || !*saved) co_return;
     OrgSettingsStorePort::Get().KeepSavedSettings(settings);
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, SavedText, 8);
+    Toasts::Show(NotificationType::SUCCESS, SavedText, 8);
 }

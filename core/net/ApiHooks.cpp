@@ -1,13 +1,10 @@
 #include "core/net/ApiHooks.h"
 
 #include "core/net/ApiSession.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 #include "ui/toasts/ToastSink.h"
 
-void ApiHooks::ShowToast(ToastLevel level, const QString& text, float seconds)
-{
-    NotificationsManager::ShowNotification(level, text, seconds);
-}
+void ApiHooks::ShowToast(ToastLevel level, const QString& text, float seconds) { Toasts::Show(level, text, seconds); }
 
 void ApiHooks::AddBreadcrumb(const QString& message, const QString& category, BreadcrumbLevel level)
 {

@@ -5,16 +5,13 @@
 #include "engine/core/Task.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/SavedDocuments.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDebug>
 #include <QLocale>
 
 namespace {
-void Toast(NotificationType type, const QString& text)
-{
-    NotificationsManager::ShowNotification(type, text, float(ReportExport::kToastSeconds));
-}
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, float(ReportExport::kToastSeconds)); }
 }
 
 QString ReportExport::FileName(const QString& graphName, const QDateTime& now)

@@ -5,7 +5,7 @@
 #include "core/edit/WriteAwait.h"
 #include "core/tables/MemberDashboard.h"
 #include "engine/core/WhileAlive.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 namespace {
 constexpr float kToastSeconds = 8;
@@ -17,7 +17,7 @@ void MemberRowActions::OpenDashboard(const QObject* owner, const QString& userIn
     if (busy) busy(true);
     auto failed = WhileAlive(owner, [busy] {
         if (busy) busy(false);
-        NotificationsManager::ShowNotification(NotificationType::ERROR, DashboardFailedText, kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, DashboardFailedText, kToastSeconds);
     });
     const bool opening = MemberDashboard::Open(
         userInstance,
@@ -60,10 +60,9 @@ Task MemberRowActions::Run(InviteCall call, QString invitation, std::function<vo
     if (loader) loader(false);
     const bool resend = call == InviteCall::Resend;
     if (!done || !*done) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, resend ? ResendFailedText : DeleteFailedText,
-                                               kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, resend ? ResendFailedText : DeleteFailedText, kToastSeconds);
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, resend ? ResentText : DeletedText, kToastSeconds);
+    Toasts::Show(NotificationType::SUCCESS, resend ? ResentText : DeletedText, kToastSeconds);
     if (table) table->FetchItems();
 }

@@ -5,7 +5,7 @@
 #include "dashboards/DashboardStore.h"
 #include "engine/core/EngineObject.h"
 #include "engine/platform/Opener.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 namespace {
 constexpr int kReportPoints = 20;
@@ -48,12 +48,11 @@ Task PopulateEndUserDashboard::SaveReport(ProgressReportRequest request)
     co_await EndUserPagesPort::Get().SaveProgressReport(std::move(request), &outcome);
     if (outcome.saved) {
         if (!outcome.path.isEmpty()) Opener::Open(outcome.path);
-        NotificationsManager::ShowNotification(
-            NotificationType::SUCCESS,
-            outcome.inDownloads ? kSaved
-                                : "The Downloads folder could not take the report; it has been saved to " +
-                                      outcome.path.section('/', 0, -2) + ".",
-            8);
+        Toasts::Show(NotificationType::SUCCESS,
+                     outcome.inDownloads ? kSaved
+                                         : "The Downloads folder could not take the report; it has been saved to " +
+                                               outcome.path.section('/', 0, -2) + ".",
+                     8);
         ShowReportBusy(false);
     } else {
         // As the service failed: the button comes back with the reason beside it.

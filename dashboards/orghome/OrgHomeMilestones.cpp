@@ -5,7 +5,7 @@
 #include "engine/core/WhileAlive.h"
 #include "ui/builder/Builder.h"
 #include "ui/theme/UiIcons.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 #include "ui/visuals/LoadingIconRotation.h"
 
 #include <QBoxLayout>
@@ -104,8 +104,8 @@ void OrgHomeMilestones::OpenTraineeDashboard(QPointer<Button> button, QPointer<Q
     OpenDashboard(userInstance, WhileAlive(this, [button, loader] {
                       if (button) button->SetInteractable(true);
                       if (loader) loader->setVisible(false);
-                      NotificationsManager::ShowNotification(NotificationType::ERROR,
-                                                             QStringLiteral("The trainee's dashboard could not be opened."), 8);
+                      Toasts::Show(NotificationType::ERROR,
+                                   QStringLiteral("The trainee's dashboard could not be opened."), 8);
                   }));
 }
 

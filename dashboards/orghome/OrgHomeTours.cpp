@@ -5,7 +5,7 @@
 #include "dashboards/OrganizationPages.h"
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "engine/core/WhileAlive.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 namespace {
 const QString kOops = QStringLiteral("Oops, something went wrong. Please try again later.");
@@ -61,7 +61,7 @@ Task PopulateOrganizationDashboard::SaveOptIn(bool value, EventSequence::Action 
     const std::optional<bool> saved = co_await DashboardStorePort::Get().SaveOptInLeaderboard(value);
     if (!saved) co_return;  // dropped: signed out meanwhile
     if (!*saved) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, kOops, 8);
+        Toasts::Show(NotificationType::ERROR, kOops, 8);
         co_return;
     }
     if (next) next();

@@ -6,7 +6,7 @@
 #include "core/net/ApiFailureToasts.h"
 #include "programs/assign/ListReordering.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include "engine/core/EngineObject.h"
 
@@ -69,7 +69,7 @@ Task PopupAssignPrograms::Load(QString memberId)
     SetSubmitInteractable(true);
     const OrgUserPrograms& queue = reply.Value();
     if (!IsSuccessResult(queue.Result) || !queue.Data) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, ApiFailureToasts::GenericText, 8);
+        Toasts::Show(NotificationType::ERROR, ApiFailureToasts::GenericText, 8);
         co_return;
     }
     OnQueue(*queue.Data);
@@ -144,12 +144,11 @@ Task PopupAssignPrograms::Skip(QString memberId, QPointer<Button> skipButton)
     ShowSubmitLoader(false);
     if (outcome != Outcome::Success) {
         // A failed request has the runner's toast already.
-        if (outcome == Outcome::Refused)
-            NotificationsManager::ShowNotification(NotificationType::ERROR, ApiFailureToasts::GenericText, 8);
+        if (outcome == Outcome::Refused) Toasts::Show(NotificationType::ERROR, ApiFailureToasts::GenericText, 8);
         co_return;
     }
     if (OnSkipped) OnSkipped();
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, SkippedText, 8);
+    Toasts::Show(NotificationType::SUCCESS, SkippedText, 8);
     HidePopup(true);
 }
 

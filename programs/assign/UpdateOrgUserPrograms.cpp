@@ -10,7 +10,7 @@
 #include "ui/hover/HoverStyling.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupDropdownSelect.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QCollator>
 #include <QDebug>
@@ -30,8 +30,7 @@ const OrgUser* RecordOf(const std::shared_ptr<TableItem>& item)
 // A refusal gets the runner's error text; a failed request has had its toast already.
 void ToastRefusal(Outcome outcome)
 {
-    if (outcome == Outcome::Refused)
-        NotificationsManager::ShowNotification(NotificationType::ERROR, ApiFailureToasts::GenericText, 8);
+    if (outcome == Outcome::Refused) Toasts::Show(NotificationType::ERROR, ApiFailureToasts::GenericText, 8);
 }
 }  // namespace
 
@@ -123,7 +122,7 @@ void UpdateOrgUserPrograms::ApplyBulk()
     const bool trainer = IsForTrainer();
     const int index = PopupDropdown ? PopupDropdown->SelectedListIndex() : -1;
     if (index < 0 || index >= int(allPrograms.size())) {
-        NotificationsManager::ShowNotification(
+        Toasts::Show(
             NotificationType::ERROR,
             trainer ? QStringLiteral("A trainer must have at least one program assigned to them. Please select at "
                                      "least one program.")
@@ -174,7 +173,7 @@ Task UpdateOrgUserPrograms::Append(QStringList ids, bool areAllSelected, QString
         if (outcome) ToastRefusal(*outcome);
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, AddedText, 8);
+    Toasts::Show(NotificationType::SUCCESS, AddedText, 8);
     if (TableUsers) TableUsers->FetchItems();
     if (PopupDropdown) PopupDropdown->HidePopup(true);
 }
@@ -222,10 +221,10 @@ Task UpdateOrgUserPrograms::Save(OrgUser member, std::vector<OrgInfoProgram> pro
     // The popup hears whether the save went through: a skip follows only a saved queue.
     if (callback) callback(saved);
     if (!saved || fromCode) co_return;
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS,
-                                           IsForTrainer() ? QStringLiteral("Trainer's programs have been updated successfully")
-                                                          : QStringLiteral("User's programs have been updated successfully"),
-                                           8);
+    Toasts::Show(NotificationType::SUCCESS,
+                 IsForTrainer() ? QStringLiteral("Trainer's programs have been updated successfully")
+                                : QStringLiteral("User's programs have been updated successfully"),
+                 8);
     if (TableUsers) TableUsers->FetchItems();
     if (PopupPrograms) PopupPrograms->HidePopup(true);
 }

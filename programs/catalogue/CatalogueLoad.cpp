@@ -1,7 +1,7 @@
 #include "programs/catalogue/CatalogueLoad.h"
 
 #include "core/net/APIUtils.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 Task LoadCatalogue(std::function<void(CatalogueLoad)> done)
 {
@@ -13,7 +13,7 @@ Task LoadCatalogue(std::function<void(CatalogueLoad)> done)
     } else if (!reply) {
         load.problem = CatalogueUnreachableText;
     } else if (!IsSuccessResult(reply.Value().Result) || !reply.Value().Data) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, CatalogueFailText, 8);
+        Toasts::Show(NotificationType::ERROR, CatalogueFailText, 8);
         load.problem = CatalogueFailText;
     } else {
         load.data = std::move(reply).Value().Data;

@@ -1,6 +1,6 @@
 #include "programs/catalogue/ProgramNameRule.h"
 
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QRegularExpression>
 
@@ -38,6 +38,6 @@ ProgramNameCheck IsValidProgramName(const QString& name, const QString& ownName,
 bool CheckProgramNameWithToast(const QString& name, const QString& ownName, const QStringList& takenNames)
 {
     const ProgramNameCheck check = IsValidProgramName(name, ownName, takenNames);
-    if (!check.valid) NotificationsManager::ShowNotification(NotificationType::ERROR, check.message, 8);
+    if (!check.valid) Toasts::Show(NotificationType::ERROR, check.message, 8);
     return check.valid;
 }

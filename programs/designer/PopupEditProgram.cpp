@@ -5,7 +5,7 @@
 #include "core/net/ApiFailureToasts.h"
 #include "programs/catalogue/ProgramNameRule.h"
 #include "programs/designer/ProgramCreationManager.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 PopupEditProgram::PopupEditProgram(PopupEditProgramView built) : PopupManager(built.frame), view(std::move(built)) {}
 
@@ -49,11 +49,11 @@ Task PopupEditProgram::Save(QString name, QString description)
         saved = co_await AwaitWrite<bool>([&](auto done) { return hub->EditVXpProperties(body, instance, done); });
     }
     if (!saved || !*saved) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, ApiFailureToasts::GenericText, 8);
+        Toasts::Show(NotificationType::ERROR, ApiFailureToasts::GenericText, 8);
         PostSubmit();
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, QStringLiteral("Program has been saved."), 8);
+    Toasts::Show(NotificationType::SUCCESS, QStringLiteral("Program has been saved."), 8);
     if (_programManager) _programManager->OnProgramRenamed(_program, name, description);
     PostSubmit();
     HidePopup(true);

@@ -9,12 +9,12 @@
 #include "programs/designer/PopupDeleteProgramError.h"
 #include "programs/designer/ProgramsStore.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 namespace {
 constexpr float kToastSeconds = 8;
 
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, kToastSeconds); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, kToastSeconds); }
 }  // namespace
 
 void ProgramCreationManager::DeleteProgram(const ProgramPtr& program)

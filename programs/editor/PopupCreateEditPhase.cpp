@@ -2,7 +2,7 @@
 
 #include "ui/builder/Popup.h"
 #include "ui/hover/CustomOutline.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QUuid>
 
@@ -52,7 +52,7 @@ void PopupCreateEditPhase::Submit()
     const QString name = view.NameInput->Text();
     if (name.trimmed().isEmpty()) {
         view.NameOutline->OverrideColor(Palette::Danger());
-        NotificationsManager::ShowNotification(NotificationType::ERROR, QStringLiteral("Please enter a name"), 8);
+        Toasts::Show(NotificationType::ERROR, QStringLiteral("Please enter a name"), 8);
         PostSubmit();
         return;
     }

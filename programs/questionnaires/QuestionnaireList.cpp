@@ -11,7 +11,7 @@
 #include "programs/questionnaires/QuestionnaireRemoval.h"
 #include "ui/dropdowns/DropdownAction.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 namespace {
 constexpr float kToastSeconds = 8;
@@ -129,11 +129,10 @@ Task QuestionnaireList::Delete(QPointer<QuestionnaireList> self, QString eadId)
     if (hub) deleted = co_await AwaitWrite<bool>([&](auto done) { return hub->DeleteEAD(eadId, done); });
     if (self) self->_deleting.remove(eadId);
     if (!deleted || !*deleted) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, ApiFailureToasts::GenericText, kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, ApiFailureToasts::GenericText, kToastSeconds);
         co_return;
     }
-    NotificationsManager::ShowNotification(NotificationType::SUCCESS, QStringLiteral("The questionnaire has been deleted."),
-                                           kToastSeconds);
+    Toasts::Show(NotificationType::SUCCESS, QStringLiteral("The questionnaire has been deleted."), kToastSeconds);
     if (!self) co_return;
     if (ProgramCreationManager* manager = self->_programCreationManager) ForgetQuestionnaire(*manager, eadId);
     self->RenderList();

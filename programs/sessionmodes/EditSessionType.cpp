@@ -8,7 +8,7 @@
 #include "programs/sessionmodes/SessionModeCalls.h"
 #include "programs/sessionmodes/SessionModeRules.h"
 #include "ui/inputs/InputFieldNumber.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 #include "ui/visuals/PlayUIAnimation.h"
 
 namespace ProgramManager {
@@ -240,7 +240,7 @@ void EditSessionType::SaveType()
 {
     const QString instance = isEditing ? editingSessionType.Instance : QString();
     if (!SessionModeRules::IsValidName(view.fields.Name->Text())) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, SessionModeRules::NameErrorText, kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, SessionModeRules::NameErrorText, kToastSeconds);
         PostSubmit();
         return;
     }
@@ -267,7 +267,7 @@ Task EditSessionType::SaveTask(OrgProgramsVXe record, QString instance)
     SetSaving(false);
     PostSubmit();
     if (!outcome.ok) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, outcome.message, kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, outcome.message, kToastSeconds);
         co_return;
     }
     // No success toast: the wizard shows the saved mode in its palettes and groups.

@@ -4,7 +4,7 @@
 #include "ui/builder/Builder.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupConfirmView.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include "engine/core/EngineObject.h"
 
@@ -191,8 +191,7 @@ void SessionGroupWidgetManager::SubmitSessionGroup()
     SessionGroupWidget* current = at < sessionGroupWidgets.size() ? sessionGroupWidgets[at].data() : nullptr;
     if (!current) return;
     if (current->Items().empty()) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR,
-                                               QStringLiteral("Please enter at least one session type"), kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, QStringLiteral("Please enter at least one session type"), kToastSeconds);
         return;
     }
     if (at < sessionCounts.size()) {

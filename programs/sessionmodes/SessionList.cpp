@@ -10,7 +10,7 @@
 #include "ui/dropdowns/DropdownAction.h"
 #include "ui/inputs/InputFieldNumber.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 #include "ui/tooltips/TooltipHoverItem.h"
 
 namespace ProgramManager {
@@ -18,7 +18,7 @@ namespace ProgramManager {
 namespace {
 constexpr float kToastSeconds = 8;
 
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, kToastSeconds); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, kToastSeconds); }
 
 void SetGroup(QWidget* group, bool on, float offAlpha)
 {

@@ -7,12 +7,12 @@
 #include "programs/designer/ProgramsStore.h"
 #include "programs/wizard/PhaseStructure.h"
 #include "ui/popups/PopupConfirm.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 // The wizard's side of the programs page: a new program or a copy, the details step's check,
 // the save and its reply, and leaving the wizard.
 namespace {
-void Toast(NotificationType type, const QString& text) { NotificationsManager::ShowNotification(type, text, 8); }
+void Toast(NotificationType type, const QString& text) { Toasts::Show(type, text, 8); }
 
 // A catalogue category as the category choice shows it: 0 core, 1 baseline, 2 any other.
 int CategoryIndex(const QString& category)

@@ -21,7 +21,7 @@
 #include "ui/cursor/PointerCursor.h"
 #include "ui/steps/StepCircle.h"
 #include "ui/steps/StepDot.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -243,14 +243,13 @@ void AssessmentManager::ExportDataCSV()
     const Result<QString> saved = SavedDocuments::Save(name, bytes);
     if (!saved) {
         qWarning().noquote() << "The assessment export was not saved: " + saved.Error();
-        NotificationsManager::ShowNotification(NotificationType::ERROR, NotSavedText.arg(saved.Error()), kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, NotSavedText.arg(saved.Error()), kToastSeconds);
     } else {
         OpenURL::OpenStatic(saved.Value());
         const QString folder = QFileInfo(saved.Value()).absolutePath();
         const bool inDownloads = folder == QFileInfo(AppFolders::DownloadsFolder()).absoluteFilePath();
-        NotificationsManager::ShowNotification(NotificationType::SUCCESS,
-                                               inDownloads ? DownloadsSavedText : DataFolderSavedText.arg(folder),
-                                               kToastSeconds);
+        Toasts::Show(NotificationType::SUCCESS, inDownloads ? DownloadsSavedText : DataFolderSavedText.arg(folder),
+                     kToastSeconds);
     }
     if (view._loadingIcon) view._loadingIcon->setVisible(false);
     if (view._exportData) view._exportData->SetInteractable(true);

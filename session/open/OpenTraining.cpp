@@ -10,7 +10,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "session/open/OpenTrainingRules.h"
 #include "session/open/PopupOpenTrainingAdvancedParams.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <algorithm>
 
@@ -104,7 +104,7 @@ void OpenTraining::StartExercise()
     if (dualTask) {
         const QString description = view._descDualTask->Text();
         if (description.trimmed().isEmpty() && !view._toggleOpticFlow->IsOn()) {
-            NotificationsManager::ShowNotification(NotificationType::ERROR, EmptyDescriptionText, kToastSeconds);
+            Toasts::Show(NotificationType::ERROR, EmptyDescriptionText, kToastSeconds);
             return;
         }
         data->DualTaskDescription = description;
@@ -131,7 +131,7 @@ void OpenTraining::GoToTrainingScene()
         data->OpenTrainingInfo && data->OpenTrainingInfo->Data ? data->OpenTrainingInfo->Data->Programs : none;
     const VXe* found = OpenTrainingRules::FindMode(modes, view._radioExercise->GetValue());
     if (!found) {
-        NotificationsManager::ShowNotification(NotificationType::ERROR, NoModeText, kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, NoModeText, kToastSeconds);
         return;
     }
     const VXe mode = *found;  // the store's list may be replaced while it resolves

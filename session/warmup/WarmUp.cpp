@@ -8,7 +8,7 @@
 #include "ui/builder/Popup.h"
 #include "ui/theme/SessionPalette.h"
 #include "ui/theme/UiIcons.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 using namespace Builder;
 
@@ -169,7 +169,7 @@ bool WarmUp::ChooseSessionMode()
     if (!found || !data) {
         // Without the mode there are no exercise parameters to run: nothing starts.
         qWarning("Warm-up: the service lists no session mode \"%s\"", qPrintable(wanted));
-        NotificationsManager::ShowNotification(NotificationType::ERROR, NoModeText, kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, NoModeText, kToastSeconds);
         return false;
     }
     DisableEnterToSubmit = false;

@@ -8,7 +8,7 @@
 #include "ui/navigation/TabNavigation.h"
 #include "ui/popups/PopupConfirm.h"
 #include "ui/popups/PopupConfirmView.h"
-#include "ui/toasts/NotificationsManager.h"
+#include "ui/toasts/ShowToast.h"
 
 #include <QDateTime>
 #include <QLayout>
@@ -96,7 +96,7 @@ void PreTraining::StartAssessment()
     if (modes == 0 || questionnaires == 0) {
         // Starting would run whatever parameters an earlier run left, as an assessment.
         qWarning().noquote() << NoModeLog << "The assessment has no first session mode to start.";
-        NotificationsManager::ShowNotification(NotificationType::ERROR, FailedText, kToastSeconds);
+        Toasts::Show(NotificationType::ERROR, FailedText, kToastSeconds);
         TrainingPopup::ReturnToDashboard();
         return;
     }

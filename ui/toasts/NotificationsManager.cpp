@@ -1,5 +1,6 @@
 #include "ui/toasts/NotificationsManager.h"
 
+#include "ui/toasts/ShowToast.h"
 #include "ui/toasts/ToastSink.h"
 
 #include "engine/core/EngineObject.h"
@@ -60,6 +61,11 @@ NotificationsManager* NotificationsManager::Find()
     if (instance && !instance->IsDestroyed() && instance->IsActiveAndEnabled()) return instance;
     instance = SceneManager::Get().FindFirst<NotificationsManager>();
     return instance;
+}
+
+void Toasts::Show(NotificationType type, const QString& message, float duration)
+{
+    NotificationsManager::ShowNotification(type, message, duration);
 }
 
 void NotificationsManager::ShowNotification(NotificationType type, const QString& message, float duration)
