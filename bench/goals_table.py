@@ -32,6 +32,7 @@ def number(value):
 
 def with_ratios(entries):
     """A goal_vs_N figure (this size at most so many times size N) gets its measured ratio."""
+    entries = [e for e in entries if "real_time" in e]  # not the fitted complexity rows
     times = {e["name"]: e["real_time"] for e in entries}
     for e in entries:
         for key in [k for k in e if k.startswith("goal_vs_")]:
