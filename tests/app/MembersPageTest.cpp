@@ -26,6 +26,7 @@
 #include "engine/widgets/Toggle.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -357,6 +358,9 @@ TEST_F(MembersPageTest, HeaderCellsLineUpWithTheRowCells)
     Open("usr-2001", "ORG_SUADMIN");
     const MembersPageView& v = page->view;
     const auto check = [&](const MembersSectionView& section, const QString& rowName, const std::string& choice) {
+        // Rows made in the last frame (a late reply on a busy machine) are laid out first, nested
+        // layouts one level per pass.
+        for (int pass = 0; pass < 4; ++pass) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QWidget* row = section.rows->findChild<QWidget*>(rowName);
         ASSERT_NE(row, nullptr) << rowName.toStdString();
         std::vector<QWidget*> header{section.selectAll};
