@@ -69,12 +69,6 @@ protected:
     bool Settled() { return Pump([] { return APIUtils::RunningAPICalls() == 0; }) && (StepFrames(2), true); }
     std::vector<RecordedRequest> Sent(const char* path) const { return service.Log().ForPath(ApiPath(path)); }
     QString Link() const { return RichText::ToPlain(coach->view._bxfLink->Text()); }
-    QStringList ToastTexts() const
-    {
-        QStringList texts;
-        for (const Toast& t : toasts) texts << t.text;
-        return texts;
-    }
     void Submit(const QString& address)
     {
         coach->view._bxfBusinessAddress->SetText(address);

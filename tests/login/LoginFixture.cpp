@@ -95,9 +95,3 @@ QByteArray LoginFixture::ReadFile() const
     return file.readAll();
 }
 
-QStringList LoginFixture::ToastTexts() const
-{
-    QStringList out;
-    for (const Toast& t : toasts) out << t.text;
-    return out;
-}

@@ -54,8 +54,6 @@ protected:
     QString FilePath() const { return folder.path() + "/LoginCredentials.txt"; }
     void WriteFile(const QByteArray& text) const;
     QByteArray ReadFile() const;
-    QStringList ToastTexts() const;
-
     bool Logged(const QString& part) const;
 
     QtMessageHandler previousHandler = nullptr;

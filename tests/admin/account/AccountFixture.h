@@ -70,16 +70,6 @@ protected:
             QCoreApplication::processEvents();
         }
     }
-    std::vector<RecordedRequest> Sent(const std::string& servicePath) const
-    {
-        return service.Log().ForPath(ApiPath(servicePath));
-    }
-    QStringList ToastTexts() const
-    {
-        QStringList texts;
-        for (const Toast& t : toasts) texts << t.text;
-        return texts;
-    }
     // What the toast layer shows: a text still on screen is not shown twice (after a request
     // without a reply the runner and the screen may both say "Oops").
     QStringList Shown() const

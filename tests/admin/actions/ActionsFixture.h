@@ -127,16 +127,6 @@ protected:
         Confirm()->SubmitFlow();
         Settle();
     }
-    std::vector<RecordedRequest> Sent(const std::string& servicePath) const
-    {
-        return service.Log().ForPath(ApiPath(servicePath));
-    }
-    QStringList ToastTexts() const
-    {
-        QStringList texts;
-        for (const Toast& t : toasts) texts << t.text;
-        return texts;
-    }
     QString ConfirmText() const { return Confirm()->view.InfoText->Text(); }
     void Shot(const QString& stem)
     {

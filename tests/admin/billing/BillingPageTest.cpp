@@ -87,12 +87,6 @@ protected:
         return nullptr;
     }
     QStringList Downloads() const { return QDir(home.path() + "/Downloads").entryList(QDir::Files); }
-    QStringList ToastTexts() const
-    {
-        QStringList texts;
-        for (const Toast& t : toasts) texts << t.text;
-        return texts;
-    }
     void ServePdf(const QString& data)
     {
         service.SetJsonReply(RouteKey::Exact("GET", kPdfPath),

@@ -108,12 +108,6 @@ protected:
             if (r.path == ApiPath(servicePath)) out.push_back(r);
         return out;
     }
-    QStringList ToastTexts() const
-    {
-        QStringList texts;
-        for (const Toast& t : toasts) texts << t.text;
-        return texts;
-    }
     // Presses AGREE (or whatever the dialog offers) on the open confirmation.
     void Agree()
     {

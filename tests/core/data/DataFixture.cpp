@@ -111,6 +111,18 @@ std::vector<std::string> DataFixture::Paths() const
 
 size_t DataFixture::CountOf(const std::string& path) const { return service.Log().ForPath(ApiPath(path)).size(); }
 
+std::vector<RecordedRequest> DataFixture::Sent(const std::string& servicePath) const
+{
+    return service.Log().ForPath(ApiPath(servicePath));
+}
+
+QStringList DataFixture::ToastTexts() const
+{
+    QStringList texts;
+    for (const Toast& t : toasts) texts << t.text;
+    return texts;
+}
+
 AuthData DataFixture::Auth(const QString& userId, const QString& role, const QString& token)
 {
     AuthData auth;

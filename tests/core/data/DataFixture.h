@@ -47,6 +47,9 @@ protected:
     void Reply(const std::string& verb, const std::string& path, const std::string& json, int status = 200);
     std::vector<std::string> Paths() const;  // request paths in arrival order
     size_t CountOf(const std::string& path) const;
+    // The requests received on `servicePath` (without "/api/"), in arrival order.
+    std::vector<RecordedRequest> Sent(const std::string& servicePath) const;
+    QStringList ToastTexts() const;  // every toast shown so far, in order
 
     static std::string ApiPath(const std::string& servicePath) { return "/api/" + servicePath; }
     // A signed-in user of `role` with token `token`.

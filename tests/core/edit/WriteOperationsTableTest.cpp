@@ -730,7 +730,7 @@ TEST_P(WriteOperations, SendAndCallBack)
 
         std::vector<RecordedRequest> writes = Writes();
         std::sort(writes.begin(), writes.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
-        std::vector<Sent> sent = row.sent;
+        auto sent = row.sent;
         std::sort(sent.begin(), sent.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
         ASSERT_EQ(writes.size(), sent.size());
         for (size_t i = 0; i < sent.size(); ++i) {

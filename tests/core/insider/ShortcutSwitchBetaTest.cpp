@@ -51,12 +51,6 @@ protected:
         for (Qt::Key key : beta->shortcutKeycodes) Input::InjectKeyUp(key);
         Step();
     }
-    QStringList ToastTexts() const
-    {
-        QStringList texts;
-        for (const Toast& t : toasts) texts << t.text;
-        return texts;
-    }
     bool Marker() const { return QFile::exists(folder.path() + "/betatester.txt"); }
 
     QTemporaryDir folder;

@@ -64,12 +64,6 @@ protected:
                    : nullptr;
     }
     bool Open(PopupManager* popup) const { return popup && popup->IsOpen(); }
-    QStringList ToastTexts() const
-    {
-        QStringList texts;
-        for (const Toast& t : toasts) texts << t.text;
-        return texts;
-    }
 
     QWidget* view = nullptr;
     Canvas* layer = nullptr;
