@@ -4,7 +4,7 @@
 # Every name is a real package (not a virtual one): dpkg-query must find it as installed.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ lld pkg-config python3
+  cmake ninja-build g++ lld lld-16 pkg-config python3
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-multimedia-dev qt6-charts-dev
   qtkeychain-qt6-dev nlohmann-json3-dev libsimdjson-dev libcpp-httplib-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
