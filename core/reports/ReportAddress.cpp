@@ -1,14 +1,22 @@
 #include "core/reports/ReportAddress.h"
 
-#include <QHostAddress>
 #include <QUrl>
 
+#include <arpa/inet.h>
+
 namespace {
+// `host` as a URL gives it (an IPv6 address without brackets). An IPv4-mapped IPv6 address is
+// this machine when its IPv4 address is.
 bool IsLoopback(const QString& host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
+    const QByteArray text = host.section('%', 0, 0).toLatin1();  // without an IPv6 zone
+    in_addr v4{};
+    if (::inet_pton(AF_INET, text.constData(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    if (::inet_pton(AF_INET6, text.constData(), &v6) != 1) return false;
+    if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+    return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 Result<QString> Checked(const QUrl& url, const QString& text)

@@ -1,9 +1,6 @@
 #include "engine/media/MediaModule.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
-#include <QtDebug>
+#include "engine/core/ProgramModule.h"
 
 namespace {
 // Without the module: no sound, and nothing kept of what was asked.
@@ -27,29 +24,19 @@ struct Module {
     QString error;
 };
 
-// Beside the program when installed; the build tree's copy for the tests and benchmarks.
-QString ModulePath()
-{
-    const QString besideProgram =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() + QStringLiteral("/libvxomedia.so") : QString();
-    if (!besideProgram.isEmpty() && QFileInfo::exists(besideProgram)) return besideProgram;
-    return QStringLiteral(VXO_MEDIA_MODULE);
-}
-
 const Module& Loaded()
 {
     static const Module module = [] {
+        const ProgramModule::Loaded loaded =
+            ProgramModule::Load(QStringLiteral("libvxomedia.so"), QStringLiteral(VXO_MEDIA_MODULE),
+                                {"vxo_media_new_audio_player", "vxo_media_new_video_backend"}, "Media");
         Module m;
-        QLibrary library(ModulePath());
-        if (!library.load()) {
-            m.error = library.errorString();
-        } else {
-            m.newAudio = reinterpret_cast<NewAudio>(library.resolve("vxo_media_new_audio_player"));
-            m.newVideo = reinterpret_cast<NewVideo>(library.resolve("vxo_media_new_video_backend"));
-            if (!m.newAudio || !m.newVideo) m.error = library.errorString();
+        m.error = loaded.error;
+        if (!loaded.symbols.empty()) {
+            m.newAudio = reinterpret_cast<NewAudio>(loaded.symbols[0]);
+            m.newVideo = reinterpret_cast<NewVideo>(loaded.symbols[1]);
         }
-        if (!m.error.isEmpty()) qWarning().noquote() << "Media module not loaded:" << m.error;
-        return m;  // the library stays loaded: QLibrary unloads only on unload()
+        return m;
     }();
     return module;
 }

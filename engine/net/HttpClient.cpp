@@ -1,12 +1,9 @@
 #include "engine/net/HttpClient.h"
 
-#include "engine/net/SendOnceBody.h"
+#include "engine/net/NetModule.h"
 
 #include <QFileInfo>
 #include <QUuid>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 #include <exception>
 
@@ -25,11 +22,68 @@ QString ExtensionOf(const QUrl& url)
     const QString suffix = QFileInfo(url.path()).suffix().trimmed().toLower();
     return suffix.isEmpty() ? QString() : "." + suffix;
 }
+
+HttpWireRequest WireRequest(const HttpRequest& request)
+{
+    HttpWireRequest wire;
+    wire.verb = request.verb;
+    wire.verbName = VerbName(request.verb);
+    wire.url = request.url;
+    wire.timeoutMs = request.timeoutMs;
+    const HttpBody& body = request.body;
+    const bool multipart = body.kind == HttpBody::Kind::Multipart;
+    if (!body.contentType.isEmpty() && !multipart) wire.headers.append({"Content-Type", body.contentType});
+    for (const HttpHeader& header : request.headers) {
+        if (multipart && header.name.compare("Content-Type", Qt::CaseInsensitive) == 0) {
+            qWarning("HttpClient: a multipart body keeps its own Content-Type; %s is not sent",
+                     header.value.constData());
+            continue;
+        }
+        wire.headers.append(header);
+    }
+
+    if (request.verb == HttpVerb::Get) {
+        if (body.kind != HttpBody::Kind::None) qWarning("HttpClient: a GET sends no body");
+        return wire;
+    }
+    const QByteArray boundary =
+        multipart ? "vxo-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) : QByteArray();
+    if (multipart) wire.headers.append({"Content-Type", "multipart/form-data; boundary=" + boundary});
+    wire.body = EncodedBody(body, boundary);
+    return wire;
 }
 
-HttpClient::HttpClient() : _manager(std::make_unique<QNetworkAccessManager>()) {}
+void Decode(HttpReply& out, HttpDownload download, const QUrl& requestUrl)
+{
+    switch (download) {
+    case HttpDownload::Bytes: break;
+    case HttpDownload::Text: out.text = QString::fromUtf8(out.body); break;
+    case HttpDownload::Image:
+        out.image = QImage::fromData(out.body);
+        if (out.image.isNull()) out.errorText = "Reply is not a readable image";
+        break;
+    case HttpDownload::Audio: out.fileExtension = ExtensionOf(requestUrl); break;
+    }
+}
+}
+
+HttpClient::HttpClient() : HttpClient(&NetModule::NewTransport) {}
+
+HttpClient::HttpClient(TransportMaker makeTransport)
+    : _makeTransport(std::move(makeTransport)), _anchor(std::make_unique<QObject>())
+{}
 
 HttpClient::~HttpClient() { CancelAll(); }
+
+IHttpTransport* HttpClient::Transport()
+{
+    if (!_transportMade) {
+        _transportMade = true;
+        _transport = _makeTransport([this](quint64 id, HttpWireReply wire) { Finish(id, std::move(wire)); },
+                                    _transportError);
+    }
+    return _transport.get();
+}
 
 RequestHandle HttpClient::Send(const HttpRequest& request, QObject* context, HttpCallback callback)
 {
@@ -38,52 +92,22 @@ RequestHandle HttpClient::Send(const HttpRequest& request, QObject* context, Htt
     pending.clock.start();
     pending.callback = std::move(callback);
     pending.download = request.download;
-    pending.timeoutMs = request.timeoutMs;
     pending.hasContext = context != nullptr;
     pending.context = context;
     if (context) {
         pending.contextWatch =
-            QObject::connect(context, &QObject::destroyed, _manager.get(), [this, id] { Cancel(RequestHandle(id)); });
+            QObject::connect(context, &QObject::destroyed, _anchor.get(), [this, id] { Cancel(RequestHandle(id)); });
     }
-    QNetworkReply* reply = Start(request);
-    pending.reply = reply;
-    if (reply->isFinished())  // Qt reports asynchronously, but never report inside Send
+    if (IHttpTransport* transport = Transport()) {
+        transport->Start(id, WireRequest(request));
+    } else {
+        HttpWireReply failed;
+        failed.reply.errorText = "Network module not loaded: " + _transportError;
+        failed.requestUrl = failed.url = request.url;
         QMetaObject::invokeMethod(
-            _manager.get(), [this, id] { Finish(id); }, Qt::QueuedConnection);
-    else QObject::connect(reply, &QNetworkReply::finished, _manager.get(), [this, id] { Finish(id); });
+            _anchor.get(), [this, id, failed] { Finish(id, failed); }, Qt::QueuedConnection);
+    }
     return RequestHandle(id);
-}
-
-QNetworkReply* HttpClient::Start(const HttpRequest& request)
-{
-    QNetworkRequest net(request.url);
-    net.setTransferTimeout(request.timeoutMs > 0 ? request.timeoutMs : 0);
-    const HttpBody& body = request.body;
-    const bool multipart = body.kind == HttpBody::Kind::Multipart;
-    if (!body.contentType.isEmpty() && !multipart) net.setRawHeader("Content-Type", body.contentType);
-    for (const HttpHeader& header : request.headers) {
-        if (multipart && header.name.compare("Content-Type", Qt::CaseInsensitive) == 0) {
-            qWarning("HttpClient: a multipart body keeps its own Content-Type; %s is not sent",
-                     header.value.constData());
-            continue;
-        }
-        net.setRawHeader(header.name, header.value);
-    }
-
-    if (request.verb == HttpVerb::Get) {
-        if (body.kind != HttpBody::Kind::None) qWarning("HttpClient: a GET sends no body");
-        return _manager->get(net);
-    }
-    // Writes go out at most once: Qt may not buffer (and so rewind) their body.
-    const QByteArray boundary =
-        multipart ? "vxo-" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) : QByteArray();
-    if (multipart) net.setRawHeader("Content-Type", "multipart/form-data; boundary=" + boundary);
-    auto* once = new SendOnceBody(EncodedBody(body, boundary));
-    net.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    net.setHeader(QNetworkRequest::ContentLengthHeader, once->size());
-    QNetworkReply* reply = _manager->sendCustomRequest(net, VerbName(request.verb), once);
-    once->setParent(reply);
-    return reply;
 }
 
 bool HttpClient::Cancel(RequestHandle handle)
@@ -91,12 +115,9 @@ bool HttpClient::Cancel(RequestHandle handle)
     const auto it = _pending.find(handle.Id());
     if (it == _pending.end()) return false;
     Pending pending = std::move(it->second);
-    _pending.erase(it);  // first, so the finished signal that abort() sends finds nothing
+    _pending.erase(it);  // first, so a reply the transport still reports finds nothing
     QObject::disconnect(pending.contextWatch);
-    if (pending.reply) {
-        pending.reply->abort();
-        pending.reply->deleteLater();
-    }
+    if (_transport) _transport->Abort(handle.Id());
     return true;
 }
 
@@ -105,55 +126,23 @@ void HttpClient::CancelAll()
     while (!_pending.empty()) Cancel(RequestHandle(_pending.begin()->first));
 }
 
-void HttpClient::Finish(quint64 id)
+void HttpClient::Finish(quint64 id, HttpWireReply wire)
 {
     const auto it = _pending.find(id);
     if (it == _pending.end()) return;
     Pending pending = std::move(it->second);
     _pending.erase(it);  // first, so the callback may send or cancel freely
     QObject::disconnect(pending.contextWatch);
-    QNetworkReply* reply = pending.reply;
-    if (!reply) return;
-    reply->deleteLater();
 
-    HttpReply out;
+    HttpReply& out = wire.reply;
     out.elapsedMs = pending.clock.elapsed();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    out.statusCode = status.isValid() ? status.toInt() : 0;
-    if (reply->isOpen()) out.body = reply->readAll();  // an aborted (timed-out) reply is closed
-    for (const auto& [name, value] : reply->rawHeaderPairs()) out.headers.append({name, value});
-    out.contentType = reply->rawHeader("Content-Type");
-    const QNetworkReply::NetworkError error = reply->error();
-    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError) {
-        // Our own cancellations never get here, so this is the transfer time-out; Qt calls it
-        // "Operation canceled", which would mislead whoever reads the log.
-        out.timedOut = true;
-        out.statusCode = 0;
-        out.errorText = QString("Request timed out (no data for %1 ms)").arg(pending.timeoutMs);
-    } else if (error == QNetworkReply::ContentReSendError) {
-        // Qt wanted to send a write again on a new connection; it goes out once only.
-        out.errorText = "Connection closed before the reply; not sent again";
-    } else if (error != QNetworkReply::NoError) {
-        out.errorText = reply->errorString();
-    }
-
-    if (out.errorText.isEmpty()) {
-        switch (pending.download) {
-        case HttpDownload::Bytes: break;
-        case HttpDownload::Text: out.text = QString::fromUtf8(out.body); break;
-        case HttpDownload::Image:
-            out.image = QImage::fromData(out.body);
-            if (out.image.isNull()) out.errorText = "Reply is not a readable image";
-            break;
-        case HttpDownload::Audio: out.fileExtension = ExtensionOf(reply->request().url()); break;
-        }
-    }
+    if (out.errorText.isEmpty()) Decode(out, pending.download, wire.requestUrl);
 
     if (pending.hasContext && pending.context.isNull()) return;
     if (!pending.callback) return;
-    // Taken now: the callback may destroy this client, and its replies with it.
+    // Taken now: the callback may destroy this client, and its transport with it.
     // Without query and user info: those may hold a token or a signed address's key.
-    const QString url = reply->url().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    const QString url = wire.url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo | QUrl::RemoveFragment);
     try {
         pending.callback(out);
     } catch (const std::exception& e) {

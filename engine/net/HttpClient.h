@@ -3,6 +3,8 @@
 // plain callback, exactly once per request, unless the request was cancelled: a cancelled
 // request (by Cancel, by destroying its context object, or by destroying the client) runs no
 // callback at all. TLS is validated by Qt's standard rules; errors are never ignored.
+// The transport comes from the network module, loaded with the first request.
+#include "engine/net/IHttpTransport.h"
 #include "engine/net/HttpReply.h"
 #include "engine/net/HttpRequest.h"
 
@@ -13,9 +15,6 @@
 #include <functional>
 #include <map>
 #include <memory>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 using HttpCallback = std::function<void(const HttpReply&)>;
 
@@ -33,7 +32,11 @@ private:
 
 class HttpClient {
 public:
+    // Without a transport (the module does not load) every request fails with `error`.
+    using TransportMaker = std::function<std::unique_ptr<IHttpTransport>(IHttpTransport::Done done, QString& error)>;
+
     HttpClient();
+    explicit HttpClient(TransportMaker makeTransport);
     ~HttpClient();  // cancels what is still running
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -48,20 +51,22 @@ public:
 
 private:
     struct Pending {
-        QPointer<QNetworkReply> reply;
         QPointer<QObject> context;
         bool hasContext = false;
         QMetaObject::Connection contextWatch;
         HttpCallback callback;
         HttpDownload download = HttpDownload::Bytes;
-        int timeoutMs = 0;
         QElapsedTimer clock;
     };
 
-    QNetworkReply* Start(const HttpRequest& request);
-    void Finish(quint64 id);
+    IHttpTransport* Transport();
+    void Finish(quint64 id, HttpWireReply wire);
 
-    std::unique_ptr<QNetworkAccessManager> _manager;
+    TransportMaker _makeTransport;
+    std::unique_ptr<QObject> _anchor;  // receives the contexts' destruction and late failures
     std::map<quint64, Pending> _pending;
     quint64 _nextId = 1;
+    bool _transportMade = false;
+    QString _transportError;
+    std::unique_ptr<IHttpTransport> _transport;  // last: goes first, while the rest still stands
 };

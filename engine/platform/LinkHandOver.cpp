@@ -1,11 +1,13 @@
 #include "engine/platform/LinkHandOver.h"
 
+#include "engine/platform/UnixLineServer.h"
+#include "engine/platform/UnixSocket.h"
+
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QLockFile>
-#include <QPointer>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -19,7 +21,12 @@ LinkHandOver::LinkHandOver(QString name)
     : _name(name.isEmpty() ? QStringLiteral("vxoclient-%1").arg(::getuid()) : std::move(name))
 {}
 
-LinkHandOver::~LinkHandOver() = default;
+LinkHandOver::~LinkHandOver()
+{
+    if (!_server) return;
+    _server.reset();
+    QFile::remove(_listeningAt);
+}
 
 QString LinkHandOver::NameFor(const QString& dataFolder)
 {
@@ -38,23 +45,19 @@ QString LinkHandOver::ServerPath() const
 
 bool LinkHandOver::IsAnswering() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(ServerPath());
-    const bool answered = socket.waitForConnected(kConnectMs);
-    socket.abort();
-    return answered;
+    const int fd = UnixSocket::Connect(ServerPath(), kConnectMs);
+    UnixSocket::Close(fd);
+    return fd >= 0;
 }
 
 bool LinkHandOver::SendToRunning(const QString& link)
 {
-    QLocalSocket socket;
-    socket.connectToServer(ServerPath());
-    if (!socket.waitForConnected(kConnectMs)) return false;
+    const int fd = UnixSocket::Connect(ServerPath(), kConnectMs);
+    if (fd < 0) return false;
     QByteArray message = link.toUtf8();
     if (message.size() > MaxMessageBytes) message.clear();  // too long to be a sign-in link
-    socket.write(message + '\n');
-    socket.waitForBytesWritten(kWriteMs);
-    socket.disconnectFromServer();
+    UnixSocket::WriteAll(fd, message + '\n', kWriteMs);
+    UnixSocket::Close(fd);
     return true;
 }
 
@@ -66,37 +69,13 @@ LinkHandOver::Role LinkHandOver::Start(const QString& link)
     if (!lock.tryLock(3000)) return Role::Failed;
     if (IsAnswering()) return SendToRunning(link) ? Role::Handed : Role::Secondary;
     // Nobody answers: a socket file left by a crashed run is removed before listening.
-    QLocalServer::removeServer(path);
-    _server = std::make_unique<QLocalServer>();
-    _server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!_server->listen(path)) {
-        _server.reset();
-        return Role::Failed;
-    }
-    connect(_server.get(), &QLocalServer::newConnection, this, &LinkHandOver::OnConnection);
+    QFile::remove(path);
+    const int fd = UnixSocket::Listen(path);
+    if (fd < 0) return Role::Failed;
+    _listeningAt = path;
+    // One line each, the newline included; an oversized message is dropped whole.
+    _server = std::make_unique<UnixLineServer>(fd, MaxMessageBytes + 1, [this](const QByteArray& line) {
+        emit LinkReceived(QString::fromUtf8(line));
+    });
     return Role::First;
-}
-
-void LinkHandOver::OnConnection()
-{
-    while (QLocalSocket* socket = _server->nextPendingConnection()) {
-        auto buffer = std::make_shared<QByteArray>();
-        QPointer<QLocalSocket> guard(socket);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-            buffer->append(socket->readAll());
-            if (buffer->size() > MaxMessageBytes + 1) {
-                // An oversized message is dropped whole.
-                buffer->clear();
-                socket->abort();
-                return;
-            }
-            const int end = buffer->indexOf('\n');
-            if (end < 0) return;
-            const QString link = QString::fromUtf8(buffer->left(end));
-            buffer->clear();
-            socket->disconnectFromServer();
-            emit LinkReceived(link);
-        });
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    }
 }

@@ -3,12 +3,13 @@
 // (owner-only, in the user's runtime folder); a later start sends its link there (or an empty
 // message: bring the window to the front) and quits, and the first one receives it.
 // Check-then-listen runs under a lock file, so two starts at once cannot both become the first.
-#include <QLocalServer>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+
+class UnixLineServer;
 
 class LinkHandOver : public QObject {
     Q_OBJECT
@@ -36,7 +37,7 @@ signals:
 private:
     bool SendToRunning(const QString& link);
     bool IsAnswering() const;
-    void OnConnection();
     QString _name;
-    std::unique_ptr<QLocalServer> _server;
+    QString _listeningAt;  // removed when this client stops
+    std::unique_ptr<UnixLineServer> _server;
 };

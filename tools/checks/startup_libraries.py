@@ -2,14 +2,15 @@
 """Fails when the program links a library that start-up does not need.
 
 Qt Multimedia (and the sound libraries under it) comes with the media module on the first
-player, OpenSSL's libcrypto with the first cipher call; linking either again would load and
-relocate it at every start. Usage: startup_libraries.py PROGRAM
+player, Qt Network (and Kerberos, libproxy and the resolver under it) with the network module
+on the first request, OpenSSL's libcrypto with the first cipher call; linking any of them again
+would load and relocate it at every start. Usage: startup_libraries.py PROGRAM
 """
 import re
 import subprocess
 import sys
 
-LOADED_ON_FIRST_USE = ("libQt6Multimedia", "libcrypto")
+LOADED_ON_FIRST_USE = ("libQt6Multimedia", "libcrypto", "libQt6Network")
 
 needed = re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]",
                     subprocess.run(["readelf", "-d", sys.argv[1]], check=True, capture_output=True, text=True).stdout)

@@ -1,4 +1,4 @@
-#include "engine/net/SendOnceBody.h"
+#include "engine/net/qt/SendOnceBody.h"
 
 #include <algorithm>
 #include <cstring>
