@@ -31,3 +31,23 @@ function(add_app_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
 endfunction()
+
+# add_app_module(name OF Library LOADER file.cpp DEFINE MACRO SOURCES ... LIBS ...): the folder's
+# sources that sit on a heavy library, taken out of Library and built as lib<name>.so beside the
+# program, loaded on first use (ProgramModule). LOADER is compiled with MACRO naming the build
+# tree's copy, the fallback for the tests and benchmarks.
+function(add_app_module name)
+  cmake_parse_arguments(ARG "" "OF;LOADER;DEFINE" "SOURCES;LIBS" ${ARGN})
+  get_target_property(_sources ${ARG_OF} SOURCES)
+  list(REMOVE_ITEM _sources ${ARG_SOURCES})
+  set_property(TARGET ${ARG_OF} PROPERTY SOURCES ${_sources})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/app)
+  app_warnings(${name})
+  add_dependencies(${ARG_OF} ${name})
+  set_property(SOURCE ${ARG_LOADER} APPEND PROPERTY COMPILE_DEFINITIONS ${ARG_DEFINE}="$<TARGET_FILE:${name}>")
+  install(TARGETS ${name} LIBRARY DESTINATION bin)
+endfunction()
