@@ -296,7 +296,7 @@ void ImprovementGraph::DrawBarLegend(int index)
     name->adjustSize();
     const QPointF at = ChartWorld::Map(bars->viewport(), *track, graph.BarLegendsWrapper);
     const QPointF plotBottom =
-        ChartWorld::Map(bars->viewport(), QPointF(bars->mapFromScene(bars->chart()->plotArea().bottomLeft())), graph.BarLegendsWrapper);
+        ChartWorld::Map(bars->viewport(), QPointF(bars->mapFromScene(bars->ChartPlotArea().bottomLeft())), graph.BarLegendsWrapper);
     name->move(int(std::lround(at.x() - name->width() / 2.0)), int(std::lround(plotBottom.y())) + Space::XS);
     name->show();
 }

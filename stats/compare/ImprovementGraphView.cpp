@@ -11,10 +11,6 @@
 #include "ui/theme/ChartStyles.h"
 #include "ui/theme/CompareSizes.h"
 
-#include <QAbstractAxis>
-#include <QBarSeries>
-#include <QChart>
-
 namespace {
 using namespace Builder;
 
@@ -30,11 +26,7 @@ LineChart* MakeLines(QWidget* parent)
 {
     auto* chart = new LineChart(parent);
     chart->setObjectName(QStringLiteral("ImprovementLines"));
-    chart->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chart->viewport()->setAttribute(Qt::WA_TransparentForMouseEvents);
-    chart->viewport()->setAutoFillBackground(false);
-    chart->setBackgroundBrush(Qt::NoBrush);
-    chart->chart()->setBackgroundVisible(false);
+    chart->SetOverlay();
     chart->SetAxisShown(ChartAxis::Horizontal, false);
     chart->SetAxisShown(ChartAxis::Vertical, false);
     ChartCategoryStyle zero, average, groups;
@@ -55,11 +47,10 @@ BarChartArea* MakeArea(QWidget* parent)
     auto* bars = new BarChart(area->Content());
     bars->setObjectName(QStringLiteral("ImprovementBars"));
     // The names are drawn under the bars by the graph, two lines each.
-    for (QAbstractAxis* axis : bars->chart()->axes(Qt::Horizontal)) axis->setLabelsVisible(false);
+    bars->SetGroupLabelsShown(false);
     // One group of bars: they share the whole width, each its own part of it.
-    for (QAbstractSeries* series : bars->chart()->series())
-        if (auto* bar = qobject_cast<QBarSeries*>(series)) bar->setBarWidth(0.9);
-    bars->chart()->setMargins(QMargins(Space::XS, Space::L, Space::XS, Space::XXL));
+    bars->SetBarWidth(0.9);
+    bars->SetChartMargins(QMargins(Space::XS, Space::L, Space::XS, Space::XXL));
     auto* names = Layer(area->Content());
     names->setObjectName(QStringLiteral("BarLegendsWrapper"));
     auto* values = Layer(area->Content());
@@ -99,11 +90,11 @@ ImprovementGraph* ImprovementGraphView::Attach(QWidget* card, StatsGraphView lis
     QPointer<BarChart> bars = own.Bar;
     auto align = [lines, bars, area] {
         if (!lines || !bars) return;
-        const QRectF plot = bars->chart()->plotArea();
+        const QRectF plot = bars->ChartPlotArea();
         const QPointF top = ChartWorld::Map(bars->viewport(), QPointF(bars->mapFromScene(plot.topLeft())), lines->viewport());
-        lines->chart()->setPlotArea(QRectF(0, top.y(), area->width(), plot.height()));
+        lines->PinPlotArea(QRectF(0, top.y(), area->width(), plot.height()));
     };
-    QObject::connect(own.Bar->chart(), &QChart::plotAreaChanged, lines, align);
+    QObject::connect(own.Bar.data(), &BarChart::PlotAreaChanged, lines, align);
     QObject::connect(area, &BarChartArea::Relaid, lines, align);
     QWidget* scrubber = Picture().Color(Palette::Disabled()).Radius(Sizes::GraphScrollbar / 2).Make(own.scrollbarRoot);
     scrubber->setGeometry(0, 0, own.scrollbarRoot->width(), Sizes::GraphScrollbar);

@@ -1,36 +1,21 @@
 #include "ui/charts/BarChart.h"
 
-#include "ui/charts/ChartFrame.h"
-
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QValueAxis>
+#include "ui/charts/ChartModule.h"
 
 #include <algorithm>
 
-BarChart::BarChart(QWidget* parent) : QChartView(parent)
+BarChart::BarChart(QWidget* parent) : BarChart(parent, ChartModule::Shared()) {}
+
+BarChart::BarChart(QWidget* parent, const ChartModule& module) : ChartWidget(parent)
 {
-    QChart* c = ChartFrame::Setup(this);
-    _series = new QBarSeries(c);
-    c->addSeries(_series);
-    _groupAxis = new QBarCategoryAxis(c);
-    _valueAxis = new QValueAxis(c);
-    c->addAxis(_groupAxis, Qt::AlignBottom);
-    c->addAxis(_valueAxis, Qt::AlignLeft);
-    _series->attachAxis(_groupAxis);
-    _series->attachAxis(_valueAxis);
-    ChartFrame::StyleAxis(_groupAxis);
-    ChartFrame::StyleAxis(_valueAxis);
-    _groupAxis->setGridLineVisible(false);
-    _valueAxis->setRange(0, 1);
+    SetBackend(module.NewBar(this, *this, ThemeLook()));
 }
 
 BarChart::~BarChart()
 {
     // Handlers may look at their chart while they go.
     for (auto& bar : _bars) bar->handlers.clear();
+    DropBackend();
 }
 
 BarChart::Bar* BarChart::Find(const QString& category)
@@ -69,70 +54,66 @@ int BarChart::ShownIndex(const Bar& bar) const
     return -1;
 }
 
+int BarChart::ShownCount() const
+{
+    return int(std::count_if(_bars.begin(), _bars.end(), [](const auto& b) { return b->enabled; }));
+}
+
 void BarChart::AddCategory(const QString& category, const ChartBarStyle& style)
 {
     if (HasCategory(category)) return;
     auto bar = std::make_unique<Bar>();
     bar->name = category;
     bar->style = style;
-    bar->set = new QBarSet(category);
-    for (int g = 0; g < _groups.size(); ++g) bar->set->append(0.0);
-    QFont labels = bar->set->labelFont();
-    labels.setPixelSize(_labelFontSize);
-    bar->set->setLabelFont(labels);
-    QBarSet* set = bar->set;
-    connect(set, &QBarSet::hovered, this, [this, set](bool on, int) {
-        Forward(set, [on](BarPointerHandler& h) { on ? h.OnPointerEnter() : h.OnPointerExit(); });
-    });
-    connect(set, &QBarSet::pressed, this, [this, set](int) { Forward(set, [](BarPointerHandler& h) { h.OnPointerDown(); }); });
+    bar->values.assign(size_t(_groups.size()), 0.0);
     if (_factory) bar->handlers = _factory();
     for (auto& handler : bar->handlers) {
         handler->CategoryName = category;
         handler->_chart = this;
     }
-    Restyle(*bar);
     _bars.push_back(std::move(bar));
-    _series->append(set);
+    if (BarChartBackend* bars = Bars()) bars->AddBar(category, style);
 }
 
-void BarChart::Forward(QBarSet* set, const std::function<void(BarPointerHandler&)>& call)
+void BarChart::Forward(const QString& category, const std::function<void(BarPointerHandler&)>& call)
 {
-    for (auto& bar : _bars) {
-        if (bar->set != set) continue;
-        // A handler may restyle or remove bars: walk a copy of the pointers, checking the bar stays.
-        std::vector<BarPointerHandler*> handlers;
-        for (auto& h : bar->handlers) handlers.push_back(h.get());
-        const QString name = bar->name;
-        for (BarPointerHandler* h : handlers) {
-            if (!HasCategory(name)) return;
-            call(*h);
-        }
-        return;
+    Bar* bar = Find(category);
+    if (!bar) return;
+    // A handler may restyle or remove bars: walk a copy of the pointers, checking the bar stays.
+    std::vector<BarPointerHandler*> handlers;
+    for (auto& h : bar->handlers) handlers.push_back(h.get());
+    for (BarPointerHandler* h : handlers) {
+        if (!HasCategory(category)) return;
+        call(*h);
     }
+}
+
+void BarChart::BarHovered(const QString& category, bool on)
+{
+    Forward(category, [on](BarPointerHandler& h) { on ? h.OnPointerEnter() : h.OnPointerExit(); });
+}
+
+void BarChart::BarPressed(const QString& category)
+{
+    Forward(category, [](BarPointerHandler& h) { h.OnPointerDown(); });
 }
 
 void BarChart::RemoveCategory(const QString& category)
 {
     const auto it = std::find_if(_bars.begin(), _bars.end(), [&](const auto& b) { return b->name == category; });
     if (it == _bars.end()) return;
+    // The bar goes from the chart before its handlers do.
     std::unique_ptr<Bar> bar = std::move(*it);
     _bars.erase(it);
-    if (bar->enabled) _series->remove(bar->set);  // deletes the set
-    else delete bar->set;
+    if (BarChartBackend* bars = Bars()) bars->RemoveBar(category);
 }
 
 void BarChart::SetCategoryEnabled(const QString& category, bool on)
 {
     Bar* bar = Find(category);
     if (!bar || bar->enabled == on) return;
-    if (!on) {
-        _series->take(bar->set);
-        bar->set->setParent(this);
-        bar->enabled = false;
-    } else {
-        bar->enabled = true;
-        _series->insert(ShownIndex(*bar), bar->set);
-    }
+    bar->enabled = on;
+    if (BarChartBackend* bars = Bars()) bars->SetBarEnabled(category, on, ShownIndex(*bar));
 }
 
 bool BarChart::IsCategoryEnabled(const QString& category) const
@@ -141,17 +122,11 @@ bool BarChart::IsCategoryEnabled(const QString& category) const
     return bar && bar->enabled;
 }
 
-void BarChart::Restyle(Bar& bar)
-{
-    bar.set->setColor(bar.style.color);
-    bar.set->setBorderColor(bar.style.border.isValid() ? bar.style.border : bar.style.color);
-}
-
 void BarChart::SetCategoryStyle(const QString& category, const ChartBarStyle& style)
 {
     if (Bar* bar = Find(category)) {
         bar->style = style;
-        Restyle(*bar);
+        if (BarChartBackend* bars = Bars()) bars->SetBarStyle(category, style);
     }
 }
 
@@ -168,11 +143,12 @@ void BarChart::SetValue(const QString& category, const QString& group, double va
     int g = GroupIndex(group);
     if (g < 0) {
         _groups << group;
-        _groupAxis->append(group);
-        for (auto& b : _bars) b->set->append(0.0);
+        for (auto& b : _bars) b->values.push_back(0.0);
+        if (BarChartBackend* bars = Bars()) bars->AddGroup(group);
         g = static_cast<int>(_groups.size()) - 1;
     }
-    bar->set->replace(g, value);
+    bar->values[size_t(g)] = value;
+    if (BarChartBackend* bars = Bars()) bars->SetValue(category, g, value);
 }
 
 std::optional<double> BarChart::Value(const QString& category, const QString& group) const
@@ -180,38 +156,54 @@ std::optional<double> BarChart::Value(const QString& category, const QString& gr
     const Bar* bar = Find(category);
     const int g = GroupIndex(group);
     if (!bar || g < 0) return std::nullopt;
-    return bar->set->at(g);
+    return bar->values[size_t(g)];
 }
 
-void BarChart::SetMinimum(double value) { _valueAxis->setMin(value); }
-void BarChart::SetMaximum(double value) { _valueAxis->setMax(value); }
-double BarChart::Minimum() const { return _valueAxis->min(); }
-double BarChart::Maximum() const { return _valueAxis->max(); }
+void BarChart::SetMinimum(double value)
+{
+    if (BarChartBackend* bars = Bars()) return bars->SetMinimum(value);
+    _minimum = value;
+    _maximum = std::max(_maximum, value);
+}
+
+void BarChart::SetMaximum(double value)
+{
+    if (BarChartBackend* bars = Bars()) return bars->SetMaximum(value);
+    _maximum = value;
+    _minimum = std::min(_minimum, value);
+}
+
+double BarChart::Minimum() const { return Bars() ? Bars()->Minimum() : _minimum; }
+double BarChart::Maximum() const { return Bars() ? Bars()->Maximum() : _maximum; }
 
 void BarChart::SetLabelFontSize(int size)
 {
     _labelFontSize = std::max(1, size);
-    for (auto& bar : _bars) {
-        QFont labels = bar->set->labelFont();
-        labels.setPixelSize(_labelFontSize);
-        bar->set->setLabelFont(labels);
-    }
-    QFont axis = _groupAxis->labelsFont();
-    axis.setPixelSize(_labelFontSize);
-    _groupAxis->setLabelsFont(axis);
+    if (BarChartBackend* bars = Bars()) bars->SetLabelFontSize(_labelFontSize);
 }
 
 std::optional<QPointF> BarChart::TrackPosition(const QString& category, const QString& group) const
 {
     const Bar* bar = Find(category);
     const int g = GroupIndex(group);
-    if (!bar || g < 0 || !bar->enabled) return std::nullopt;
-    const int shown = _series->count();
-    const int s = ShownIndex(*bar);
-    // Qt Charts lays a group's bars side by side across barWidth of the group's unit.
-    const double width = _series->barWidth();
-    const double x = g - width / 2 + (s + 0.5) * width / shown;
-    const double y = std::clamp(bar->set->at(g), Minimum(), Maximum());
-    // The scene lies over the viewport one to one; only an offset can differ.
-    return chart()->mapToPosition(QPointF(x, y), _series) + QPointF(mapFromScene(QPointF(0, 0)));
+    const BarChartBackend* bars = Bars();
+    if (!bars || !bar || g < 0 || !bar->enabled) return std::nullopt;
+    return bars->TrackPosition(ShownIndex(*bar), ShownCount(), g, bar->values[size_t(g)]);
+}
+
+QRectF BarChart::ChartPlotArea() const { return Bars() ? Bars()->PlotArea() : QRectF(rect()); }
+
+void BarChart::SetGroupLabelsShown(bool shown)
+{
+    if (BarChartBackend* bars = Bars()) bars->SetGroupLabelsShown(shown);
+}
+
+void BarChart::SetBarWidth(double width)
+{
+    if (BarChartBackend* bars = Bars()) bars->SetBarWidth(width);
+}
+
+void BarChart::SetChartMargins(const QMargins& margins)
+{
+    if (BarChartBackend* bars = Bars()) bars->SetMargins(margins);
 }

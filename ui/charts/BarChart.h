@@ -1,11 +1,11 @@
 #pragma once
-// A bar chart drawn by Qt Charts: one bar set per category, each with a value per group (the
-// screens use the one group "All"), a fixed value range, and pointer handlers per bar made by
-// a factory the screen sets. TrackPosition gives the middle of a bar's end in widget pixels:
-// its top for a value of 0 or more, its bottom below 0.
+// A bar chart: one bar per category, each with a value per group (the screens use the one
+// group "All"), a fixed value range, and pointer handlers per bar made by a factory the screen
+// sets; drawn by the chart module (QtBarChart there). TrackPosition gives the middle of a
+// bar's end in widget pixels: its top for a value of 0 or more, its bottom below 0.
 #include "ui/charts/BarPointerHandler.h"
+#include "ui/charts/ChartWidget.h"
 
-#include <QChartView>
 #include <QStringList>
 
 #include <functional>
@@ -13,18 +13,16 @@
 #include <optional>
 #include <vector>
 
-class QBarCategoryAxis;
-class QBarSeries;
-class QBarSet;
-class QValueAxis;
+class ChartModule;
 
-class BarChart : public QChartView {
+class BarChart : public ChartWidget, private BarChartHost {
     Q_OBJECT
 public:
     using Handlers = std::vector<std::unique_ptr<BarPointerHandler>>;
     using HandlerFactory = std::function<Handlers()>;
 
     explicit BarChart(QWidget* parent = nullptr);
+    BarChart(QWidget* parent, const ChartModule& module);
     ~BarChart() override;
 
     // Handlers for the bars added from now on.
@@ -44,6 +42,7 @@ public:
     void SetValue(const QString& category, const QString& group, double value);
     std::optional<double> Value(const QString& category, const QString& group) const;
 
+    // A minimum above the maximum moves the maximum up to it, and the other way round.
     void SetMinimum(double value);
     void SetMaximum(double value);
     double Minimum() const;
@@ -52,28 +51,37 @@ public:
     int LabelFontSize() const { return _labelFontSize; }
 
     std::optional<QPointF> TrackPosition(const QString& category, const QString& group) const;
-    QValueAxis* ValueAxis() const { return _valueAxis; }
+    // The plot in the chart's coordinates (mapFromScene places it in the widget).
+    QRectF ChartPlotArea() const;
+    void SetGroupLabelsShown(bool shown);
+    void SetBarWidth(double width);  // of a group's unit: 0.5 at first
+    void SetChartMargins(const QMargins& margins);
+
+signals:
+    void PlotAreaChanged();
 
 private:
     struct Bar {
         QString name;
-        QBarSet* set = nullptr;  // owned by the chart while enabled, by us while disabled
         ChartBarStyle style;
         bool enabled = true;
+        std::vector<double> values;  // per group
         Handlers handlers;
     };
+    BarChartBackend* Bars() const { return static_cast<BarChartBackend*>(Backend()); }
     Bar* Find(const QString& category);
     const Bar* Find(const QString& category) const;
     int GroupIndex(const QString& group) const { return _groups.indexOf(group); }
     int ShownIndex(const Bar& bar) const;
-    void Restyle(Bar& bar);
-    void Forward(QBarSet* set, const std::function<void(BarPointerHandler&)>& call);
+    int ShownCount() const;
+    void Forward(const QString& category, const std::function<void(BarPointerHandler&)>& call);
+    void BarHovered(const QString& category, bool on) override;
+    void BarPressed(const QString& category) override;
+    void PlotAreaMoved() override { emit PlotAreaChanged(); }
 
-    QBarSeries* _series = nullptr;
-    QBarCategoryAxis* _groupAxis = nullptr;
-    QValueAxis* _valueAxis = nullptr;
     QStringList _groups;
     std::vector<std::unique_ptr<Bar>> _bars;
     HandlerFactory _factory;
     int _labelFontSize = 12;
+    double _minimum = 0, _maximum = 1;  // without the module
 };

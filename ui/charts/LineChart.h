@@ -1,112 +1,61 @@
 #pragma once
-// A line chart drawn by Qt Charts: each category is a line series (with a scatter series for
-// its points and an area series for its fill when its look asks for them); the state and the
-// pointer's answers live in LineChartModel, and every applied batch replaces each changed
-// series' points once. The series hold only the points of the horizontal window (and one
-// beyond each side, so lines run to the edges): Qt Charts lays out every point it holds on
-// each view change, so a long scrolled chart would cost in proportion to its whole length.
-// Qt Charts lays the series and the vertical axis out, but the chart paints the series, the
-// grid and the axis lines itself (LineChartPaint.cpp): Qt Charts' painting costs most of a
-// scroll step. It also draws the horizontal axis's labels and reserves their room, Qt's
-// horizontal axis staying hidden (LineChartAxes.cpp): Qt Charts re-made and measured them on
-// every scroll step.
+// A line chart: the state and the pointer's answers live in LineChartModel, the drawing in the
+// chart module (QtLineChart there). Every applied batch redraws the changed categories once;
+// the module lays the series and the vertical axis out and draws the horizontal axis's labels
+// itself.
 // The pointer's drag pans a scrollable chart; Left, Right, Home and End scroll it while it
 // has focus.
 #include "ui/charts/ChartAxisLabels.h"
+#include "ui/charts/ChartWidget.h"
 #include "ui/charts/LineChartModel.h"
 
-#include <QChartView>
-#include <QHash>
-#include <QMargins>
-#include <QPointer>
-
-class ChartPaintLayer;
-class QAreaSeries;
-class QLineSeries;
-class QScatterSeries;
+class ChartModule;
 class QValueAxis;
 
-class LineChart : public QChartView, public LineChartModel {
+class LineChart : public ChartWidget, public LineChartModel, private LineChartHost {
     Q_OBJECT
 public:
     explicit LineChart(QWidget* parent = nullptr);
+    LineChart(QWidget* parent, const ChartModule& module);
+    ~LineChart() override;
 
     QPointF ValueToScreen(QPointF value) const;
     QPointF ScreenToValue(QPointF screen) const;
-    // Qt's axes, to read the ranges the series are laid out in; the chart alone sets them.
-    const QValueAxis* AxisX() const { return _axisX; }
-    const QValueAxis* AxisY() const { return _axisY; }
+    // Qt's axes, to read the ranges the series are laid out in (for tests; null without the
+    // module); the chart alone sets them.
+    const QValueAxis* AxisX() const;
+    const QValueAxis* AxisY() const;
     // Whether an axis shows its labels, its line and its grid (both do at first).
     void SetAxisShown(ChartAxis axis, bool shown);
     bool IsAxisShown(ChartAxis axis) const;
     QFont AxisLabelFont(ChartAxis axis) const;
     // The horizontal axis's labels as drawn, in widget pixels.
     std::vector<ChartAxisLabel> HorizontalLabels() const;
-    // Measures the vertical axis's labels anew: Qt Charts keeps the room it measured for the
-    // labels of an earlier range and elides the new ones ("...") that need more.
+    // Measures the vertical axis's labels anew: the labels of a new range keep the room
+    // measured for an earlier one, and are cut with "..." where they need more.
     void RemeasureAxisLabels();
-    int SeriesReplaceCount() const { return _replaces; }  // for the benchmark and tests
+    int SeriesReplaceCount() const;  // for the benchmark and tests
+    // Drawn over other widgets: no background of its own, and the pointer passes through.
+    void SetOverlay();
+    // The plot fixed at this place in the chart's coordinates (those of PlotArea's scene).
+    void PinPlotArea(const QRectF& area);
 
 protected:
     void Apply(const QStringList& changed, bool viewChanged) override;
-    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // Indexes [first, last) of the points a series holds.
-    struct Slice {
-        int first = -1, last = -1;
-        bool operator==(const Slice&) const = default;
-    };
-    struct Series {
-        QLineSeries* line = nullptr;
-        QScatterSeries* points = nullptr;
-        QAreaSeries* area = nullptr;
-        QLineSeries* areaUpper = nullptr;  // the area's own copies of the curves it spans
-        QLineSeries* areaLower = nullptr;
-        Slice lineSlice, pointSlice, upperSlice, lowerSlice;
-    };
-    // What the chart paints, in the order Qt Charts would stack it.
-    enum class Layer { Line, Points, Area };
-    struct Painted {
-        QString name;
-        Layer layer;
-    };
-    Slice SliceOf(const std::vector<QPointF>& points) const;
-    bool SlicesChanged(const QString& name) const;
-    Series& SeriesOf(const QString& name);
-    void Draw(const QString& name);
-    void DrawArea(const QString& name, Series& s, const ChartCategory& c);
-    void DrawAxes();
-    void DrawHorizontalAxis(ChartRange range);
-    void Relayout();
-    void MeasureLaidOutRoom();
-    void ReserveLabelRoom();
-    void PlaceLabels();
-    void Restyle(const QString& name);
-    void StampPoints(QScatterSeries* series, const ChartPointStyle& style) const;
-    void SyncPlotArea();
-    void PaintSeries(QPainter* painter) const;
-    void PaintLine(QPainter* painter, const QLineSeries* line) const;
-    void PaintPoints(QPainter* painter, const QScatterSeries* points) const;
-    void PaintArea(QPainter* painter, const Series& s) const;
-    void PaintGrid(QPainter* painter) const;
-    QPointF Plotted(QPointF value) const;
-    QRectF LineClip() const;
+    LineChartBackend* Lines() const { return static_cast<LineChartBackend*>(Backend()); }
+    QStringList Names() const override { return CategoryNames(); }
+    const ChartCategory* CategoryOf(const QString& name) const override { return Category(name); }
+    const std::vector<QPointF>& DrawnPoints(const ChartCategory& category) const override;
+    ChartRange Range(ChartAxis axis) const override { return VisibleRange(axis); }
+    int LabelSize(ChartAxis axis, bool main) const override { return main ? MainLabelSize(axis) : SubLabelSize(axis); }
+    QString Hovered() const override { return HoveredLine(); }
+    void PlotPlaced(const QRectF& area) override { SetPlotArea(area); }
+    void PointerAt(QPointF widget) override { PointerMoved(widget); }
+    void PointerGone() override { PointerLeft(); }
+    bool Key(int key) override { return ScrollKey(key); }
 
-    QValueAxis* _axisX = nullptr;
-    QValueAxis* _axisY = nullptr;
-    bool _xShown = true;
-    std::vector<double> _xGrid;
-    std::vector<ChartTick> _xTicks;  // the labelled ones; at: the tick's value
-    ChartAxisLabels _xLabels;
-    std::vector<ChartAxisLabel> _xPlaced;
-    QMargins _margins;  // the chart's own, without the labels' room
-    QMarginsF _laidOutRoom;
-    QHash<QString, Series> _series;
-    std::vector<Painted> _painted;
-    ChartPaintLayer* _gridLayer = nullptr;
-    ChartPaintLayer* _seriesLayer = nullptr;
-    int _replaces = 0;
+    bool _xShown = true, _yShown = true;  // without the module
 };

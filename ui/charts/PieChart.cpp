@@ -1,45 +1,31 @@
 #include "ui/charts/PieChart.h"
 
-#include "ui/charts/ChartFrame.h"
-#include "ui/theme/ChartStyles.h"
+#include "ui/charts/ChartModule.h"
 
-#include <QChart>
-#include <QPieSeries>
-#include <QPieSlice>
+PieChart::PieChart(QWidget* parent) : PieChart(parent, ChartModule::Shared()) {}
 
-PieChart::PieChart(QWidget* parent) : QChartView(parent)
+PieChart::PieChart(QWidget* parent, const ChartModule& module) : ChartWidget(parent)
 {
-    QChart* chart = ChartFrame::Setup(this);
-    chart->setMargins(QMargins(0, 0, 0, 0));
-    chart->setBackgroundVisible(false);
-    setAttribute(Qt::WA_TranslucentBackground);
-    viewport()->setAutoFillBackground(false);
-    _series = new QPieSeries();
-    _series->setPieSize(1.0);
-    _empty = _series->append(QString(), 1);
-    _empty->setColor(ChartStyles::PieEmpty());
-    _empty->setBorderColor(ChartStyles::PieEmpty());
-    chart->addSeries(_series);
+    SetBackend(module.NewPie(this, ThemeLook()));
 }
+
+PieChart::~PieChart() { DropBackend(); }
 
 void PieChart::AddCategory(const QString& category, const QColor& color)
 {
     if (Value(category)) return;
-    // Slices go before the empty one, in the order they are set up.
-    auto* slice = new QPieSlice(category, 0);
-    slice->setColor(color);
-    slice->setBorderColor(color);
-    _series->insert(int(_slices.size()), slice);
-    _slices.push_back({category, slice, 0});
+    _slices.push_back({category, 0});
+    if (PieChartBackend* pie = Pie()) pie->AddSlice(category, color);
     UpdateEmpty();
 }
 
 bool PieChart::SetValue(const QString& category, double value)
 {
-    for (Slice& s : _slices) {
+    for (size_t i = 0; i < _slices.size(); ++i) {
+        Slice& s = _slices[i];
         if (s.name != category) continue;
         s.value = value < 0 ? 0 : value;  // a slice cannot be negative
-        s.slice->setValue(s.value);
+        if (PieChartBackend* pie = Pie()) pie->SetSliceValue(int(i), s.value);
         UpdateEmpty();
         return true;
     }
@@ -60,7 +46,10 @@ QStringList PieChart::CategoryNames() const
     return names;
 }
 
-void PieChart::SetHoleSize(double hole) { _series->setHoleSize(hole); }
+void PieChart::SetHoleSize(double hole)
+{
+    if (PieChartBackend* pie = Pie()) pie->SetHoleSize(hole);
+}
 
 double PieChart::Total() const
 {
@@ -69,4 +58,7 @@ double PieChart::Total() const
     return total;
 }
 
-void PieChart::UpdateEmpty() { _empty->setValue(Total() > 0 ? 0 : 1); }
+void PieChart::UpdateEmpty()
+{
+    if (PieChartBackend* pie = Pie()) pie->SetEmptyShown(!(Total() > 0));
+}

@@ -7,6 +7,7 @@
 
 #include <QBarSeries>
 #include <QBarSet>
+#include <QChart>
 #include <QCoreApplication>
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/charts/ChartPaintLayer.h"
+#include "ui/charts/qt/ChartPaintLayer.h"
 
 #include <QChart>
 

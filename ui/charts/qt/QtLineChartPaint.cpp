@@ -3,7 +3,7 @@
 // Charts strokes a series as one path, and its rasterizer's cost grows far faster than the
 // path's length, and it fills translucent areas with antialiased edges at many times the cost
 // of plain ones: together most of a scroll step.
-#include "ui/charts/LineChart.h"
+#include "ui/charts/qt/QtLineChart.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -29,7 +29,7 @@ bool RunsLookWhole(const QPen& pen)
 int Pixel(double at) { return int(std::lround(at - 0.5)); }
 }
 
-QPointF LineChart::Plotted(QPointF value) const
+QPointF QtLineChart::Plotted(QPointF value) const
 {
     const QRectF plot = chart()->plotArea();
     const double w = _axisX->max() - _axisX->min(), h = _axisY->max() - _axisY->min();
@@ -38,7 +38,7 @@ QPointF LineChart::Plotted(QPointF value) const
     return {plot.left() + x, plot.bottom() - y};
 }
 
-QRectF LineChart::LineClip() const
+QRectF QtLineChart::LineClip() const
 {
     // As Qt Charts clips its lines: widened by up to half a pixel so that lines along the
     // edges show, but never past them.
@@ -49,7 +49,7 @@ QRectF LineChart::LineClip() const
     return plot.adjusted(-x1, -y1, std::max(x1, x2), std::max(y1, y2));
 }
 
-void LineChart::PaintSeries(QPainter* painter) const
+void QtLineChart::PaintSeries(QPainter* painter) const
 {
     for (const Painted& p : _painted) {
         const auto it = _series.find(p.name);
@@ -64,7 +64,7 @@ void LineChart::PaintSeries(QPainter* painter) const
     }
 }
 
-void LineChart::PaintLine(QPainter* painter, const QLineSeries* line) const
+void QtLineChart::PaintLine(QPainter* painter, const QLineSeries* line) const
 {
     if (!line || !line->isVisible() || line->count() < 2) return;
     QPen pen = line->pen();
@@ -94,7 +94,7 @@ void LineChart::PaintLine(QPainter* painter, const QLineSeries* line) const
     }
 }
 
-void LineChart::PaintPoints(QPainter* painter, const QScatterSeries* points) const
+void QtLineChart::PaintPoints(QPainter* painter, const QScatterSeries* points) const
 {
     if (!points || !points->isVisible()) return;
     const QImage marker = points->lightMarker();
@@ -109,7 +109,7 @@ void LineChart::PaintPoints(QPainter* painter, const QScatterSeries* points) con
     }
 }
 
-void LineChart::PaintArea(QPainter* painter, const Series& s) const
+void QtLineChart::PaintArea(QPainter* painter, const Series& s) const
 {
     if (!s.area || !s.area->isVisible() || !s.areaUpper || s.areaUpper->count() < 1) return;
     const QLineSeries* lower = s.area->lowerSeries();
@@ -138,7 +138,7 @@ void LineChart::PaintArea(QPainter* painter, const Series& s) const
     painter->drawPolygon(outline);
 }
 
-void LineChart::PaintGrid(QPainter* painter) const
+void QtLineChart::PaintGrid(QPainter* painter) const
 {
     // One-pixel lines on whole pixels: crisp, and a fraction of the cost of antialiased ones.
     // The grid first, then each axis's line and ticks over it.

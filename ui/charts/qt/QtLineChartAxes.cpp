@@ -1,6 +1,6 @@
 // The line chart's axes: Qt's vertical axis set to round steps, the horizontal axis's ticks
 // and labels the chart draws itself, and the room the labels take around the plot.
-#include "ui/charts/LineChart.h"
+#include "ui/charts/qt/QtLineChart.h"
 
 #include <QChart>
 #include <QGraphicsLayout>
@@ -23,10 +23,10 @@ std::optional<double> RoundStep(ChartRange range)
 const char* FormatOf(double step) { return step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f"; }
 }
 
-void LineChart::DrawAxes()
+void QtLineChart::DrawAxes()
 {
-    DrawHorizontalAxis(VisibleRange(ChartAxis::Horizontal));
-    const ChartRange range = VisibleRange(ChartAxis::Vertical);
+    DrawHorizontalAxis(_host.Range(ChartAxis::Horizontal));
+    const ChartRange range = _host.Range(ChartAxis::Vertical);
     QValueAxis* axis = _axisY;
     // Each setter only when its value changes: some relay the whole chart out even for the
     // same value, which a scroll step would pay for every time.
@@ -51,22 +51,22 @@ void LineChart::DrawAxes()
         setRange();
     }
     QFont labels = axis->labelsFont();
-    if (labels.pixelSize() != MainLabelSize(ChartAxis::Vertical)) {
-        labels.setPixelSize(MainLabelSize(ChartAxis::Vertical));
+    if (labels.pixelSize() != _host.LabelSize(ChartAxis::Vertical, true)) {
+        labels.setPixelSize(_host.LabelSize(ChartAxis::Vertical, true));
         axis->setLabelsFont(labels);
     }
     QFont title = axis->titleFont();
-    if (title.pixelSize() != SubLabelSize(ChartAxis::Vertical)) {
-        title.setPixelSize(SubLabelSize(ChartAxis::Vertical));
+    if (title.pixelSize() != _host.LabelSize(ChartAxis::Vertical, false)) {
+        title.setPixelSize(_host.LabelSize(ChartAxis::Vertical, false));
         axis->setTitleFont(title);
     }
 }
 
-void LineChart::DrawHorizontalAxis(ChartRange range)
+void QtLineChart::DrawHorizontalAxis(ChartRange range)
 {
     if (_axisX->min() != range.low || _axisX->max() != range.high) _axisX->setRange(range.low, range.high);
     QFont font = _xLabels.Font();
-    font.setPixelSize(MainLabelSize(ChartAxis::Horizontal));
+    font.setPixelSize(_host.LabelSize(ChartAxis::Horizontal, true));
     _xLabels.SetFont(font);
     _xGrid.clear();
     _xTicks.clear();
@@ -80,7 +80,7 @@ void LineChart::DrawHorizontalAxis(ChartRange range)
     }
 }
 
-void LineChart::MeasureLaidOutRoom()
+void QtLineChart::MeasureLaidOutRoom()
 {
     // What Qt Charts' layout took around the plot besides the margins it was laid out with
     // (the margins in force now): the vertical axis, the room for that axis's end labels. A
@@ -94,7 +94,7 @@ void LineChart::MeasureLaidOutRoom()
     _laidOutRoom = room;
 }
 
-void LineChart::Relayout()
+void QtLineChart::Relayout()
 {
     // Laid out now rather than when the event loop comes to it: the labels' room follows from
     // Qt Charts' layout, and the plot is where it stays before the batch's listeners run.
@@ -103,7 +103,7 @@ void LineChart::Relayout()
     ReserveLabelRoom();
 }
 
-void LineChart::ReserveLabelRoom()
+void QtLineChart::ReserveLabelRoom()
 {
     QMargins m = _margins;
     if (_xShown) {
@@ -120,7 +120,7 @@ void LineChart::ReserveLabelRoom()
     if (QGraphicsLayout* layout = chart()->layout()) layout->activate();
 }
 
-void LineChart::PlaceLabels()
+void QtLineChart::PlaceLabels()
 {
     _xPlaced.clear();
     if (!_xShown) return;
@@ -131,7 +131,7 @@ void LineChart::PlaceLabels()
     _xPlaced = _xLabels.Layout(at, chart()->plotArea().bottom(), axis.left(), axis.right());
 }
 
-void LineChart::SetAxisShown(ChartAxis axis, bool shown)
+void QtLineChart::SetAxisShown(ChartAxis axis, bool shown)
 {
     if (axis == ChartAxis::Vertical) {
         _axisY->setVisible(shown);
@@ -142,14 +142,14 @@ void LineChart::SetAxisShown(ChartAxis axis, bool shown)
     SyncPlotArea();
 }
 
-bool LineChart::IsAxisShown(ChartAxis axis) const { return axis == ChartAxis::Vertical ? _axisY->isVisible() : _xShown; }
+bool QtLineChart::IsAxisShown(ChartAxis axis) const { return axis == ChartAxis::Vertical ? _axisY->isVisible() : _xShown; }
 
-QFont LineChart::AxisLabelFont(ChartAxis axis) const
+QFont QtLineChart::AxisLabelFont(ChartAxis axis) const
 {
     return axis == ChartAxis::Vertical ? _axisY->labelsFont() : _xLabels.Font();
 }
 
-std::vector<ChartAxisLabel> LineChart::HorizontalLabels() const
+std::vector<ChartAxisLabel> QtLineChart::HorizontalLabels() const
 {
     std::vector<ChartAxisLabel> labels = _xPlaced;
     const QPointF offset(mapFromScene(QPointF(0, 0)));
@@ -157,7 +157,7 @@ std::vector<ChartAxisLabel> LineChart::HorizontalLabels() const
     return labels;
 }
 
-void LineChart::RemeasureAxisLabels()
+void QtLineChart::RemeasureAxisLabels()
 {
     const QString format = _axisY->labelFormat();
     _axisY->setLabelFormat(format + QLatin1Char(' '));

@@ -1,6 +1,6 @@
-#include "ui/charts/ChartFrame.h"
+#include "ui/charts/qt/ChartFrame.h"
 
-#include "ui/theme/ChartStyles.h"
+#include "ui/charts/ChartBackends.h"
 
 #include <QAbstractAxis>
 #include <QChart>
@@ -8,7 +8,7 @@
 #include <QLegend>
 
 namespace ChartFrame {
-QChart* Setup(QChartView* view)
+QChart* Setup(QChartView* view, const ChartLook& look)
 {
     view->setFrameShape(QFrame::NoFrame);
     view->setRenderHint(QPainter::Antialiasing);
@@ -16,18 +16,22 @@ QChart* Setup(QChartView* view)
     c->legend()->hide();
     c->setMargins(QMargins(4, 4, 4, 4));
     c->setBackgroundRoundness(0);
-    c->setBackgroundBrush(ChartStyles::PlotBackground());
+    c->setBackgroundBrush(look.plotBackground);
     c->setAnimationOptions(QChart::NoAnimation);
     view->setChart(c);
     return c;
 }
 
-void StyleAxis(QAbstractAxis* axis)
+void StyleAxis(QAbstractAxis* axis, const ChartAxisFont& font)
 {
-    const ChartAxisFont font = ChartStyles::AxisFont();
     axis->setLabelsColor(font.color);
     axis->setGridLineColor(font.grid);
     axis->setMinorGridLineVisible(false);
     axis->setTitleBrush(font.color);
+}
+
+void PassMinimum(QChartView* view)
+{
+    if (QWidget* front = view->parentWidget()) front->setMinimumSize(view->minimumSize().expandedTo(front->minimumSize()));
 }
 }
