@@ -7,6 +7,7 @@
 
 MainWindow::MainWindow()
 {
+    setAttribute(Qt::WA_Hover);  // as a main window has it
     setWindowTitle("VXO Training");
     setMinimumSize(1024, 640);
     const std::optional<RememberedWindow> remembered = WindowSettings::Load();
@@ -14,7 +15,7 @@ MainWindow::MainWindow()
     _openFullScreen = remembered && remembered->fullScreen;
     _host = new QWidget(this);
     _host->setObjectName("SceneHost");
-    setCentralWidget(_host);
+    _host->setGeometry(rect());  // the host fills the whole window, as a central widget does
     SceneManager::Get().SetViewHost(_host);
     _remember.setSingleShot(true);
     _remember.setInterval(500);
@@ -29,13 +30,14 @@ void MainWindow::ShowAsRemembered()
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
-    QMainWindow::resizeEvent(event);
+    QWidget::resizeEvent(event);
+    _host->setGeometry(rect());
     if (isVisible()) _remember.start();
 }
 
 void MainWindow::changeEvent(QEvent* event)
 {
-    QMainWindow::changeEvent(event);
+    QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isVisible()) _remember.start();
 }
 

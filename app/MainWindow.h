@@ -2,10 +2,12 @@
 // The one window: its centre hosts the scenes and the persistent overlays. It opens with the
 // remembered window settings when there are any (a run that did not quit), else at its
 // default size, and remembers its size and full-screen state as they change.
-#include <QMainWindow>
+// A plain widget rather than a QMainWindow: the window has no menus, tool bars, docks or status
+// bar, and the main-window layout would only map more of Qt Widgets' code at start.
 #include <QTimer>
+#include <QWidget>
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr QSize DefaultSize{1440, 900};
