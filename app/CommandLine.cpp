@@ -8,6 +8,8 @@
 
 namespace {
 constexpr int kUsageError = 2;
+constexpr const char* kEnvironmentVariable = "VXO_ENVIRONMENT";
+constexpr const char* kRemoteConfigVariable = "VXO_REMOTE_CONFIG_URL";
 
 QString EnvironmentNames()
 {
@@ -26,7 +28,7 @@ std::optional<int> WholeNumber(const QString& text, int minimum)
 }
 }
 
-CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEnvironment& env)
+CommandLineParse ParseCommandLine(const QStringList& arguments, const std::function<QString(const char*)>& variable)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -80,7 +82,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
 
     CommandLine cl;
     const bool environmentGiven = parser.isSet(environment);
-    cl.environment = (environmentGiven ? parser.value(environment) : env.value("VXO_ENVIRONMENT")).trimmed();
+    cl.environment = (environmentGiven ? parser.value(environment) : variable(kEnvironmentVariable)).trimmed();
     if ((environmentGiven || !cl.environment.isEmpty()) && !DataManager::ConfigTypeFromName(cl.environment)) {
         const QString source = environmentGiven ? QString("--environment") : QString("VXO_ENVIRONMENT");
         result.exitCode = kUsageError;
@@ -88,7 +90,7 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
                          .arg(source, cl.environment, EnvironmentNames());
         return result;
     }
-    cl.remoteConfigUrl = parser.isSet(remote) ? parser.value(remote) : env.value("VXO_REMOTE_CONFIG_URL");
+    cl.remoteConfigUrl = parser.isSet(remote) ? parser.value(remote) : variable(kRemoteConfigVariable);
     cl.screenshotPath = parser.value(screenshot);
     const auto frameCount = WholeNumber(parser.value(frames), 1);
     if (!frameCount)
@@ -114,4 +116,14 @@ CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEn
     if (isLink) cl.link = positional.constFirst();
     result.commandLine = cl;
     return result;
+}
+
+CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    return ParseCommandLine(arguments, [&](const char* name) { return environment.value(QString::fromLatin1(name)); });
+}
+
+CommandLineParse ParseCommandLine(const QStringList& arguments)
+{
+    return ParseCommandLine(arguments, [](const char* name) { return qEnvironmentVariable(name); });
 }

@@ -3,6 +3,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 struct CommandLine {
@@ -31,4 +32,9 @@ struct CommandLineParse {
 
 // `arguments` starts with the program's name. Unknown options, extra arguments, an unknown
 // environment and values that are not what an option takes are errors (exit code 2).
+// `variable` gives an environment variable's value (empty when it is not set).
+CommandLineParse ParseCommandLine(const QStringList& arguments, const std::function<QString(const char*)>& variable);
 CommandLineParse ParseCommandLine(const QStringList& arguments, const QProcessEnvironment& environment);
+// Over this process's environment, read variable by variable: a copy of the whole environment
+// would only map more of Qt Core at start.
+CommandLineParse ParseCommandLine(const QStringList& arguments);

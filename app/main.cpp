@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -61,7 +60,7 @@ std::optional<CommandLine> ReadCommandLine(int argc, char** argv, int& exitCode)
 {
     QCoreApplication core(argc, argv);
     SetupApplication(core);
-    const CommandLineParse parsed = ParseCommandLine(core.arguments(), QProcessEnvironment::systemEnvironment());
+    const CommandLineParse parsed = ParseCommandLine(core.arguments());
     if (!parsed.out.isEmpty()) std::fputs(qPrintable(parsed.out), stdout);
     if (!parsed.err.isEmpty()) std::fputs(qPrintable(parsed.err), stderr);
     exitCode = parsed.exitCode;

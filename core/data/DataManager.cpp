@@ -213,7 +213,8 @@ Result<QByteArray> DataManager::ReadAssetFile(const QString& fileName)
     QString path = AssetPaths::File("config/" + fileName);
     if (!QFile::exists(path)) path = AssetPaths::File(fileName);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return Result<QByteArray>::Fail(file.errorString());
+    // Read whole in one call: the device's read buffer would only be a second copy.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return Result<QByteArray>::Fail(file.errorString());
     return file.readAll();
 }
 

@@ -33,7 +33,8 @@ QImage ShadowTileStore::Load(const QString& name, QSize size)
 {
     if (StoreFolder().isEmpty() || size.isEmpty()) return {};
     QFile file(PathOf(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    // Header and picture are read straight into place; a read buffer would be one more copy.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (file.size() != qint64(sizeof(Header)) + bytes) return {};
     Header header{};
@@ -42,10 +43,8 @@ QImage ShadowTileStore::Load(const QString& name, QSize size)
         header.height != size.height())
         return {};
     QImage tile(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) {
-        const qint64 row = qint64(size.width()) * 4;
-        if (file.read(reinterpret_cast<char*>(tile.scanLine(y)), row) != row) return {};
-    }
+    // 32-bit rows lie end to end (a row is width x 4 bytes), so one read fills the picture.
+    if (tile.sizeInBytes() != bytes || file.read(reinterpret_cast<char*>(tile.bits()), bytes) != bytes) return {};
     return tile;
 }
 
