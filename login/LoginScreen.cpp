@@ -49,10 +49,13 @@ Item SignInCard(LoginView& view, QPointer<Surface>& card)
     return Card(SurfaceStyles::Card(),
                 {
                     Row{Picture().Svg(BrandMark::Svg()).KeepAspect().FixedSize(IconSize::Brand, IconSize::Brand), Spacer(),
-                        Stack{Card(SurfaceStyles::Pill(), {}).FixedSize(Sizes::BadgeWidth, Sizes::BadgeHeight),
-                              Text(QStringLiteral("BETA"), TextStyles::Badge())
+                        Card(SurfaceStyles::Pill(),
+                             {Text(QStringLiteral("BETA"), TextStyles::Badge())
                                   .TextAlign(Qt::AlignCenter)
-                                  .FixedSize(Sizes::BadgeWidth, Sizes::BadgeHeight)}
+                                  .FixedSize(Sizes::BadgeWidth, Sizes::BadgeHeight)})
+                            .Margins(0)
+                            .Spacing(0)
+                            .FixedSize(Sizes::BadgeWidth, Sizes::BadgeHeight)
                             .Name("BetaBadge")
                             .Align(Qt::AlignTop)
                             .Bind(view.betaBadge)},
