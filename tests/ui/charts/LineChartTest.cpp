@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QXYSeries>
@@ -465,4 +467,63 @@ TEST_F(LineChartTest, AChartFirstLaidOutTooSmallGetsTheRoomOfAFreshOne)
     Settle();
     EXPECT_EQ(squeezed->PlotArea(), fresh->PlotArea());
     EXPECT_EQ(Texts(squeezed->HorizontalLabels()), Texts(fresh->HorizontalLabels()));
+}
+
+namespace {
+// The vertical axis's labels as Qt Charts shows them: the text items left of the plot.
+QStringList VerticalLabelTexts(LineChart* chart)
+{
+    QStringList texts;
+    const QRectF plot = chart->chart()->plotArea();
+    for (QGraphicsItem* item : chart->chart()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+        if (text->sceneBoundingRect().right() <= plot.left() + 1) texts << text->toPlainText();
+    }
+    texts.sort();
+    return texts;
+}
+}
+
+// Qt Charts cuts a vertical label to "..." when its ticks are closer than it is tall: on a
+// short plot the vertical axis takes a wider round step, and every label shows its number.
+TEST_F(LineChartTest, VerticalLabelsShowTheirNumbersOnAShortPlot)
+{
+    const struct {
+        const char* name;
+        double size;
+        int height;
+        int fewest;
+    } cases[] = {
+        {"a statistics card's chart", 2.02, 268, 5},
+        {"single digits", 9, 268, 4},
+        {"hundreds", 600, 268, 4},
+        {"fractions", 0.6, 268, 4},
+        {"a low chart", 2.02, 120, 2},
+        {"a tall chart keeps its fine steps", 2.02, 700, 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LineChart* chart = MakeChart();
+        chart->resize(335, c.height);
+        chart->StartBatch();
+        chart->AddCategory("Score", ChartCategoryKind::Line);
+        for (int i = 1; i <= 20; ++i) chart->AddPoint("Score", QPointF(i, c.size * (i % 7) / 6));
+        chart->SetAutomaticView(ChartAxis::Horizontal, false);
+        chart->SetAutomaticView(ChartAxis::Vertical, false);
+        chart->SetViewOrigin(ChartAxis::Horizontal, 1);
+        chart->SetViewSize(ChartAxis::Horizontal, 19);
+        chart->SetViewOrigin(ChartAxis::Vertical, 0);
+        chart->SetViewSize(ChartAxis::Vertical, c.size);
+        chart->EndBatch();
+        Settle();
+        const QStringList shown = VerticalLabelTexts(chart);
+        EXPECT_GE(shown.size(), c.fewest) << qPrintable(shown.join(' '));
+        for (const QString& t : shown) {
+            bool number = false;
+            t.toDouble(&number);
+            EXPECT_TRUE(number) << qPrintable(t);
+        }
+        delete chart;
+    }
 }

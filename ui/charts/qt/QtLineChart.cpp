@@ -250,6 +250,8 @@ void QtLineChart::resizeEvent(QResizeEvent* event)
 {
     QtChartView::resizeEvent(event);
     Relayout();
+    // A new height may want another vertical step.
+    if (DrawVerticalSteps()) Relayout();
     SyncPlotArea();
 }
 

@@ -13,6 +13,7 @@
 #include "ui/charts/qt/QtChartView.h"
 #include <QHash>
 #include <QMargins>
+#include <optional>
 
 class ChartPaintLayer;
 class QAreaSeries;
@@ -71,6 +72,10 @@ private:
     void Draw(const QString& name);
     void DrawArea(const QString& name, Series& s, const ChartCategory& c);
     void DrawAxes();
+    // The vertical axis's range and round step, the step wide enough for the plot's height;
+    // true when the step changed.
+    bool DrawVerticalSteps();
+    std::optional<double> VerticalStep(ChartRange range);
     void DrawHorizontalAxis(ChartRange range);
     void Relayout();
     void MeasureLaidOutRoom();
@@ -94,6 +99,8 @@ private:
     std::vector<ChartTick> _xTicks;  // the labelled ones; at: the tick's value
     ChartAxisLabels _xLabels;
     std::vector<ChartAxisLabel> _xPlaced;
+    QFont _yLabelFont;  // the font _yLabelGap was measured in
+    double _yLabelGap = 0;
     QMargins _margins;  // the chart's own, without the labels' room
     QMarginsF _laidOutRoom;
     QHash<QString, Series> _series;

@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QTextDocument>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -20,20 +21,71 @@ std::optional<double> RoundStep(ChartRange range)
     return raw / power < 1.5 ? power : raw / power < 3.5 ? 2 * power : raw / power < 7.5 ? 5 * power : 10 * power;
 }
 
+// The round step after `step`: 1 to 2, 2 to 5, 5 to 10 (times the same power of ten).
+double NextRoundStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step) + 1e-9));
+    const double mantissa = std::round(step / power);
+    return (mantissa < 2 ? 2 : mantissa < 5 ? 5 : 10) * power;
+}
+
+// The least room between two vertical ticks that keeps Qt Charts from cutting their labels to
+// "...": as tried, a little more than a label's text item with a text item's own margin.
+double LabelGap(const QFont& font)
+{
+    QTextDocument document;  // the default margin, a text item's
+    document.setDefaultFont(font);
+    document.setPlainText(QStringLiteral("0"));
+    return document.size().height() + 2;
+}
+
 const char* FormatOf(double step) { return step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f"; }
 }
 
 void QtLineChart::DrawAxes()
 {
     DrawHorizontalAxis(_host.Range(ChartAxis::Horizontal));
+    QValueAxis* axis = _axisY;
+    QFont labels = axis->labelsFont();
+    if (labels.pixelSize() != _host.LabelSize(ChartAxis::Vertical, true)) {
+        labels.setPixelSize(_host.LabelSize(ChartAxis::Vertical, true));
+        axis->setLabelsFont(labels);
+    }
+    QFont title = axis->titleFont();
+    if (title.pixelSize() != _host.LabelSize(ChartAxis::Vertical, false)) {
+        title.setPixelSize(_host.LabelSize(ChartAxis::Vertical, false));
+        axis->setTitleFont(title);
+    }
+    DrawVerticalSteps();
+}
+
+std::optional<double> QtLineChart::VerticalStep(ChartRange range)
+{
+    std::optional<double> step = RoundStep(range);
+    const double plot = chart()->plotArea().height();
+    if (!step || !(plot > 0)) return step;
+    // Qt Charts cuts every vertical label to "..." when their ticks lie closer than a label
+    // needs: a short plot takes a wider round step, so that each label shows its number.
+    if (_yLabelFont != _axisY->labelsFont()) {
+        _yLabelFont = _axisY->labelsFont();
+        _yLabelGap = LabelGap(_yLabelFont);
+    }
+    const double span = range.high - range.low;
+    while (*step * plot / span < _yLabelGap && *step < span) step = NextRoundStep(*step);
+    return step;
+}
+
+bool QtLineChart::DrawVerticalSteps()
+{
     const ChartRange range = _host.Range(ChartAxis::Vertical);
     QValueAxis* axis = _axisY;
+    const double before = axis->tickInterval();
     // Each setter only when its value changes: some relay the whole chart out even for the
     // same value, which a scroll step would pay for every time.
     auto setRange = [&] {
         if (axis->min() != range.low || axis->max() != range.high) axis->setRange(range.low, range.high);
     };
-    if (const std::optional<double> step = RoundStep(range)) {
+    if (const std::optional<double> step = VerticalStep(range)) {
         // Qt Charts makes a label for every tick at each change: a wider range takes its wider
         // step first, a narrower one its range first, so that no moment holds thousands of
         // ticks (a view widened from 20 sessions to 2,000 made 1,000 labels on the way).
@@ -50,16 +102,7 @@ void QtLineChart::DrawAxes()
     } else {
         setRange();
     }
-    QFont labels = axis->labelsFont();
-    if (labels.pixelSize() != _host.LabelSize(ChartAxis::Vertical, true)) {
-        labels.setPixelSize(_host.LabelSize(ChartAxis::Vertical, true));
-        axis->setLabelsFont(labels);
-    }
-    QFont title = axis->titleFont();
-    if (title.pixelSize() != _host.LabelSize(ChartAxis::Vertical, false)) {
-        title.setPixelSize(_host.LabelSize(ChartAxis::Vertical, false));
-        axis->setTitleFont(title);
-    }
+    return axis->tickInterval() != before;
 }
 
 void QtLineChart::DrawHorizontalAxis(ChartRange range)
