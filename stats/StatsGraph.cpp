@@ -66,11 +66,14 @@ Builder::Item StatsGraphView::UserListItems()
 Builder::Item StatsGraphView::HeaderItems(const QString& title)
 {
     using namespace Builder;
-    return Row{Column{Text(title, TextStyles::SectionTitle()),
-                      Text(QStringLiteral("My Groups Data"), TextStyles::Caption()).Bind(OrgDataTitle)}
+    // The button keeps its whole text: a title too long for the rest of the row is cut.
+    return Row{Column{Text(title, TextStyles::SectionTitle()).Truncate(),
+                      Text(QStringLiteral("My Groups Data"), TextStyles::Caption()).Truncate().Bind(OrgDataTitle)}
                    .Spacing(Space::XS),
                Spacer(), Text(QStringLiteral("Preparing…"), TextStyles::Small()).Visible(false).Bind(DownloadLoader),
-               PushButton(QStringLiteral("Download PDF"), ButtonStyles::Secondary()).Bind(DownloadButton)}
+               PushButton(QStringLiteral("Download PDF"), ButtonStyles::Secondary())
+                   .Policy(QSizePolicy::Minimum, QSizePolicy::Preferred)
+                   .Bind(DownloadButton)}
         .Spacing(Space::S);
 }
 

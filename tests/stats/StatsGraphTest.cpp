@@ -234,3 +234,37 @@ TEST_F(StatsGraphTest, ADownloadWithNothingToReportGivesTheButtonBack)
     EXPECT_TRUE(graph->view.DownloadLoader->isHidden());
 }
 }
+
+// However long a card's title, its header shows the download button's whole text; a title
+// too long for the rest of the row is cut, a short one shows whole.
+TEST_F(StatsGraphTest, TheHeaderGivesTheDownloadButtonItsWholeText)
+{
+    const struct {
+        const char* title;
+        int width;
+        bool cut;
+    } cases[] = {
+        {"Sessions progression", 320, true},
+        {"Sessions progression", 600, false},
+        {"Baselines", 320, false},
+        {"Improvement", 320, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        QWidget* header = Hidden();
+        StatsGraphView v;
+        Builder::Column{v.HeaderItems(QString::fromUtf8(c.title))}.Fill(header);
+        header->resize(c.width, 80);
+        header->show();
+        Step();
+        EXPECT_GE(v.DownloadButton->width(), v.DownloadButton->sizeHint().width());
+        EXPECT_LE(v.DownloadButton->geometry().right(), header->width());
+        Label* title = nullptr;
+        for (Label* l : header->findChildren<Label*>())
+            if (l->Text() == QString::fromUtf8(c.title)) title = l;
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->IsTruncated(), c.cut);
+        EXPECT_LE(title->geometry().right(), v.DownloadButton->geometry().left());
+        delete header;
+    }
+}
