@@ -6,73 +6,74 @@
 #include <vector>
 
 namespace TableCodes {
+// The values are in TableCodes.cpp.
 // Among a filter's values: the filter is off.
-inline const QString All = QStringLiteral("ALL");
+extern const QString All;
 
 // Account status (OrgUser::CurStatus); "2" is a filter value only, for invitations.
 namespace Status {
-inline const QString Activated = QStringLiteral("0");
-inline const QString Deactivated = QStringLiteral("1");
-inline const QString AwaitingRegistration = QStringLiteral("2");
+extern const QString Activated;
+extern const QString Deactivated;
+extern const QString AwaitingRegistration;
 }
 
 // Activity buckets, in bucket order; the client works a row's bucket out from its last session.
 namespace Activity {
-inline const QString Pending = QStringLiteral("0");
-inline const QString Active = QStringLiteral("1");
-inline const QString RecentlyActive = QStringLiteral("2");
-inline const QString RecentlyInactive = QStringLiteral("3");
-inline const QString Inactive = QStringLiteral("4");
+extern const QString Pending;
+extern const QString Active;
+extern const QString RecentlyActive;
+extern const QString RecentlyInactive;
+extern const QString Inactive;
 inline constexpr int Count = 5;
 }
 
 namespace UserType {
-inline const QString Full = QStringLiteral("full");
-inline const QString Baseline = QStringLiteral("baseline");
-inline const QString External = QStringLiteral("external");
+extern const QString Full;
+extern const QString Baseline;
+extern const QString External;
 }
 
 // Who pays (OrgUser::IsB2B2C as a filter value).
 namespace Billing {
-inline const QString Organization = QStringLiteral("0");
-inline const QString User = QStringLiteral("1");
+extern const QString Organization;
+extern const QString User;
 }
 
 // Keys of Table::Filters (each panel's FilterName).
 namespace FilterKey {
-inline const QString Groups = QStringLiteral("Groups");
-inline const QString Admins = QStringLiteral("Admins");
-inline const QString Programs = QStringLiteral("Programs");
-inline const QString LastSessionDate = QStringLiteral("LastSessionDate");
-inline const QString UserType = QStringLiteral("UserType");
-inline const QString Status = QStringLiteral("Status");
-inline const QString IsB2B2C = QStringLiteral("IsB2B2C");
-inline const QString AdminId = QStringLiteral("AdminId");
+extern const QString Groups;
+extern const QString Admins;
+extern const QString Programs;
+extern const QString LastSessionDate;
+extern const QString UserType;
+extern const QString Status;
+extern const QString IsB2B2C;
+extern const QString AdminId;
 }
 
 // Query names of the list reads.
 namespace Query {
-inline const QString Groups = QStringLiteral("Groups");
-inline const QString Admins = QStringLiteral("Admins");
-inline const QString Programs = QStringLiteral("Programs");
-inline const QString LastSessionDate = QStringLiteral("LastSessionDate");
-inline const QString UserType = QStringLiteral("UserType");
-inline const QString CurStatus = QStringLiteral("CurStatus");
-inline const QString IsB2B2C = QStringLiteral("IsB2B2C");
-inline const QString AdminID = QStringLiteral("AdminID");
-inline const QString Name = QStringLiteral("Name");            // member search
-inline const QString GroupName = QStringLiteral("GroupName");  // group search
-inline const QString ShowPending = QStringLiteral("ShowPending");
+extern const QString Groups;
+extern const QString Admins;
+extern const QString Programs;
+extern const QString LastSessionDate;
+extern const QString UserType;
+extern const QString CurStatus;
+extern const QString IsB2B2C;
+extern const QString AdminID;
+extern const QString Name;       // member search
+extern const QString GroupName;  // group search
+extern const QString ShowPending;
 }
 
 // The three list reads.
 namespace Action {
-inline const QString Users = QStringLiteral("admin/GetUsers");
-inline const QString Admins = QStringLiteral("admin/GetAdmins");
-inline const QString Groups = QStringLiteral("admin/GetGroups");
+extern const QString Users;
+extern const QString Admins;
+extern const QString Groups;
 }
 
-inline const QString DefaultSortColumn = QStringLiteral("FirstName");
+extern const QString DefaultSortColumn;
 
 // One filter of a table's fragment: its key in Table::Filters and the name it is sent as.
 struct FilterParam {
@@ -81,19 +82,7 @@ struct FilterParam {
 };
 
 // Each table's filters in the order its fragment sends them.
-inline const std::vector<FilterParam> UserFilters = {
-    {FilterKey::Groups, Query::Groups},       {FilterKey::Admins, Query::Admins},
-    {FilterKey::Programs, Query::Programs},   {FilterKey::LastSessionDate, Query::LastSessionDate},
-    {FilterKey::UserType, Query::UserType},   {FilterKey::Status, Query::CurStatus},
-    {FilterKey::IsB2B2C, Query::IsB2B2C},
-};
-inline const std::vector<FilterParam> AdminFilters = {
-    {FilterKey::Groups, Query::Groups},
-    {FilterKey::Programs, Query::Programs},
-    {FilterKey::LastSessionDate, Query::LastSessionDate},
-    {FilterKey::Status, Query::CurStatus},
-};
-inline const std::vector<FilterParam> GroupFilters = {
-    {FilterKey::AdminId, Query::AdminID},
-};
+extern const std::vector<FilterParam> UserFilters;
+extern const std::vector<FilterParam> AdminFilters;
+extern const std::vector<FilterParam> GroupFilters;
 }
