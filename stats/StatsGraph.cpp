@@ -9,6 +9,7 @@
 #include "ui/theme/CompareSizes.h"
 #include "ui/theme/StatsPalette.h"
 #include "ui/theme/TextStyles.h"
+#include "ui/tooltips/TooltipHoverLabel.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -66,9 +67,11 @@ Builder::Item StatsGraphView::UserListItems()
 Builder::Item StatsGraphView::HeaderItems(const QString& title)
 {
     using namespace Builder;
-    // The button keeps its whole text: a title too long for the rest of the row is cut.
-    return Row{Column{Text(title, TextStyles::SectionTitle()).Truncate(),
-                      Text(QStringLiteral("My Groups Data"), TextStyles::Caption()).Truncate().Bind(OrgDataTitle)}
+    // The button keeps its whole text: a title too long for the rest of the row is cut, and
+    // shows whole under the pointer.
+    const auto wholeOnHover = [](Label* cut) { Engine::AddComponent<TooltipHoverLabel>(cut)->_textUI = cut; };
+    return Row{Column{Text(title, TextStyles::SectionTitle()).Truncate().With(wholeOnHover),
+                      Text(QStringLiteral("My Groups Data"), TextStyles::Caption()).Truncate().With(wholeOnHover).Bind(OrgDataTitle)}
                    .Spacing(Space::XS),
                Spacer(), Text(QStringLiteral("Preparing…"), TextStyles::Small()).Visible(false).Bind(DownloadLoader),
                PushButton(QStringLiteral("Download PDF"), ButtonStyles::Secondary())

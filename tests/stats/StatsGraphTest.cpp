@@ -1,6 +1,7 @@
 // The user list every comparison graph shares: the stable sorts, toggles, hover, the one
 // selected row, and that after a re-sort each row acts on its own user.
 #include "stats/StatsGraph.h"
+#include "ui/tooltips/TooltipHoverLabel.h"
 
 #include "stats/StatsDataStore.h"
 #include "tests/support/QStringPrinter.h"
@@ -264,6 +265,7 @@ TEST_F(StatsGraphTest, TheHeaderGivesTheDownloadButtonItsWholeText)
             if (l->Text() == QString::fromUtf8(c.title)) title = l;
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->IsTruncated(), c.cut);
+        EXPECT_NE(Engine::GetComponent<TooltipHoverLabel>(title), nullptr) << "a cut title shows whole on hover";
         EXPECT_LE(title->geometry().right(), v.DownloadButton->geometry().left());
         delete header;
     }
