@@ -14,7 +14,7 @@
 #include "dashboards/PopulateOrganizationDashboard.h"
 #include "dashboards/notices/StartupPopupViews.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/GlArenaView.h"
+#include "engine/render/ArenaModule.h"
 #include "onboarding/OnboardingManager.h"
 #include "session/developer/DeveloperCustomizeScene.h"
 #include "session/developer/UIManager.h"
@@ -23,6 +23,7 @@
 #include "stats/individual/IndividualStats.h"
 #include "stats/session/SessionGraphCard.h"
 #include "training/scene/TrainingScene.h"
+#include "training/view/ArenaViews.h"
 
 namespace {
 // The trainee dashboard's pages that the session and statistics folders build.
@@ -71,8 +72,9 @@ void RegisterScenes()
         StartupPopupViews::Attach(scene.View());
         OnboardingManager::Attach(scene.View(), TourEngine());
     });
-    // Only the training scene draws with OpenGL; its view lives as long as the scene.
-    TrainingScene::SetViewMaker([](QWidget* parent) -> IArenaView* { return new GlArenaView(parent); });
+    // Only the training scene draws with OpenGL, through the arena module loaded with its
+    // first view; the view lives as long as the scene.
+    TrainingScene::SetViewMaker([](QWidget* parent) { return ArenaViews::Make(parent, ArenaModule::Shared()); });
     // The session around the exercise picks what the scene starts with.
     // Each scene with tours has its own player, which plays what the tour engine dispatches.
     scenes.Register(SceneNames::Training, [](Scene& scene) {

@@ -5,7 +5,7 @@
 #include "core/tours/TourTriggers.h"
 #include "engine/core/FrameDriver.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/ArenaRenderer.h"
+#include "engine/render/ArenaProjection.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "session/questions/EADQuestionOption.h"
@@ -179,7 +179,7 @@ private:
             const ArenaFrame frame = presenter->BuildFrame();
             if (!view || target < 0 || std::size_t(target) >= frame.spheres.size()) return;
             const QPointF at =
-                ArenaRenderer::Project(frame, frame.camera, frame.spheres[std::size_t(target)].centre, view->size());
+                ArenaProjection::Project(frame, frame.camera, frame.spheres[std::size_t(target)].centre, view->size());
             SendClick(_window, view->mapTo(_window, at));
             return Acted();
         }

@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/media/SilentAudioPlayer.h"
-#include "engine/render/GlArenaView.h"
+#include "engine/render/qt/GlArenaView.h"
 #include "engine/widgets/FocusSystem.h"
 #include "records/Json.h"
 #include "engine/media/PersistentAudioHelper.h"

@@ -1,6 +1,7 @@
 #pragma once
-// Where the training scene hands its picture. The program shows it in an OpenGL widget;
-// headless tests use the null view, so no rendering code runs there.
+// Where the training scene hands its picture. The program shows it in an OpenGL widget made by
+// the arena module (ArenaModule); headless tests use the null view, so no rendering code runs
+// there.
 #include "engine/render/ArenaFrame.h"
 
 class QWidget;
@@ -13,6 +14,9 @@ public:
     // The widget to place in the scene (nullptr for the null view).
     virtual QWidget* Widget() = 0;
     virtual int PresentCount() const = 0;
+    // Anti-aliasing samples (0, 2, 4, 8) from the next paint on; a view that draws no arena
+    // has none.
+    virtual void SetSamples(int samples) { (void)samples; }
 };
 
 class NullArenaView final : public IArenaView {

@@ -7,7 +7,6 @@
 #include "training/balls/ArenaBallSet.h"
 #include "training/controller/DataManagerTrainingStore.h"
 #include "training/controller/ExecuteProtocol.h"
-#include "engine/render/GlArenaView.h"
 #include "training/display/AnaglyphTweaker.h"
 #include "training/display/AspectRatioEnforcer.h"
 #include "training/display/CameraScaler.h"
@@ -87,9 +86,10 @@ Parts Build(Scene& scene, std::shared_ptr<TrainingDataStore> store, SessionParts
     scaler->_switchRenderCamera = parts.display;
     Engine::AddComponent<AspectRatioEnforcer>(host)->cam = parts.presenter;
     auto* quality = Engine::AddComponent<GraphicsManager>(host);
+    // The view is its widget: the weak handle tells whether it is still there.
     QPointer<QWidget> viewWidget = view ? view->Widget() : nullptr;
-    quality->ApplySamples = [viewWidget](int samples) {
-        if (auto* gl = qobject_cast<GlArenaView*>(viewWidget.data())) gl->SetSamples(samples);
+    quality->ApplySamples = [viewWidget, view](int samples) {
+        if (viewWidget) view->SetSamples(samples);
     };
     // Paced at the quality's frame rate while the driver runs (not when a test steps it by hand).
     quality->ApplyFrameRate = [](int framesPerSecond) {

@@ -4,7 +4,7 @@
 #include "training/view/SceneMaterial.h"
 
 #include "engine/input/Input.h"
-#include "engine/render/ArenaRenderer.h"
+#include "engine/render/ArenaProjection.h"
 
 #include <QWidget>
 #include <QtMath>
@@ -151,7 +151,7 @@ std::pair<QVector3D, QVector3D> ArenaPresenter::PointerRay(const ArenaFrame& fra
     // Side by side, a point belongs to the eye whose half it lies in.
     ArenaCamera camera = frame.camera;
     if (frame.stereo == ArenaStereo::SideBySide) {
-        const auto [left, right] = ArenaRenderer::Eyes(frame);
+        const auto [left, right] = ArenaProjection::Eyes(frame);
         camera = at.x() < size.width() / 2.0 ? left : right;
     }
     const QRectF vp = camera.viewport;
@@ -159,7 +159,7 @@ std::pair<QVector3D, QVector3D> ArenaPresenter::PointerRay(const ArenaFrame& fra
     const double left = size.width() * vp.x(), top = size.height() * (1 - vp.y() - vp.height());
     const float x = float((at.x() - left) / w * 2 - 1), y = float(1 - (at.y() - top) / h * 2);
     const QMatrix4x4 inverse =
-        (camera.ViewProjection(h > 0 ? float(w / h) : 1) * ArenaRenderer::ContainerModel(frame)).inverted();
+        (camera.ViewProjection(h > 0 ? float(w / h) : 1) * ArenaProjection::ContainerModel(frame)).inverted();
     const auto unproject = [&](float z) {
         const QVector4D p = inverse * QVector4D(x, y, z, 1);
         return p.toVector3D() / p.w();

@@ -1,7 +1,8 @@
 // The arena view draws real pictures: balls, walls, halos, the idle cube and each display
 // mode. Written to build/screenshots/arena-*.png.
 #include "engine/render/AnaglyphPresets.h"
-#include "engine/render/GlArenaView.h"
+#include "engine/render/ArenaProjection.h"
+#include "engine/render/qt/GlArenaView.h"
 #include "tests/support/GlDisplay.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ protected:
     // The pixel where an arena point is drawn.
     QColor At(const QImage& image, const ArenaFrame& frame, QVector3D p)
     {
-        const QPointF s = ArenaRenderer::Project(frame, frame.camera, p, image.size() / image.devicePixelRatio());
+        const QPointF s = ArenaProjection::Project(frame, frame.camera, p, image.size() / image.devicePixelRatio());
         return image.pixelColor((s * image.devicePixelRatio()).toPoint());
     }
     std::unique_ptr<GlArenaView> view;
@@ -112,7 +113,7 @@ TEST_F(ArenaViewTest, OpticFlowRingsComeAndGoWithTheCylinder)
     f.cylinderRadius = 0.3f;
     const QVector3D onRing(0, f.cylinderRadius, 0);  // the middle ring, straight above the axis
     const auto brightNear = [&](const QImage& image) {
-        const QPointF s = ArenaRenderer::Project(f, f.camera, onRing, image.size() / image.devicePixelRatio());
+        const QPointF s = ArenaProjection::Project(f, f.camera, onRing, image.size() / image.devicePixelRatio());
         const QPoint p = (s * image.devicePixelRatio()).toPoint();
         int best = 0;
         for (int dy = -2; dy <= 2; ++dy) best = std::max(best, image.pixelColor(p.x(), p.y() + dy).blue());

@@ -2,7 +2,7 @@
 // the anaglyph settings screen over the moving balls, and active 3D with the HUD in both
 // halves. Written to build/screenshots/training-*.png for a person to look at; they run with
 // the scene screenshots on the X platform and skip themselves without an OpenGL display.
-#include "engine/render/GlArenaView.h"
+#include "engine/render/qt/GlArenaView.h"
 #include "tests/support/GlDisplay.h"
 #include "tests/training/controller/TrainingFixture.h"
 #include "training/display/AnaglyphTweaker.h"

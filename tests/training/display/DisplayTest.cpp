@@ -1,6 +1,6 @@
 // Display modes, quality, field of view, letterbox and the stereo rig, headless.
 #include "engine/render/AnaglyphPresets.h"
-#include "engine/render/ArenaRenderer.h"
+#include "engine/render/ArenaProjection.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LogCapture.h"
 #include "training/display/AspectRatioEnforcer.h"
@@ -268,7 +268,7 @@ TEST(PointerRayTest, TheRayThroughABallsPictureMeetsIt)
     ArenaFrame frame;
     const QSize size(800, 450);
     for (const QVector3D p : {QVector3D(0.2f, -0.1f, 0.3f), QVector3D(-0.35f, 0.3f, -0.2f), QVector3D(0, 0, 0)}) {
-        const QPointF at = ArenaRenderer::Project(frame, frame.camera, p, size);
+        const QPointF at = ArenaProjection::Project(frame, frame.camera, p, size);
         const auto [origin, direction] = ArenaPresenter::PointerRay(frame, at, size);
         const QVector3D toBall = p - origin;
         const QVector3D closest = origin + direction * QVector3D::dotProduct(toBall, direction);
@@ -277,10 +277,10 @@ TEST(PointerRayTest, TheRayThroughABallsPictureMeetsIt)
     // Side by side: the ball's picture in either half leads to the ball through that eye.
     frame.stereo = ArenaStereo::SideBySide;
     frame.eyeSeparation = 0.1f;
-    const auto [left, right] = ArenaRenderer::Eyes(frame);
+    const auto [left, right] = ArenaProjection::Eyes(frame);
     for (const ArenaCamera& eye : {left, right}) {
         const QVector3D p(0.2f, -0.1f, 0.3f);
-        const QPointF at = ArenaRenderer::Project(frame, eye, p, size);
+        const QPointF at = ArenaProjection::Project(frame, eye, p, size);
         const auto [origin, direction] = ArenaPresenter::PointerRay(frame, at, size);
         const QVector3D closest = origin + direction * QVector3D::dotProduct(p - origin, direction);
         EXPECT_LT((closest - p).length(), 1e-3) << "at " << at.x();

@@ -4,7 +4,7 @@
 // maker installed. Skips itself without a 3.3 display; a derived SetUp returns when skipped.
 #include "engine/input/Input.h"
 #include "engine/media/SilentAudioPlayer.h"
-#include "engine/render/GlArenaView.h"
+#include "engine/render/qt/GlArenaView.h"
 #include "tests/core/data/DataFixture.h"
 #include "tests/support/GlDisplay.h"
 #include "tools/fakeservice/DemoService.h"

@@ -6,8 +6,8 @@
 #include "core/SceneNames.h"
 #include "engine/input/Input.h"
 #include "engine/media/SilentAudioPlayer.h"
-#include "engine/render/ArenaRenderer.h"
-#include "engine/render/GlArenaView.h"
+#include "engine/render/ArenaProjection.h"
+#include "engine/render/qt/GlArenaView.h"
 #include "engine/widgets/Label.h"
 #include "tests/training/scene/DrawnSceneFixture.h"
 #include "training/audio/AudioProfiles.h"
@@ -97,7 +97,7 @@ protected:
     void PointAndPress(int ball)
     {
         const ArenaFrame frame = parts.presenter->BuildFrame();
-        const QPointF at = ArenaRenderer::Project(frame, frame.camera, frame.spheres[std::size_t(ball)].centre, view->size());
+        const QPointF at = ArenaProjection::Project(frame, frame.camera, frame.spheres[std::size_t(ball)].centre, view->size());
         const QPoint global = view->mapToGlobal(at.toPoint());
         Input::InjectMouseMove(global);
         Frames(1);
@@ -111,7 +111,7 @@ protected:
     QPoint Pixel(const QImage& image, QVector3D arenaPoint) const
     {
         const ArenaFrame frame = parts.presenter->BuildFrame();
-        const QPointF local = ArenaRenderer::Project(frame, frame.camera, arenaPoint, view->size());
+        const QPointF local = ArenaProjection::Project(frame, frame.camera, arenaPoint, view->size());
         return view->mapTo(window, local.toPoint()) * image.devicePixelRatio();
     }
     // How much brighter a halo's rim beside its ball is than the arena a little further out,

@@ -1,6 +1,7 @@
-#include "engine/render/ArenaRenderer.h"
+#include "engine/render/qt/ArenaRenderer.h"
 
 #include "engine/render/AnaglyphPresets.h"
+#include "engine/render/ArenaProjection.h"
 
 #include <QLoggingCategory>
 #include <QOpenGLFramebufferObject>
@@ -186,25 +187,6 @@ void ArenaRenderer::LookUpUniforms()
                   _combine.uniformLocation("uLeft"), _combine.uniformLocation("uRight")};
 }
 
-QMatrix4x4 ArenaRenderer::ContainerModel(const ArenaFrame& frame)
-{
-    QMatrix4x4 m;
-    m.translate(frame.boxCentre);
-    m.rotate(frame.containerRotation);
-    m.translate(-frame.boxCentre);
-    return m;
-}
-
-QPointF ArenaRenderer::Project(const ArenaFrame& frame, const ArenaCamera& camera, QVector3D arenaPoint, QSize pixels)
-{
-    const QRectF vp = camera.viewport;
-    const float w = float(pixels.width() * vp.width()), h = float(pixels.height() * vp.height());
-    const QVector4D clip = camera.ViewProjection(h > 0 ? w / h : 1) * ContainerModel(frame) * QVector4D(arenaPoint, 1);
-    if (clip.w() <= 0) return {-1, -1};
-    const float x = clip.x() / clip.w(), y = clip.y() / clip.w();
-    return {pixels.width() * vp.x() + (x * 0.5 + 0.5) * w, pixels.height() * (1 - vp.y()) - (y * 0.5 + 0.5) * h};
-}
-
 void ArenaRenderer::EnsureTargets(QSize pixels, int eyes)
 {
     const int samples = _samples > 1 ? _samples : 0;
@@ -222,27 +204,12 @@ void ArenaRenderer::EnsureTargets(QSize pixels, int eyes)
         if (!_eyes[i]) _eyes[i] = std::make_unique<QOpenGLFramebufferObject>(pixels);
 }
 
-std::pair<ArenaCamera, ArenaCamera> ArenaRenderer::Eyes(const ArenaFrame& frame)
-{
-    // Two cameras moved apart along the camera's right axis; side by side, each has its half.
-    const QVector3D forward = (frame.camera.target - frame.camera.position).normalized();
-    const QVector3D right = QVector3D::crossProduct(frame.camera.up, forward).normalized();
-    ArenaCamera left = frame.camera, rightEye = frame.camera;
-    left.position -= right * (0.5f * frame.eyeSeparation);
-    rightEye.position += right * (0.5f * frame.eyeSeparation);
-    if (frame.stereo == ArenaStereo::SideBySide) {
-        left.viewport = {0, 0, 0.5, 1};
-        rightEye.viewport = {0.5, 0, 0.5, 1};
-    }
-    return {left, rightEye};
-}
-
 void ArenaRenderer::Render(const ArenaFrame& frame, QSize pixels, GLuint target)
 {
     if (!_ready || pixels.isEmpty()) return;
     const bool anaglyph = frame.stereo == ArenaStereo::Anaglyph;
     EnsureTargets(pixels, anaglyph ? 2 : 0);
-    const auto [left, rightEye] = Eyes(frame);
+    const auto [left, rightEye] = ArenaProjection::Eyes(frame);
 
     _msaa->bind();
     glClearColor(frame.background.x(), frame.background.y(), frame.background.z(), frame.background.w());
@@ -339,7 +306,7 @@ void ArenaRenderer::DrawWalls(const ArenaFrame& frame, const QMatrix4x4& viewPro
 {
     // Only the inner side of a wall is seen: a face is drawn when its inward normal faces the
     // eye, so the front wall never hides the balls.
-    const QMatrix4x4 model = ContainerModel(frame);
+    const QMatrix4x4 model = ArenaProjection::ContainerModel(frame);
     const QVector3D c = frame.boxCentre, e = frame.boxSize * 0.5f;
     const QVector4D base = opaquePass ? frame.wallOpaqueColour : frame.wallTransparentColour;
     if (!opaquePass) glDepthMask(GL_FALSE);
@@ -411,13 +378,13 @@ void ArenaRenderer::DrawLines(const ArenaFrame& frame, const QMatrix4x4& viewPro
             }
         }
     }
-    DrawFlat(lines, GL_LINES, viewProj * ContainerModel(frame), frame.lineColour);
+    DrawFlat(lines, GL_LINES, viewProj * ArenaProjection::ContainerModel(frame), frame.lineColour);
 }
 
 void ArenaRenderer::DrawSpheres(const ArenaFrame& frame, const QMatrix4x4& viewProj, QVector3D eye)
 {
     if (frame.spheres.empty()) return;
-    const QMatrix4x4 container = ContainerModel(frame);
+    const QMatrix4x4 container = ArenaProjection::ContainerModel(frame);
     _sphere.bind();
     _sphere.setUniformValue(_sphereAt.viewProj, viewProj);
     _sphere.setUniformValue(_sphereAt.eye, eye);
@@ -437,7 +404,7 @@ void ArenaRenderer::DrawSpheres(const ArenaFrame& frame, const QMatrix4x4& viewP
 void ArenaRenderer::DrawHalos(const ArenaFrame& frame, const QMatrix4x4& viewProj, const ArenaCamera& camera)
 {
     if (frame.halos.empty()) return;
-    const QMatrix4x4 container = ContainerModel(frame);
+    const QMatrix4x4 container = ArenaProjection::ContainerModel(frame);
     const QVector3D forward = (camera.target - camera.position).normalized();
     // Screen-right in the mirrored (left-handed) view.
     const QVector3D right = QVector3D::crossProduct(camera.up, forward).normalized();

@@ -1,4 +1,6 @@
-#include "engine/render/GlArenaView.h"
+#include "engine/render/qt/GlArenaView.h"
+
+#include "engine/render/ArenaProjection.h"
 
 #include <QLineF>
 #include <QOpenGLPaintDevice>
@@ -89,7 +91,7 @@ void GlArenaView::DrawLabels()
     std::array<ArenaCamera, 2> cameras{_frame.camera};
     std::size_t count = 1;
     if (_frame.stereo == ArenaStereo::SideBySide) {
-        std::tie(cameras[0], cameras[1]) = ArenaRenderer::Eyes(_frame);
+        std::tie(cameras[0], cameras[1]) = ArenaProjection::Eyes(_frame);
         count = 2;
     }
     for (const ArenaCamera& camera : std::span(cameras.data(), count)) {
@@ -100,10 +102,10 @@ void GlArenaView::DrawLabels()
         const double squeeze = camera.aspectOverride > 0 ? halfAspect / camera.aspectOverride : 1;
         for (const ArenaSphere& s : _frame.spheres) {
             if (s.label.isEmpty()) continue;
-            const QPointF at = ArenaRenderer::Project(_frame, camera, s.centre, logical);
+            const QPointF at = ArenaProjection::Project(_frame, camera, s.centre, logical);
             if (at.x() < 0) continue;  // behind the eye
             // The figure is sized by the ball as drawn, so it shrinks with depth like the ball.
-            const QPointF rim = ArenaRenderer::Project(_frame, camera, s.centre + QVector3D(0, s.radius, 0), logical);
+            const QPointF rim = ArenaProjection::Project(_frame, camera, s.centre + QVector3D(0, s.radius, 0), logical);
             const double r = std::max(4.0, QLineF(at, rim).length());
             font.setPixelSize(std::clamp(int(r * 1.1), 9, 96));
             painter.setFont(font);

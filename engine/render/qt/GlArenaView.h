@@ -2,7 +2,7 @@
 // The arena on screen: an OpenGL 3.3 core widget around ArenaRenderer. Present() only keeps
 // the frame and asks Qt for one repaint, so the arena is drawn at most once per engine frame
 // (repaints asked for in one frame fold into one) and never by a timer of its own.
-#include "engine/render/ArenaRenderer.h"
+#include "engine/render/qt/ArenaRenderer.h"
 #include "engine/render/IArenaView.h"
 
 #include <QOpenGLPaintDevice>
@@ -19,8 +19,7 @@ public:
     QWidget* Widget() override { return this; }
     int PresentCount() const override { return _presents; }
     int PaintCount() const { return _paints; }
-    // Anti-aliasing samples (0, 2, 4, 8); takes effect on the next paint.
-    void SetSamples(int samples);
+    void SetSamples(int samples) override;
     const ArenaFrame& Frame() const { return _frame; }
 
 protected:

@@ -12,7 +12,6 @@
 #include <QOpenGLVertexArrayObject>
 #include <QSize>
 #include <memory>
-#include <utility>
 
 class QOpenGLFramebufferObject;
 
@@ -26,11 +25,6 @@ public:
     int Samples() const { return _samples; }
     // Draws the frame into the framebuffer `target` of the given pixel size.
     void Render(const ArenaFrame& frame, QSize pixels, GLuint target);
-    // Where a point of the arena lands on screen (pixels from the top left), for labels.
-    static QPointF Project(const ArenaFrame& frame, const ArenaCamera& camera, QVector3D arenaPoint, QSize pixels);
-    static QMatrix4x4 ContainerModel(const ArenaFrame& frame);
-    // The left and right eye of a stereo picture (each with its half of the view side by side).
-    static std::pair<ArenaCamera, ArenaCamera> Eyes(const ArenaFrame& frame);
 
 private:
     void DrawEye(const ArenaFrame& frame, const ArenaCamera& camera, QSize pixels);
