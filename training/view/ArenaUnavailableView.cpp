@@ -9,7 +9,13 @@ ArenaUnavailableView::ArenaUnavailableView(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("ArenaView"));
 }
 
-void ArenaUnavailableView::Present(const ArenaFrame&) { ++_presents; }
+void ArenaUnavailableView::Present(const ArenaFrame& frame)
+{
+    ++_presents;
+    const bool hadHud = !_hudInHalves.isNull();
+    _hudInHalves = frame.stereo == ArenaStereo::SideBySide ? frame.hud : QImage();
+    if (hadHud || !_hudInHalves.isNull()) update();
+}
 
 void ArenaUnavailableView::paintEvent(QPaintEvent*)
 {
@@ -22,4 +28,9 @@ void ArenaUnavailableView::paintEvent(QPaintEvent*)
     painter.setFont(font);
     painter.setPen(style.color);
     painter.drawText(rect(), Qt::AlignCenter, QString::fromLatin1(UnavailableText));
+    if (_hudInHalves.isNull()) return;
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal half = width() / 2.0;
+    painter.drawImage(QRectF(0, 0, half, height()), _hudInHalves);
+    painter.drawImage(QRectF(half, 0, half, height()), _hudInHalves);
 }

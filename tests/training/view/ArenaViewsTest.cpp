@@ -109,3 +109,29 @@ TEST_F(ArenaUnavailableTest, TheSceneShowsTheNoticeInTheArenasPlaceAndTheExercis
     EXPECT_FALSE(parts.protocol->IsSpinningCubeActive()) << "the exercise starts";
     EXPECT_TRUE(StepUntilState("TrialMovementState")) << StateName().toStdString();
 }
+
+// Side by side, the HUD's widgets are drawn only into the frame's picture of them: without the
+// OpenGL view the picture still shows in each half, and goes with the next frame of one view.
+TEST(ArenaUnavailableViewTest, SideBySideShowsTheHudPictureInEachHalf)
+{
+    ArenaUnavailableView view(nullptr);
+    view.resize(400, 200);
+    const QColor panel = HudStyles::MarkSuccess();
+    ArenaFrame frame;
+    frame.stereo = ArenaStereo::SideBySide;
+    frame.hud = QImage(400, 200, QImage::Format_ARGB32_Premultiplied);
+    frame.hud.fill(Qt::transparent);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) frame.hud.setPixelColor(x, y, panel);  // a panel at the top left
+    view.Present(frame);
+    QImage shot = view.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(5, 5)), panel) << "the left half";
+    EXPECT_EQ(QColor(shot.pixel(205, 5)), panel) << "the right half";
+    EXPECT_EQ(QColor(shot.pixel(100, 150)), HudStyles::BlackFade()) << "dark under the picture's clear parts";
+
+    frame.stereo = ArenaStereo::None;
+    view.Present(frame);
+    shot = view.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(5, 5)), HudStyles::BlackFade()) << "one view: the HUD's widgets show themselves";
+    EXPECT_EQ(view.PresentCount(), 2);
+}
