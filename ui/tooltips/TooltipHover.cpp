@@ -1,5 +1,6 @@
 #include "ui/tooltips/TooltipHover.h"
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/LayoutGroup.h"
@@ -13,6 +14,12 @@ namespace {
 constexpr int ArrowDepthVertical = 10;    // room under or over the box
 constexpr int ArrowDepthHorizontal = 14;  // room beside the box
 constexpr int DefaultTextWidth = 260;
+
+QPointer<TooltipHover>& Built()
+{
+    static QPointer<TooltipHover> built;
+    return built;
+}
 
 QPointF WindowToWorld(const QWidget* window, QPointF p)
 {
@@ -55,6 +62,24 @@ TooltipHover* TooltipHover::Create(QWidget* screen)
     view->_toolipVerticalLayoutGroup = outer;
     view->_textVerticalLayoutGroup = inner;
     view->_canvasGroup = CanvasGroup::On(popup);
+    Built() = view;
+    return view;
+}
+
+TooltipHover* TooltipHover::Current() { return Built().data(); }
+
+TooltipHover* TooltipHover::ViewFor(QWidget* trigger)
+{
+    if (!trigger) return Current();
+    TooltipHover* view = Current();
+    if (view && view->_popup && view->_popup->window() == trigger->window()) return view;
+    // Over the whole scene, so that its sort order puts the box above the scene's popups too;
+    // it goes with the scene, and the next scene builds its own at its first hover.
+    const Scene* scene = SceneManager::Get().SceneOf(trigger);
+    QWidget* over = scene && scene->View() ? scene->View() : trigger->window();
+    view = Create(over);
+    // Built after its parent was shown, so it shows itself to wake; its start hides it again.
+    Engine::SetActive(view->Host(), true);
     return view;
 }
 
@@ -74,6 +99,7 @@ void TooltipHover::Start()
     Hide();
     Instance();  // registered while still active, so triggers find this view later
     if (Host()) Engine::SetActive(Host(), false);
+    _ready = true;
 }
 
 void TooltipHover::Update()

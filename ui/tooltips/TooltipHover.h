@@ -2,6 +2,8 @@
 // The scene's one tooltip view: a boxed text with an arrow, placed on a side of the trigger
 // and faded in on real time. Triggers (TooltipHoverItem) ask it to show. World positions are
 // window pixels with the origin at the window's centre and y pointing up.
+// A scene that builds no view of its own gets the default one at its first hover (ViewFor),
+// so start-up builds nothing of it.
 #include "engine/core/Singleton.h"
 #include "engine/core/Task.h"
 #include "engine/widgets/Canvas.h"
@@ -24,6 +26,13 @@ public:
     // Builds the default view (canvas, box, text and arrow) over a screen and puts the
     // component on it.
     static TooltipHover* Create(QWidget* screen);
+    // The view a trigger shows in: the one built last while it lives in the trigger's window,
+    // else the default one, built now over the trigger's scene (its window when in none).
+    static TooltipHover* ViewFor(QWidget* trigger);
+    // The view built last, while it lives; builds none.
+    static TooltipHover* Current();
+    // Its start ran: a show before that would be undone by the start's Hide.
+    bool IsReady() const { return _ready; }
 
     QPointer<Label> _text;
     QPointer<QWidget> _popup;
@@ -65,4 +74,5 @@ private:
     Anchor _side = Anchor::Top;
     QPointF _pivotWorld;
     int _shows = 0;
+    bool _ready = false;
 };

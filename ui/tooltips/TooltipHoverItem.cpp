@@ -2,6 +2,16 @@
 
 #include "engine/core/EngineObject.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Graphic.h"
+
+#include <QPointer>
+
+void TooltipHoverItem::Awake()
+{
+    PointerHandler::Awake();
+    if (auto* graphic = qobject_cast<Graphic*>(Widget()); graphic && !graphic->RaycastTarget())
+        graphic->SetRaycastTarget(true);
+}
 
 void TooltipHoverItem::OnPointerEnter(const PointerEventData&)
 {
@@ -20,8 +30,10 @@ Task TooltipHoverItem::ShowAfterDelay(int generation)
 {
     co_await WaitSecondsRealtime(SecondsBeforeDisplay);
     if (_hoverCounter != generation) co_return;
-    TooltipHover* view = TooltipHover::Instance();
-    if (!view || !view->Host()) co_return;
+    QPointer<TooltipHover> view = TooltipHover::ViewFor(Widget());
+    // A view built just now starts at the coming frame.
+    while (view && !view->IsReady()) co_await NextFrame();
+    if (!view || !view->Host() || _hoverCounter != generation) co_return;
     Engine::SetActive(view->Host(), true);
     view->Show(Text, IsOverrideColor, Color, IsRestrictWidth, OverwriteWidth, IsEnableAnimation, TextBoxPadding,
                TextLineHeight, TooltipHover::WorldPositionOf(Widget()), PosOffset, IsOverrideAlignment, TextAlign,
@@ -38,7 +50,7 @@ void TooltipHoverItem::Update()
     if (!_isTooltipOpen || Input::TouchCount() == 0) return;
     ++_hoverCounter;
     _isTooltipOpen = false;
-    if (TooltipHover* view = TooltipHover::Instance(); view && view->Host()) {
+    if (TooltipHover* view = TooltipHover::Current(); view && view->Host()) {
         view->Hide();
         Engine::SetActive(view->Host(), false);
     }

@@ -35,6 +35,9 @@ public:
     bool IsTooltipOpen() const { return _isTooltipOpen; }
 
 protected:
+    // A trigger must catch the pointer: text and pictures let it through by default, and
+    // would never hear it enter.
+    void Awake() override;
     void Update() override;
     bool WantsFrames() const override { return false; }  // follows touches
     // The show step: counts a new generation and shows after the delay unless a newer one came.
