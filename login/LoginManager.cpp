@@ -69,6 +69,23 @@ void LoginManager::Start()
     LoginHooksPort::Get().ResetOnboardingCalls();
 
     _store = std::make_unique<RememberedSignIns>(rememberCredentialsPath);
+    savedCredentials = Store().Load();
+    // The key opens remembered digests and seals plain ones when the list is written back.
+    // Without remembered sign-ins this screen needs none: remembering one fetches it itself.
+    if (!savedCredentials.isEmpty()) {
+        FetchKeyForRemembered();
+        FillCredentials(savedCredentials.first());
+    }
+    ConnectControls();
+
+    if (LoginHooksPort::Get().TakeLoggedOutForInactivity()) SetErrorText(InactivityText);
+    view.resetPassword->setVisible(!data.IsOffline());
+    view.betaBadge->setVisible(true);
+    view.loadingIcon->setVisible(false);
+}
+
+void LoginManager::FetchKeyForRemembered()
+{
     RememberedSignIns::FetchKey(KeyStore::Default(), WhileAlive(this, [this](Result<QByteArray> key) {
                                     if (!key.Ok()) {
                                         _keyFailed = true;
@@ -83,15 +100,6 @@ void LoginManager::Start()
                                         if (!currentSavedPassword) ForgetUnopenedDigest();
                                     }
                                 }));
-
-    savedCredentials = Store().Load();
-    if (!savedCredentials.isEmpty()) FillCredentials(savedCredentials.first());
-    ConnectControls();
-
-    if (LoginHooksPort::Get().TakeLoggedOutForInactivity()) SetErrorText(InactivityText);
-    view.resetPassword->setVisible(!data.IsOffline());
-    view.betaBadge->setVisible(true);
-    view.loadingIcon->setVisible(false);
 }
 
 void LoginManager::ConnectControls()

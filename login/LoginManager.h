@@ -83,6 +83,8 @@ protected:
 
 private:
     void ConnectControls();
+    // Fetches (or creates) the key for the remembered sign-ins read at start.
+    void FetchKeyForRemembered();
     // The sign-in after the button: the token, then OpenDashboard.
     Task SignIn(QString username, QString digest, int passwordLength);
     // The dashboard by role, loaded hidden until its data is in, then shown.

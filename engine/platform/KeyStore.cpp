@@ -1,6 +1,6 @@
 #include "engine/platform/KeyStore.h"
 
-#include "engine/platform/SecretServiceKeyStore.h"
+#include "engine/platform/KeyModule.h"
 
 namespace {
 std::shared_ptr<KeyStore>& Slot()
@@ -12,7 +12,7 @@ std::shared_ptr<KeyStore>& Slot()
 
 KeyStore& KeyStore::Default()
 {
-    if (!Slot()) Slot() = std::make_shared<SecretServiceKeyStore>();
+    if (!Slot()) Slot() = std::make_shared<ModuleKeyStore>();
     return *Slot();
 }
 

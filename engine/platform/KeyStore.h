@@ -1,7 +1,8 @@
 #pragma once
 // The operating system's protected key store, asynchronous like the store itself. The
-// program uses the Secret Service; tests install a MemoryKeyStore. When no store answers,
-// callers get a failure and must not fall back to keeping the secret elsewhere.
+// program uses the Secret Service, through the key store module (KeyModule); tests install a
+// MemoryKeyStore. When no store answers, callers get a failure and must not fall back to
+// keeping the secret elsewhere.
 #include "engine/core/Result.h"
 
 #include <QByteArray>

@@ -1,19 +1,10 @@
 // The transport comes from the network module with the first request; without the module,
 // requests fail as any other failure does: later, once each, with the reason.
 #include "tests/engine/net/HttpClientFixture.h"
-
-#include <QFile>
+#include "tests/support/MappedLibrary.h"
 
 #include <memory>
 #include <vector>
-
-namespace {
-bool Mapped(const QByteArray& library)
-{
-    QFile maps("/proc/self/maps");
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
-}
-}
 
 TEST_F(HttpClientFixture, TheNetworkModuleLoadsWithTheFirstRequestNotWithTheClient)
 {

@@ -1,5 +1,5 @@
 #pragma once
-// KeyStore over the desktop's Secret Service (through qtkeychain).
+// KeyStore over the desktop's Secret Service (through qtkeychain), the key store module's one store.
 #include "engine/platform/KeyStore.h"
 
 class SecretServiceKeyStore final : public KeyStore {

@@ -1,4 +1,6 @@
-#include "engine/platform/SecretServiceKeyStore.h"
+#include "engine/platform/qt/SecretServiceKeyStore.h"
+
+#include "engine/platform/qt/KeyModuleEntry.h"
 
 #include <qt6keychain/keychain.h>
 
@@ -30,3 +32,5 @@ void SecretServiceKeyStore::Write(const QString& key, const QByteArray& value, W
     });
     job->start();
 }
+
+extern "C" KeyStore* vxo_keys_new_store() { return new SecretServiceKeyStore(); }
