@@ -117,10 +117,20 @@ class TwoClients(unittest.TestCase):
     def sockets(self):
         return sorted(p for p in self.runtime.glob(f"vxoclient-{os.getuid()}-*") if p.is_socket())
 
+    def started(self, client, sockets, seconds=20):
+        """True once `sockets` hand-over sockets are open, `client` having opened the last; a start
+        may print nothing at all, so the wait is on the socket, woken by the client's output or
+        a tenth of a second."""
+        deadline = time.monotonic() + seconds
+        while len(self.sockets()) < sockets:
+            if client.process.poll() is not None or time.monotonic() >= deadline:
+                return False
+            client.read_until(lambda line: False, 0.1)
+        return True
+
     def start_first(self, *args):
         first = Client(self, list(args), self.env)
-        # The hand-over socket opens before the first line of output.
-        self.assertTrue(first.read_until(lambda line: True, 20), "the first client starts")
+        self.assertTrue(self.started(first, 1), "the first client starts")
         return first
 
     def test_the_link_reaches_the_first_client(self):
@@ -146,7 +156,7 @@ class TwoClients(unittest.TestCase):
         first = self.start_first()
         other = self.tmp / "other data"
         beside = Client(self, ["--data-folder", str(other)], self.env)
-        self.assertTrue(beside.read_until(lambda line: True, 20), "it starts")
+        self.assertTrue(self.started(beside, 2), "it starts")
         self.assertIsNone(beside.process.poll(), "it runs on its own")
         self.assertIsNone(first.process.poll())
         self.assertEqual(len(self.sockets()), 2, "one socket per data folder")
