@@ -182,7 +182,10 @@ void TooltipHover::Show(const QString& text, bool isOverrideColor, const QColor&
     _text->SetText(text);
     _text->SetAlignment(isOverrideAlignment ? textAlign : (Qt::AlignLeft | Qt::AlignVCenter));
     // Sized from the text outwards: the text's own size, its padding, then the arrow's room.
-    const QSize textSize = _text->sizeHint();
+    QSize textSize = _text->sizeHint();
+    // Wrapped text, columns above all, can need more lines at that width than its hint counts.
+    if (_text->hasHeightForWidth())
+        textSize.setHeight(std::max(textSize.height(), _text->heightForWidth(textSize.width())));
     const QMargins pad = _textVerticalLayoutGroup ? _textVerticalLayoutGroup->contentsMargins() : QMargins();
     _popup->setFixedSize(textSize.width() + pad.left() + pad.right() + room.left() + room.right(),
                          textSize.height() + pad.top() + pad.bottom() + room.top() + room.bottom());

@@ -214,6 +214,22 @@ TEST_F(TooltipsTest, OverridesReachTheText)
     EXPECT_EQ(view->_text->Alignment(), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
+// Mended: text in columns wraps inside its column at the box's width, and the box used to be
+// as tall as the text laid out without a width, so its first and last lines were cut.
+TEST_F(TooltipsTest, TextInColumnsFitsTheBox)
+{
+    TooltipHoverItem* item = Trigger({0, 0}, "Selective Attention:<indent=70%><b>4 targets</b></indent>\n"
+                                             "Sustained Attention:<indent=70%><b>8 seconds</b></indent>\n"
+                                             "Optimal Starting Speed:<indent=70%><b>0.78</b></indent>");
+    item->TextAlign = Qt::AlignLeft;
+    Enter(item);
+    Label* text = view->_text;
+    ASSERT_GT(text->width(), 0);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width())) << "every line inside the box";
+    const QMargins pad = view->_textVerticalLayoutGroup->contentsMargins();
+    EXPECT_GE(view->_popup->height(), text->height() + pad.top() + pad.bottom() + 10);
+}
+
 TEST_F(TooltipsTest, ALabelShowsItsFullTextOnlyWhenCutOff)
 {
     auto* label = new Label("Short", screen);
