@@ -18,6 +18,7 @@
 #include "engine/platform/LocalZone.h"
 #include "engine/platform/WindowSetup.h"
 #include "engine/widgets/FocusSystem.h"
+#include "engine/widgets/SvgImageStore.h"
 #include "ui/theme/ShadowTileStore.h"
 #include "ui/theme/Theme.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char** argv)
     LinkHandOver handOver(LinkHandOver::NameFor(AppFolders::SecureDataFolder()));
     if (SetupLinkHandOver(handOver, commandLine->link) == LinkHandOver::Role::Handed) return 0;
     ShadowTileStore::SetFolder(AppFolders::DataFolder() + QStringLiteral("/cache"));  // blurred once, read after
+    SvgImageStore::SetFolder(AppFolders::DataFolder() + QStringLiteral("/cache/svg"));  // drawn once, read after
 
     Theme::Apply(app);
     SetupEngine();

@@ -1,29 +1,17 @@
 #include "engine/widgets/Image.h"
 
+#include "engine/widgets/SvgDocument.h"
+
 #include <QCache>
-#include <QFile>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 
 namespace {
-// The SVG files read so far, each parsed once: a list shows the same few icons in many rows
-// and changes them as its rows change.
-struct LoadedSvg {
-    QByteArray data;
-    std::shared_ptr<QSvgRenderer> renderer;
-};
-QHash<QString, LoadedSvg>& LoadedFiles()
-{
-    static QHash<QString, LoadedSvg> files;
-    return files;
-}
-
 // Icons drawn in their look, by everything the drawing reads; larger images draw each time.
 constexpr int kCachedArea = 96 * 96;
 QCache<QString, QImage>& Layers()
@@ -40,40 +28,28 @@ Image::~Image() = default;
 void Image::SetSprite(const QPixmap& sprite)
 {
     _svg.reset();
-    _svgSource.clear();
-    _svgKey = 0;
     _sprite = sprite;
     updateGeometry();
     update();
 }
 
+// Each file is read and parsed once (SvgDocument): a list shows the same few icons in many rows
+// and changes them as its rows change.
 bool Image::SetSvg(const QString& fileOrResource)
 {
-    auto found = LoadedFiles().constFind(fileOrResource);
-    if (found == LoadedFiles().constEnd()) {
-        QFile file(fileOrResource);
-        const QByteArray data = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        auto svg = std::make_shared<QSvgRenderer>(data);
-        if (!svg->isValid()) return false;  // not kept: a file put there later loads
-        found = LoadedFiles().insert(fileOrResource, {data, std::move(svg)});
-    }
-    TakeSvg(found->renderer, found->data);
+    std::shared_ptr<SvgDocument> svg = SvgDocument::FromFile(fileOrResource);
+    if (!svg) return false;
+    TakeSvg(std::move(svg));
     return true;
 }
 
-void Image::SetSvgData(const QByteArray& data)
-{
-    auto svg = std::make_shared<QSvgRenderer>(data);
-    TakeSvg(svg->isValid() ? std::move(svg) : nullptr, data);
-}
+void Image::SetSvgData(const QByteArray& data) { TakeSvg(SvgDocument::FromData(data)); }
 
-void Image::TakeSvg(std::shared_ptr<QSvgRenderer> svg, const QByteArray& data)
+void Image::TakeSvg(std::shared_ptr<SvgDocument> svg)
 {
     const QSize before = sizeHint();
     _sprite = {};
     _svg = std::move(svg);
-    _svgSource = _svg ? data : QByteArray();
-    _svgKey = _svg ? qHash(_svgSource) : 0;
     // Another icon of the same size leaves the layout as it was.
     if (sizeHint() != before) updateGeometry();
     update();
@@ -83,8 +59,6 @@ void Image::ClearSprite()
 {
     _sprite = {};
     _svg.reset();
-    _svgSource.clear();
-    _svgKey = 0;
     update();
 }
 
@@ -92,7 +66,7 @@ bool Image::HasSprite() const { return !_sprite.isNull() || _svg; }
 
 void Image::CopySpriteFrom(const Image& other)
 {
-    if (!other._svgSource.isEmpty()) SetSvgData(other._svgSource);
+    if (other._svg) TakeSvg(other._svg);
     else if (!other._sprite.isNull()) SetSprite(other._sprite);
     else ClearSprite();
     SetCornerRadius(other._radius);
@@ -155,7 +129,7 @@ void Image::SetRotation(float degrees)
 QSize Image::sizeHint() const
 {
     if (!_sprite.isNull()) return _sprite.deviceIndependentSize().toSize();
-    if (_svg) return _svg->defaultSize();
+    if (_svg && _svg->DefaultSize().isValid()) return _svg->DefaultSize();
     return QSize(24, 24);
 }
 
@@ -163,7 +137,7 @@ QRectF Image::SpriteRect() const
 {
     QRectF r = rect();
     if (!_preserveAspect || !HasSprite()) return r;
-    QSizeF s = !_sprite.isNull() ? _sprite.deviceIndependentSize() : QSizeF(_svg->defaultSize());
+    QSizeF s = !_sprite.isNull() ? _sprite.deviceIndependentSize() : QSizeF(_svg->DefaultSize());
     if (s.isEmpty()) return r;
     s.scale(r.size(), Qt::KeepAspectRatio);
     return QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
@@ -173,9 +147,8 @@ QImage Image::CachedLayer(const QColor& color, const QRectF& target, qreal dpr) 
 {
     if (!HasSprite() || width() * height() > kCachedArea) return Layer(color, target, dpr);
     const QString key =
-        QStringLiteral("%1/%2 %3x%4@%5 %6,%7,%8,%9 %10 %11-%12/%13 %14/%15/%16")
-            .arg(_svg ? QStringLiteral("s%1").arg(_svgKey) : QStringLiteral("p%1").arg(_sprite.cacheKey()))
-            .arg(_svg ? _svgSource.size() : 0)
+        QStringLiteral("%1 %2x%3@%4 %5,%6,%7,%8 %9 %10-%11/%12 %13/%14/%15")
+            .arg(_svg ? QStringLiteral("s") + QLatin1String(_svg->Hash()) : QStringLiteral("p%1").arg(_sprite.cacheKey()))
             .arg(width())
             .arg(height())
             .arg(dpr)
@@ -239,15 +212,17 @@ QImage Image::Layer(const QColor& color, const QRectF& target, qreal dpr) const
         if (HasSprite()) {
             // The sprite alone, as the mask; SVG rendering sets its own composition modes, so
             // it cannot be drawn as a mask directly.
-            QImage sprite(layer.size(), QImage::Format_ARGB32_Premultiplied);
-            sprite.setDevicePixelRatio(dpr);
-            sprite.fill(Qt::transparent);
-            {
+            QImage sprite;
+            if (!_sprite.isNull()) {
+                sprite = QImage(layer.size(), QImage::Format_ARGB32_Premultiplied);
+                sprite.setDevicePixelRatio(dpr);
+                sprite.fill(Qt::transparent);
                 QPainter sp(&sprite);
                 sp.setRenderHint(QPainter::Antialiasing);
                 sp.setRenderHint(QPainter::SmoothPixmapTransform);
-                if (!_sprite.isNull()) sp.drawPixmap(target, _sprite, _sprite.rect());
-                else _svg->render(&sp, target);
+                sp.drawPixmap(target, _sprite, _sprite.rect());
+            } else {
+                sprite = _svg->Draw({layer.size(), dpr, target, QPainter::Antialiasing | QPainter::SmoothPixmapTransform});
             }
             // Multiply the sprite by the colour, then restore the sprite's own alpha.
             p.drawImage(QPointF(0, 0), sprite);

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <memory>
 
-class QSvgRenderer;
+class SvgDocument;
 
 class Image : public Graphic {
     Q_OBJECT
@@ -53,11 +53,9 @@ private:
     QImage Layer(const QColor& color, const QRectF& target, qreal dpr) const;
     // Layer, shared by every icon-sized image that shows the same sprite in the same look.
     QImage CachedLayer(const QColor& color, const QRectF& target, qreal dpr) const;
-    void TakeSvg(std::shared_ptr<QSvgRenderer> svg, const QByteArray& data);
+    void TakeSvg(std::shared_ptr<SvgDocument> svg);
     QPixmap _sprite;
-    std::shared_ptr<QSvgRenderer> _svg;  // shared by the images showing one file
-    QByteArray _svgSource;  // what _svg was loaded from, so another image can take it over
-    size_t _svgKey = 0;     // _svgSource's hash
+    std::shared_ptr<SvgDocument> _svg;  // shared by the images showing one file
     FillMethod _fillMethod = FillMethod::None;
     float _fillAmount = 1;
     bool _fillFromEnd = false;

@@ -1,10 +1,10 @@
 #include "ui/theme/UiIcons.h"
 
 #include "engine/platform/AssetPaths.h"
+#include "engine/widgets/SvgDocument.h"
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSvgRenderer>
 
 QString UiIcons::Path(const QString& name) { return AssetPaths::File(QStringLiteral("ui/icons/%1.svg").arg(name)); }
 
@@ -12,23 +12,18 @@ QPixmap UiIcons::Tinted(const QString& name, const QColor& color, int size) { re
 
 QPixmap UiIcons::Pixmap(const QString& name, int size, const QColor& color, int degrees)
 {
-    QSvgRenderer svg(Path(name));
-    if (!svg.isValid() || size <= 0) return {};
+    const std::shared_ptr<SvgDocument> svg = SvgDocument::FromFile(Path(name));
+    if (!svg || size <= 0) return {};
     const qreal scale = qApp ? qApp->devicePixelRatio() : 1;
-    QPixmap pixmap(QSize(size, size) * scale);
-    pixmap.fill(Qt::transparent);
+    const QSize pixels = QSize(size, size) * scale;
+    QImage drawn = svg->Draw({pixels, 1, QRectF(QPointF(0, 0), QSizeF(pixels)), QPainter::Antialiasing, true, degrees});
     {
-        QPainter p(&pixmap);
+        QPainter p(&drawn);
         p.setRenderHint(QPainter::Antialiasing);
-        const qreal half = pixmap.width() / 2.0;
-        p.translate(half, half);
-        p.rotate(degrees);
-        p.translate(-half, -half);
-        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(pixmap.size())));
-        p.resetTransform();
         p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.fillRect(pixmap.rect(), color);
+        p.fillRect(drawn.rect(), color);
     }
+    QPixmap pixmap = QPixmap::fromImage(std::move(drawn));
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }
