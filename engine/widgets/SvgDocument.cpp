@@ -19,6 +19,8 @@ QHash<QString, std::shared_ptr<SvgDocument>>& Files()
     return files;
 }
 
+constexpr int kStoredPerDocument = 8;
+
 QByteArray Number(qreal value) { return QByteArray::number(value, 'g', 17); }
 }
 
@@ -93,6 +95,6 @@ QImage SvgDocument::Draw(const Drawing& drawing)
         }
         _module.Render(_opened, painter, t);
     }
-    SvgImageStore::SaveImage(key, picture);
+    if (_stored < kStoredPerDocument && SvgImageStore::SaveImage(key, picture)) ++_stored;
     return picture;
 }

@@ -55,4 +55,7 @@ private:
     SvgModule _module;        // the one that opened it, which closes it
     void* _opened = nullptr;  // the module's parsed document, once drawn
     bool _triedOpen = false;
+    // Drawings stored by this run: a picture drawn at ever new sizes (an animation) stops
+    // storing after a few rather than writing a file each frame.
+    int _stored = 0;
 };

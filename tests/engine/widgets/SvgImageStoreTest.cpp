@@ -228,3 +228,14 @@ TEST_F(SvgImageStoreTest, WithoutTheModuleAnImageDrawsNothing)
     // A file that is not there is still refused.
     EXPECT_FALSE(fromFile.SetSvg(dir.filePath("none.svg")));
 }
+
+TEST_F(SvgImageStoreTest, APictureDrawnAtEverNewSizesStopsStoring)
+{
+    // As while a picture grows in an animation: each frame a size of its own.
+    const std::shared_ptr<SvgDocument> document = SvgDocument::FromData(kDisc);
+    for (int side = 10; side < 40; ++side) {
+        const QImage drawn = document->Draw({QSize(side, side), 1, QRectF(0, 0, side, side), {}, false, 0});
+        EXPECT_FALSE(AllTransparent(drawn)) << side;
+    }
+    EXPECT_EQ(Entries().size(), 1 + 8);  // the document's size and its first few drawings
+}
