@@ -8,10 +8,7 @@
 
 namespace {
 // Drawings by another Qt may differ in their pixels, so they are not taken.
-QByteArray KeyPrefix(const char* kind)
-{
-    return QByteArray(kind) + " 1 " + qVersion() + ' ';
-}
+QByteArray KeyPrefix(const char* kind) { return QByteArray(kind) + " 1 " + qVersion() + ' '; }
 
 QHash<QString, std::shared_ptr<SvgDocument>>& Files()
 {

@@ -38,8 +38,7 @@ public:
     static void ForgetFiles();
     ~SvgDocument();
 
-    const QByteArray& Data() const { return _data; }
-    const QByteArray& Hash() const { return _hash; }  // of the bytes, hex
+    const QByteArray& Hash() const { return _hash; }    // of the bytes, hex
     QSize DefaultSize() const { return _defaultSize; }  // invalid when unknown
     // A transparent picture of `drawing.pixels` with the document drawn in it.
     QImage Draw(const Drawing& drawing);

@@ -67,8 +67,9 @@ std::optional<Header> OpenEntry(QFile& file, const QByteArray& key, qint64 paylo
 void Prune()
 {
     QDir folder(StoreFolder());
-    const QFileInfoList entries =
-        folder.entryInfoList({QStringLiteral("*") + kSuffix}, QDir::Files, QDir::Time);  // newest first
+    // Newest first, with any half-written file a stopped run may have left ("<entry>.svgc.XXXXXX").
+    const QStringList names{QStringLiteral("*") + kSuffix + QStringLiteral("*")};
+    const QFileInfoList entries = folder.entryInfoList(names, QDir::Files, QDir::Time);
     qint64 bytes = 0;
     for (int i = 0; i < entries.size(); ++i) {
         bytes += entries[i].size();
@@ -88,7 +89,8 @@ bool Write(const QByteArray& key, QSize size, const QImage* pixels)
     header.hasPixels = pixels ? 1 : 0;
     header.check = HeaderCheck(header, key);
     const qint64 row = pixels ? qint64(pixels->width()) * 4 : 0;
-    for (int y = 0; pixels && y < pixels->height(); ++y) header.check = Checked(header.check, pixels->constScanLine(y), row);
+    for (int y = 0; pixels && y < pixels->height(); ++y)
+        header.check = Checked(header.check, pixels->constScanLine(y), row);
     QSaveFile file(PathOf(key));
     if (!file.open(QIODevice::WriteOnly)) return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

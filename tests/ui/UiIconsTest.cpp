@@ -71,7 +71,8 @@ TEST_F(UiIconsTest, TheStoredIconIsTheIconDrawnInPlace)
         first.push_back(icon.toImage());
     }
     // A later start: the files read anew, the module gone; the stored drawings tint the same.
-    const SvgModule missing = SvgModule::Load(QStringLiteral("libvxosvg-missing.so"), QStringLiteral("/nonexistent/x.so"));
+    const SvgModule missing =
+        SvgModule::Load(QStringLiteral("libvxosvg-missing.so"), QStringLiteral("/nonexistent/x.so"));
     SvgModule::ReplaceShared(&missing);
     SvgDocument::ForgetFiles();
     for (size_t i = 0; i < std::size(cases); ++i)

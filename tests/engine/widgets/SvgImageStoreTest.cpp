@@ -16,10 +16,12 @@
 #include <functional>
 
 namespace {
-const QByteArray kDisc = "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='20'>"
-                         "<circle cx='12' cy='10' r='9' fill='white'/></svg>";
-const QByteArray kBar = "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='20'>"
-                        "<rect x='0' y='8' width='24' height='4' fill='white'/></svg>";
+const QByteArray kDisc =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='20'>"
+    "<circle cx='12' cy='10' r='9' fill='white'/></svg>";
+const QByteArray kBar =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='20'>"
+    "<rect x='0' y='8' width='24' height='4' fill='white'/></svg>";
 
 const SvgDocument::Drawing kIcon{QSize(48, 40), 2, QRectF(0, 0, 24, 20), QPainter::Antialiasing, false, 0};
 
@@ -105,7 +107,11 @@ TEST_F(SvgImageStoreTest, AnyChangeToWhatIsDrawnIsAMiss)
         {"scale", kDisc, [](SvgDocument::Drawing& d) { d.devicePixelRatio = 1; }},
         {"place", kDisc, [](SvgDocument::Drawing& d) { d.target.translate(1, 0); }},
         {"look", kDisc, [](SvgDocument::Drawing& d) { d.hints = {}; }},
-        {"turn", kDisc, [](SvgDocument::Drawing& d) { d.turned = true; d.degrees = 90; }},
+        {"turn", kDisc,
+         [](SvgDocument::Drawing& d) {
+             d.turned = true;
+             d.degrees = 90;
+         }},
     };
     SvgModule::ReplaceShared(&Missing());  // a miss draws nothing, a hit draws the disc
     for (const Case& c : cases) {
@@ -144,12 +150,14 @@ TEST_F(SvgImageStoreTest, ADamagedEntryIsDrawnAgainAndRewritten)
         {"one byte more", [](const QByteArray& b) { return b + 'x'; }},
         {"foreign", [](const QByteArray& b) { return QByteArray(b.size(), 'z'); }},
         {"another entry's content", [&](const QByteArray&) { return otherEntry; }},
-        {"last byte flipped", [](const QByteArray& b) {
+        {"last byte flipped",
+         [](const QByteArray& b) {
              QByteArray d = b;
              d[d.size() - 1] = char(d[d.size() - 1] ^ 1);
              return d;
          }},
-        {"another size in the header", [](const QByteArray& b) {
+        {"another size in the header",
+         [](const QByteArray& b) {
              QByteArray d = b;
              d[8] = char(d[8] + 1);
              return d;
@@ -177,15 +185,18 @@ TEST_F(SvgImageStoreTest, TheFolderIsPrunedOldestFirst)
     ASSERT_TRUE(QDir().mkpath(Folder()));
     const QDateTime old = QDateTime::currentDateTime().addDays(-30);
     for (int i = 0; i < SvgImageStore::kMaxEntries + 50; ++i) {
-        QFile f(QDir(Folder()).filePath(QStringLiteral("old%1.svgc").arg(i)));
+        // The oldest as a stopped run's half-written file would be named.
+        QFile f(QDir(Folder()).filePath(QString::fromLatin1(i == 0 ? "old%1.svgc.Ab12Cd" : "old%1.svgc").arg(i)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("stale");
         f.setFileTime(old.addSecs(i), QFileDevice::FileModificationTime);
     }
     const QImage first = DrawnFirst(kDisc);
     EXPECT_LE(Entries().size(), SvgImageStore::kMaxEntries + 2);
-    EXPECT_FALSE(QFile::exists(QDir(Folder()).filePath("old0.svgc")));  // the oldest go
-    EXPECT_TRUE(QFile::exists(QDir(Folder()).filePath(QStringLiteral("old%1.svgc").arg(SvgImageStore::kMaxEntries + 49))));
+    EXPECT_FALSE(QFile::exists(QDir(Folder()).filePath("old0.svgc.Ab12Cd")));  // the oldest go
+    EXPECT_FALSE(QFile::exists(QDir(Folder()).filePath("old1.svgc")));
+    EXPECT_TRUE(
+        QFile::exists(QDir(Folder()).filePath(QStringLiteral("old%1.svgc").arg(SvgImageStore::kMaxEntries + 49))));
     SvgModule::ReplaceShared(&Missing());
     EXPECT_EQ(SvgDocument::FromData(kDisc)->Draw(kIcon), first);  // the new ones stay
 }
