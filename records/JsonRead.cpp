@@ -96,6 +96,11 @@ bool PlainString(od::value& value, std::string_view& out)
 QString TextOf(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 }  // namespace
 
+void LayoutBuilder::Add(FieldEntry entry)
+{
+    _layout.fields.push_back(std::move(entry));
+}
+
 void RecordLayout::Finish()
 {
     quoted.clear();

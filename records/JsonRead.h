@@ -102,11 +102,13 @@ public:
     template <class F>
     void operator()(const char* key, F& field)
     {
-        _layout.fields.push_back({key, reinterpret_cast<const char*>(&field) - _base, &ReadInto<F>,
-                                  &json_write::WriteFrom<F>, KindOf<F>()});
+        Add({key, reinterpret_cast<const char*>(&field) - _base, &ReadInto<F>, &json_write::WriteFrom<F>,
+             KindOf<F>()});
     }
 
 private:
+    // Out of line: the list's growth code is made once, not once per file that declares a record.
+    void Add(FieldEntry entry);
     const char* _base;
     RecordLayout& _layout;
 };

@@ -79,7 +79,9 @@ private:
         bool removed = false;
         bool OwnerGone() const { return owned && !owner; }
     };
-    Id Add(const QObject* owner, Listener fn, bool persistent)
+    // noipa: otherwise the optimiser makes a private copy of this in every file that adds a
+    // listener (about 3 KB each), where one shared copy per signature does.
+    [[gnu::noipa]] Id Add(const QObject* owner, Listener fn, bool persistent)
     {
         if (!fn) return 0;
         // Listeners of owners destroyed since the last sweep are dropped once the list has
