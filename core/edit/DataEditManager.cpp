@@ -7,6 +7,18 @@
 #include <QDebug>
 #include <QUrl>
 
+const QString DataEditManager::SomethingWentWrongText = QStringLiteral("Something went wrong");
+const QString DataEditManager::ProfileErrorText = QStringLiteral("There was an error while updating your profile");
+const QString DataEditManager::SettingsErrorText = QStringLiteral("There was an error while saving your settings.");
+const QString DataEditManager::SessionTypeErrorText =
+    QStringLiteral("Error saving the session type. Please try again later.");
+const QString DataEditManager::PhaseErrorText = QStringLiteral("Error saving the phase. Please try again later.");
+const QString DataEditManager::ProgramErrorText = QStringLiteral("Error saving the program. Please try again later.");
+const QString DataEditManager::UserPictureUnavailableText =
+    QStringLiteral("Your picture could not be saved: picture uploads are not available yet.");
+const QString DataEditManager::OrgPictureUnavailableText =
+    QStringLiteral("The organisation picture could not be saved: picture uploads are not available yet.");
+
 DataEditManager::DataEditManager() = default;
 DataEditManager::~DataEditManager() = default;
 

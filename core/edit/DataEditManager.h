@@ -39,18 +39,17 @@ public:
     // The same with the reply's Message (empty unless refused).
     using OutcomeTextCallback = std::function<void(WriteOutcome outcome, const QString& message)>;
 
-    static inline const QString SomethingWentWrongText = QStringLiteral("Something went wrong");
-    static inline const QString ProfileErrorText = QStringLiteral("There was an error while updating your profile");
-    static inline const QString SettingsErrorText = QStringLiteral("There was an error while saving your settings.");
-    static inline const QString SessionTypeErrorText =
-        QStringLiteral("Error saving the session type. Please try again later.");
-    static inline const QString PhaseErrorText = QStringLiteral("Error saving the phase. Please try again later.");
-    static inline const QString ProgramErrorText = QStringLiteral("Error saving the program. Please try again later.");
+    // Defined in DataEditManager.cpp: as inline variables they were set up again before main in
+    // each of the 65 files that include this header.
+    static const QString SomethingWentWrongText;
+    static const QString ProfileErrorText;
+    static const QString SettingsErrorText;
+    static const QString SessionTypeErrorText;
+    static const QString PhaseErrorText;
+    static const QString ProgramErrorText;
     // The service has no picture upload: say so rather than pretend the picture was kept.
-    static inline const QString UserPictureUnavailableText =
-        QStringLiteral("Your picture could not be saved: picture uploads are not available yet.");
-    static inline const QString OrgPictureUnavailableText =
-        QStringLiteral("The organisation picture could not be saved: picture uploads are not available yet.");
+    static const QString UserPictureUnavailableText;
+    static const QString OrgPictureUnavailableText;
 
     // "&" + paramName + "=" + the ids joined by "," + "&exclude=" + "True"/"False" + the
     // table's filter pairs. With select-all, items are the rows left unticked.

@@ -118,6 +118,8 @@ HttpRequest BuildRequest(const ApiCall& call, const QUrl& url)
 }
 }
 
+QMap<qint32, QString> APIUtils::RunningAPICallsDict;
+
 const char* APIUtils::CallTypeName(CallTypes type)
 {
     switch (type) {

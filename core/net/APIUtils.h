@@ -57,7 +57,7 @@ public:
 
     // Calls started and not yet handled, by call id. The login scene replaces it with an
     // empty one at each start; ids are never reused, so a late removal cannot hit a new call.
-    static inline QMap<qint32, QString> RunningAPICallsDict;
+    static QMap<qint32, QString> RunningAPICallsDict;
     static int RunningAPICalls() { return static_cast<int>(RunningAPICallsDict.size()); }
 
     // A transfer that moves no bytes for this long fails (status 0).

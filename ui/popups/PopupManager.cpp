@@ -38,6 +38,8 @@ bool FocusTakesReturn()
 
 PopupManager::PopupManager(const PopupFrameView& frame) { UseFrame(frame); }
 
+QPointer<PopupManager> PopupManager::s_enterSubmitter;
+
 void PopupManager::UseFrame(const PopupFrameView& frame)
 {
     _popupScrollScaler = frame.scaler;

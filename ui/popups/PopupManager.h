@@ -63,5 +63,5 @@ private:
     // The buttons the pending ToggleButtons(false) disabled; none while idle.
     std::optional<std::vector<QPointer<Button>>> _buttons;
     static inline long long s_enterSubmitFrame = -1;
-    static inline QPointer<PopupManager> s_enterSubmitter;
+    static QPointer<PopupManager> s_enterSubmitter;  // defined once: no set-up in every includer
 };
