@@ -7,6 +7,9 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -447,7 +450,12 @@ ParseOutcome Parse(std::string_view text, void* out, RootReader root, std::strin
 {
     if (QuickPass(text, out, root)) return ParseOutcome::Done;
 #if defined(__x86_64__) && defined(__SSE4_2__)
-    static const bool supported = __builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("pclmul");
+    // Asked of CPUID itself: __builtin_cpu_supports links the compiler's detection, which runs
+    // before main at every start and reads tables at the far end of the program's constants.
+    static const bool supported = [] {
+        unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+        return __get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_SSE4_2) && (ecx & bit_PCLMUL);
+    }();
     if (!supported) return ParseOutcome::ScalarRoot;  // the document reader takes it
 #endif
     od::document document;
