@@ -5,7 +5,9 @@
 # --symbol-ordering-file), so start-up pages in about one megabyte of code instead of touching
 # nearly every page of the program. A stale list costs only memory: names it no longer finds are
 # skipped. Run it again after a change to what start-up does, then bench/startup.sh.
-# Needs valgrind and xvfb-run. Usage: scripts/startup-order.sh [build dir] (default build/).
+# A native pass follows (scripts/first_touch.c): the program is relinked with the list and started
+# as the bench starts it; code that runs outside the list joins it, until none does.
+# Needs valgrind, xvfb-run and a C compiler. Usage: scripts/startup-order.sh [build dir] (default build/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -13,14 +15,21 @@ command -v valgrind >/dev/null || { echo "startup-order.sh: needs valgrind" >&2;
 source "$root/bench/demo_service.sh"
 
 export QT_QPA_PLATFORM=xcb
-# Twice: the first start makes the data folder's caches, the second is the start users see.
-for run in first second; do
-  rm -f "$work"/callgrind.*
-  xvfb-run -a -s "-screen 0 1920x1080x24" valgrind --tool=callgrind --demangle=no \
-    --callgrind-out-file="$work/callgrind.%p" \
-    "$build/app/vxoclient" --environment Local --data-folder "$work/data" --quit-when-settled \
-    >"$work/$run.log" 2>&1 || { cat "$work/$run.log" >&2; exit 1; }
-done
+# Under a session bus of its own, as bench/startup.sh runs it: the key store then takes the path
+# a desktop takes.
+bus=()
+if command -v dbus-run-session >/dev/null; then bus=(dbus-run-session --); fi
+# The first start makes the data folder's caches; the three after it are the start users see.
+# The list is the union of those three: replies that arrive just before the screen settles (the key
+# store's) come before or after it under valgrind's pace, and each one missed puts a stray
+# 64 KB window of code in memory (the kernel maps pages around each one touched).
+rm -f "$work"/callgrind.*
+"${bus[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+  for run in first second third fourth; do
+    valgrind --tool=callgrind --demangle=no --callgrind-out-file="$1/callgrind.$run.%p" \
+      "$2/app/vxoclient" --environment Local --data-folder "$1/data" --quit-when-settled \
+      >"$1/$run.log" 2>&1 || { cat "$1/$run.log" >&2; exit 1; }
+  done' - "$work" "$build"
 
 python3 - "$root/app/startup-order.txt" "$work"/callgrind.* <<'PY'
 import re, sys
@@ -48,12 +57,29 @@ def functions(path):
             total = int(line.split()[1])
     return total, found
 
-# A child forked before its exec (the session bus's launcher) leaves a dump of its own: the
-# program's start-up is the largest one.
-_, found = max(functions(p) for p in sys.argv[2:])
+# A child forked before its exec (the session bus's launcher) leaves a dump of its own: each
+# start's own is its largest one.
+starts = {}
+for path in sys.argv[2:]:
+    run = path.rsplit("/", 1)[1].split(".")[1]
+    starts[run] = max(starts.get(run, (0, set())), functions(path), key=lambda t: t[0])
+found = set().union(*(names for run, (_, names) in starts.items() if run != "first"))
 with open(sys.argv[1], "w") as out:
     out.write("# Written by scripts/startup-order.sh: the functions that run from start to a settled\n"
               "# sign-in screen, placed first in the program's code by the linker.\n")
     out.write("\n".join(sorted(found)) + "\n")
 print(f"{len(found)} functions in {sys.argv[1]}")
 PY
+
+cc -O1 -shared -fPIC -o "$work/first_touch.so" "$root/scripts/first_touch.c"
+for round in 1 2 3 4 5 6; do
+  cmake --build "$build" --target vxoclient >/dev/null
+  from=$(python3 "$root/scripts/startup_order_native.py" end "$build/app/vxoclient" "$root/app/startup-order.txt")
+  "${bus[@]}" xvfb-run -a -s "-screen 0 1920x1080x24" env FIRST_TOUCH_FROM="$from" \
+    FIRST_TOUCH_OUT="$work/touched" LD_PRELOAD="$work/first_touch.so" \
+    "$build/app/vxoclient" --environment Local --data-folder "$work/data" --quit-when-settled \
+    >"$work/native.log" 2>&1 || { cat "$work/native.log" >&2; exit 1; }
+  python3 "$root/scripts/startup_order_native.py" add "$build/app/vxoclient" "$root/app/startup-order.txt" \
+    "$work/touched" || break
+done
+cmake --build "$build" --target vxoclient >/dev/null
