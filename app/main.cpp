@@ -16,7 +16,6 @@
 #include "engine/input/Input.h"
 #include "engine/platform/AppFolders.h"
 #include "engine/platform/LocalZone.h"
-#include "engine/platform/PaintThreads.h"
 #include "engine/platform/WindowSetup.h"
 #include "engine/widgets/FocusSystem.h"
 #include "engine/widgets/SvgImageStore.h"
@@ -78,7 +77,6 @@ int main(int argc, char** argv)
     if (!commandLine) return exitCode;
     QApplication app(argc, argv);
     SetupApplication(app);
-    PaintThreads::Limit();
     if (!commandLine->dataFolder.isEmpty()) AppFolders::SetDataFolderOverride(commandLine->dataFolder);
     // A second start on the same data folder hands over to the running client and quits.
     LinkHandOver handOver(LinkHandOver::NameFor(AppFolders::SecureDataFolder()));
